@@ -97,6 +97,11 @@ void ReportSoldProductsWithoutRecipe() {
     core::DateTime from = core::DateOf(core::Now()), to = from;
     if (!reporting::AskPeriod(from, to, false, ""))
         return;
+    // Without a finished-goods account the report ends silently.
+    auto accounts = ReadServerRows("SELECT Smetka FROM DBKont.ForGroup30 WHERE Kind = :k",
+                                   {{"k", std::string("GP")}});
+    if (accounts && accounts->RecordCount() == 0)
+        return;
     ShowRowsOnTemplate([&] { return ReadProductsWithoutRecipe(from, to); }, 3, 338, 3892,
                        "Продадена Готова продукция без рецепти",
                        {{"OtData", core::DateToStr(from)}, {"DoData", core::DateToStr(to)}},

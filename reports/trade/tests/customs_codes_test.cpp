@@ -53,6 +53,13 @@ protected:
             driver_.PressButton("BitBtn1")(f);
         });
     }
+    void Period() {
+        driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Start"), "01.03.2026");
+            driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    }
     Texts vars_, printed_;
 };
 
@@ -129,17 +136,20 @@ TEST_P(CustomsCodes, ProductsSoldWithoutRecipe) {
     EXPECT_EQ(Column(rows.get(), "KKt"), Texts{"1"});
     EXPECT_EQ(Column(rows.get(), "ImeMat"), Texts{"Маса"});
 
-    driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("Start"), "01.03.2026");
-        driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
+    Period();
     CatchTemplate("AnMat");
     ReportSoldProductsWithoutRecipe();
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(vars_, (Texts{"", "", "01.03.2026", "31.03.2026",
                             "Продадена Готова продукция без рецепти"}));
     EXPECT_EQ(printed_, Texts{"G2"});
+
+    // Without a finished-goods account the report ends after the period, saying nothing.
+    Exec("UPDATE DBKont.ForGroup30 SET Kind = 'M' WHERE Kind = 'GP'");
+    Period();
+    ReportSoldProductsWithoutRecipe();
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty());
 }
 
 PELVA_BOTH_MODES(CustomsCodes);
