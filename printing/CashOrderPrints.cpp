@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "cash/posting/CashOrderRecords.h"
 #include "common/AmountInWords.h"
@@ -187,6 +188,15 @@ void PrintCashReceiptOrder(int year, int month, std::int64_t sar1, std::int64_t 
     }
 }
 
+namespace {
+
+PurchasePaymentAccountsPrint& PurchaseAccountsPrint() {
+    static PurchasePaymentAccountsPrint print;
+    return print;
+}
+
+} // namespace
+
 void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t sar2,
                            core::DateTime date) {
     const bool postings = Flag(1, 707, 7077, 12);
@@ -234,9 +244,16 @@ void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t 
     // The composite print ends with this print.
     layout->ClearTmpTb();
     layout->CompositePrint = false;
-    // The purchase payment accounts of the paid documents are not built yet.
-    if (Flag(1, 707, 7077, 15))
-        Warn("Печатът на покупно-изплащателни сметки не е наличен.");
+    if (Flag(1, 707, 7077, 15)) {
+        if (PurchaseAccountsPrint())
+            PurchaseAccountsPrint()(sar1, sar2);
+        else
+            Warn("Печатът на покупно-изплащателни сметки не е наличен.");
+    }
+}
+
+void SetPurchasePaymentAccountsPrint(PurchasePaymentAccountsPrint print) {
+    PurchaseAccountsPrint() = std::move(print);
 }
 
 namespace {

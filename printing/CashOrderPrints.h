@@ -3,6 +3,7 @@
 // 7075 on the one-row layout.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/DateTime.h"
 
@@ -18,6 +19,11 @@ void PrintCashReceiptOrder(int year, int month, std::int64_t sar1, std::int64_t 
                            core::DateTime date);
 void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t sar2,
                            core::DateTime date);
+// The print of the purchase payment accounts a payment order pays (its archive numbers), run
+// after the order's print when 1/707/7077 key 15 is on; set by the reports that build it.
+using PurchasePaymentAccountsPrint = std::function<void(std::int64_t sar1, std::int64_t sar2)>;
+void SetPurchasePaymentAccountsPrint(PurchasePaymentAccountsPrint print);
+
 // The currency cash receipt order 7072 and payment order 7076.
 void PrintCurrencyCashReceiptOrder(std::int64_t sar1, std::int64_t sar2, core::DateTime date);
 void PrintCurrencyCashPaymentOrder(std::int64_t sar1, std::int64_t sar2, core::DateTime date);

@@ -328,7 +328,7 @@ void CheckStockAtDate(const StockAtDateRequest& r) {
         WarehouseCodes(r.Warehouse).size() > kMaxStockWarehouses ||
         r.Article.size() > kMaxMaskLength)
         throw core::Error("Невалиден склад или артикул");
-    for (const auto* f : {&r.Group, &r.SubGroup, &r.Kind, &r.OrderNo})
+    for (const auto* f : {&r.Group, &r.SubGroup, &r.Kind, &r.OrderNo, &r.ThirdLevel})
         if (f->size() > kMaxKindLength)
             throw core::Error("Невалиден филтър на наличността");
     for (const auto& code : WarehouseCodes(r.Warehouse))
@@ -352,8 +352,8 @@ struct StockSums {
     }
 };
 
-// (account, warehouse, code) of a place.
-using PlaceKey = std::tuple<std::string, std::string, std::string>;
+// (account, warehouse, code, third level) of a place; the third level stays empty unless asked.
+using PlaceKey = std::tuple<std::string, std::string, std::string, std::string>;
 
 // The opening and the turnovers up to the date of every place of the subject's accounts within
 // the request's warehouses and article; refused past kMaxStockRows places.
@@ -381,11 +381,17 @@ std::map<PlaceKey, StockSums> SumStockPlaces(data::Session& db, const StockAtDat
             filter.emplace_back(static_cast<std::int64_t>(r.Article.size() + 1));
             filter.emplace_back(r.Article + ".");
         }
+        if (!r.ThirdLevel.empty()) {
+            cond += " AND An3 = ?";
+            filter.emplace_back(r.ThirdLevel);
+        }
+        const std::string third = r.ByThirdLevel ? "An3" : "''";
         // Kng, Sng, Kdt, KKt, Sdt, Skt from the openings and the lines of both arrays.
-        const std::string cols = "SELECT " + wh + " AS Wh, " + mat + " AS Mat, ";
+        const std::string cols =
+            "SELECT " + wh + " AS Wh, " + mat + " AS Mat, COALESCE(" + third + ", '') AS Un, ";
         const std::string opening = "DtNach - KtNach";
-        std::string sql = "SELECT Wh, Mat, SUM(Kng), SUM(Sng), SUM(Kdt), SUM(KKt), SUM(Sdt), "
-                          "SUM(Skt) FROM (";
+        std::string sql = "SELECT Wh, Mat, Un, SUM(Kng), SUM(Sng), SUM(Kdt), SUM(KKt), "
+                          "SUM(Sdt), SUM(Skt) FROM (";
         std::vector<data::Value> params;
         bool first = true;
         const auto part = [&](const std::string& values, const std::string& table,
@@ -407,18 +413,18 @@ std::map<PlaceKey, StockSums> SumStockPlaces(data::Session& db, const StockAtDat
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily})
             part("0, 0, KolDt, KolKt, SumDt, SumKt", ArrayTable(array, "S_MST"),
                  " AND DataSch <= ? AND BelK = 0", true);
-        sql += ") GROUP BY Wh, Mat";
+        sql += ") GROUP BY Wh, Mat, Un";
         auto st = db.Db().Prepare(sql);
         st.Bind(params);
         while (st.Step()) {
             StockSums s;
-            s.Kng = st.ColumnDouble(2);
-            s.Sng = st.ColumnDouble(3);
-            s.Kdt = st.ColumnDouble(4);
-            s.KKt = st.ColumnDouble(5);
-            s.Sdt = st.ColumnDouble(6);
-            s.Skt = st.ColumnDouble(7);
-            sums[{acc.Account, st.ColumnText(0), st.ColumnText(1)}].Add(s);
+            s.Kng = st.ColumnDouble(3);
+            s.Sng = st.ColumnDouble(4);
+            s.Kdt = st.ColumnDouble(5);
+            s.KKt = st.ColumnDouble(6);
+            s.Sdt = st.ColumnDouble(7);
+            s.Skt = st.ColumnDouble(8);
+            sums[{acc.Account, st.ColumnText(0), st.ColumnText(1), st.ColumnText(2)}].Add(s);
             if (sums.size() > kMaxStockRows)
                 throw core::Error("Наличността има повече от " + std::to_string(kMaxStockRows) +
                                   " реда; стеснете търсенето");
@@ -527,7 +533,8 @@ std::map<PlaceKey, MergedPlace> MergeBatches(const std::map<PlaceKey, StockSums>
             if (dot != std::string::npos && dot > 0 && cards.Of(code.substr(0, dot)).Exists)
                 code = code.substr(0, dot);
         }
-        auto [it, added] = rows.try_emplace({std::get<0>(key), std::get<1>(key), code});
+        auto [it, added] =
+            rows.try_emplace({std::get<0>(key), std::get<1>(key), code, std::get<3>(key)});
         MergedPlace& m = it->second;
         if (added)
             m.FirstBatch = full;
@@ -553,6 +560,7 @@ StockAtDateRow StockRow(const PlaceKey& key, const MergedPlace& m, const StockDe
     row.Account = std::get<0>(key);
     row.Warehouse = std::get<1>(key);
     row.Article = std::get<2>(key);
+    row.ThirdLevel = std::get<3>(key);
     row.Qty = qty;
     row.Value = value;
     row.UnitValue = qty == 0 || value == 0 ? 0 : RoundUpTo(value / qty, dec.Price);

@@ -69,17 +69,21 @@ struct StockAtDateRequest {
     int Blocked = 0; // 1: blocked articles only, 2: unblocked only
     // An order number: only the articles on that order's lines.
     std::string OrderNo;
+    // The third level (a unit) kept apart in the rows; ThirdLevel filters it (empty: any).
+    bool ByThirdLevel = false;
+    std::string ThirdLevel;
 };
 
 inline constexpr std::size_t kMaxStockWarehouses = 50;
 
 struct StockAtDateRow {
-    std::string Account;   // Smetka
-    std::string Warehouse; // An1
-    std::string Article;   // An2
-    double Qty = 0;        // NalKol
-    double Value = 0;      // NalSum
-    double UnitValue = 0;  // NalEdc
+    std::string Account;    // Smetka
+    std::string Warehouse;  // An1
+    std::string Article;    // An2
+    std::string ThirdLevel; // An3, with ByThirdLevel
+    double Qty = 0;         // NalKol
+    double Value = 0;       // NalSum
+    double UnitValue = 0;   // NalEdc
     std::string Name, FirstMr, Unit;
     // The year's opening (Sng, Kng) and the year's debit and credit up to the date.
     double OpeningValue = 0, OpeningQty = 0;

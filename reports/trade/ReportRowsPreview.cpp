@@ -10,6 +10,16 @@
 
 namespace trade {
 
+std::unique_ptr<data::MemTable> ReadServerRows(const std::string& sql,
+                                               const common::SqlValues& values) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
+        return nullptr;
+    rows->Open();
+    rows->First();
+    return rows;
+}
+
 ui::Owned<reporting::TPreviewFR_form>
 PreviewOfRows(const std::function<std::unique_ptr<data::MemTable>()>& read,
               const std::string& emptyText) {
@@ -36,6 +46,21 @@ PreviewOfRows(const std::function<std::unique_ptr<data::MemTable>()>& read,
     w->MemTable1.First();
     w->DataSource1 = &w->MemTable1;
     return w;
+}
+
+bool ShowRowsOnTemplate(const std::function<std::unique_ptr<data::MemTable>()>& read, int m1,
+                        int m2, int m3, const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& variables,
+                        const std::string& emptyText) {
+    auto w = PreviewOfRows(read, emptyText);
+    if (!w || !w->Inicial(m1, m2, m3, name, "3", 3, 0, "0", "0"))
+        return false;
+    for (const auto& [var, value] : variables)
+        w->SetVariable(var, value);
+    if (!w->ShowReport())
+        return false;
+    w->ShowModal();
+    return true;
 }
 
 } // namespace trade

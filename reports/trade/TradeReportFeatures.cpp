@@ -16,6 +16,7 @@
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/CustomsCodesReport.h"
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
@@ -26,6 +27,8 @@
 #include "reports/trade/IssuedInvoicesStatusReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/LeasingReports.h"
+#include "reports/trade/LowValueItemsStockReport.h"
+#include "reports/trade/OrderSamplesReport.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
@@ -35,6 +38,7 @@
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/ProformaReports.h"
+#include "reports/trade/PurchasePaymentAccountPrint.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/SalesByGroupsReport.h"
@@ -241,6 +245,15 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportGoodsSoldByCustomerGroup", [](FeatureCall& c) {
         ReportGoodsSoldByCustomerGroup(Arg(c, 0));
     });
+    features::RegisterFeatureProcedure("ReportLowValueItemsStock",
+                                       [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
+    InstallPurchasePaymentAccountsPrint();
+    features::RegisterFeatureProcedure("ReportOrderSamplesScrapCasts",
+                                       [](FeatureCall&) { ReportOrderSamplesScrapCasts(); });
+    features::RegisterFeatureProcedure("ReportCustomsCodes",
+                                       [](FeatureCall&) { ReportCustomsCodes(); });
+    features::RegisterFeatureProcedure("ReportSoldProductsWithoutRecipe",
+                                       [](FeatureCall&) { ReportSoldProductsWithoutRecipe(); });
 }
 
 } // namespace trade

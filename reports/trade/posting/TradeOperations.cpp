@@ -17,6 +17,9 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterWarehouseSalesOperations(registry);
     RegisterProformaCurrencyOperations(registry);
     RegisterSalesByGroupsOperations(registry);
+    RegisterLowValueItemsOperations(registry);
+    RegisterPurchasePaymentAccountOperations(registry);
+    RegisterOrderCastsOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);

@@ -19,6 +19,9 @@ void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry)
 void RegisterSalesByGroupsOperations(server::TServerMethods1Registry& registry);
 void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry);
 void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registry);
+void RegisterLowValueItemsOperations(server::TServerMethods1Registry& registry);
+void RegisterPurchasePaymentAccountOperations(server::TServerMethods1Registry& registry);
+void RegisterOrderCastsOperations(server::TServerMethods1Registry& registry);
 
 // Leasing.
 void RegisterLeasingOperations(server::TServerMethods1Registry& registry);
