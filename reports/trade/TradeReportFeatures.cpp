@@ -42,6 +42,7 @@
 #include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
+#include "reports/trade/TextExports.h"
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/TransportEfficiency.h"
 #include "reports/trade/UncompensatedReceivables.h"
@@ -120,6 +121,12 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure(
         "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
     InstallKitAssemblyPrint();
+    features::RegisterFeatureProcedure("ExportSalesToAjurText",
+                                       [](FeatureCall&) { ExportSalesToAjurText(); });
+    features::RegisterFeatureProcedure("ExportExpenseTurnovers",
+                                       [](FeatureCall&) { ExportExpenseTurnovers(); });
+    features::RegisterFeatureProcedure("FillSalesNedAndPayment",
+                                       [](FeatureCall&) { FillSalesNedAndPayment(); });
     features::RegisterFeatureProcedure("ReportProductionCost",
                                        [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportProducedItems",

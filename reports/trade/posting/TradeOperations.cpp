@@ -17,6 +17,8 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterWarehouseSalesOperations(registry);
     RegisterProformaCurrencyOperations(registry);
     RegisterSalesByGroupsOperations(registry);
+    RegisterAjurExportOperations(registry);
+    RegisterSalesRegisterRepairOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);

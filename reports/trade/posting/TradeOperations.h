@@ -19,6 +19,8 @@ void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry)
 void RegisterSalesByGroupsOperations(server::TServerMethods1Registry& registry);
 void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry);
 void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registry);
+void RegisterAjurExportOperations(server::TServerMethods1Registry& registry);
+void RegisterSalesRegisterRepairOperations(server::TServerMethods1Registry& registry);
 
 // Leasing.
 void RegisterLeasingOperations(server::TServerMethods1Registry& registry);
