@@ -166,8 +166,7 @@ void ExportSalesToAjurText() {
     int counter = 0, correspondence = 0;
     if (!reporting::AskTwoOptions("Филтър ", "Всички", "Само брояч 1", counter))
         counter = 0;
-    if (!reporting::AskTwoOptions("Филтър коерспонденции", "Всички", "Без 70x/30x",
-                                  correspondence))
+    if (!reporting::AskTwoOptions("Филтър коерспонденции", "Всички", "Без 70x/30x", correspondence))
         correspondence = 0;
     std::string fileName;
     if (!AskTextFile(fileName))

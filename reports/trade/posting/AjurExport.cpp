@@ -232,14 +232,14 @@ private:
         h_.Total = Amount(r.SumDDS());
         if (core::Trim(r.NachPl()) == "1")
             Line("СВОП@@" + Operation("СОП", "Плащане в брой") + "@@501@@00000@@" + h_.Account +
-                 "@@" + h_.Analytics + "@@" + Joined({h_.Total, "0", "0", "0", "0", "0.000", "0.000"}) +
-                 "@@");
+                 "@@" + h_.Analytics + "@@" +
+                 Joined({h_.Total, "0", "0", "0", "0", "0.000", "0.000"}) + "@@");
         return true;
     }
 
     std::string Operation(const std::string& code, const std::string& text) const {
-        return Joined({h_.Number, h_.DocDate, std::string(8, ' '), code, "", "1", h_.SchDate, "Ф-ра",
-                       " ", " ", " ", " ", text});
+        return Joined({h_.Number, h_.DocDate, std::string(8, ' '), code, "", "1", h_.SchDate,
+                       "Ф-ра", " ", " ", " ", " ", text});
     }
 
     void Goods(const data::RowAccount& acc, double amount, const std::string& kol1,
@@ -254,8 +254,9 @@ private:
         out_.Bytes += Ansi("ОПДДС@@" + Operation("202", "Извършена услуга") + "@@" + h_.Account +
                            "@@" + h_.Analytics + "@@" + acc.Sm + "@@");
         out_.Bytes += ServiceAnalytics(names_, acc);
-        Line("@@" + Joined({Amount(r.Suma() * h_.Rate), r.Kol1Text(), r.Kol2Text(), r.Kol1Text(),
-                            r.Kol2Text(), "0.000", "0.000"}) +
+        Line("@@" +
+             Joined({Amount(r.Suma() * h_.Rate), r.Kol1Text(), r.Kol2Text(), r.Kol1Text(),
+                     r.Kol2Text(), "0.000", "0.000"}) +
              "@@");
     }
 

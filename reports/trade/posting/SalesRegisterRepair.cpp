@@ -35,10 +35,10 @@ struct FirstRow {
 
 std::optional<FirstRow> FirstStoredRow(data::Database& db, const std::vector<data::Value>& key) {
     for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
-        auto st = db.Prepare("SELECT NED, BelR, SARN, SUD FROM " +
-                             ledger::ArrayTable(array, "SYS_VR") +
-                             " WHERE Godina = ? AND Mesec = ? AND SAR1 = ? AND SAR2 = ?"
-                             " ORDER BY SARN LIMIT 1");
+        auto st =
+            db.Prepare("SELECT NED, BelR, SARN, SUD FROM " + ledger::ArrayTable(array, "SYS_VR") +
+                       " WHERE Godina = ? AND Mesec = ? AND SAR1 = ? AND SAR2 = ?"
+                       " ORDER BY SARN LIMIT 1");
         st.Bind(key);
         if (st.Step())
             return FirstRow{st.ColumnInt(0), st.ColumnInt(1), st.ColumnInt(2), st.ColumnText(3)};
@@ -47,10 +47,10 @@ std::optional<FirstRow> FirstStoredRow(data::Database& db, const std::vector<dat
 }
 
 // The payment way's name of the head row; empty for an unknown code.
-std::string PaymentName(data::Database& db, const FirstRow& row, const std::string& ndoc) {
+std::string PaymentName(data::Database& db, const FirstRow& row) {
     const auto head = ir::HeaderRow::FromSud(row.BelR, row.SarN, row.Sud);
     if (!head.HasValue(ir::HeaderRow::Field::NachPl))
-        throw core::Error("Записът на фактура № " + ndoc + " няма начин на плащане!");
+        throw core::Error("записът на документа няма начин на плащане!");
     const std::string code = core::Trim(head.NachPl());
     if (code.empty())
         return {};
@@ -86,9 +86,9 @@ SalesRegisterRepair FillSalesNedAndPaymentFromDocuments(data::Session& session) 
         auto st = db.Prepare(
             "SELECT NDoc, Godina, Mesec, Sar1, Sar2 FROM DBSys.F_PROD ORDER BY rowid DESC");
         while (st.Step())
-            rows.push_back({st.ColumnText(0),
-                            {st.ColumnValue(1), st.ColumnValue(2), st.ColumnValue(3),
-                             st.ColumnValue(4)}});
+            rows.push_back(
+                {st.ColumnText(0),
+                 {st.ColumnValue(1), st.ColumnValue(2), st.ColumnValue(3), st.ColumnValue(4)}});
     }
     auto both = db.Prepare("UPDATE DBSys.F_PROD SET Ned = ?, NachPl = ? WHERE NDoc = ?");
     auto payment = db.Prepare("UPDATE DBSys.F_PROD SET NachPl = '' WHERE NDoc = ?");
@@ -101,9 +101,8 @@ SalesRegisterRepair FillSalesNedAndPaymentFromDocuments(data::Session& session) 
                 payment.Bind({r.NDoc});
                 payment.Run();
             } else {
-                const std::string name = first->BelR == ir::kHeader
-                                             ? PaymentName(db, *first, r.NDoc)
-                                             : std::string();
+                const std::string name =
+                    first->BelR == ir::kHeader ? PaymentName(db, *first) : std::string();
                 both.Reset();
                 both.Bind({first->Ned, name, r.NDoc});
                 both.Run();

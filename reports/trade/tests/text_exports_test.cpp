@@ -1,0 +1,253 @@
+// The text exports of the trade reports: the alignment helpers, the Ajur file of the sales
+// invoices, the expense turnover file and the sales register's repair pass, on both roads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "common/CodePages.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TestDriver.h"
+#include "reports/trade/TextAlign.h"
+#include "reports/trade/TextExports.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
+
+namespace trade {
+namespace text_exports_test {
+
+namespace ir = sales::invoice_rows;
+
+TEST(TextAlign, AlignPadAndTrim) {
+    const struct {
+        const char* s;
+        int width;
+        char align;
+        const char* want;
+    } cases[] = {
+        {"ab", 5, 'C', " ab  "},   {"ab", 5, 'c', " ab  "},  {"ab", 5, 'R', "   ab"},
+        {"ab", 5, 'L', "ab   "},   {"ab", 5, 'x', "ab   "},  {"abcdef", 4, 'R', "abcd"},
+        {"abcdef", 0, 'C', ""},    {"Шиф", 5, 'R', "  Шиф"}, {"Шифър", 3, 'L', "Шиф"},
+        {"ab", 2, 'C', "ab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AlignText(c.s, c.width, c.align), c.want) << c.s << " " << c.width << c.align;
+    EXPECT_EQ(PadWithSpaces("12", 19, true), std::string(18, ' ') + "12");
+    EXPECT_EQ(PadWithSpaces("12", 3, false), "12  ");
+    EXPECT_EQ(PadWithSpaces(std::string(25, 'x'), 19, true), std::string(25, 'x'));
+    EXPECT_EQ(PadWithSpaces("Код", 4, true), "  Код");
+    EXPECT_EQ(TrimLeadingSpaces("   A B"), "A B");
+    EXPECT_EQ(TrimLeadingSpaces("    "), "");
+    EXPECT_EQ(TrimLeadingSpaces("\t A"), "\t A");
+}
+
+TEST(ExpenseTurnoverFile, LinesNetsAndZeros) {
+    const std::vector<ExpenseTurnover> rows{{"611", "A", "B", 1300.00, 65.50},
+                                            {"611", "C", "", 10.00, 10.00},
+                                            {"612", "", "", 0.004, 0},
+                                            {"612", "D", "", 0, 12.25}};
+    EXPECT_EQ(ExpenseTurnoverLines(2012, 3, rows, "#,##0.00"),
+              "03/2012;611;A;B;1234,5\r\n03/2012;612;;;0,01\r\n03/2012;612;D;;-12,25\r\n");
+    EXPECT_EQ(ExpenseTurnoverLines(2012, 11, {rows[0]}, "#,##0.00"), "11/2012;611;A;B;1234,5\r\n");
+    EXPECT_EQ(SplitAccountList(" 611, ,612,611 "), (std::vector<std::string>{"611", "612"}));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class TextExports : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::CurrentSession().AmountMask = "#,##0.00";
+        dir_ = core::TempRoot() + "/text-exports-" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        FirmModes::TearDown();
+    }
+
+    // A posted document of the daily array: its head and its rows.
+    void Document(int ned, std::int64_t sar, const std::string& isoDate,
+                  const std::vector<std::pair<std::int64_t, std::vector<std::string>>>& rows) {
+        const auto firm = Server().OpenFirm();
+        auto& db = firm->Db();
+        db.Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc,"
+                   " DataSch) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {std::stoi(isoDate.substr(0, 4)), std::stoi(isoDate.substr(5, 2)), ned, sar,
+                    sar, std::to_string(sar), isoDate, isoDate});
+        int n = 0;
+        for (const auto& [kind, values] : rows) {
+            std::string sud;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                sud += (i ? "@@" : "") + values[i];
+            db.Execute("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR,"
+                       " SUD) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       {std::stoi(isoDate.substr(0, 4)), std::stoi(isoDate.substr(5, 2)), ned,
+                        sar, sar, ++n, kind, sud});
+        }
+    }
+
+    static ir::HeaderWriter Head(const std::string& number, const std::string& payment,
+                                 const std::string& counter) {
+        ir::HeaderWriter h;
+        h.SetSchDate("05.03.2012").SetENDoc(number).SetDocDate("05.03.2012").SetNachPl(payment);
+        h.SetRate(1).SetGSmetka("411").SetCustId("123").SetCustName("Клиент");
+        h.SetCustVatNo("123456789").SetSumDDS(120.5).SetCounter(counter);
+        return h;
+    }
+
+    void AnswerPeriod(const std::string& from, const std::string& to) {
+        driver_.OnModal("TFormPeriodi", [this, from, to](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Start"), from);
+            driver_.SetText(*f.FindControl("Fin"), to);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    }
+    void AnswerTwoOptions(int index) {
+        driver_.OnModal("TWidDnevnikForm", [this, index](ui::Form& f) {
+            driver_.Select(*f.FindControl("RedRG"), index);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    }
+    void AnswerSave(const std::string& path) {
+        driver_.OnSaveFile([path](const ui::SaveFileRequest& r) {
+            EXPECT_EQ(r.Title, "Запис на справката");
+            EXPECT_EQ(r.Filter, "Text files (*.txt)|*.TXT");
+            return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+        });
+    }
+    void AnswerInput(const std::string& text) {
+        driver_.OnModal("TInputForm", [this, text](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Value"), text);
+            driver_.Click(*f.FindControl("OKBtn"));
+        });
+    }
+    void Posting(std::int64_t no, const std::string& account, const std::string& an1,
+                 const std::string& an2, double dt, double kt, const std::string& day) {
+        Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, Godina, Mesec, \"No\", NED, SAR1, SAR2,"
+             " SARN, NStat, DataSch, SumDt, SumKt) VALUES ('" +
+             account + "', '" + an1 + "', '" + an2 + "', 2012, 3, " + std::to_string(no) +
+             ", 100, 1, 1, 1, " + std::to_string(no) + ", '" + day + "', " + std::to_string(dt) +
+             ", " + std::to_string(kt) + ")");
+    }
+
+    std::string dir_;
+};
+
+TEST_P(TextExports, AjurFileOfACashInvoice) {
+    ir::GoodsWriter goods;
+    goods.SetKol1Text("2").SetKol2Text("0").SetSuma(100.42).SetSmetka("702");
+    ir::VatLedgerWriter vat;
+    vat.SetBase(100.42).SetVAT(20.08);
+    Document(789, 7, "2012-03-05",
+             {{20, Head("1234", "1", "0").Values()},
+              {22, goods.Values()},
+              {3, vat.Values()}});
+    // A bank invoice of the second counter and a reversed one are left out below.
+    Document(789, 8, "2012-03-06", {{20, Head("1235", "2", "1").Values()}});
+    const std::string path = dir_ + "/ajur.txt";
+    AnswerPeriod("01.03.2012", "31.03.2012");
+    AnswerTwoOptions(1); // "Само брояч 1"
+    AnswerTwoOptions(0);
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportSalesToAjurText();
+    EXPECT_EQ(driver_.LastMessage(), "Експортирането на данните завърши успешно!");
+    const std::string bytes = ReadFile(path);
+    const auto ansi = [](const std::string& s) { return common::ToAnsiCodePage(s); };
+    const std::string head = ansi("СВОП@@0000001234#05.03.2012#        #СОП##1#05.03.2012#Ф-ра#"
+                                  " # # # #Плащане в брой@@501@@00000@@411@@");
+    ASSERT_EQ(bytes.substr(0, head.size()), head) << bytes;
+    const std::string first = bytes.substr(0, bytes.find("\r\n") + 2);
+    const std::string tail = "@@120.5#0#0#0#0#0.000#0.000@@\r\n";
+    EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
+    EXPECT_NE(bytes.find(ansi("@@702@@")), std::string::npos);
+    EXPECT_NE(bytes.find("@@100.42#2#0#2#0#0.000#0.000@@\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find(ansi("ДДСПР@@0000001234#05.03.2012###1#0#Продажба на стоки@@123#Клиент#"
+                              "              #BG123456789@@100.42#20.08#")),
+              std::string::npos);
+    EXPECT_EQ(bytes.find(ansi("0000001235")), std::string::npos);
+    EXPECT_EQ(bytes.rfind("\xD1\xC2\xCE\xCF@@", 0), 0u); // "СВОП" in Windows-1251
+    EXPECT_EQ(bytes.find("\xD0\xA1"), std::string::npos); // and no UTF-8
+}
+
+TEST_P(TextExports, ExpenseTurnoversOfAMonth) {
+    Posting(1, "611", "A", "B", 1300.00, 0, "2012-03-10");
+    Posting(2, "611", "A", "B", 0, 65.50, "2012-03-20");
+    Posting(3, "611", "C", "", 40.00, 40.00, "2012-03-21");
+    Posting(4, "611", "A", "B", 999.00, 0, "2012-04-01");
+    const std::string path = dir_ + "/expenses.txt";
+    testkit::AnswerYear(driver_, "2012");
+    driver_.OnModal("TFormMesTo", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    AnswerInput("6111");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    AnswerInput("611");
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportExpenseTurnovers();
+    bool refused = false;
+    for (const auto& m : driver_.Messages())
+        refused = refused || m.Text == "Сметка 6111 не съществува!";
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(driver_.LastMessage(), "Експортирането на данните завърши успешно. ");
+    EXPECT_EQ(ReadFile(path), "03/2012;611;A;B;1234,5\r\n");
+}
+
+TEST_P(TextExports, RepairPassFillsTypeAndPayment) {
+    Exec("INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text) VALUES ('1', 'В брой')");
+    Document(789, 7, "2012-03-05", {{20, Head("1234", "1", "0").Values()}});
+    Document(788, 9, "2012-03-05", {{22, {"1"}}});
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, Godina, Mesec, Sar1, Sar2, Ned, NachPl) VALUES"
+         " ('1234', 2012, 3, 7, 7, 0, 'x'), ('1236', 2012, 3, 9, 9, 0, 'x'),"
+         " ('1237', 2012, 3, 99, 99, 5, 'x'), ('1238', 2012, 4, 7, 7, 6, 'x')");
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    FillSalesNedAndPayment();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши");
+    const auto row = [this](const char* n) {
+        return Value("SELECT CAST(Ned AS TEXT) || '|' || NachPl FROM DBSys.F_PROD WHERE NDoc = ?",
+                     {data::Value(n)})
+            .AsString();
+    };
+    EXPECT_EQ(row("1234"), "789|В брой");
+    EXPECT_EQ(row("1236"), "788|");
+    EXPECT_EQ(row("1237"), "5|");
+    EXPECT_EQ(row("1238"), "6|"); // the same archive numbers of another month are another document
+}
+
+TEST_P(TextExports, RepairPassStopsOnABrokenDocument) {
+    Document(789, 7, "2012-03-05", {{20, Head("1234", "1", "0").Values()}});
+    Document(789, 8, "2012-03-05", {{20, {"05.03.2012", "", "", "1235"}}}); // no payment value
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, Godina, Mesec, Sar1, Sar2, Ned, NachPl) VALUES"
+         " ('1234', 2012, 3, 7, 7, 0, 'x'), ('1235', 2012, 3, 8, 8, 0, 'x')");
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    FillSalesNedAndPayment();
+    EXPECT_NE(driver_.LastMessage().find("1235"), std::string::npos) << driver_.LastMessage();
+    for (const auto& m : driver_.Messages())
+        EXPECT_NE(m.Text, "Обработката завърши");
+    EXPECT_EQ(Value("SELECT NachPl FROM DBSys.F_PROD WHERE NDoc = '1234'").AsString(), "x");
+}
+
+PELVA_BOTH_MODES(TextExports);
+
+} // namespace text_exports_test
+} // namespace trade
