@@ -13,6 +13,7 @@
 #include "common/CatalogLookup.h"
 #include "common/Settings.h"
 #include "common/WorkSession.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

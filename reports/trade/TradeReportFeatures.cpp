@@ -18,6 +18,7 @@
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
+#include "reports/trade/DistributorExport.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/GoodsSoldToCustomers.h"
 #include "reports/trade/InvoiceDelayReports.h"
@@ -123,6 +124,10 @@ void RegisterTradeReportFeatures() {
     InstallKitAssemblyPrint();
     features::RegisterFeatureProcedure("ExportSalesToAjurText",
                                        [](FeatureCall&) { ExportSalesToAjurText(); });
+    // 5/50/564 passes 1 and "ASOR.txt", 565 passes 2 and "KLIENTI.txt".
+    features::RegisterFeatureProcedure("ExportDistributorCatalogue", [](FeatureCall& c) {
+        ExportDistributorCatalogue(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1, UnquotedArg(c, 2));
+    });
     features::RegisterFeatureProcedure("ExportExpenseTurnovers",
                                        [](FeatureCall&) { ExportExpenseTurnovers(); });
     features::RegisterFeatureProcedure("FillSalesNedAndPayment",

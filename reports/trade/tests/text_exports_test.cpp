@@ -35,9 +35,9 @@ TEST(TextAlign, AlignPadAndTrim) {
         char align;
         const char* want;
     } cases[] = {
-        {"ab", 5, 'C', " ab  "},   {"ab", 5, 'c', " ab  "},  {"ab", 5, 'R', "   ab"},
-        {"ab", 5, 'L', "ab   "},   {"ab", 5, 'x', "ab   "},  {"abcdef", 4, 'R', "abcd"},
-        {"abcdef", 0, 'C', ""},    {"Шиф", 5, 'R', "  Шиф"}, {"Шифър", 3, 'L', "Шиф"},
+        {"ab", 5, 'C', " ab  "}, {"ab", 5, 'c', " ab  "},  {"ab", 5, 'R', "   ab"},
+        {"ab", 5, 'L', "ab   "}, {"ab", 5, 'x', "ab   "},  {"abcdef", 4, 'R', "abcd"},
+        {"abcdef", 0, 'C', ""},  {"Шиф", 5, 'R', "  Шиф"}, {"Шифър", 3, 'L', "Шиф"},
         {"ab", 2, 'C', "ab"},
     };
     for (const auto& c : cases)
@@ -88,8 +88,8 @@ protected:
         auto& db = firm->Db();
         db.Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc,"
                    " DataSch) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                   {std::stoi(isoDate.substr(0, 4)), std::stoi(isoDate.substr(5, 2)), ned, sar,
-                    sar, std::to_string(sar), isoDate, isoDate});
+                   {std::stoi(isoDate.substr(0, 4)), std::stoi(isoDate.substr(5, 2)), ned, sar, sar,
+                    std::to_string(sar), isoDate, isoDate});
         int n = 0;
         for (const auto& [kind, values] : rows) {
             std::string sud;
@@ -97,8 +97,8 @@ protected:
                 sud += (i ? "@@" : "") + values[i];
             db.Execute("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR,"
                        " SUD) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                       {std::stoi(isoDate.substr(0, 4)), std::stoi(isoDate.substr(5, 2)), ned,
-                        sar, sar, ++n, kind, sud});
+                       {std::stoi(isoDate.substr(0, 4)), std::stoi(isoDate.substr(5, 2)), ned, sar,
+                        sar, ++n, kind, sud});
         }
     }
 
@@ -155,9 +155,7 @@ TEST_P(TextExports, AjurFileOfACashInvoice) {
     ir::VatLedgerWriter vat;
     vat.SetBase(100.42).SetVAT(20.08);
     Document(789, 7, "2012-03-05",
-             {{20, Head("1234", "1", "0").Values()},
-              {22, goods.Values()},
-              {3, vat.Values()}});
+             {{20, Head("1234", "1", "0").Values()}, {22, goods.Values()}, {3, vat.Values()}});
     // A bank invoice of the second counter and a reversed one are left out below.
     Document(789, 8, "2012-03-06", {{20, Head("1235", "2", "1").Values()}});
     const std::string path = dir_ + "/ajur.txt";
@@ -182,7 +180,7 @@ TEST_P(TextExports, AjurFileOfACashInvoice) {
                               "              #BG123456789@@100.42#20.08#")),
               std::string::npos);
     EXPECT_EQ(bytes.find(ansi("0000001235")), std::string::npos);
-    EXPECT_EQ(bytes.rfind("\xD1\xC2\xCE\xCF@@", 0), 0u); // "СВОП" in Windows-1251
+    EXPECT_EQ(bytes.rfind("\xD1\xC2\xCE\xCF@@", 0), 0u);  // "СВОП" in Windows-1251
     EXPECT_EQ(bytes.find("\xD0\xA1"), std::string::npos); // and no UTF-8
 }
 
