@@ -34,8 +34,8 @@ namespace trade {
 namespace {
 
 constexpr const char* kCaption = "PELVA '98";
-constexpr int kMaxCode = 20;  // Klienty.Grupa, PricesMat.Id
-constexpr int kMaxWord = 40;  // Klienty.GroupWord
+constexpr int kMaxCode = 20; // Klienty.Grupa, PricesMat.Id
+constexpr int kMaxWord = 40; // Klienty.GroupWord
 constexpr int kEurosupply = 1, kTronvela = 2;
 
 std::string Text(data::DataSet& rows, const char* name) {
@@ -152,9 +152,9 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
                 priceList = lists[0];
                 if (lists.size() > 1) {
                     int kind = 0;
-                    const int r = reporting::AskTwoOptionsStep(
-                        "Посочете вид дистрибутор", "Търговски представители",
-                        "Регионални мениджъри", kind, true);
+                    const int r = reporting::AskTwoOptionsStep("Посочете вид дистрибутор",
+                                                               "Търговски представители",
+                                                               "Регионални мениджъри", kind, true);
                     if (r != reporting::kStepOk) {
                         chain.Answer(r, kConfirm);
                         break;
@@ -183,18 +183,17 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
             break;
         }
         case kGrouping: {
-            const int r = reporting::AskTwoOptionsStep(
-                "Групиране по:", "Група контрагенти", "Поле \"Дума\"", grouping, true);
+            const int r = reporting::AskTwoOptionsStep("Групиране по:", "Група контрагенти",
+                                                       "Поле \"Дума\"", grouping, true);
             if (chain.Answer(r, grouping == 2 ? kWord : kGroup))
                 chain.Add("Сортиране", grouping == 2 ? "По поле \"дума\"" : "По група контрагенти");
             break;
         }
         case kGroup: {
             std::string code;
-            const int r = reporting::AskCatalogCodeStep(code, "Групи контрагенти", "FBDATA",
-                                                        "Cust_grup", "Id", "Text_Text", true,
-                                                        "Код@Наименование", 999, 999, 999, 0, "",
-                                                        0, nullptr);
+            const int r = reporting::AskCatalogCodeStep(
+                code, "Групи контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
+                "Код@Наименование", 999, 999, 999, 0, "", 0, nullptr);
             code = core::Trim(code);
             if (r == reporting::kStepOk && core::Length(code) > kMaxCode)
                 break;
@@ -274,8 +273,8 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
                 return;
             }
             if (Mode == 1) {
-                text = DistributorAssortmentLines(*rows, format, common::ReadBoolSetting(262, 0, 3, 6),
-                                                  missing);
+                text = DistributorAssortmentLines(*rows, format,
+                                                  common::ReadBoolSetting(262, 0, 3, 6), missing);
             } else {
                 std::unique_ptr<data::MemTable> branches;
                 if (!common::ServerSqlTable("SELECT CuId, Id, FAddr AS FADDR FROM DBKart.Podelenia"

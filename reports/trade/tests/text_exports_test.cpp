@@ -17,10 +17,12 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TestDriver.h"
+#include "reports/trade/DistributorExport.h"
 #include "reports/trade/TextAlign.h"
 #include "reports/trade/TextExports.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/YearMonthAnswers.h"
 
 namespace trade {
@@ -245,7 +247,87 @@ TEST_P(TextExports, RepairPassStopsOnABrokenDocument) {
     EXPECT_EQ(Value("SELECT NachPl FROM DBSys.F_PROD WHERE NDoc = '1234'").AsString(), "x");
 }
 
+class DistributorFiles : public TextExports {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        testkit::SetFirmSetting(server, 262, 0, 3, 1, "P1");
+    }
+    void Click(const char* form, const char* button) {
+        driver_.OnModal(form,
+                        [this, button](ui::Form& f) { driver_.Click(*f.FindControl(button)); });
+    }
+    void Confirm() { Click("TFormSprCr", "BitBtn1"); }
+};
+
+TEST_P(DistributorFiles, TronvelaCustomersByWordOneLinePerBranch) {
+    Exec(
+        "INSERT INTO DBKart.Klienty (Id, Text_Text, BULSTAT, Addr, PolFaktAddr, NachPl, MOLFakt,"
+        " EMail, telefon, SrokPl, PriceList, GroupWord) VALUES"
+        " ('K1', 'Клиент 1', '111', 'Адрес 1', 'Факт 1', '1', 'МОЛ 1', 'k1@x.bg', '02', '10', 'P1',"
+        " 'север'), ('K2', 'Клиент 2', '222', 'Адрес 2', 'Факт 2', '2', 'МОЛ 2', '', '03', '5',"
+        " 'P2', 'север'), ('K3', 'Друг', '333', '', '', '', '', '', '', '', '', 'юг');"
+        "INSERT INTO DBKart.ZUQLimit_Kart (Cust, \"Limit\") VALUES ('K1', 1500.5);"
+        "INSERT INTO DBKart.Podelenia (CuId, Id, FAddr) VALUES ('K1', 'B1', 'Клон 1'),"
+        " ('K1', 'B2', 'Клон 2')");
+    const std::string path = dir_ + "/KLIENTI.txt";
+    AnswerTwoOptions(1); // "Тронвела"
+    AnswerTwoOptions(1); // "Поле "Дума""
+    AnswerInput("север' OR '1'='1");
+    Confirm();
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportDistributorCatalogue("Експорт", 2, "KLIENTI.txt");
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за експорт."); // the word is a value, no condition
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    AnswerTwoOptions(1);
+    AnswerTwoOptions(1);
+    AnswerInput("север");
+    Confirm();
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportDistributorCatalogue("Експорт", 2, "KLIENTI.txt");
+    EXPECT_EQ(driver_.LastMessage(), "Експортирането на данните завърши успешно.");
+    EXPECT_EQ(ReadFile(path),
+              common::ToAnsiCodePage(
+                  "Клиент 1;111;Адрес 1;K1_B1;Клон 1;1;;МОЛ 1;k1@x.bg;02;;;1500,5;10;P1\r\n"
+                  "Клиент 1;111;Адрес 1;K1_B2;Клон 2;1;;МОЛ 1;k1@x.bg;02;;;1500,5;10;P1\r\n"
+                  "Клиент 2;222;Адрес 2;K2;Факт 2;2;;МОЛ 2;;03;;;;5;P2\r\n"));
+}
+
+TEST_P(DistributorFiles, EurosupplyCustomersWriteNoFile) {
+    const std::string path = dir_ + "/KLIENTI.txt";
+    AnswerTwoOptions(0); // "Евросъплай"
+    AnswerTwoOptions(1);
+    AnswerInput("");
+    Confirm();
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportDistributorCatalogue("Експорт", 2, "KLIENTI.txt");
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за експорт.");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_P(DistributorFiles, TronvelaAssortmentRefusesArticlesWithoutPrice) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Text_AltText, Gr, GrCh, FirstMr,"
+         " \"SIZE\") VALUES ('A1', 'Стока 1', 'Алт 1', 'G', 'S', 'бр', '10'),"
+         " ('A2', 'Стока 2', 'Алт 2', 'G', 'S', 'бр', '12');"
+         "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('A1', 'P1', 2.5)");
+    const std::string path = dir_ + "/ASOR.txt";
+    AnswerTwoOptions(1);
+    Confirm();
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportDistributorCatalogue("Експорт", 1, "ASOR.txt");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Открити са следните позиции без зададена ед.цена :\r\nA2 - Алт 2");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_FALSE(driver_.SaveRequests().empty());
+    EXPECT_EQ(driver_.SaveRequests().back().FileName, "ASOR.txt");
+}
+
 PELVA_BOTH_MODES(TextExports);
+PELVA_BOTH_MODES(DistributorFiles);
 
 } // namespace text_exports_test
 } // namespace trade
