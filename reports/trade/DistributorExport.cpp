@@ -31,7 +31,7 @@
 
 namespace trade {
 
-namespace {
+namespace distributor_export {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr int kMaxCode = 20; // Klienty.Grupa, PricesMat.Id
@@ -81,10 +81,11 @@ std::vector<std::string> CommaList(const std::string& s) {
 
 enum Step { kFormat, kPrice, kGrouping, kGroup, kWord, kConfirm };
 
-} // namespace
+} // namespace distributor_export
 
 std::string DistributorAssortmentLines(data::DataSet& Rows, int Format, bool SkipLots,
                                        std::vector<std::string>& Missing) {
+    using namespace distributor_export;
     std::string text;
     for (Rows.First(); !Rows.Eof(); Rows.Next()) {
         const std::string id = Text(Rows, "ID"), name = Text(Rows, "Name");
@@ -107,6 +108,7 @@ std::string DistributorAssortmentLines(data::DataSet& Rows, int Format, bool Ski
 }
 
 std::string DistributorCustomerLines(data::DataSet& Customers, data::DataSet& Branches) {
+    using namespace distributor_export;
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> branches;
     for (Branches.First(); !Branches.Eof(); Branches.Next())
         branches[Text(Branches, "CuId")].emplace_back(Text(Branches, "Id"),
@@ -133,6 +135,7 @@ std::string DistributorCustomerLines(data::DataSet& Customers, data::DataSet& Br
 }
 
 void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::string& FileName) {
+    using namespace distributor_export;
     int format = 1; // preset on the second item
     int grouping = 0;
     std::string priceList, group, word;

@@ -35,7 +35,7 @@
 
 namespace trade {
 
-namespace {
+namespace text_exports {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr std::size_t kMaxAccounts = 50;
@@ -120,9 +120,10 @@ std::vector<ExpenseTurnover> MonthTurnovers(int year, int month,
 
 enum ExpenseStep { kExYear, kExMonth, kExAccounts };
 
-} // namespace
+} // namespace text_exports
 
 std::vector<std::string> SplitAccountList(const std::string& list) {
+    using namespace text_exports;
     std::vector<std::string> accounts;
     std::set<std::string> seen;
     std::size_t start = 0;
@@ -140,6 +141,7 @@ std::vector<std::string> SplitAccountList(const std::string& list) {
 
 std::string ExpenseTurnoverLines(int Year, int Month, const std::vector<ExpenseTurnover>& Rows,
                                  const std::string& AmountMask) {
+    using namespace text_exports;
     std::string period = std::to_string(Month);
     if (period.size() < 2)
         period = "0" + period;
@@ -159,6 +161,7 @@ std::string ExpenseTurnoverLines(int Year, int Month, const std::vector<ExpenseT
 }
 
 void ExportSalesToAjurText() {
+    using namespace text_exports;
     const core::DateTime today = core::DateOf(core::Now());
     core::DateTime from = today, to = today;
     if (!reporting::AskPeriod(from, to, false, ""))
@@ -188,6 +191,7 @@ void ExportSalesToAjurText() {
 }
 
 void ExportExpenseTurnovers() {
+    using namespace text_exports;
     const auto& session = common::CurrentSession();
     int year = session.WorkYear, month = session.WorkMonth;
     std::vector<std::string> accounts;
@@ -271,6 +275,7 @@ void ExportExpenseTurnovers() {
 }
 
 void FillSalesNedAndPayment() {
+    using namespace text_exports;
     if (ui::AskYesNo("Справката ще попълни полетата НЕД и Нач. на плащане в F_Prod. Желаете ли "
                      "да продължите?") != ui::mrYes)
         return;

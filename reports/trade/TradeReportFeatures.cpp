@@ -19,6 +19,7 @@
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
 #include "reports/trade/DistributorExport.h"
+#include "reports/trade/DotMatrixInvoice.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/GoodsSoldToCustomers.h"
 #include "reports/trade/InvoiceDelayReports.h"
@@ -122,6 +123,7 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure(
         "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
     InstallKitAssemblyPrint();
+    InstallDotMatrixInvoicePrint();
     features::RegisterFeatureProcedure("ExportSalesToAjurText",
                                        [](FeatureCall&) { ExportSalesToAjurText(); });
     // 5/50/564 passes 1 and "ASOR.txt", 565 passes 2 and "KLIENTI.txt".

@@ -15,9 +15,11 @@
 #include "common/ClientSession.h"
 #include "common/CodePages.h"
 #include "platform/core/Paths.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TestDriver.h"
 #include "reports/trade/DistributorExport.h"
+#include "reports/trade/DotMatrixInvoice.h"
 #include "reports/trade/TextAlign.h"
 #include "reports/trade/TextExports.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -328,6 +330,86 @@ TEST_P(DistributorFiles, TronvelaAssortmentRefusesArticlesWithoutPrice) {
 
 PELVA_BOTH_MODES(TextExports);
 PELVA_BOTH_MODES(DistributorFiles);
+
+} // namespace text_exports_test
+} // namespace trade
+
+namespace trade {
+namespace text_exports_test {
+
+// One row of the named text fields, as the print tables hold them.
+void Fill(data::MemTable& t, const std::vector<std::pair<std::string, std::string>>& values) {
+    if (!t.Active()) {
+        for (const auto& [name, value] : values)
+            t.AddFieldDef(name, data::FieldType::String, 200);
+        t.CreateDataSet();
+    }
+    t.Append();
+    for (const auto& [name, value] : values)
+        t.FieldByName(name).SetAsString(value);
+    t.Post();
+}
+
+std::vector<std::string> PageLines(const std::string& page) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < page.size()) {
+        const std::size_t end = page.find("\r\n", start);
+        lines.push_back(page.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+TEST(DotMatrixInvoice, FramedPageInMik) {
+    data::MemTable head, rows, none;
+    Fill(head, {{"Info", "фактура"},
+                {"Nm1", "Клиент"},
+                {"Nm2", std::string(90, 'X')},
+                {"WidDoc", "Фактура"},
+                {"NoDoc", "1234"},
+                {"Suma", "100.00"},
+                {"DDS", "20.00"},
+                {"All", "120.00"},
+                {"ARH", "7-7"}});
+    Fill(rows,
+         {{"No", "1"}, {"ID", "A1"}, {"Text", "Шоколад"}, {"Kol1", "2"}, {"OBSUM", "120.00"}});
+    const std::string page = DotMatrixInvoicePage(head, rows, "", "", false);
+    EXPECT_EQ(page.substr(0, 136), "\x1B\x0F+" + std::string(130, '-') + "+\r\n");
+    const auto lines = PageLines(page);
+    ASSERT_EQ(lines.size(), 37u);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].size(), 132u) << "line " << i + 1;
+    EXPECT_EQ(lines[1], "|" + std::string(61, ' ') + common::ConvertToMikCodePage("ФАКТУРА") +
+                            std::string(62, ' ') + "|");
+    EXPECT_EQ(static_cast<unsigned char>(lines[19][12]), 152); // "Ш"
+    EXPECT_EQ(lines[21], "|" + std::string(81, ' ') + common::ConvertToMikCodePage("ВСИЧКО : ") +
+                             std::string(10, ' ') + "100.00" + std::string(7, ' ') + "20.00" +
+                             std::string(6, ' ') + "120.00|");
+    none.AddFieldDef("No", data::FieldType::String, 10);
+    none.CreateDataSet();
+    const auto correction = PageLines(DotMatrixInvoicePage(head, none, "55", "01.03.2012", true));
+    ASSERT_EQ(correction.size(), 37u); // one line more, one row less
+    EXPECT_NE(
+        correction[13].find(common::ConvertToMikCodePage("по фактура №55 от дата:01.03.2012")),
+        std::string::npos);
+    EXPECT_EQ(correction[20], correction[19]); // the headings' dash line, then the closing one
+}
+
+TEST(DotMatrixInvoice, TargetMustBeAnAllowedCharacterDevice) {
+    ui::TestDriver driver;
+    const std::string plain = core::TempRoot() + "/not-a-printer.txt";
+    std::ofstream(plain) << "";
+    for (const std::string& target : {plain, std::string("/etc/passwd"), std::string("LPT1"),
+                                      std::string("/dev/null"), std::string("")}) {
+        driver.OnModal("MessageForm", driver.PressButton("OK"));
+        PrintInvoiceDotMatrix("_X", "", "", false, target);
+        EXPECT_EQ(driver.LastMessage(), "Устройството на матричния принтер не е разрешено.")
+            << target;
+    }
+    EXPECT_EQ(ReadFile(plain), "");
+    std::filesystem::remove(plain);
+}
 
 } // namespace text_exports_test
 } // namespace trade
