@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/WorkSession.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"

@@ -19,6 +19,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"

@@ -10,6 +10,7 @@
 #include "common/WorkSession.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Table.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/FiscalPrinting.h"
 #include "reports/trade/PrinterDevices.h"
@@ -51,7 +52,6 @@ void Refuse(const std::string& text) {
 }
 
 } // namespace dot_matrix_invoice
-
 
 std::string DotMatrixInvoicePage(data::DataSet& Head, data::DataSet& Rows,
                                  const std::string& BaseInvoiceNo,

@@ -43,7 +43,6 @@ bool OnAllowList(const std::string& path) {
 
 } // namespace printer_devices
 
-
 std::optional<std::string> AllowedPrinterDevice(const std::string& target) {
     using namespace printer_devices;
     std::string path = core::Trim(target);

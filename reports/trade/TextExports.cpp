@@ -23,6 +23,7 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"

@@ -12,6 +12,7 @@
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/BreakdownReprints.h"
 #include "reports/trade/BreakdownsForPeriodReport.h"
+#include "reports/trade/CashReceiptFile.h"
 #include "reports/trade/ConsignedGoodsStock.h"
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
@@ -124,6 +125,7 @@ void RegisterTradeReportFeatures() {
         "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
     InstallKitAssemblyPrint();
     InstallDotMatrixInvoicePrint();
+    InstallCashReceiptPrint();
     features::RegisterFeatureProcedure("ExportSalesToAjurText",
                                        [](FeatureCall&) { ExportSalesToAjurText(); });
     // 5/50/564 passes 1 and "ASOR.txt", 565 passes 2 and "KLIENTI.txt".

@@ -18,8 +18,10 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TestDriver.h"
+#include "reports/trade/CashReceiptFile.h"
 #include "reports/trade/DistributorExport.h"
 #include "reports/trade/DotMatrixInvoice.h"
+#include "reports/trade/PrinterDevices.h"
 #include "reports/trade/TextAlign.h"
 #include "reports/trade/TextExports.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -410,6 +412,114 @@ TEST(DotMatrixInvoice, TargetMustBeAnAllowedCharacterDevice) {
     EXPECT_EQ(ReadFile(plain), "");
     std::filesystem::remove(plain);
 }
+
+} // namespace text_exports_test
+} // namespace trade
+
+namespace trade {
+namespace text_exports_test {
+
+CashReceiptSettings ReceiptSettings(int width) {
+    CashReceiptSettings s;
+    s.Width = width;
+    s.AmountMask = "0.00";
+    s.UserName = "Иван";
+    return s;
+}
+
+TEST(CashReceiptText, InvoiceHeadBankCodeAndWordsInPieces) {
+    data::MemTable head;
+    Fill(head, {{"Bank2", "Банка"},
+                {"BankCode2", "BG80BNBG96611020345678"},
+                {"DateDoc", "05.03.2012"},
+                {"Slovom", "дванадесет"},
+                {"Nm1", "Клиент"}});
+    CashReceiptArgs a;
+    a.DocNo = "1234";
+    a.HeadMode = 1;
+    a.Total = 12;
+    const auto lines = CashReceiptLines(ReceiptSettings(9), a, &head, {});
+    ASSERT_GE(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "Оператор:Иван");
+    EXPECT_EQ(lines[1], "Каса.Бон. Банка:Банка BIC: IBAN:BG80BNBG96611020345678 ТД на НАП");
+    EXPECT_EQ(lines[2], "ФАКТУРА   Номер:1234  Дата:05.03.2012;            ОРИГИНАЛ; ;");
+    EXPECT_EQ(lines[5], "Словом: д"); // "Словом: дванадесет" is 18 characters: two pieces of 9
+    EXPECT_EQ(lines[6], "ванадесет");
+    EXPECT_EQ(lines[7], "Начин на плащане: В брой");
+    EXPECT_EQ(lines[9], "Получател:...............");
+    EXPECT_EQ(lines[10], "СТОЙНОСТ: \t12.00");
+}
+
+TEST(CashReceiptText, ArticleLinesSplitAndMendedPrices) {
+    CashReceiptSettings s = ReceiptSettings(20);
+    s.RowsFlag = true;
+    s.CashAndChange = true;
+    s.Tendered = 50;
+    CashReceiptArgs a;
+    a.DocType = 789;
+    a.Total = 31.5;
+    const std::vector<CashReceiptRow> rows{
+        {"Хляб", "3", 3, 10.00}, {"Мляко прясно", "3", 3, 10.01}, {"Отстъпка", "0", 0, 11.49}};
+    const auto lines = CashReceiptLines(s, a, nullptr, rows);
+    const std::vector<std::string> want{
+        "Хляб\t3x3.33    10.00", "Мляко прясно\t3x3.34", "               10.01",
+        "Отстъпка\t0x0.00",      "               11.49", "",
+        "В брой:50.00",          "РЕСТО:18.50",          ""};
+    EXPECT_EQ(lines, want);
+}
+
+TEST(CashReceiptText, ValueLineTemplatesCommandsAndFeed) {
+    CashReceiptSettings s = ReceiptSettings(10);
+    s.UseTemplate = true;
+    s.Template = "Бон DOCNUM;Сторно DOCNUM";
+    CashReceiptArgs a;
+    a.DocNo = "77";
+    a.Total = 5;
+    a.Sign = "-1";
+    EXPECT_EQ(CashReceiptLines(s, a, nullptr, {})[0], "Сторно  77 \t5.00");
+    a.Sign = "1";
+    EXPECT_EQ(CashReceiptLines(s, a, nullptr, {})[0], "Бон  77 \t5.00");
+    a.PayCode = 12;
+    EXPECT_EQ(CashReceiptLines(s, a, nullptr, {})[1], "2 5.00");
+    s.FeedLines = -1;
+    EXPECT_EQ(CashReceiptLines(s, a, nullptr, {}).size(), 2u);
+    s.FeedLines = 0;
+    EXPECT_EQ(CashReceiptLines(s, a, nullptr, {}).size(), 3u);
+    s.NullLine = "NULL;Рег";
+    s.Mik = true;
+    a.Kind = 1;
+    const auto cmd = CashReceiptLines(s, a, nullptr, {});
+    EXPECT_EQ(cmd, (std::vector<std::string>{"NULL;Рег", ""}));
+    EXPECT_EQ(CashReceiptBytes(s, a, cmd), common::ToAnsiCodePage("NULL;Рег\r\n\r\n"));
+    a.Kind = 0;
+    EXPECT_EQ(CashReceiptBytes(s, a, {"Ш"}), "\x98\r\n");
+}
+
+class CashReceiptPrint : public TextExports {
+protected:
+    void TearDown() override {
+        SetPrinterDeviceAllowList({"/dev/lp", "/dev/usb/lp", "/dev/ttyS", "/dev/ttyUSB"});
+        TextExports::TearDown();
+    }
+};
+
+TEST_P(CashReceiptPrint, DeviceMustBeAllowed) {
+    const std::string plain = dir_ + "/printer.txt";
+    std::ofstream(plain) << "";
+    testkit::SetFirmSetting(Server(), 1, 703, 800, 25, plain);
+    testkit::SetFirmSetting(Server(), 1, 703, 788, 86, "CASHNULL;1");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_EQ(PrintCashInvoiceReceipt("", "1", 1, 0, false, 789, "", 0, "RPrintFakt_A", 0), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Устройството на касовия принтер не е разрешено.");
+    EXPECT_EQ(ReadFile(plain), "");
+
+    testkit::SetFirmSetting(Server(), 1, 703, 800, 25, "/dev/null");
+    SetPrinterDeviceAllowList({"/dev/null"});
+    EXPECT_EQ(PrintCashInvoiceReceipt("", "1", 1, 0, false, 789, "", 0, "RPrintFakt_A", 0), 1);
+    EXPECT_EQ(ReadFile(SessionWorkFile("cash")), "CASHNULL;1\r\n\r\n");
+}
+
+PELVA_BOTH_MODES(CashReceiptPrint);
 
 } // namespace text_exports_test
 } // namespace trade
