@@ -67,13 +67,13 @@ void Refuse(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtError, kReceiptCaption, {ui::mbOK});
 }
 
-// The text in pieces of width characters, the last one holding the rest.
-std::vector<std::string> Pieces(const std::string& text, int width) {
-    std::vector<std::string> pieces;
+// The text cut every width characters, the last part holding the rest.
+std::vector<std::string> CutByWidth(const std::string& text, int width) {
+    std::vector<std::string> parts;
     const int length = core::Length(text);
     for (int at = 1; at <= length; at += width)
-        pieces.push_back(core::Copy(text, at, width));
-    return pieces;
+        parts.push_back(core::Copy(text, at, width));
+    return parts;
 }
 
 // The value-line label of the template settings.
@@ -152,22 +152,23 @@ std::vector<std::string> CashReceiptLines(const CashReceiptSettings& S, const Ca
             const std::string code = h("BankCode2");
             const auto slash = code.find('/');
             const std::string bic = slash == std::string::npos ? "" : code.substr(0, slash);
-            const std::string iban = core::Copy(
-                slash == std::string::npos ? code : code.substr(slash + 1), 1, 200);
+            const std::string iban =
+                core::Copy(slash == std::string::npos ? code : code.substr(slash + 1), 1, 200);
             out.push_back("Оператор:" + S.UserName);
             out.push_back("Каса.Бон. Банка:" + h("Bank2") + " BIC:" + bic + " IBAN:" + iban +
                           " ТД на НАП");
             out.push_back("ФАКТУРА   Номер:" + A.DocNo + "  Дата:" + h("DateDoc") +
                           ";            ОРИГИНАЛ; ;");
-            out.push_back("Място на сделката:" + h("MiastoSD") + " Дата дан. събитие:" +
-                          h("DataDost") + " Съставил:" + h("Creator") + " Подпис:................ ");
+            out.push_back("Място на сделката:" + h("MiastoSD") +
+                          " Дата дан. събитие:" + h("DataDost") + " Съставил:" + h("Creator") +
+                          " Подпис:................ ");
             out.push_back("Данъчна основа: " + h("Suma") + " Данъчна ставка:" + S.VatRateText +
                           " Размер на ДДС: " + h("DDS") + " Сума за плащане: " + h("All"));
-            for (const std::string& piece : Pieces("Словом: " + h("Slovom"), width))
-                out.push_back(piece);
+            for (const std::string& part : CutByWidth("Словом: " + h("Slovom"), width))
+                out.push_back(part);
             out.push_back("Начин на плащане: В брой");
-            out.push_back(" Клиент:" + h("Nm1") + " ИН по ЗДДС:" + h("DanN1") + " ЕИК:" +
-                          h("BULSTAT1") + " Мол:" + h("Mol1"));
+            out.push_back(" Клиент:" + h("Nm1") + " ИН по ЗДДС:" + h("DanN1") +
+                          " ЕИК:" + h("BULSTAT1") + " Мол:" + h("Mol1"));
             out.push_back("Получател:...............");
         }
         if (S.RowsFlag && A.HeadMode != 2) {
@@ -271,8 +272,7 @@ int PrintCashInvoiceReceipt(const std::string& Sign, const std::string& DocNo, i
                                           : core::Copy(HeadTable, 1, 10) + "P" +
                                                 core::CopyFrom(HeadTable, 11));
             t.Open();
-            for (t.First(); !t.Eof() && static_cast<int>(rows.size()) < kMaxReceiptRows;
-                 t.Next()) {
+            for (t.First(); !t.Eof() && static_cast<int>(rows.size()) < kMaxReceiptRows; t.Next()) {
                 const bool transfer = DocType == 301;
                 if (!transfer && core::Trim(F(&t, "RowType")) != "22")
                     continue;

@@ -13,22 +13,22 @@ namespace trade {
 
 // The settings and session values the text is built from.
 struct CashReceiptSettings {
-    std::string Target;             // 1/703/800/25
-    int Width = 10;                 // 1/703/800/7; 0 gives 10
-    int FeedLines = -1;             // 1/703/800/26
-    bool Mik = false;               // 1/703/788/85
-    std::string NullLine;           // 1/703/788/86
-    std::string MonthNullLine;      // 1/703/788/87
-    bool RowsFlag = false;          // 1/703/788/888
-    bool UseTemplate = false;       // 1/703/788/83
-    std::string Template;           // 1/703/788/84
-    std::string OperatorLabel;      // 1/703/800/17
-    std::string SecondLabel;        // 1/703/800/18
-    std::string VatRateText;        // 1/703/800/15
-    bool TransferPrice2 = false;    // 1/703/800/10
-    std::string CutText;            // 1/703/789/445
-    bool CashAndChange = false;     // 1/703/789/887
-    bool FirmVat = false;           // 4/802/700/3
+    std::string Target;          // 1/703/800/25
+    int Width = 10;              // 1/703/800/7; 0 gives 10
+    int FeedLines = -1;          // 1/703/800/26
+    bool Mik = false;            // 1/703/788/85
+    std::string NullLine;        // 1/703/788/86
+    std::string MonthNullLine;   // 1/703/788/87
+    bool RowsFlag = false;       // 1/703/788/888
+    bool UseTemplate = false;    // 1/703/788/83
+    std::string Template;        // 1/703/788/84
+    std::string OperatorLabel;   // 1/703/800/17
+    std::string SecondLabel;     // 1/703/800/18
+    std::string VatRateText;     // 1/703/800/15
+    bool TransferPrice2 = false; // 1/703/800/10
+    std::string CutText;         // 1/703/789/445
+    bool CashAndChange = false;  // 1/703/789/887
+    bool FirmVat = false;        // 4/802/700/3
     std::string AmountMask = "0.00";
     std::string UserName;
     double Tendered = 0;
@@ -46,8 +46,8 @@ struct CashReceiptArgs {
 struct CashReceiptRow {
     std::string Name, QuantityText;
     double Quantity = 0, Value = 0;
-    double Price2 = 0;     // transfers: the row's second price
-    double VatRate = -1;   // the row's VAT rate; below 0 when it has none
+    double Price2 = 0;   // transfers: the row's second price
+    double VatRate = -1; // the row's VAT rate; below 0 when it has none
 };
 
 // The text lines (UTF-8) of the receipt; Head is the head table's row (or nullptr).

@@ -2,6 +2,7 @@
 // server's rows read with the price list, group or word bound, the lines written in Windows-1251.
 #include "reports/trade/DistributorExport.h"
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/CatalogLookup.h"
 #include "common/CodePages.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/DotFormat.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
@@ -29,6 +32,7 @@
 #include "reporting/ReportStepChain.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
+#include "warehouse/posting/TransferRowViews.h"
 
 namespace trade {
 
@@ -78,6 +82,30 @@ std::vector<std::string> CommaList(const std::string& s) {
         start = end + 1;
     }
     return parts;
+}
+
+bool AskTextFileName(std::string& fileName) {
+    ui::SaveFileRequest request;
+    request.Title = "Запис на справката";
+    request.Filter = "Text files (*.txt)|*.TXT";
+    request.DefaultExt = "txt";
+    request.FileName = fileName;
+    if (!ui::SaveFileDialog(request))
+        return false;
+    fileName = request.FileName;
+    return true;
+}
+
+bool WriteAnsiFile(const std::string& fileName, const std::string& text) {
+    const std::string bytes = common::ToAnsiCodePage(text);
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        Message("Файлът " + fileName + " не може да бъде записан!");
+        return false;
+    }
+    return true;
 }
 
 enum Step { kFormat, kPrice, kGrouping, kGroup, kWord, kConfirm };
@@ -231,12 +259,8 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
     chain.Close();
     if (!build)
         return;
-    ui::SaveFileRequest request;
-    request.Title = "Запис на справката";
-    request.Filter = "Text files (*.txt)|*.TXT";
-    request.DefaultExt = "txt";
-    request.FileName = FileName;
-    if (!ui::SaveFileDialog(request))
+    std::string fileName = FileName;
+    if (!AskTextFileName(fileName))
         return;
     ui::ShowProgress("Експортира данни", 3);
     ui::StepProgress(3, 1);
@@ -311,15 +335,56 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
         Message("Няма данни за експорт.");
         return;
     }
-    const std::string bytes = common::ToAnsiCodePage(text);
-    std::ofstream out(request.FileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        Message("Файлът " + request.FileName + " не може да бъде записан!");
+    if (WriteAnsiFile(fileName, text))
+        Message("Експортирането на данните завърши успешно.");
+}
+
+void ExportDocumentRowsToText(int Sar1, int Sar2, int NED) {
+    using namespace distributor_export;
+    namespace tr = warehouse::transfer_rows;
+    std::string fileName = "NAl.txt";
+    if (!AskTextFileName(fileName))
+        return;
+    ui::ShowProgress("Експортира данни", 3);
+    ui::StepProgress(3, 1);
+    std::string text;
+    bool any = false;
+    try {
+        std::string sql;
+        for (const char* table : {"DbSysD.SYS_VR_D", "DbSysA.SYS_VR_A"})
+            sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT BelR, SARN, SUD FROM " +
+                   table + " WHERE NED = :n AND SAR1 = :s1 AND SAR2 = :s2";
+        std::unique_ptr<data::MemTable> rows;
+        if (!common::ServerSqlTable(
+                sql,
+                {{"n", data::Value(NED)}, {"s1", data::Value(Sar1)}, {"s2", data::Value(Sar2)}}, 1,
+                rows) ||
+            !rows)
+            throw core::Error("Неуспешно четене на документа!");
+        any = rows->RecordCount() > 0;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const std::int64_t kind = rows->FieldByName("BelR").AsLargeInt();
+            if (!tr::LineRow::IsKind(kind))
+                continue;
+            const auto line = tr::LineRow::FromSud(kind, rows->FieldByName("SARN").AsLargeInt(),
+                                                   rows->FieldByName("SUD").AsString());
+            std::string name;
+            common::GetCatalogLookup().KartNoToName("DBKart", "Mat", "Text_AltText", line.MatNo(),
+                                                    name);
+            text += Joined({name, line.AmountText(), "0", "", line.MatNo()}) + "\r\n";
+        }
+    } catch (const ui::ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        ui::CloseProgress();
+        Message(e.what());
         return;
     }
-    Message("Експортирането на данните завърши успешно.");
+    ui::CloseProgress();
+    if (!any)
+        return;
+    if (WriteAnsiFile(fileName, text))
+        Message("Експортирането на данните завърши успешно. ");
 }
 
 } // namespace trade

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/CodePages.h"
 #include "platform/core/Paths.h"
@@ -28,6 +29,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/YearMonthAnswers.h"
+#include "warehouse/posting/TransferRowViews.h"
 
 namespace trade {
 namespace text_exports_test {
@@ -330,6 +332,31 @@ TEST_P(DistributorFiles, TronvelaAssortmentRefusesArticlesWithoutPrice) {
     EXPECT_EQ(driver_.SaveRequests().back().FileName, "ASOR.txt");
 }
 
+TEST_P(DistributorFiles, TransferLinesForTheHandheldTerminal) {
+    common::CatalogLookupImpl lookup;
+    common::SetCatalogLookup(&lookup);
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Text_AltText) VALUES"
+         " ('A1', 'Стока 1', 'Алт 1')");
+    warehouse::transfer_rows::LineWriter line;
+    line.SetMatNo("A1").SetAmountText("4.5");
+    warehouse::transfer_rows::LineWriter red(3012);
+    red.SetMatNo("ZZ").SetAmountText("2");
+    Document(301, 11, "2012-03-05",
+             {{3011, {"05.03.2012"}},
+              {3014, line.Values()},
+              {3012, red.Values()},
+              {3013, {"A1", "", "", "", "9"}}});
+    const std::string path = dir_ + "/NAl.txt";
+    AnswerSave(path);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ExportDocumentRowsToText(11, 11, 301);
+    common::SetCatalogLookup(nullptr);
+    EXPECT_EQ(driver_.LastMessage(), "Експортирането на данните завърши успешно. ");
+    EXPECT_EQ(ReadFile(path), common::ToAnsiCodePage("Алт 1;4.5;0;;A1\r\n;2;0;;ZZ\r\n"));
+    ASSERT_FALSE(driver_.SaveRequests().empty());
+    EXPECT_EQ(driver_.SaveRequests().back().FileName, "NAl.txt");
+}
+
 PELVA_BOTH_MODES(TextExports);
 PELVA_BOTH_MODES(DistributorFiles);
 
@@ -427,7 +454,7 @@ CashReceiptSettings ReceiptSettings(int width) {
     return s;
 }
 
-TEST(CashReceiptText, InvoiceHeadBankCodeAndWordsInPieces) {
+TEST(CashReceiptText, InvoiceHeadBankCodeAndWordsCutByWidth) {
     data::MemTable head;
     Fill(head, {{"Bank2", "Банка"},
                 {"BankCode2", "BG80BNBG96611020345678"},
@@ -443,7 +470,7 @@ TEST(CashReceiptText, InvoiceHeadBankCodeAndWordsInPieces) {
     EXPECT_EQ(lines[0], "Оператор:Иван");
     EXPECT_EQ(lines[1], "Каса.Бон. Банка:Банка BIC: IBAN:BG80BNBG96611020345678 ТД на НАП");
     EXPECT_EQ(lines[2], "ФАКТУРА   Номер:1234  Дата:05.03.2012;            ОРИГИНАЛ; ;");
-    EXPECT_EQ(lines[5], "Словом: д"); // "Словом: дванадесет" is 18 characters: two pieces of 9
+    EXPECT_EQ(lines[5], "Словом: д"); // "Словом: дванадесет" is 18 characters: two lines of 9
     EXPECT_EQ(lines[6], "ванадесет");
     EXPECT_EQ(lines[7], "Начин на плащане: В брой");
     EXPECT_EQ(lines[9], "Получател:...............");
