@@ -1,8 +1,8 @@
 // The text exports on a fresh installation, on both roads: a cash service invoice entered through
 // its window on the seeded firm, then from their menu rows the Ajur file of today (5/50/563)
 // holds its cash-payment record, the register's repair pass (2/810/820) names its payment way, and
-// the turnover file of this month (5/50/566) holds the nets of the cash and revenue accounts. The firm is what
-// the first start seeds; the test adds no rows of its own.
+// the turnover file of this month (5/50/566) holds the nets of the cash and revenue accounts. The
+// firm is what the first start seeds; the test adds no rows of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,7 +76,7 @@ TEST_P(FirstDayTextExports, AnEnteredCashInvoiceInTheExportsAndTheRepairPass) {
     EXPECT_NE(bytes.find("@@96#0#0#0#0#0.000#0.000@@\r\n"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find(common::ToAnsiCodePage("ДДСПР@@" + padded)), std::string::npos);
 
-    Exec("UPDATE DBSys.F_PROD SET NED = 0"); // as a register row written before the type was kept
+    EXPECT_EQ(Value("SELECT NachPl FROM DBSys.F_PROD").AsString(), ""); // not kept by the save
     driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     OpenFeature(2, 810, 820, "Попълване на вид документ и начин на плащане в продажбите");
