@@ -53,6 +53,11 @@ CashInvoiceReceiptPrinter& ReceiptPrinter() {
     return printer;
 }
 
+InvoiceDotMatrixPrinter& DotMatrixSlot() {
+    static InvoiceDotMatrixPrinter printer;
+    return printer;
+}
+
 FiscalReportPrinter& ReportPrinter() {
     static FiscalReportPrinter printer;
     return printer;
@@ -740,6 +745,14 @@ void ShowFiscalPrinterError() {
 
 void SetCashInvoiceReceiptPrinter(CashInvoiceReceiptPrinter printer) {
     ReceiptPrinter() = std::move(printer);
+}
+
+void SetInvoiceDotMatrixPrinter(InvoiceDotMatrixPrinter printer) {
+    DotMatrixSlot() = std::move(printer);
+}
+
+const InvoiceDotMatrixPrinter& DotMatrixPrinter() {
+    return DotMatrixSlot();
 }
 
 void SetFiscalReportPrinter(FiscalReportPrinter printer) {

@@ -22,6 +22,16 @@ using CashInvoiceReceiptPrinter =
 // An empty function uninstalls; without one the receipt-printer route says it is not available.
 void SetCashInvoiceReceiptPrinter(CashInvoiceReceiptPrinter printer);
 
+// The dot-matrix print of a sales invoice from its print tables ("RPrintFakt" + Suffix and its
+// rows) to the printer Target; a correction names the invoice it corrects.
+using InvoiceDotMatrixPrinter = std::function<void(
+    const std::string& Suffix, const std::string& BaseInvoiceNo, const std::string& BaseInvoiceDate,
+    bool IsCorrection, const std::string& Target)>;
+// An empty function uninstalls; without one the dot-matrix print says it is not available.
+void SetInvoiceDotMatrixPrinter(InvoiceDotMatrixPrinter printer);
+// The installed print; empty when none is.
+const InvoiceDotMatrixPrinter& DotMatrixPrinter();
+
 // A closing report on the fiscal device: kind 0 the daily financial report with zeroing, 4 the
 // monthly fiscal-memory report; true when printed. Used by modes 1 and 2 on the device; the
 // printing features install PrintFiscalReportOnDevice.

@@ -175,8 +175,12 @@ void SalesPrintJob::FiscalReceipt() {
 void SalesPrintJob::DotMatrixAndTextExport() {
     if (h_.NoEkrD != 789)
         return;
-    if (Flag(1, 703, 789, 3053) && ui::AskYesNo("Отпечатване в/у матричен притер?") == ui::mrYes)
-        SayNotAvailable("PrintInvoiceDotMatrix");
+    if (Flag(1, 703, 789, 3053) && ui::AskYesNo("Отпечатване в/у матричен притер?") == ui::mrYes) {
+        if (const auto& print = DotMatrixPrinter())
+            print(tables_->Suffix(), h_.PoFakt, h_.FData, creditRef_, "LPT1");
+        else
+            SayNotAvailable("PrintInvoiceDotMatrix");
+    }
     if (Flag(1, 703, 789, 4042) &&
         ui::ShowMessageDialog("Желаете ли експорт в текстов формат?", ui::mtConfirmation,
                               "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)

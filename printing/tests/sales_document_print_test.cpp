@@ -18,6 +18,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Table.h"
 #include "platform/net/LocalServer.h"
+#include "printing/FiscalPrinting.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
@@ -709,6 +710,33 @@ TEST_P(SalesDocumentPrint, FollowUpsGetTheDocument) {
         EXPECT_TRUE(Has(Shown(i), "за отпускане на материали")) << Shown(i);
         EXPECT_TRUE(Has(Shown(i), "Арх. №: 100-5")) << Shown(i);
     }
+}
+
+TEST_P(SalesDocumentPrint, TheInstalledDotMatrixPrintGetsTheTablesAndThePort) {
+    common::SetNastr(1, 703, 789, 3053, "1");
+    namespace ir = sales::invoice_rows;
+    postedtest::StoredDocument sale;
+    sale.Godina = 2024;
+    sale.Mesec = 2;
+    sale.Ned = 789;
+    sale.Sar1 = 100;
+    sale.Sar2 = 5;
+    sale.DataSch = "2024-02-01";
+    sale.Rows = {{ir::kHeader, postedtest::Values(50, {})}};
+    postedtest::StoreDocument(Server(), sale);
+    std::vector<std::string> calls;
+    SetInvoiceDotMatrixPrinter([&](const std::string& suffix, const std::string&,
+                                   const std::string&, bool correction, const std::string& target) {
+        calls.push_back(target + (correction ? "|correction|" : "|") +
+                        (suffix.empty() ? "" : "tables"));
+    });
+    driver_.OnModal("*", driver_.PressButton("YesBtn"));
+    const bool printed = Print(0, 0);
+    SetInvoiceDotMatrixPrinter({});
+    common::SetNastr(1, 703, 789, 3053, "");
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"LPT1|tables"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Отпечатване в/у матричен притер?"}));
 }
 
 TEST_P(SalesDocumentPrint, TheChainReceiptIsOfferedForChainKindsAndOrdersWithTheSetting) {

@@ -12,6 +12,7 @@
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/BreakdownReprints.h"
 #include "reports/trade/BreakdownsForPeriodReport.h"
+#include "reports/trade/CashReceiptFile.h"
 #include "reports/trade/ConsignedGoodsStock.h"
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
@@ -19,6 +20,8 @@
 #include "reports/trade/CustomsCodesReport.h"
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
+#include "reports/trade/DistributorExport.h"
+#include "reports/trade/DotMatrixInvoice.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/GoodsSoldToCustomers.h"
 #include "reports/trade/InvoiceDelayReports.h"
@@ -46,6 +49,7 @@
 #include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
+#include "reports/trade/TextExports.h"
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/TransportEfficiency.h"
 #include "reports/trade/UncompensatedReceivables.h"
@@ -124,6 +128,18 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure(
         "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
     InstallKitAssemblyPrint();
+    InstallDotMatrixInvoicePrint();
+    InstallCashReceiptPrint();
+    features::RegisterFeatureProcedure("ExportSalesToAjurText",
+                                       [](FeatureCall&) { ExportSalesToAjurText(); });
+    // 5/50/564 passes 1 and "ASOR.txt", 565 passes 2 and "KLIENTI.txt".
+    features::RegisterFeatureProcedure("ExportDistributorCatalogue", [](FeatureCall& c) {
+        ExportDistributorCatalogue(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1, UnquotedArg(c, 2));
+    });
+    features::RegisterFeatureProcedure("ExportExpenseTurnovers",
+                                       [](FeatureCall&) { ExportExpenseTurnovers(); });
+    features::RegisterFeatureProcedure("FillSalesNedAndPayment",
+                                       [](FeatureCall&) { FillSalesNedAndPayment(); });
     features::RegisterFeatureProcedure("ReportProductionCost",
                                        [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportProducedItems",

@@ -14,6 +14,7 @@
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"

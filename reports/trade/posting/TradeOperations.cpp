@@ -20,6 +20,8 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterLowValueItemsOperations(registry);
     RegisterPurchasePaymentAccountOperations(registry);
     RegisterOrderCastsOperations(registry);
+    RegisterAjurExportOperations(registry);
+    RegisterSalesRegisterRepairOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);
