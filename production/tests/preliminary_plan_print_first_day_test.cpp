@@ -29,8 +29,8 @@ TEST_P(PlanPrintFirstDay, TheSeedsPlanPrintsExportsAndReservesItsMaterial) {
         card->Show();
         driver_.Click(card->btnNew);
         ASSERT_EQ(card->Num.Text(), "2");
-        driver_.SetText(card->edName, "Производство");
-        driver_.SetText(card->edIdMol, "1");
+        driver_.SetText(card->DBEdit2, "Производство");
+        driver_.SetText(card->IdMol, "1");
         driver_.Click(card->btnOK);
     }
     const std::string board = EnterMaterial("Дъска");

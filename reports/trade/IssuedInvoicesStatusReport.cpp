@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "common/ServerAccess.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
