@@ -21,6 +21,7 @@
 #include "app/LocalServerHost.h"
 #include "app/TFormnom.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "app/tests/GuiOnAppServer.h"
 #include "appserver/AppServer.h"
 #include "assets/TCorectAmort_Frm.h"
 #include "assets/TFmKart_DA.h"
@@ -558,21 +559,11 @@ TEST_F(GuiFirstDayAssets, TheAssetIsMovedWrittenOffAndItsProtocolPrinted) {
 }
 
 void GuiFirstDayAssets::ServerDay(bool longer, const MoreSteps& more) {
-    appserver::ServerOptions o;
-    o.DataDir = dir_ + "/server";
-    o.ListenPort = 0;
-    o.AdminPassword = kAssetPassword;
-    o.PasswordCost = admin::PasswordCost::Minimum;
-    appserver::AppServer server(o);
-    server.Open();
-    server.Start();
-    std::ofstream(dir_ + "/bin/pelva.ini", std::ios::binary)
-        << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
-        << "\r\nAppServerName=Локален сървър\r\nAppServerList=127.0.0.1:" << server.Port()
-        << " Локален сървър\r\n";
-    AssetDay(
-        "server", longer, [&server] { return server.Firms().Open(appserver::kDemoFirmId); }, more);
-    server.Stop();
+    RunOnAppServer(dir_, kAssetPassword, false, [&](appserver::AppServer& server) {
+        AssetDay(
+            "server", longer, [&server] { return server.Firms().Open(appserver::kDemoFirmId); },
+            more);
+    });
 }
 
 TEST_F(GuiFirstDayAssets, OnAnApplicationServer) {

@@ -12,6 +12,7 @@
 #include "admin/posting/PasswordHash.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "app/tests/GuiOnAppServer.h"
 #include "appserver/AppServer.h"
 #include "common/TFormGod.h"
 #include "common/TUniABoxForm.h"
@@ -284,21 +285,7 @@ TEST_F(GuiFirstDayLandLease, TheLandAnOwnerAndAContractAreEntered) {
 }
 
 TEST_F(GuiFirstDayLandLease, OnAnApplicationServer) {
-    appserver::ServerOptions o;
-    o.DataDir = dir_ + "/server";
-    o.ListenPort = 0;
-    o.AdminPassword = kPassword;
-    o.PasswordCost = admin::PasswordCost::Minimum;
-    o.DemoRows = true;
-    appserver::AppServer server(o);
-    server.Open();
-    server.Start();
-    std::ofstream(dir_ + "/bin/pelva.ini", std::ios::binary)
-        << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
-        << "\r\nAppServerName=Локален сървър\r\nAppServerList=127.0.0.1:" << server.Port()
-        << " Локален сървър\r\n";
-    LandDay("server");
-    server.Stop();
+    RunOnAppServer(dir_, kPassword, true, [&](appserver::AppServer&) { LandDay("server"); });
 }
 
 } // namespace gui_first_day_land_lease_test

@@ -16,6 +16,7 @@
 #include "admin/posting/PasswordHash.h"
 #include "app/LocalServerHost.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "app/tests/GuiOnAppServer.h"
 #include "appserver/AppServer.h"
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 #include "assets/vehicles/TTr_Protokol_Frm.h"
@@ -221,21 +222,10 @@ TEST_F(GuiFirstDayVehicles, AVehicleEnteredThroughItsCardsIsServicedAndFallsDue)
 }
 
 TEST_F(GuiFirstDayVehicles, OnAnApplicationServer) {
-    appserver::ServerOptions o;
-    o.DataDir = dir_ + "/server";
-    o.ListenPort = 0;
-    o.AdminPassword = kVehiclePassword;
-    o.PasswordCost = admin::PasswordCost::Minimum;
-    appserver::AppServer server(o);
-    server.Open();
-    server.Start();
-    std::ofstream(dir_ + "/bin/pelva.ini", std::ios::binary)
-        << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
-        << "\r\nAppServerName=Локален сървър\r\nAppServerList=127.0.0.1:" << server.Port()
-        << " Локален сървър\r\n";
-    VehicleDay("server", [&server] { return server.Firms().Open(appserver::kDemoFirmId); });
-    Expect();
-    server.Stop();
+    RunOnAppServer(dir_, kVehiclePassword, false, [&](appserver::AppServer& server) {
+        VehicleDay("server", [&server] { return server.Firms().Open(appserver::kDemoFirmId); });
+        Expect();
+    });
 }
 
 } // namespace gui_first_day_vehicles_test
