@@ -192,12 +192,6 @@ std::map<std::string, std::string> CurrencyNames(data::Session& db) {
     return names;
 }
 
-void AddFields(data::MemTable& t, const std::vector<std::pair<const char*, data::FieldType>>& f) {
-    for (const auto& [name, type] : f)
-        t.AddFieldDef(name, type, type == data::FieldType::String ? 120 : 0);
-    t.CreateDataSet();
-}
-
 std::string AmountMask(data::Session& db) {
     const int decimals = ledger::ReadDecimals(db).Amount;
     return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
@@ -266,7 +260,6 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
     };
 
     auto t = std::make_unique<data::MemTable>();
-    using FT = data::FieldType;
     if (q.Kind == 2) {
         // Per currency and customer the remainders by age; with every invoice listed a customer
         // whose invoices are paid keeps a row of zeros.
@@ -280,45 +273,15 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
             a.Name = i.ImeKlient;
             a.Sums[static_cast<std::size_t>(trade::LatePaymentColumn(i.Late))] += i.ZaPl;
         }
-        AddFields(*t, {{"Cust", FT::String},
-                       {"VidVal", FT::String},
-                       {"ImeKl", FT::String},
-                       {"ImeVal", FT::String},
-                       {"Zapl0", FT::Float},
-                       {"Zapl30", FT::Float},
-                       {"Zapl60", FT::Float},
-                       {"Zapl90", FT::Float},
-                       {"Zapl100", FT::Float}});
+        trade::AddLatePaymentAgeFields(*t);
         for (const auto& [key, a] : ages)
             t->AppendRecord({key.second, key.first, a.Name, currencyName(key.first), up(a.Sums[0]),
                              up(a.Sums[1]), up(a.Sums[2]), up(a.Sums[3]), up(a.Sums[4])});
         t->First();
         return t;
     }
-    AddFields(*t, {{"Cust", FT::String},
-                   {"Fakt", FT::String},
-                   {"FData", FT::Date},
-                   {"Padej", FT::Date},
-                   {"FSuma", FT::Float},
-                   {"DDS", FT::Float},
-                   {"PlSuma", FT::Float},
-                   {"ZaPl", FT::Float},
-                   {"VidVal", FT::String},
-                   {"VCurs", FT::Float},
-                   {"VSuma", FT::Float},
-                   {"Late", FT::Integer},
-                   {"VKol", FT::Float},
-                   {"ImeKlient", FT::String},
-                   {"ImeVal", FT::String}});
-    const auto dateOf = [](const data::Value& v) {
-        return v.IsNull() ? 0.0 : v.AsDateTime().value;
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const Invoice& a, const Invoice& b) {
-        if (q.ValueKind == 2)
-            return std::tuple(a.Cust, dateOf(a.FData), dateOf(a.Padej)) <
-                   std::tuple(b.Cust, dateOf(b.FData), dateOf(b.Padej));
-        return std::tie(a.Cust, a.VidVal) < std::tie(b.Cust, b.VidVal);
-    });
+    trade::AddLatePaymentInvoiceFields(*t);
+    trade::SortLatePaymentRows(rows, q.ValueKind);
     for (const auto& i : rows)
         t->AppendRecord({i.Cust, i.Fakt, i.FData, i.Padej, i.FSuma, i.DDS, i.PlSuma, i.ZaPl,
                          i.VidVal, i.VCurs, 0.0, i.Late, i.VKol, i.ImeKlient,

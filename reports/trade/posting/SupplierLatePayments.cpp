@@ -159,6 +159,38 @@ void AddFields(data::MemTable& t, const std::vector<std::pair<const char*, data:
 
 } // namespace
 
+void AddLatePaymentAgeFields(data::MemTable& t) {
+    using FT = data::FieldType;
+    AddFields(t, {{"Cust", FT::String},
+                  {"VidVal", FT::String},
+                  {"ImeKl", FT::String},
+                  {"ImeVal", FT::String},
+                  {"Zapl0", FT::Float},
+                  {"Zapl30", FT::Float},
+                  {"Zapl60", FT::Float},
+                  {"Zapl90", FT::Float},
+                  {"Zapl100", FT::Float}});
+}
+
+void AddLatePaymentInvoiceFields(data::MemTable& t) {
+    using FT = data::FieldType;
+    AddFields(t, {{"Cust", FT::String},
+                  {"Fakt", FT::String},
+                  {"FData", FT::Date},
+                  {"Padej", FT::Date},
+                  {"FSuma", FT::Float},
+                  {"DDS", FT::Float},
+                  {"PlSuma", FT::Float},
+                  {"ZaPl", FT::Float},
+                  {"VidVal", FT::String},
+                  {"VCurs", FT::Float},
+                  {"VSuma", FT::Float},
+                  {"Late", FT::Integer},
+                  {"VKol", FT::Float},
+                  {"ImeKlient", FT::String},
+                  {"ImeVal", FT::String}});
+}
+
 int LatePaymentColumn(int lateDays) {
     if (lateDays <= 0)
         return 0;
@@ -219,7 +251,6 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
     }
 
     auto t = std::make_unique<data::MemTable>();
-    using FT = data::FieldType;
     if (q.Kind == 2) {
         // Per currency and supplier the remainders by age.
         std::map<std::pair<std::string, std::string>, std::array<double, 5>> ages;
@@ -228,15 +259,7 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
                 continue;
             ages[{i.VidVal, i.Cust}][static_cast<std::size_t>(LatePaymentColumn(i.Late))] += i.ZaPl;
         }
-        AddFields(*t, {{"Cust", FT::String},
-                       {"VidVal", FT::String},
-                       {"ImeKl", FT::String},
-                       {"ImeVal", FT::String},
-                       {"Zapl0", FT::Float},
-                       {"Zapl30", FT::Float},
-                       {"Zapl60", FT::Float},
-                       {"Zapl90", FT::Float},
-                       {"Zapl100", FT::Float}});
+        AddLatePaymentAgeFields(*t);
         for (const auto& [key, a] : ages)
             t->AppendRecord({key.second, key.first, *supplierName(key.second),
                              currencies.at(key.first), RoundUpTo(amount, a[0]),
@@ -245,31 +268,8 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
         t->First();
         return t;
     }
-    AddFields(*t, {{"Cust", FT::String},
-                   {"Fakt", FT::String},
-                   {"FData", FT::Date},
-                   {"Padej", FT::Date},
-                   {"FSuma", FT::Float},
-                   {"DDS", FT::Float},
-                   {"PlSuma", FT::Float},
-                   {"ZaPl", FT::Float},
-                   {"VidVal", FT::String},
-                   {"VCurs", FT::Float},
-                   {"VSuma", FT::Float},
-                   {"Late", FT::Integer},
-                   {"VKol", FT::Float},
-                   {"ImeKlient", FT::String},
-                   {"ImeVal", FT::String}});
-    // In leva by supplier and currency; in currency by supplier, invoice date and due date.
-    const auto dateOf = [](const data::Value& v) {
-        return v.IsNull() ? 0.0 : v.AsDateTime().value;
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const LateInvoice& a, const LateInvoice& b) {
-        if (q.ValueKind == 2)
-            return std::tuple(a.Cust, dateOf(a.FData), dateOf(a.Padej)) <
-                   std::tuple(b.Cust, dateOf(b.FData), dateOf(b.Padej));
-        return std::tie(a.Cust, a.VidVal) < std::tie(b.Cust, b.VidVal);
-    });
+    AddLatePaymentInvoiceFields(*t);
+    SortLatePaymentRows(rows, q.ValueKind);
     for (const auto& i : rows) {
         if (q.WithoutPaid && std::fabs(i.ZaPl) < 1e-9)
             continue;

@@ -2,11 +2,15 @@
 // paid part, the remainder and the days of delay (overdue payables), or per supplier and
 // currency the remainders spread over five age columns (late payments).
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
+#include "platform/data/Value.h"
 
 namespace trade {
 
@@ -25,6 +29,25 @@ struct LatePaymentsQuery {
 // (ForFakt rows 3 and 5), the paid part what was debited, reversed documents and postings
 // after the date left out. Only suppliers and currencies of the catalogues are listed.
 std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db, const LatePaymentsQuery& q);
+
+// The two shapes of the late payments' rows, the customers' and the suppliers' alike: kind 2's
+// age table and kind 1's invoices (the fields above), the data set created.
+void AddLatePaymentAgeFields(data::MemTable& t);
+void AddLatePaymentInvoiceFields(data::MemTable& t);
+
+// Kind 1's order: by partner and currency in leva, by partner, invoice date and due date in the
+// invoice's currency.
+template <class Row> void SortLatePaymentRows(std::vector<Row>& rows, int valueKind) {
+    const auto dateOf = [](const data::Value& v) {
+        return v.IsNull() ? 0.0 : v.AsDateTime().value;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        if (valueKind == 2)
+            return std::tuple(a.Cust, dateOf(a.FData), dateOf(a.Padej)) <
+                   std::tuple(b.Cust, dateOf(b.FData), dateOf(b.Padej));
+        return std::tie(a.Cust, a.VidVal) < std::tie(b.Cust, b.VidVal);
+    });
+}
 
 // The age column (0 current, 1 up to 30 days, 2 up to 60, 3 up to 90, 4 over 90) of a delay.
 int LatePaymentColumn(int lateDays);
