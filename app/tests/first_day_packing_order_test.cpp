@@ -2,16 +2,19 @@
 // article of the group "PAC" and a box entered in the materials card, the packing recipe of the
 // article saved in the recipes window, an order of the seeded customer "1" for the seeded article
 // "1" entered in the order window, then 1/300/346 takes the order's open line and is saved with
-// the box it needs per pallet.
+// the box it needs per pallet. The order packed in 1/703/615 gives a packing list whose pallets
+// 1/703/616 corrects.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/tests/DemoFirmDay.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "common/ClientSession.h"
 #include "documents/TAFOtsStoki.h"
 #include "platform/ui/Keys.h"
+#include "production/TPackEdit_Frm.h"
 #include "production/TPackOrderInputRow_Frm.h"
 #include "production/TPackingOrder_Frm.h"
 #include "production/TRecepForm.h"
@@ -21,6 +24,10 @@
 #include "sales/TProforma.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/SavedDocuments.h"
+#include "warehouse/packaging/TFillPack_Frm.h"
+#include "warehouse/packaging/TPacket_Frm.h"
+#include "warehouse/posting/PackingListPosting.h"
+#include "warehouse/posting/PackingListRowViews.h"
 
 namespace app {
 namespace first_day_packing_order_test {
@@ -158,6 +165,65 @@ TEST_P(FirstDayPackingOrder, TheOrdersLineIsPackedWithTheBoxItsRecipeNeeds) {
     EXPECT_EQ(
         Value("SELECT PackID || '/' || RecID || '/' || ZNum FROM DBProd.F_PackOrders").AsString(),
         pack + "/1/" + order);
+}
+
+TEST_P(FirstDayPackingOrder, ThePalletsOfAPackingListMadeFromTheOrderAreCorrected) {
+    EnterOrder();
+    const std::string order = Value("SELECT NDoc FROM DBSys.F_Zaiavki").AsString();
+    ASSERT_FALSE(order.empty()) << Shown();
+
+    // The order's line packed whole onto pallet 1 and the list saved.
+    {
+        auto f = ui::MakeForm<warehouse::TPacket_Frm>();
+        f->Show();
+        driver_.SetText(f->SchDate, today_);
+        driver_.Focus(f->Znum);
+        driver_.SetText(f->Znum, order);
+        driver_.Focus(f->NoteEd);
+        ASSERT_EQ(f->ZTB->RecordCount(), 1) << Shown();
+        driver_.OnModal("FillPack_Frm", [this](ui::Form& form) {
+            auto& d = dynamic_cast<warehouse::TFillPack_Frm&>(form);
+            d.MrPack.SetItemIndex(0);
+            driver_.Focus(d.PackNum);
+            driver_.SetText(d.PackNum, "1");
+            driver_.Focus(d.Partida);
+            driver_.SetText(d.Partida, "L1");
+            driver_.Focus(d.PackKol);
+            driver_.SetText(d.PackKol, "10");
+            driver_.Click(d.OKBtn);
+        });
+        f->ZGrd.UserSelectRow(1, ui::ssCtrl);
+        driver_.Click(f->PackBtn);
+        ASSERT_EQ(f->PackTB->RecordCount(), 1) << Shown();
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->SaveBtn);
+        driver_.ProcessMessages();
+    }
+    const std::string list = Value("SELECT NDoc FROM DBSys.F_PackList").AsString();
+    ASSERT_FALSE(list.empty()) << Shown();
+
+    namespace plr = warehouse::packing_list_rows;
+    const auto pallets = [this] {
+        const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), warehouse::kPackingListNed);
+        return rows.empty() ? "?" : plr::HeaderRow(rows.front()).PalCount();
+    };
+    // The list holds no pallet count: the correction gives it 2, a second one makes it 3.
+    for (const auto& [issued, corrected] :
+         {std::pair<std::string, std::string>{"", "2"}, {"2", "3"}}) {
+        auto f = ui::MakeForm<production::TPackEdit_Frm>();
+        f->Show();
+        driver_.Focus(f->PackNum);
+        driver_.SetText(f->PackNum, list);
+        driver_.Focus(f->PalCNT_NEW);
+        EXPECT_EQ(f->ZNum.Text(), order) << Shown();
+        EXPECT_EQ(f->CustEd.Text().substr(0, 4), "1 - ");
+        EXPECT_EQ(f->PalCNT_ORG.Text(), issued);
+        driver_.SetText(f->PalCNT_NEW, corrected);
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->ZapisBtn);
+        driver_.ProcessMessages();
+        EXPECT_EQ(pallets(), corrected) << Shown();
+    }
 }
 
 PELVA_BOTH_MODES(FirstDayPackingOrder);

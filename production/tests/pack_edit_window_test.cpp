@@ -1,6 +1,7 @@
 // The packing correction through its window in both modes: packing list 75 found by its number
 // with the pallets it was issued with, corrected to 5; a correction loaded before another one is
-// refused, the corrected pallets 0 or a text refused, an unknown number said.
+// refused, the corrected pallets 0 or a text refused, an unknown number said; a list without a
+// pallet count takes the corrected one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,12 +29,13 @@ protected:
     void Prepare(testkit::TestServer& s) override {
         s.FirmExec("INSERT INTO DBKart.Klienty (ID, Text_Text) VALUES ('40', 'Опаковки ООД')");
     }
-    // Packing list 75 of 05.03.2024 for customer 40, order 9100, issued with 6 pallets.
-    void StorePackingList() {
+    // Packing list 75 of 05.03.2024 for customer 40, order 9100, issued with 6 pallets (outside
+    // reel mode a list holds no count).
+    void StorePackingList(const std::string& pallets = "6") {
         plr::HeaderWriter h;
         h.SetSchDate("05.03.2024").SetZero2("0").SetZero3("0").SetEndoc("75");
         h.SetDocDate("05.03.2024").SetDFCust("40").SetZNum("9100").SetUserNo("1");
-        h.SetSkladGP("11").SetPalCount("6").SetTotalSumaText("0").SetOrderClosing("False");
+        h.SetSkladGP("11").SetPalCount(pallets).SetTotalSumaText("0").SetOrderClosing("False");
         std::int64_t sar1 = 0, sar2 = 0;
         std::string why;
         ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), warehouse::kPackingListNed,
@@ -88,6 +90,16 @@ TEST_P(PackEditWindow, ACorrectionLoadedBeforeAnotherIsRefused) {
     });
     EXPECT_FALSE(f->ZapisBtnClick());
     EXPECT_NE(shown.find("Пакетажът е променен от друг потребител!"), std::string::npos) << shown;
+    EXPECT_EQ(Pallets(), "5");
+}
+
+TEST_P(PackEditWindow, AListWithoutAPalletCountGetsTheCorrectedOne) {
+    StorePackingList("");
+    auto f = Open("75");
+    EXPECT_EQ(f->PalCNT_ORG.Text(), "");
+    driver_.SetText(f->PalCNT_NEW, "5");
+    testkit::AnswerAfterSave(driver_);
+    ASSERT_TRUE(f->ZapisBtnClick()) << driver_.LastMessage();
     EXPECT_EQ(Pallets(), "5");
 }
 
