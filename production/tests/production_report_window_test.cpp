@@ -537,6 +537,34 @@ TEST_P(ProductionReportWindow, PackagingScansProductsAgainstTheChosenProductionO
     EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
 }
 
+TEST_P(ProductionReportWindow, DeletingTheSecondOfThreeLinesRenumbersTheThirdAndItsMaterials) {
+    SeedRecipes();
+    auto f = Open();
+    TypeHeader(*f);
+    for (const char* qty : {"1", "2", "3"}) {
+        driver_.OnModal("OPLIzdKForm", [this, qty](ui::Form& form) {
+            auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+            driver_.SetText(d.NMatE, "P-10");
+            driver_.SetText(d.NRecE, "2");
+            driver_.SetText(d.KolE, qty);
+            driver_.Click(d.OKBitBtn);
+        });
+        TakeMaterials();
+        driver_.Click(f->IzdBtn);
+    }
+    ASSERT_EQ(f->Doc.Izdelia.size(), 3u) << driver_.LastMessage();
+    f->RedSG.SetRow(2);
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    driver_.Click(f->EraseBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 2u);
+    EXPECT_EQ(f->Doc.Izdelia[1][0], "2");
+    EXPECT_EQ(f->Doc.Izdelia[1][11], "3.000");
+    ASSERT_EQ(f->Doc.Materiali.size(), 2u);
+    EXPECT_EQ(f->Doc.Materiali[1][1], "2");
+    EXPECT_EQ(f->Doc.Materiali[1][12], "7.500");
+    EXPECT_EQ(f->RedSG.Cells(0, 2), "2");
+}
+
 PELVA_BOTH_MODES(ProductionReportWindow);
 
 } // namespace production_report_window_test
