@@ -537,6 +537,28 @@ TEST_P(ProductionReportWindow, PackagingScansProductsAgainstTheChosenProductionO
     EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
 }
 
+TEST_P(ProductionReportWindow, PackagingAtOperationZeroMakesTheLineInMetres) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 27, "1");
+    Exec("UPDATE DBKart.Mat SET FLMat = 1 WHERE Id = 'M-1'");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_FALSE(d.ProdOrder.Visible());
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    TakeMaterials();
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    const ReportLine& line = f->Doc.Izdelia[0];
+    EXPECT_EQ(line[4] + " " + line[5] + " " + line[15], "1 м. 1");
+}
+
 TEST_P(ProductionReportWindow, DeletingTheSecondOfThreeLinesRenumbersTheThirdAndItsMaterials) {
     SeedRecipes();
     auto f = Open();
