@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "common/NumberHelpers.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 namespace production {
 
@@ -110,6 +112,27 @@ ProductLabels BuildProductLabels(const std::string& code, const std::string& sep
     l.Row.BarCode = code + "@" + core::FloatToStr(common::RoundUpByMask(quantityMask, 1 / ratio));
     l.Row.PacksNum = sizeName;
     return l;
+}
+
+std::optional<ProductionOrderCode> ParseProductionOrderCode(const std::string& text) {
+    const auto f = core::Split(core::Trim(text), '@');
+    if (f.size() != 4 && f.size() != 5)
+        return std::nullopt;
+    ProductionOrderCode code;
+    code.Operation = core::Trim(f[0]);
+    if (code.Operation != "HF" && code.Operation.rfind("LM", 0) != 0)
+        return std::nullopt;
+    code.Product = core::Trim(f[1]);
+    code.Order = core::Trim(f[3]);
+    if (f.size() == 5)
+        code.Recipe = core::Trim(f[4]);
+    return code;
+}
+
+std::string ProductLineMark(bool packaging, bool course, int operation) {
+    if (packaging && operation >= 0 && operation <= 3)
+        return operation % 2 == 0 ? "1" : "2";
+    return course ? "#" : "!";
 }
 
 } // namespace production

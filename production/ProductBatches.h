@@ -2,6 +2,7 @@
 // the batch barcodes mode prefixed by the day, the workstation's operation and its machine.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/DateTime.h"
@@ -47,5 +48,17 @@ struct ProductLabels {
 ProductLabels BuildProductLabels(const std::string& code, const std::string& separator,
                                  const std::string& name, const std::string& sizeName, double ratio,
                                  double quantity, const std::string& quantityMask);
+
+// A production order typed or scanned into the product line's order field: 4 or 5 fields
+// separated by "@" (operation, product, a count, order number, recipe), its operation "HF" or
+// beginning with "LM"; nothing for any other text.
+struct ProductionOrderCode {
+    std::string Operation, Product, Order, Recipe;
+};
+std::optional<ProductionOrderCode> ParseProductionOrderCode(const std::string& text);
+
+// The mark of a product line (value 15): "!" ("#" for course lines); with packaging by the
+// workstation's operation: 0 and 2 "1", 1 and 3 "2".
+std::string ProductLineMark(bool packaging, bool course, int operation);
 
 } // namespace production

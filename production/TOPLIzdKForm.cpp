@@ -24,6 +24,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
@@ -93,14 +94,21 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     rows.Place(KolC, "Количество:", {{&KolE, 14}, {&MqrkaL, 10}, {&UMN, 8}}, 3);
     rows.Place(SecMrCap, "Кол-во по 2ра мярка:", {{&SecMr, 14}, {&SecMrLb, 10}}, 4);
     rows.Place(ProdCenaC, "Ед, цена (продажна):", ProdCena, 12, 4, 1);
-    rows.PlaceFree({{&NewBtn}, {&KorMatBtn}, {&EraseMatBtn}}, 5);
-    rows.PlaceFree({{&RedSG, 100}}, 6, 0, 10);
+    rows.Place(ProdOrderC, "По заповед:", {{&ProdOrder, 20}}, 0, 1);
+    rows.Place(OperLB, "Операция:", {{&Operation, 18}, {&MachineIdDD, 10}}, 5);
+    rows.PlaceFree({{&OrderDetail, 60}}, 6);
+    rows.PlaceFree({{&NewBtn}, {&KorMatBtn}, {&EraseMatBtn}}, 7);
+    rows.PlaceFree({{&RedSG, 100}}, 8, 0, 10);
     PrintBarCode.SetCaption("Печат на баркод");
     PrintBarCode.SetVisible(false);
-    rows.PlaceFree({{&PrintBarCode}, {&OKBitBtn}, {&QuitBtn}}, 16);
+    rows.PlaceFree({{&PrintBarCode}, {&OKBitBtn}, {&QuitBtn}}, 18);
     rows.SizeToFit(*this);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb, &ProdOrderC, &ProdOrder,
+                                             &OperLB, &Operation, &MachineIdDD})
         c->SetVisible(false);
+    Operation.SetStyle(ui::ComboStyle::DropDownList);
+    MachineIdDD.SetStyle(ui::ComboStyle::DropDownList);
     for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
         b->SetEnabled(false);
 
@@ -111,11 +119,17 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
         ProdCenaC.SetVisible(!PriceList.empty());
         ProdCena.SetVisible(!PriceList.empty());
         GenPartFl = false;
-        // A product handed over (an order's article) leaves the recipe to choose.
-        ui::Edit& first = core::Trim(NMatE.Text()).empty() ? NMatE : NRecE;
+        ApplyModes();
+        // A product handed over (an order's article) leaves the recipe to choose; an empty one
+        // waits for the order when its field is shown.
+        ui::Edit& first = !core::Trim(NMatE.Text()).empty() ? NRecE
+                          : ProdOrder.Visible()             ? ProdOrder
+                                                            : NMatE;
         if (first.CanFocus())
             SetActiveControl(&first);
     };
+    ProdOrder.OnExit = [this](ui::Component&) { ProdOrderExit(); };
+    ProdOrder.OnDblClick = [this](ui::Component&) { ProdOrderDblClick(); };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &SecMr, &OKBitBtn,
                                                               &NewBtn, &KorMatBtn, &EraseMatBtn})
@@ -135,6 +149,7 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
             }
         };
     };
+    ProdOrder.OnKeyDown = f10([this] { ProdOrderDblClick(); });
     NRecE.OnDblClick = [this](ui::Component&) { PickRecipe(); };
     NRecE.OnKeyDown = f10([this] { PickRecipe(); });
     NMatE.OnExit = [this](ui::Component&) { NMatEExit(); };
@@ -221,6 +236,145 @@ bool TOPLIzdKForm::BatchBarcodes() const {
     return Batches() && common::ReadBoolSetting(1, 380, 3712, 28);
 }
 
+bool TOPLIzdKForm::Packaging() const {
+    return common::ReadBoolSetting(1, 380, 3712, 27) && WorkstationOperation() != -99;
+}
+
+bool TOPLIzdKForm::ContractMode() const {
+    return common::ReadBoolSetting(1, 390, 3912, 128);
+}
+
+void TOPLIzdKForm::ApplyModes() {
+    ProdIzdFilter.clear();
+    ProdOrderFilter.clear();
+    const bool packaging = Packaging();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&OperLB, &Operation, &MachineIdDD})
+        c->SetVisible(packaging);
+    if (packaging) {
+        for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+            b->SetVisible(false);
+        const std::string operations = core::Trim(common::GetNastr(1, 390, 3912, 117));
+        Operation.Items().SetText("");
+        for (const std::string& item : core::Split(operations.substr(0, operations.find('@')), ';'))
+            Operation.Items().Add(item);
+        const std::string machines = core::Trim(common::GetNastr(1, 390, 3912, 118));
+        if (!machines.empty()) {
+            MachineIdDD.Items().SetText("");
+            for (const std::string& item : core::Split(machines, ';'))
+                MachineIdDD.Items().Add(item);
+        }
+        const TDataSnapClient_Frm* module = DataModule();
+        const int machine = module != nullptr ? module->ProdMachineNo : 0;
+        if (machine > 0) {
+            MachineIdDD.SetItemIndex(machine - 1);
+            MachineIdDD.SetEnabled(false);
+        }
+    }
+    const int operation = WorkstationOperation();
+    bool order = false;
+    if (ContractMode()) {
+        ProdOrder.SetTag(500);
+        ProdOrderC.SetCaption("По Договор:");
+        // A corrected line shows the contract it was made under.
+        if (core::Trim(ProdOrder.Text()).empty())
+            ProdOrder.SetText(IntOrderNum);
+        order = true;
+    } else if (packaging) {
+        Operation.SetItemIndex(operation);
+        order = operation == 1 || operation == 2;
+    }
+    ProdOrderC.SetVisible(order);
+    ProdOrder.SetVisible(order);
+}
+
+bool TOPLIzdKForm::ProdOrderExit() {
+    if (!ProdOrder.Visible() || ProdOrder.ReadOnly())
+        return true;
+    const std::string value = core::Trim(ProdOrder.Text());
+    const auto refuse = [this](const std::string& message, bool clear) {
+        ui::ShowPlainMessage(message);
+        if (clear)
+            ProdOrder.SetText("");
+        SetActiveControl(&ProdOrder);
+        return false;
+    };
+    if (ContractMode()) {
+        std::string name;
+        if (value.empty() ||
+            (value != "0" &&
+             !common::KartNoToName("FBDATA", "Dogovori", "Text_Text", value, name, true)))
+            return refuse("Моля, попълнете полето за да продължите!", false);
+        IntOrderNum = value;
+        ZapovedNom = "HMC";
+        SetActiveControl(&NMatE);
+        return true;
+    }
+    if (value.empty())
+        return refuse("Моля, попълнете полето за да продължите!", false);
+    const auto code = ParseProductionOrderCode(value);
+    if (!code)
+        return refuse("Невалиден тип на данните!", true);
+    ProdOpr = code->Operation;
+    ProdIzdFilter = code->Product;
+    ProdOrderFilter = code->Order;
+    ProdOrder.SetReadOnly(true);
+    ProdOrder.SetColor(ui::clBtnFace);
+    if (!code->Recipe.empty())
+        NRecE.SetText(code->Recipe);
+    SetActiveControl(&NMatE);
+    return true;
+}
+
+void TOPLIzdKForm::ProdOrderDblClick() {
+    if (!ContractMode() || ProdOrder.ReadOnly())
+        return;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT D.Id, D.Text_Text, D.Klient, COALESCE(K.Text_Text, '') AS KlName FROM "
+            "DBKart.Dogovori D LEFT JOIN DBKart.Klienty K ON K.Id = D.Klient ORDER BY D.Id",
+            {}, 1, rows) ||
+        !rows)
+        return;
+    std::string extra, chosen;
+    common::ShowHelpListEx(ProdOrder.Text(), "LocalCDS", "Dogovori", "Id",
+                           "Text_Text;Klient;KlName", "", "", extra, 999, 999, 9,
+                           "Избор на договор", 650, 350, -1, -1, true,
+                           "Договор@Договор пояснение@Клиент №@Клиент наименование", "", "", "",
+                           false, "", "", rows.get(), chosen);
+    if (!core::Trim(chosen).empty())
+        ProdOrder.SetText(core::Trim(chosen));
+}
+
+void TOPLIzdKForm::ReadProductionOrder(const std::string& order, const std::string& product) {
+    std::string plan;
+    common::ServerSqlFields("SELECT IzdelieID, BBInSet, Perfo, Data, ZNum FROM DBProd.Prod_Plan "
+                            "WHERE NDoc = :n",
+                            {{"n", data::Value(order)}}, "IzdelieID,BBInSet,Perfo,Data,ZNum", plan);
+    auto f = core::Split(plan, '\0');
+    f.resize(5);
+    if (plan.empty() || core::Trim(f[0]) != product) {
+        ui::ShowPlainMessage("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nНе е "
+                             "намерена \"Заповед за производство\" №:" +
+                             order + "\r\n(или заповедта не е за този продукт)");
+        return;
+    }
+    ZapovedNom = order;
+    BBinSet = core::Trim(f[1]);
+    Perfo = core::Trim(f[2]);
+    IntOrderNum = core::Trim(f[4]);
+    std::string client;
+    common::ServerSqlFields(
+        "SELECT Data, DeliveryDate, ExpDate FROM DBSys.F_Zaiavki WHERE NDoc = :n",
+        {{"n", data::Value(IntOrderNum)}}, "Data,DeliveryDate,ExpDate", client);
+    auto z = core::Split(client, '\0');
+    z.resize(3);
+    SecMrLb.SetCaption("По заповед:" + order + " / " + core::Trim(f[3]));
+    SecMrLb.SetVisible(true);
+    OrderDetail.SetCaption("По заявка: " + IntOrderNum + " / " + core::Trim(z[0]) +
+                           "  Дата за експедиция:" + core::Trim(z[2]) +
+                           "   Дата на доставка: " + core::Trim(z[1]));
+}
+
 namespace {
 
 bool IzdCardExists(const std::string& code) {
@@ -277,7 +431,47 @@ void TOPLIzdKForm::GenPartClick() {
     NMatL.SetCaption(core::Trim(name));
 }
 
+bool TOPLIzdKForm::ScanAgainstOrder() {
+    std::string code = core::Trim(NMatE.Text());
+    if (code.front() != '^' && ProdOpr.rfind("LM", 0) != 0) {
+        ui::ShowPlainMessage("Некоректно въведен вид документ!");
+        SetActiveControl(&NMatE);
+        return false;
+    }
+    if (ProdOpr == "HF")
+        code.erase(0, 1);
+    auto f = core::Split(code, '@');
+    f.resize(std::max<std::size_t>(f.size(), 2));
+    const std::string order = core::Trim(f[1]);
+    const std::string product = common::StripAfterLastDot(core::Trim(f[0]));
+    const char* const warning = "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n";
+    if (!ProdOrderFilter.empty() && order != ProdOrderFilter) {
+        ui::ShowPlainMessage(std::string(warning) +
+                             "Сканираният продукт не e отпечатан по избраната заповед?");
+        SetActiveControl(&NMatE);
+        return false;
+    }
+    if (!ProdIzdFilter.empty() && product != ProdIzdFilter) {
+        ui::ShowPlainMessage(std::string(warning) +
+                             "Сканираният продукт не отговаря на избраната заповед?");
+        SetActiveControl(&NMatE);
+        return false;
+    }
+    ReadProductionOrder(order, product);
+    NMatE.SetText(core::Trim(f[0]));
+    if (IzdCardExists(product)) {
+        GenPartClick();
+        if (!core::Trim(NRecE.Text()).empty())
+            SetActiveControl(&KolE);
+    }
+    return true;
+}
+
 bool TOPLIzdKForm::NMatEExit() {
+    const int operation = WorkstationOperation();
+    if ((operation == 1 || operation == 2) && NMatE.Enabled() &&
+        !core::Trim(NMatE.Text()).empty() && !ScanAgainstOrder())
+        return false;
     const std::string code = core::Trim(NMatE.Text());
     if (!Batches() || code.empty() || !NMatE.Enabled())
         return true;
@@ -419,7 +613,8 @@ bool TOPLIzdKForm::CheckRecipe() {
     IzdMrKoef = core::Trim(c[3]);
     std::string unit;
     common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdFirstMr, unit, true);
-    MqrkaL.SetCaption(core::Trim(unit));
+    MqrkaL.SetCaption(Packaging() && WorkstationOperation() < 3 ? std::string("м.")
+                                                                : core::Trim(unit));
     SecMRFlag = false;
     Saotn = 1;
     if (recipe == "0")
@@ -670,7 +865,9 @@ int TOPLIzdKForm::OPMaterial(const std::string& nr, MaterialLine& Sud, bool Auto
     d->PartFL = PartidnoVlagane;
     d->MMKols = &MMTbKols;
     d->NIzdelieID = core::Trim(NMatE.Text());
-    bool filter = false;
+    // Packaging takes only the recipe's materials; the lock decides by the material's group.
+    bool filter = Packaging();
+    d->InternalZNum = ContractMode() ? IntOrderNum : std::string();
     if (LockMats) {
         filter = core::Trim(Sud.size() > 4 ? Sud[4] : std::string()) == "1";
         TOVloMLForm::ScanOnly = filter;
@@ -744,6 +941,10 @@ void TOPLIzdKForm::FillFields() {
     NRecE.SetText(core::Trim(IzdValue(RetSud, 3)));
     IzdFirstMr = core::Trim(IzdValue(RetSud, 4));
     MqrkaL.SetCaption(IzdValue(RetSud, 5));
+    ZapovedNom = core::Trim(IzdValue(RetSud, 16));
+    BBinSet = core::Trim(IzdValue(RetSud, 17));
+    Perfo = core::Trim(IzdValue(RetSud, 18));
+    IntOrderNum = core::Trim(IzdValue(RetSud, 19));
     double kol = core::ParseAmountDef(core::Trim(IzdValue(RetSud, 6)), 0);
     const double ratio = core::ParseAmountDef(core::Trim(IzdValue(RetSud, 20)), 1);
     if (RetSud.size() > 20 && !common::FloatEquals(ratio, 1) && !common::FloatEquals(ratio, 0))
@@ -881,7 +1082,17 @@ void TOPLIzdKForm::OKBitBtnClick() {
     RetSud[12] = core::FormatFloat(s.AmountMask, sum);
     RetSud[13] = GenPartFl ? "True" : "False";
     RetSud[14] = "0";
-    RetSud[15] = "!";
+    const bool packaging = Packaging();
+    const int operation = WorkstationOperation();
+    RetSud[15] = ProductLineMark(packaging, common::ReadBoolSetting(1, 390, 3912, 122), operation);
+    if (packaging && operation == 0) {
+        RetSud[4] = "1";
+        RetSud[5] = "м.";
+    }
+    RetSud[16] = ZapovedNom;
+    RetSud[17] = BBinSet;
+    RetSud[18] = Perfo;
+    RetSud[19] = IntOrderNum;
     RetSud[20] = core::FloatToStr(Saotn);
     RetSud[21] = NewBatchSize();
     SetModalResult(ui::mrOk);

@@ -33,6 +33,12 @@ public:
     ui::Label SecMrCap{this, "SecMrCap"};
     ui::Edit SecMr{this, "SecMr"};
     ui::Label SecMrLb{this, "SecMrLb"};
+    ui::Label ProdOrderC{this, "ProdOrderC"};
+    ui::Edit ProdOrder{this, "ProdOrder"};
+    ui::Label OrderDetail{this, "OrderDetail"};
+    ui::Label OperLB{this, "OperLB"};
+    ui::ComboBox Operation{this, "Operation"};
+    ui::ComboBox MachineIdDD{this, "MachineIdDD"};
     ui::Label ProdCenaC{this, "ProdCenaC"};
     ui::Label ProdCena{this, "ProdCena"};
     ui::StringGrid RedSG{this, "RedSG"};
@@ -87,9 +93,17 @@ public:
     bool NMatEExit();
     // "Печат на баркод": the product's labels on the label printer.
     void PrintBarCodeClick();
+    // Leaving the order field: a contract (or "0") in contract mode, else a production order
+    // whose product and number later scans must match. False when refused (focus kept).
+    bool ProdOrderExit();
+    // F10 in the order field in contract mode: the contracts to choose from.
+    void ProdOrderDblClick();
     // The product code is a batch article made by this line.
     bool GenPartFl = false;
     std::string ProdOpr;
+    // The production order, bobbins per set, perforation and client order (values 16 to 19);
+    // the product and order of the chosen production order that scans must match.
+    std::string ZapovedNom, BBinSet, Perfo, IntOrderNum, ProdIzdFilter, ProdOrderFilter;
 
     // The multiplier of the recipe's quantity ("+" and "-" in the quantity), the recipe's
     // quantity, and the ratio of the entered quantity to the product's first unit.
@@ -100,6 +114,12 @@ public:
 
 private:
     bool Batches() const;
+    bool Packaging() const;
+    bool ContractMode() const;
+    void ApplyModes();
+    // A product scanned at workstation operation 1 or 2 against the chosen production order.
+    bool ScanAgainstOrder();
+    void ReadProductionOrder(const std::string& order, const std::string& product);
     bool BatchBarcodes() const;
     void ShowSalePrice(const std::string& product);
     std::string NewBatchSize() const;

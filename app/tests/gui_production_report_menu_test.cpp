@@ -12,7 +12,10 @@
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "testing/BothModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/TestServer.h"
 
 namespace app {
@@ -73,6 +76,34 @@ TEST_P(GuiProductionReportMenu, TheProductLineDialogIsLookedAt) {
         d->Close();
     }
     ui::App().Reset();
+    EXPECT_TRUE(shot);
+}
+
+TEST_P(GuiProductionReportMenu, TheProductLineDialogOfAPackingWorkstationIsLookedAt) {
+    const auto shots = apptests::MenuShots("production-report-menu");
+    testkit::TestServer server("gui-production-report-packing");
+    testkit::SetFirmSetting(server, 1, 380, 3712, 27, "1");
+    testkit::SetFirmSetting(server, 1, 390, 3912, 117, "Навиване;Рязане;Печат@0");
+    testkit::SetFirmSetting(server, 1, 390, 3912, 118, "Машина 1;Машина 2");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    bool shot = false, order = false, hand = true;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        DataModule()->ProdOperation = 1;
+        auto d = ui::MakeForm<production::TOPLIzdKForm>();
+        d->Show();
+        fe.Flush();
+        order = d->ProdOrder.Visible() && d->Operation.Visible();
+        hand = d->NewBtn.Visible();
+        shot = fe.SaveWindowImage(*d, (shots / "product-line-packing.png").string());
+        d->Close();
+        DataModule()->ProdOperation = 0;
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(order);
+    EXPECT_FALSE(hand);
     EXPECT_TRUE(shot);
 }
 

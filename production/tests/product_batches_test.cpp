@@ -119,5 +119,38 @@ TEST(ProductBatches, TheLabelsCountTheUnitsAndDateTheBatchAYearOn) {
     EXPECT_EQ(noRatio.Row.Supplier, "");
 }
 
+TEST(ProductBatches, AnOrderCodeIsTakenOnlyInItsFormAndOfItsOperations) {
+    struct Case {
+        const char* text;
+        bool taken;
+        const char* product;
+        const char* order;
+        const char* recipe;
+    };
+    const Case cases[] = {
+        {"HF@P-10@5@Z1", true, "P-10", "Z1", ""}, {"LM2@P-10@5@Z1@2", true, "P-10", "Z1", "2"},
+        {"SL1@P-10@5@Z1", false, "", "", ""},     {"HF@P-10@5", false, "", "", ""},
+        {"HF@P-10@5@Z1@2@X", false, "", "", ""},  {"", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto code = ParseProductionOrderCode(c.text);
+        EXPECT_EQ(code.has_value(), c.taken) << c.text;
+        if (!code)
+            continue;
+        EXPECT_EQ(code->Product, c.product) << c.text;
+        EXPECT_EQ(code->Order, c.order) << c.text;
+        EXPECT_EQ(code->Recipe, c.recipe) << c.text;
+    }
+}
+
+TEST(ProductBatches, TheLineMarkFollowsPackagingByOperationElseCourse) {
+    EXPECT_EQ(ProductLineMark(false, false, 1), "!");
+    EXPECT_EQ(ProductLineMark(false, true, 1), "#");
+    const char* byOperation[] = {"1", "2", "1", "2"};
+    for (int op = 0; op < 4; ++op)
+        EXPECT_EQ(ProductLineMark(true, true, op), byOperation[op]) << op;
+    EXPECT_EQ(ProductLineMark(true, false, 4), "!");
+}
+
 } // namespace
 } // namespace production

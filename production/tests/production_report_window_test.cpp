@@ -13,6 +13,8 @@
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -26,6 +28,7 @@ class ProductionReportWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         testkit::FirmModes::SetUp();
+        WorkstationAt(0, 0);
         auto& s = common::CurrentSession();
         s.QuantityMask = "0.000";
         s.AmountMask = "0.00";
@@ -49,6 +52,14 @@ protected:
         ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", "M-1"}, {"401", "", ""},
                                                30, 30, "10.03.2024", &why))
             << why;
+    }
+    void TearDown() override {
+        WorkstationAt(0, 0);
+        testkit::FirmModes::TearDown();
+    }
+    static void WorkstationAt(int operation, int machine) {
+        DataModule()->ProdOperation = operation;
+        DataModule()->ProdMachineNo = machine;
     }
     ui::Owned<TOPLForm> Open() {
         auto f = ui::MakeForm<TOPLForm>();
@@ -416,6 +427,164 @@ TEST_P(ProductionReportWindow, ABatchBarcodeGivesTheProductItsRecipeAndANumbered
     EXPECT_EQ(seen[1].product, "P-10.43EP0002");
     EXPECT_EQ(seen[1].recipe, "2");
     EXPECT_EQ(seen[2].product, "P-10.43EP0002");
+}
+
+TEST_P(ProductionReportWindow, UnderAContractTheLineAndItsMaterialsCarryTheContract) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 128, "1");
+    Exec("INSERT INTO DBKart.Dogovori (Id, Text_Text) VALUES ('D-1', 'Доставка на маси')");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_TRUE(d.ProdOrder.Visible());
+        EXPECT_EQ(d.ProdOrderC.Caption(), "По Договор:");
+        EXPECT_EQ(d.ActiveControl(), &d.ProdOrder);
+        // Neither a blank field nor an unknown contract lets the line go on.
+        for (const char* typed : {"", "D-9"}) {
+            const std::size_t shown = driver_.Messages().size();
+            driver_.SetText(d.ProdOrder, typed);
+            driver_.Focus(d.NMatE);
+            EXPECT_EQ(driver_.Messages().size(), shown + 1) << typed;
+            EXPECT_EQ(driver_.LastMessage(), "Моля, попълнете полето за да продължите!");
+            EXPECT_EQ(d.ActiveControl(), &d.ProdOrder) << typed;
+        }
+        driver_.SetText(d.ProdOrder, "D-1");
+        driver_.Focus(d.NMatE);
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    TakeMaterials();
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u);
+    EXPECT_EQ(f->Doc.Izdelia[0][16], "HMC");
+    EXPECT_EQ(f->Doc.Izdelia[0][19], "D-1");
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u);
+    EXPECT_EQ(f->Doc.Materiali[0][24], "D-1");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
+}
+
+TEST_P(ProductionReportWindow, PackagingScansProductsAgainstTheChosenProductionOrder) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 28, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 27, "1");
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 117, "Навиване;Рязане;Печат@0");
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 118, "М1;М2;М3");
+    WorkstationAt(1, 2);
+    Exec("INSERT INTO DBProd.Prod_Plan (NDoc, Data, IzdelieID, ZNum, Perfo, BBInSet) VALUES "
+         "('Z1', '2024-03-01', 'P-10', 'O-7', 'Да', 4);"
+         "INSERT INTO DBSys.F_Zaiavki (NDoc, Data, NCust) VALUES ('O-7', '2024-02-20', '1');"
+         // A material by its card, not a semi-product by the workstation's operation.
+         "UPDATE DBKart.Mat SET FLMat = 1 WHERE Id = 'M-1'");
+    auto f = Open();
+    TypeHeader(*f);
+    std::vector<std::string> refused;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_TRUE(d.Operation.Visible());
+        EXPECT_EQ(d.Operation.ItemIndex(), 1);
+        EXPECT_EQ(d.MachineIdDD.ItemIndex(), 1);
+        EXPECT_FALSE(d.MachineIdDD.Enabled());
+        EXPECT_FALSE(d.NewBtn.Visible());
+        EXPECT_EQ(d.ActiveControl(), &d.ProdOrder);
+        driver_.SetText(d.ProdOrder, "SL1@P-10@5@Z1");
+        driver_.Focus(d.NMatE);
+        EXPECT_EQ(d.ProdOrder.Text(), "");
+        EXPECT_EQ(d.ActiveControl(), &d.ProdOrder);
+        driver_.SetText(d.ProdOrder, "HF@P-10@5@Z1@2");
+        driver_.Focus(d.NMatE);
+        EXPECT_TRUE(d.ProdOrder.ReadOnly());
+        EXPECT_EQ(d.NRecE.Text(), "2");
+        // A scan without "^", one of another order and one of another product are refused.
+        for (const char* scan : {"P-10.1@Z1", "^P-10.1@Z2", "^P-11.1@Z1"}) {
+            driver_.SetText(d.NMatE, scan);
+            driver_.Focus(d.NRecE);
+            refused.push_back(driver_.LastMessage());
+            EXPECT_EQ(d.ActiveControl(), &d.NMatE) << scan;
+        }
+        driver_.SetText(d.NMatE, "^P-10.1@Z1");
+        driver_.Focus(d.NRecE);
+        EXPECT_EQ(d.NMatE.Text(), "P-10.43EH2001");
+        EXPECT_EQ(d.ActiveControl(), &d.KolE);
+        EXPECT_EQ(d.MqrkaL.Caption(), "м.");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    TakeMaterials();
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "Некоректно въведен вид документ!",
+                           "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nСканираният продукт "
+                           "не e отпечатан по избраната заповед?",
+                           "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nСканираният продукт "
+                           "не отговаря на избраната заповед?"}));
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    const ReportLine& line = f->Doc.Izdelia[0];
+    // Operation 1 marks the line "2"; the order's bobbins, perforation and client order.
+    EXPECT_EQ(line[15], "2");
+    EXPECT_EQ(line[16], "Z1");
+    EXPECT_EQ(line[17], "4");
+    EXPECT_EQ(line[18], "Да");
+    EXPECT_EQ(line[19], "O-7");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
+}
+
+TEST_P(ProductionReportWindow, PackagingAtOperationZeroMakesTheLineInMetres) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 27, "1");
+    Exec("UPDATE DBKart.Mat SET FLMat = 1 WHERE Id = 'M-1'");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_FALSE(d.ProdOrder.Visible());
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    TakeMaterials();
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    const ReportLine& line = f->Doc.Izdelia[0];
+    EXPECT_EQ(line[4] + " " + line[5] + " " + line[15], "1 м. 1");
+}
+
+TEST_P(ProductionReportWindow, DeletingTheSecondOfThreeLinesRenumbersTheThirdAndItsMaterials) {
+    SeedRecipes();
+    auto f = Open();
+    TypeHeader(*f);
+    for (const char* qty : {"1", "2", "3"}) {
+        driver_.OnModal("OPLIzdKForm", [this, qty](ui::Form& form) {
+            auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+            driver_.SetText(d.NMatE, "P-10");
+            driver_.SetText(d.NRecE, "2");
+            driver_.SetText(d.KolE, qty);
+            driver_.Click(d.OKBitBtn);
+        });
+        TakeMaterials();
+        driver_.Click(f->IzdBtn);
+    }
+    ASSERT_EQ(f->Doc.Izdelia.size(), 3u) << driver_.LastMessage();
+    f->RedSG.SetRow(2);
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    driver_.Click(f->EraseBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 2u);
+    EXPECT_EQ(f->Doc.Izdelia[1][0], "2");
+    EXPECT_EQ(f->Doc.Izdelia[1][11], "3.000");
+    ASSERT_EQ(f->Doc.Materiali.size(), 2u);
+    EXPECT_EQ(f->Doc.Materiali[1][1], "2");
+    EXPECT_EQ(f->Doc.Materiali[1][12], "7.500");
+    EXPECT_EQ(f->RedSG.Cells(0, 2), "2");
 }
 
 PELVA_BOTH_MODES(ProductionReportWindow);
