@@ -73,14 +73,7 @@ bool TSetVuvProizv_Frm::LoadOrder(const std::string& year, const std::string& mo
         return false;
     DBGrid1.SetDataSet(nullptr);
     Rows.Close();
-    Rows.CopyStructure(*rows);
-    Rows.CreateDataSet();
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        Rows.Append();
-        for (int i = 0; i < rows->FieldCount(); ++i)
-            Rows.Fields(i).SetValue(rows->Fields(i).AsValue());
-        Rows.Post();
-    }
+    Rows.CopyDataSet(*rows, true);
     Rows.First();
     DBGrid1.SetDataSet(&Rows);
     return true;

@@ -33,8 +33,7 @@ std::unique_ptr<data::MemTable> OrderProductionQuantities(data::Session& db,
         rows.push_back({data::Value(core::Trim(st.ColumnText(0))),
                         data::Value(core::Trim(st.ColumnText(1))),
                         data::Value(core::Trim(st.ColumnText(2))), data::Value(left),
-                        data::Value(production), data::Value(0.0),
-                        data::Value(production - left)});
+                        data::Value(production), data::Value(0.0), data::Value(production - left)});
     }
     auto table = std::make_unique<data::MemTable>();
     table->ReplaceContents({{"SKL", FieldType::String, 20},

@@ -144,7 +144,8 @@ TEST_P(OrdersAnalysisFill, ProductionQuantitiesReadOneOrderOfItsCustomerAndMonth
     struct {
         int God, Mes;
         std::string No;
-    } const bad[] = {{0, 3, "15"}, {2024, 13, "15"}, {2024, 3, ""}, {2024, 3, std::string(21, '1')}};
+    } const bad[] = {
+        {0, 3, "15"}, {2024, 13, "15"}, {2024, 3, ""}, {2024, 3, std::string(21, '1')}};
     for (const auto& b : bad) {
         SCOPED_TRACE(b.No);
         EXPECT_ANY_THROW(read(b.God, b.Mes, "D1", b.No, rows));
