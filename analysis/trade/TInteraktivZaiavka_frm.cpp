@@ -10,6 +10,7 @@
 #include "analysis/trade/LevelPrint.h"
 #include "analysis/trade/OrdersRecipe.h"
 #include "analysis/trade/RowCondition.h"
+#include "analysis/trade/TSetVuvProizv_Frm.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
@@ -479,7 +480,7 @@ std::string TInteraktivZaiavka_frm::GridOrderText() const {
 void TInteraktivZaiavka_frm::EnableCommands() {
     N1.SetEnabled(TekSp == 0 || TekSp == 17);
     N2.SetEnabled(TekSp == 0);
-    N3.SetEnabled(TekSp == 0);
+    N3.SetEnabled(TekSp == 0 && Vid == 1);
     N7.SetEnabled(TekSp == 0);
     N9.SetEnabled(TekSp == 0 || TekSp == 3 || TekSp == 17);
     N6.SetEnabled(TekSp == 1 || TekSp == 3 || TekSp == 4);
@@ -789,10 +790,18 @@ void TInteraktivZaiavka_frm::N2Click() {
 }
 
 void TInteraktivZaiavka_frm::N3Click() {
-    std::string order;
-    if (TekSp == 0 && RowValue("NDoc", order))
-        RunAnalysisCommand(
-            [] { throw core::Error("Не е налично: количества за производство по заявка"); });
+    std::string order, customer, date;
+    if (TekSp != 0 || Vid != 1 || !RowValue("NDoc", order) || !RowValue("ID_Klient", customer))
+        return;
+    const data::Field* dated = level_->FindField("Data");
+    if (!dated || dated->IsNull())
+        return;
+    const core::DateParts d = core::DecodeDate(dated->AsDateTime());
+    RunAnalysisCommand([&] {
+        ShowOrderProductionQuantities(std::to_string(d.year), std::to_string(d.month), customer,
+                                      order);
+    });
+    level_->Locate("NDoc", {data::Value(order)});
 }
 
 void TInteraktivZaiavka_frm::N7Click() {

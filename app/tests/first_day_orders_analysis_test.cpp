@@ -1,12 +1,14 @@
 // The orders analysis on a fresh installation, on both roads: a customer's order entered through
 // its window (1/703/610) on the seeded firm, then 3/310/3104 from its menu row shows it at the
-// orders level and its article at the goods level with the stock beside it. The firm is what the
+// orders level and its article at the goods level with the stock beside it, and the order's
+// production quantities in their window. The firm is what the
 // first start seeds; the test adds no rows of its own.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
+#include "analysis/trade/TSetVuvProizv_Frm.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmOrders.h"
 #include "common/ClientSession.h"
@@ -49,6 +51,28 @@ TEST_P(FirstDayOrdersAnalysis, AnOrderEnteredThroughItsWindowShowsByOrdersAndGoo
     // What the stock does not cover goes to production; what it covers beyond is free.
     EXPECT_DOUBLE_EQ(free - prod, nal - 3);
     EXPECT_EQ(w->Caption(), "Анализ на Заявките - Заявка->Стоки");
+}
+
+TEST_P(FirstDayOrdersAnalysis, AnOrderShowsItsProductionQuantities) {
+    EnterOrder("15", "3");
+    OpenFeature(3, 310, 3104, "Анализ на Заявките");
+    auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+    ASSERT_NE(w, nullptr);
+    driver_.SetText(w->Bdate, today_);
+    driver_.SetText(w->EDate, today_);
+    driver_.Select(w->RGVid, 0);
+    driver_.Click(w->BitBtnSpr);
+    ASSERT_EQ(w->DBGrid1.RowCount(), 1) << Shown();
+    const std::size_t before = driver_.Messages().size();
+    driver_.ClickMenu(w->N3);
+    EXPECT_EQ(driver_.Messages().size(), before) << driver_.LastMessage();
+    auto* p = Opened<analysis::TSetVuvProizv_Frm>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->DBGrid1.RowCount(), 1);
+    EXPECT_EQ(p->DBGrid1.FieldTextAt(0, "St"), "1");
+    EXPECT_DOUBLE_EQ(p->Rows.FieldByName("NdKol").AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(p->Rows.FieldByName("ZaProizvodstvo").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(p->Rows.FieldByName("FreeKol").AsFloat(), -3);
 }
 
 TEST_P(FirstDayOrdersAnalysis, TheCustomersBySubgroupLevelPrintsOnTheSeededPlanningReport) {

@@ -1,13 +1,15 @@
 // The orders analysis from the main menu on the Qt front end (offscreen): row 3/310/3107 opens
 // "Анализ на Заявките" for the supplier orders; F2 builds March 2024 by orders, the print of the
 // order goes to the print router as a supplier order (710), and the window is saved as a
-// picture. Row 3/310/3104 shows a stored customer's order by goods with the stock beside it.
+// picture. Row 3/310/3104 shows a stored customer's order by goods with the stock beside it, and
+// the production quantities of the order in their own window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
+#include "analysis/trade/TSetVuvProizv_Frm.h"
 #include "app/BuiltFeatures.h"
 #include "app/tests/MenuWindowDesk.h"
 #include "common/ClientSession.h"
@@ -120,6 +122,54 @@ TEST(GuiOrdersAnalysisMenu, CustomerOrdersByGoodsWithTheirStock) {
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(article, "M1");
     EXPECT_EQ(production, "10");
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(modals.empty());
+}
+
+TEST(GuiOrdersAnalysisMenu, CustomerOrderOpensItsProductionQuantities) {
+    const auto shots = apptests::MenuShots("orders-analysis-menu");
+    testkit::TestServer server("gui-orders-production");
+    server.FirmExec(
+        "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1');"
+        "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Стока едно');");
+    testkit::StoreCustomerOrder(server, "15", "K1", core::EncodeDate(2024, 3, 5),
+                                {{"1", "M1", "304", 10, 2.5, "1"}});
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string caption, article, left;
+    bool shot = false, fits = false;
+    {
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
+        RegisterBuiltFeatures();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivZaiavka_frm>(
+            3, 310, 3104, "Анализ на Заявките", [&](analysis::TInteraktivZaiavka_frm& w) {
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                w.DBGrid1.SetFocus();
+                w.DBGrid1.UserSelectRow(1);
+                w.N3.Click();
+                ui::App().ProcessMessages();
+                for (ui::Form* child : ui::App().MDIChildren())
+                    if (auto* p = dynamic_cast<analysis::TSetVuvProizv_Frm*>(child)) {
+                        caption = p->Caption();
+                        article = p->DBGrid1.FieldTextAt(0, "St");
+                        left = p->DBGrid1.FieldTextAt(0, "NdKol");
+                        fits = p->Width() <= 800;
+                        fe.Flush();
+                        shot = fe.SaveWindowImage(
+                            *p, (shots / "order-production-quantities.png").string());
+                        p->Close();
+                    }
+            });
+    }
+    ui::App().Reset();
+    EXPECT_EQ(caption, "Пускане в производство (Лимитиране)");
+    EXPECT_EQ(article, "M1");
+    EXPECT_EQ(left, "10");
+    EXPECT_TRUE(fits);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(modals.empty());
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
+#include "analysis/trade/posting/OrderProductionQuantities.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/RealisationFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
@@ -187,6 +188,25 @@ bool CloseOrderByHand(const server::CallContext& ctx, server::FirmSession& firm,
     return CloseOrderLines(firm.Data(), {Vid, Scope, OrderNo, ArticleId}) > 0;
 }
 
+// The production quantities of one customer order, for the holders of the window's right.
+bool OrderProductionQuantities(const server::CallContext& ctx, server::FirmSession& firm,
+                               const std::int32_t& God, const std::int32_t& Mes,
+                               const std::string& Cust, const std::string& NDoc,
+                               data::Bytes& ResStream, std::int64_t& ResSize,
+                               std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    RequireOrdersUser(ctx, firm);
+    if (!firm.IsAdmin() && !firm.HasRight(3, 310, 3104))
+        throw core::Error("Нямате право да преглеждате заявките!");
+    auto table = analysis::OrderProductionQuantities(firm.Data(), {God, Mes, Cust, NDoc});
+    ResStream = data::SaveDataSetToBytes(*table, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+    return table->RecordCount() > 0;
+}
+
 constexpr std::size_t kMaxStockFilter = 255; // a material code or a list of warehouses
 
 // The stock table of the period for the session's user (only the user's warehouses and those
@@ -295,6 +315,7 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylvane_Tabl_IntrktvZaqvka>(&Popylvane_Tabl_IntrktvZaqvka);
     registry.Register<op::IntrktvZaqvka_Nali4nost>(&IntrktvZaqvka_Nali4nost);
     registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);
+    registry.Register<op::OrderProductionQuantities>(&OrderProductionQuantities);
     registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(&Popylvane_Tabl_IntrktvZadyl);
     registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
     registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);

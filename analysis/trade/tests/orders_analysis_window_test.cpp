@@ -8,6 +8,7 @@
 
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
+#include "analysis/trade/TSetVuvProizv_Frm.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
@@ -15,6 +16,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/report/LayoutFile.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
@@ -223,6 +225,69 @@ TEST_P(OrdersAnalysisWindow, ClosingIsRefusedToAUserWithoutTheRight) {
     EXPECT_EQ(Line("15", "DKol"), "0");
     EXPECT_EQ(Line("15", "PoFakt"), "");
     EXPECT_EQ(Mark("15"), "");
+}
+
+// The production quantities window opened last, if any.
+TSetVuvProizv_Frm* ProductionWindow() {
+    TSetVuvProizv_Frm* found = nullptr;
+    for (int i = 0; i < ui::App().ComponentCount(); ++i)
+        if (auto* f = dynamic_cast<TSetVuvProizv_Frm*>(ui::App().Components(i)))
+            found = f;
+    return found;
+}
+
+TEST_P(OrdersAnalysisWindow, ProductionQuantitiesOfTheOrderUnderTheCursor) {
+    Exec("UPDATE DBSys.ZaiaveniKol SET ZaProizvodstvo = 4 WHERE NDoc = '15'");
+    testkit::StoreCustomerOrder(Server(), "17", "K1", core::EncodeDate(2024, 3, 7),
+                                {{"01", "M1", "304", 1, 2.5, "1"}, {"01", "M2", "304", 5, 1, "1"}});
+    auto f = Open("Продажби");
+    Request(*f, 0);
+    ASSERT_TRUE(f->Level().Locate("NDoc", {data::Value(std::string("15"))}));
+    EXPECT_TRUE(f->N3.Enabled());
+    driver_.ClickMenu(f->N3);
+    TSetVuvProizv_Frm* w = ProductionWindow();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Visible());
+    ASSERT_EQ(w->DBGrid1.RowCount(), 1);
+    EXPECT_EQ(w->DBGrid1.FieldTextAt(0, "St"), "M1");
+    EXPECT_EQ(w->DBGrid1.FieldTextAt(0, "Mat_Name"), "Стока едно");
+    EXPECT_DOUBLE_EQ(w->Rows.FieldByName("NdKol").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(w->Rows.FieldByName("ZaProizvodstvo").AsFloat(), 4);
+    EXPECT_DOUBLE_EQ(w->Rows.FieldByName("NalKol").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(w->Rows.FieldByName("FreeKol").AsFloat(), -6);
+    EXPECT_EQ(f->Level().FieldByName("NDoc").AsString(), "15");
+    w->Close();
+    // Order 17: its lines, the largest quantity left first; a line never sent to production
+    // counts nothing in production.
+    ASSERT_TRUE(f->Level().Locate("NDoc", {data::Value(std::string("17"))}));
+    driver_.ClickMenu(f->N3);
+    w = ProductionWindow();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->DBGrid1.RowCount(), 2);
+    EXPECT_EQ(w->DBGrid1.FieldTextAt(0, "St"), "M2");
+    EXPECT_EQ(w->DBGrid1.FieldTextAt(1, "St"), "M1");
+    w->Rows.First();
+    EXPECT_DOUBLE_EQ(w->Rows.FieldByName("ZaProizvodstvo").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(w->Rows.FieldByName("FreeKol").AsFloat(), -5);
+    w->Close();
+}
+
+TEST_P(OrdersAnalysisWindow, ProductionQuantitiesAreRefusedToAUserWithoutTheRight) {
+    Relogin({12, "x1234"});
+    auto f = Open("Продажби");
+    Request(*f, 0);
+    ASSERT_TRUE(f->Level().Locate("NDoc", {data::Value(std::string("15"))}));
+    driver_.ClickMenu(f->N3);
+    EXPECT_EQ(driver_.LastMessage(), "Нямате право да преглеждате заявките!");
+    TSetVuvProizv_Frm* w = ProductionWindow();
+    EXPECT_TRUE(!w || !w->Visible());
+}
+
+TEST_P(OrdersAnalysisWindow, SupplierOrdersHaveNoProductionQuantities) {
+    auto f = Open("Покупки");
+    Request(*f, 0);
+    EXPECT_FALSE(f->N3.Enabled());
+    EXPECT_TRUE(f->N9.Enabled());
 }
 
 TEST_P(OrdersAnalysisWindow, DrillIntoACustomersGoodsAndBack) {

@@ -117,6 +117,41 @@ TEST_P(OrdersAnalysisFill, ClosingASupplierOrderMarksItsLinesAndHeaderOnce) {
     EXPECT_THROW(Ws().Proxy().CloseOrderByHand(1, 3, "15", ""), std::exception);
 }
 
+TEST_P(OrdersAnalysisFill, ProductionQuantitiesReadOneOrderOfItsCustomerAndMonth) {
+    Server().FirmExec("UPDATE DBSys.ZaiaveniKol SET God = 2024, Mes = 3, DKol = 4, "
+                      "ZaProizvodstvo = 9 WHERE NDoc = '15' AND Skl = '01'");
+    const auto read = [this](int god, int mes, const std::string& cust, const std::string& no,
+                             std::unique_ptr<data::MemTable>& rows) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        const bool found =
+            Ws().Proxy().OrderProductionQuantities(god, mes, cust, no, stream, size, idx);
+        EXPECT_TRUE(stream && data::StreamToClientDataSet(stream, rows, size, idx, true));
+        return found;
+    };
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(read(2024, 3, "D1", "15", rows));
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName("SKL").AsString(), "01");
+    EXPECT_EQ(rows->FieldByName("Mat_Name").AsString(), "Стока едно");
+    EXPECT_DOUBLE_EQ(rows->FieldByName("NdKol").AsFloat(), 6);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("FreeKol").AsFloat(), 3);
+    // Another month or customer is another order.
+    EXPECT_FALSE(read(2024, 4, "D1", "15", rows));
+    EXPECT_FALSE(read(2024, 3, "K9", "15", rows));
+    EXPECT_EQ(rows->RecordCount(), 0);
+    // Values out of range are refused before anything is read.
+    struct {
+        int God, Mes;
+        std::string No;
+    } const bad[] = {
+        {0, 3, "15"}, {2024, 13, "15"}, {2024, 3, ""}, {2024, 3, std::string(21, '1')}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.No);
+        EXPECT_ANY_THROW(read(b.God, b.Mes, "D1", b.No, rows));
+    }
+}
+
 PELVA_BOTH_MODES(OrdersAnalysisFill);
 
 } // namespace orders_analysis_fill_test
