@@ -25,6 +25,7 @@
 #include "reports/trade/TFEkotaksi.h"
 #include "reports/trade/TPrnEkoTaxi_Frm.h"
 #include "reports/trade/TPrnEkopakSpr_Frm.h"
+#include "reports/trade/TfRDalg_Ekotaxi.h"
 #include "server/TServerMethods1Client.h"
 
 namespace trade {
@@ -186,6 +187,68 @@ void ReportEcoTaxCommercialPackaging() {
     f->T1.First();
     f->R833.ReportTitle = "Ekoтакси по търговски опаковки";
     f->R833.Preview();
+}
+
+namespace eco_tax_due {
+
+// The VAT sales ledger rows of a period: the current ledger's from 2007 on, the older one's
+// before; the customer of each row is in the catalogue.
+const char* LedgerRowsSql(bool current) {
+    if (current)
+        return "SELECT DISTINCT NDoc, DataDoc, SAR1, SAR2, IdCust AS IDCust, CustName, PazSum,"
+               " DDSSum, ObSum, FlagStorno, EkoTaxa FROM DBSys.DDSPROD_EURO WHERE Vid = 1 AND"
+               " IdCust IN (SELECT Id FROM DBKart.Klienty) AND DataDoc BETWEEN :d1 AND :d2 AND"
+               " FlagStorno <> 5 ORDER BY DataDoc, NDoc";
+    return "SELECT DISTINCT NDoc, DataDoc, SAR1, SAR2, NOKL AS IDCust, Klient AS CustName,"
+           " PazSum, DDSSum, OBSum AS ObSum, FlagStorno, EkoTaxa FROM DBSys.S_DDDS WHERE WReg = 1"
+           " AND NOKL IN (SELECT Id FROM DBKart.Klienty) AND DataDoc BETWEEN :d1 AND :d2 AND"
+           " FlagStorno <> 5 ORDER BY DataDoc, NDoc";
+}
+
+} // namespace eco_tax_due
+
+void ReportEcoTaxDue(const std::string& Title) {
+    const std::string path = "(3-1100).1111 ";
+    const std::string title = "Справка за дължими екотакси";
+    // The ledgers' rules changed on 1 January 2007.
+    const core::DateTime firstCurrent = core::EncodeDate(2007, 1, 1);
+    core::DateTime from = core::DateOf(core::Now()), to = from;
+    reporting::ReportStepChain chain(Title);
+    while (!chain.Done()) {
+        const int r = reporting::AskPeriodStep(from, to, false, false, "");
+        if (r != reporting::kStepOk) {
+            chain.Answer(reporting::kStepExit, -1);
+            return;
+        }
+        if (to < from)
+            continue;
+        if ((from < firstCurrent) != (to < firstCurrent)) {
+            ui::ShowMessageDialog("Некоректно избран период!\r\nИзбраният период не мове да "
+                                  "включва едновременно 2006г. и 2007г.",
+                                  ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+            continue;
+        }
+        chain.Answer(r, -1);
+        chain.Add("От", core::DateToStr(from));
+        chain.Add("До", core::DateToStr(to));
+    }
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(eco_tax_due::LedgerRowsSql(!(from < firstCurrent)),
+                                packaging_declaration::PeriodValues(from, to), 1, rows) ||
+        !rows) {
+        ui::ShowMessageDialog("Справката не може да бъде прочетена от сървъра!", ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    auto f = ui::MakeForm<TfRDalg_Ekotaxi>();
+    f->TitleLabel.SetCaption(title);
+    f->OtDoLabel.SetCaption("От " + core::DateToStr(from) + " до " + core::DateToStr(to) + " г.");
+    f->PathL.SetCaption(path + title);
+    f->Q.CopyDataSet(*rows, true);
+    f->Q.First();
+    f->R833.ReportTitle = title;
+    f->R833.Preview();
+    chain.Close();
 }
 
 namespace sold_goods_packaging {
