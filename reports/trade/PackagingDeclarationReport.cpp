@@ -8,14 +8,19 @@
 #include <utility>
 
 #include "common/ClientSession.h"
+#include "common/MaterialHelp.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/WorkSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
+#include "platform/data/TableHelpers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/StringList.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/DateAsks.h"
 #include "reporting/ReportStepChain.h"
@@ -258,6 +263,29 @@ struct Category {
     double PIzd = 0;
 };
 
+// The products sold without a packaging, per account, code and name with their quantity, in the
+// work table EkopakTmp and shown in the materials pick list; the choice there is not used.
+void ShowProductsWithoutPackaging(const std::string& lines, const common::SqlValues& values) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT l.Smetka AS Smetka, l.An2 AS Shiff, COALESCE(m.Text_Text, '') AS Name,"
+            " SUM(l.KolKt) AS Kol FROM (" +
+                lines +
+                ") l LEFT JOIN DBKart.Mat m ON m.Id = l.An2 WHERE COALESCE(m.VidTo, '') = '' AND"
+                " l.KolKt <> 0 GROUP BY l.Smetka, l.An2 ORDER BY l.Smetka, l.An2",
+            values, 1, rows) ||
+        !rows || rows->RecordCount() == 0)
+        return;
+    std::unique_ptr<data::Table> work;
+    data::CreateTableFromClientDataSet(common::WorkSession(), work, "EkopakTmp", *rows, true, "",
+                                       true, false);
+    ui::StringList sql;
+    sql.Add("SELECT Smetka, Shiff, Name, Kol FROM EkopakTmp ORDER BY Smetka, Shiff");
+    std::string v1, v2, v3, v4, account, name, code;
+    common::ShowMaterialHelpBySQL(sql, v1, v2, v3, v4, account, name, code,
+                                  "См-ка@Означение#:100@Наименование@Количество#:100#_^k");
+}
+
 } // namespace sold_goods_packaging
 
 void ReportSoldGoodsPackaging(const std::string& Title) {
@@ -278,9 +306,9 @@ void ReportSoldGoodsPackaging(const std::string& Title) {
             values.emplace_back(name, core::Trim(accounts->Fields(0).AsString()));
         }
     std::unique_ptr<data::MemTable> sold;
+    std::string lines;
     if (!in.empty()) {
         // Every posting line of both arrays counts, equal ones too.
-        std::string lines;
         for (const char* table : {"DBSysA.S_MST_A", "DbSysD.S_MST_D"})
             lines += std::string(lines.empty() ? "" : " UNION ALL ") +
                      "SELECT Smetka, An2, Godina, Sar1, Sar2, KolKt FROM " + table +
@@ -298,10 +326,12 @@ void ReportSoldGoodsPackaging(const std::string& Title) {
     if (!sold || sold->RecordCount() == 0)
         return;
     sold->First();
-    if (core::Trim(sold->FieldByName("VidTo").AsString()).empty())
+    if (core::Trim(sold->FieldByName("VidTo").AsString()).empty()) {
         ui::ShowMessageDialog("За изделията включени в следвашият списък не е посочена вид "
                               "търговска опаковка!",
                               ui::mtWarning, "", {ui::mbOK});
+        sp::ShowProductsWithoutPackaging(lines, values);
+    }
     std::unique_ptr<data::MemTable> components;
     common::ServerSqlTable("SELECT p.OpakowkaID, p.Kol, t.GrOtp, t.abrw, t.Text_Text FROM"
                            " DBKart.MEKOPAK p JOIN DBKart.MEKOTAX t ON t.Kod = p.OtpadakID",

@@ -8,6 +8,7 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
@@ -189,7 +190,7 @@ TEST_P(PackagingDeclaration, ListsThePackagingKindsWithTheirComponents) {
 }
 
 // 1112: the finished goods' issues against a 70x account, per category and subcategory of their
-// packaging's components; a product without a packaging is only warned about.
+// packaging's components; a product without a packaging is only warned about and listed.
 TEST_P(PackagingDeclaration, SoldGoodsPackagingByCategory) {
     Exec("UPDATE DBKart.MEKOTAX SET GrOtp = '1', abrw = '1a' WHERE Kod = 'ST';"
          "UPDATE DBKart.MEKOTAX SET GrOtp = '2', abrw = '2a' WHERE Kod = 'HA';"
@@ -201,10 +202,21 @@ TEST_P(PackagingDeclaration, SoldGoodsPackagingByCategory) {
          " ('304', '1', 'P', 2026, 3, 4, 789, '1501', '2026-03-06', 2, 2, 2, 1, 7, '702', 0)");
     AnswerMarch(driver_);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Texts listed;
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        for (w.CDSHelp.First(); !w.CDSHelp.Eof(); w.CDSHelp.Next())
+            listed.push_back(w.CDSHelp.FieldByName("Smetka").AsString() + "|" +
+                             w.CDSHelp.FieldByName("Shiff").AsString() + "|" +
+                             w.CDSHelp.FieldByName("Name").AsString() + "|" +
+                             w.CDSHelp.FieldByName("Kol").AsString());
+        driver_.Click(w.OkBtn);
+    });
     testkit::CatchPreviewPages(driver_, pages_);
     ReportSoldGoodsPackaging("1112. Опаковки на продадените стоки");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(listed, (Texts{"303|N|Без опаковка|2"}));
     // Two equal lines of 5 both count: 10 packs of 0.2 of each component.
     EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText4", "ColText5"}),
               (Texts{"1|1a Стъкло|2.00|2.00", "2|2a Хартия|2.00|2.00"}));
