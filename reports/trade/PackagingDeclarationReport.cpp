@@ -276,11 +276,12 @@ void ShowProductsWithoutPackaging(const std::string& lines, const common::SqlVal
             values, 1, rows) ||
         !rows || rows->RecordCount() == 0)
         return;
+    const std::string table = "EkopakTmp"; // the work table the list reads
     std::unique_ptr<data::Table> work;
-    data::CreateTableFromClientDataSet(common::WorkSession(), work, "EkopakTmp", *rows, true, "",
-                                       true, false);
+    data::CreateTableFromClientDataSet(common::WorkSession(), work, table, *rows, true, "", true,
+                                       false);
     ui::StringList sql;
-    sql.Add("SELECT Smetka, Shiff, Name, Kol FROM EkopakTmp ORDER BY Smetka, Shiff");
+    sql.Add("SELECT Smetka, Shiff, Name, Kol FROM " + table + " ORDER BY Smetka, Shiff");
     std::string v1, v2, v3, v4, account, name, code;
     common::ShowMaterialHelpBySQL(sql, v1, v2, v3, v4, account, name, code,
                                   "См-ка@Означение#:100@Наименование@Количество#:100#_^k");
