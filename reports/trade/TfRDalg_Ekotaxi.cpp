@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
@@ -35,14 +35,14 @@ TfRDalg_Ekotaxi::TfRDalg_Ekotaxi(ui::Component* owner) : report::TFormR_M(owner,
     const int w = R833.PrintableWidth();
     PlaceReportTitle(*this, 300, TitleLabel, "", OtDoLabel);
     cells_ = PlaceColumns(*this, ColumnHeader, Detail,
-                          {{"Дата на документа", 70},
+                          {{"Дата на документа", 95},
                            {"Документ №", 70},
                            {"Информация за Клиента Номер - Наименование, Адрес", 0},
                            {"Суми пазарна", 80, true},
                            {"ДДС", 80, true},
                            {"Обща сума", 80, true},
-                           {"Дължима екотакса", 80, true},
-                           {"Архивен №", 90}});
+                           {"Дължима екотакса", 100, true},
+                           {"Архивен №", 80, true}});
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         const auto amount = [this](const char* f) { return masks::Amount(masks::Number(Q, f)); };
         const std::string texts[] = {
@@ -68,15 +68,17 @@ TfRDalg_Ekotaxi::TfRDalg_Ekotaxi(ui::Component* owner) : report::TFormR_M(owner,
     total.SetBounds(4, 3, 80, 16);
     total.FontRef().Bold = true;
     const std::string& mask = common::CurrentSession().AmountMask;
-    int x = w - 90 - 4 * 80;
-    for (auto [sum, field] : {std::pair{&SumPaz, "PazSum"}, std::pair{&SumDDS, "DDSSum"},
-                              std::pair{&SumOb, "ObSum"}, std::pair{&SumEko, "EkoTaxa"}}) {
+    // Under the columns of the four amounts, which end before the archive number's.
+    int x = w - 80 - 100 - 3 * 80;
+    for (auto [sum, field, width] :
+         {std::tuple{&SumPaz, "PazSum", 80}, std::tuple{&SumDDS, "DDSSum", 80},
+          std::tuple{&SumOb, "ObSum", 80}, std::tuple{&SumEko, "EkoTaxa", 100}}) {
         sum->SetExpression(std::string("SUM(Q.") + field + ")");
         sum->SetMask(mask.empty() ? "0.00" : mask);
         sum->SetAlignment(ui::TextAlignment::Right);
-        sum->SetBounds(x, 3, 78, 16);
+        sum->SetBounds(x, 3, width - 2, 16);
         sum->FontRef().Bold = true;
-        x += 80;
+        x += width;
     }
 }
 
