@@ -8,14 +8,19 @@
 #include <utility>
 
 #include "common/ClientSession.h"
+#include "common/MaterialHelp.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/WorkSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
+#include "platform/data/TableHelpers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/StringList.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/DateAsks.h"
 #include "reporting/ReportStepChain.h"
@@ -25,6 +30,7 @@
 #include "reports/trade/TFEkotaksi.h"
 #include "reports/trade/TPrnEkoTaxi_Frm.h"
 #include "reports/trade/TPrnEkopakSpr_Frm.h"
+#include "reports/trade/TfRDalg_Ekotaxi.h"
 #include "server/TServerMethods1Client.h"
 
 namespace trade {
@@ -188,12 +194,98 @@ void ReportEcoTaxCommercialPackaging() {
     f->R833.Preview();
 }
 
+namespace eco_tax_due {
+
+// The VAT sales ledger rows of a period: the current ledger's from 2007 on, the older one's
+// before; the customer of each row is in the catalogue.
+const char* LedgerRowsSql(bool current) {
+    if (current)
+        return "SELECT DISTINCT NDoc, DataDoc, SAR1, SAR2, IdCust AS IDCust, CustName, PazSum,"
+               " DDSSum, ObSum, FlagStorno, EkoTaxa FROM DBSys.DDSPROD_EURO WHERE Vid = 1 AND"
+               " IdCust IN (SELECT Id FROM DBKart.Klienty) AND DataDoc BETWEEN :d1 AND :d2 AND"
+               " FlagStorno <> 5 ORDER BY DataDoc, NDoc";
+    return "SELECT DISTINCT NDoc, DataDoc, SAR1, SAR2, NOKL AS IDCust, Klient AS CustName,"
+           " PazSum, DDSSum, OBSum AS ObSum, FlagStorno, EkoTaxa FROM DBSys.S_DDDS WHERE WReg = 1"
+           " AND NOKL IN (SELECT Id FROM DBKart.Klienty) AND DataDoc BETWEEN :d1 AND :d2 AND"
+           " FlagStorno <> 5 ORDER BY DataDoc, NDoc";
+}
+
+} // namespace eco_tax_due
+
+void ReportEcoTaxDue(const std::string& Title) {
+    const std::string path = "(3-1100).1111 ";
+    const std::string title = "Справка за дължими екотакси";
+    // The ledgers' rules changed on 1 January 2007.
+    const core::DateTime firstCurrent = core::EncodeDate(2007, 1, 1);
+    core::DateTime from = core::DateOf(core::Now()), to = from;
+    reporting::ReportStepChain chain(Title);
+    while (!chain.Done()) {
+        const int r = reporting::AskPeriodStep(from, to, false, false, "");
+        if (r != reporting::kStepOk) {
+            chain.Answer(reporting::kStepExit, -1);
+            return;
+        }
+        if (to < from)
+            continue;
+        if ((from < firstCurrent) != (to < firstCurrent)) {
+            ui::ShowMessageDialog("Некоректно избран период!\r\nИзбраният период не мове да "
+                                  "включва едновременно 2006г. и 2007г.",
+                                  ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+            continue;
+        }
+        chain.Answer(r, -1);
+        chain.Add("От", core::DateToStr(from));
+        chain.Add("До", core::DateToStr(to));
+    }
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(eco_tax_due::LedgerRowsSql(!(from < firstCurrent)),
+                                packaging_declaration::PeriodValues(from, to), 1, rows) ||
+        !rows) {
+        ui::ShowMessageDialog("Справката не може да бъде прочетена от сървъра!", ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    auto f = ui::MakeForm<TfRDalg_Ekotaxi>();
+    f->TitleLabel.SetCaption(title);
+    f->OtDoLabel.SetCaption("От " + core::DateToStr(from) + " до " + core::DateToStr(to) + " г.");
+    f->PathL.SetCaption(path + title);
+    f->Q.CopyDataSet(*rows, true);
+    f->Q.First();
+    f->R833.ReportTitle = title;
+    f->R833.Preview();
+    chain.Close();
+}
+
 namespace sold_goods_packaging {
 
 struct Category {
     std::string Ime;
     double PIzd = 0;
 };
+
+// The products sold without a packaging, per account, code and name with their quantity, in the
+// work table EkopakTmp and shown in the materials pick list; the choice there is not used.
+void ShowProductsWithoutPackaging(const std::string& lines, const common::SqlValues& values) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT l.Smetka AS Smetka, l.An2 AS Shiff, COALESCE(m.Text_Text, '') AS Name,"
+            " SUM(l.KolKt) AS Kol FROM (" +
+                lines +
+                ") l LEFT JOIN DBKart.Mat m ON m.Id = l.An2 WHERE COALESCE(m.VidTo, '') = '' AND"
+                " l.KolKt <> 0 GROUP BY l.Smetka, l.An2 ORDER BY l.Smetka, l.An2",
+            values, 1, rows) ||
+        !rows || rows->RecordCount() == 0)
+        return;
+    const std::string table = "EkopakTmp"; // the work table the list reads
+    std::unique_ptr<data::Table> work;
+    data::CreateTableFromClientDataSet(common::WorkSession(), work, table, *rows, true, "", true,
+                                       false);
+    ui::StringList sql;
+    sql.Add("SELECT Smetka, Shiff, Name, Kol FROM " + table + " ORDER BY Smetka, Shiff");
+    std::string v1, v2, v3, v4, account, name, code;
+    common::ShowMaterialHelpBySQL(sql, v1, v2, v3, v4, account, name, code,
+                                  "См-ка@Означение#:100@Наименование@Количество#:100#_^k");
+}
 
 } // namespace sold_goods_packaging
 
@@ -215,9 +307,9 @@ void ReportSoldGoodsPackaging(const std::string& Title) {
             values.emplace_back(name, core::Trim(accounts->Fields(0).AsString()));
         }
     std::unique_ptr<data::MemTable> sold;
+    std::string lines;
     if (!in.empty()) {
         // Every posting line of both arrays counts, equal ones too.
-        std::string lines;
         for (const char* table : {"DBSysA.S_MST_A", "DbSysD.S_MST_D"})
             lines += std::string(lines.empty() ? "" : " UNION ALL ") +
                      "SELECT Smetka, An2, Godina, Sar1, Sar2, KolKt FROM " + table +
@@ -235,10 +327,12 @@ void ReportSoldGoodsPackaging(const std::string& Title) {
     if (!sold || sold->RecordCount() == 0)
         return;
     sold->First();
-    if (core::Trim(sold->FieldByName("VidTo").AsString()).empty())
+    if (core::Trim(sold->FieldByName("VidTo").AsString()).empty()) {
         ui::ShowMessageDialog("За изделията включени в следвашият списък не е посочена вид "
                               "търговска опаковка!",
                               ui::mtWarning, "", {ui::mbOK});
+        sp::ShowProductsWithoutPackaging(lines, values);
+    }
     std::unique_ptr<data::MemTable> components;
     common::ServerSqlTable("SELECT p.OpakowkaID, p.Kol, t.GrOtp, t.abrw, t.Text_Text FROM"
                            " DBKart.MEKOPAK p JOIN DBKart.MEKOTAX t ON t.Kod = p.OtpadakID",

@@ -164,6 +164,8 @@ void RegisterTradeReportFeatures() {
         "PrintPackagingDeclaration", [](FeatureCall& c) { PrintPackagingDeclaration(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportEcoTaxCommercialPackaging",
                                        [](FeatureCall&) { ReportEcoTaxCommercialPackaging(); });
+    features::RegisterFeatureProcedure("ReportEcoTaxDue",
+                                       [](FeatureCall& c) { ReportEcoTaxDue(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportSoldGoodsPackaging",
                                        [](FeatureCall& c) { ReportSoldGoodsPackaging(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportSalesByWarehouse",

@@ -8,6 +8,7 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
@@ -17,6 +18,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
+#include "testing/ShownMessages.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace trade {
@@ -188,7 +190,7 @@ TEST_P(PackagingDeclaration, ListsThePackagingKindsWithTheirComponents) {
 }
 
 // 1112: the finished goods' issues against a 70x account, per category and subcategory of their
-// packaging's components; a product without a packaging is only warned about.
+// packaging's components; a product without a packaging is only warned about and listed.
 TEST_P(PackagingDeclaration, SoldGoodsPackagingByCategory) {
     Exec("UPDATE DBKart.MEKOTAX SET GrOtp = '1', abrw = '1a' WHERE Kod = 'ST';"
          "UPDATE DBKart.MEKOTAX SET GrOtp = '2', abrw = '2a' WHERE Kod = 'HA';"
@@ -200,13 +202,79 @@ TEST_P(PackagingDeclaration, SoldGoodsPackagingByCategory) {
          " ('304', '1', 'P', 2026, 3, 4, 789, '1501', '2026-03-06', 2, 2, 2, 1, 7, '702', 0)");
     AnswerMarch(driver_);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Texts listed;
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        for (w.CDSHelp.First(); !w.CDSHelp.Eof(); w.CDSHelp.Next())
+            listed.push_back(w.CDSHelp.FieldByName("Smetka").AsString() + "|" +
+                             w.CDSHelp.FieldByName("Shiff").AsString() + "|" +
+                             w.CDSHelp.FieldByName("Name").AsString() + "|" +
+                             w.CDSHelp.FieldByName("Kol").AsString());
+        driver_.Click(w.OkBtn);
+    });
     testkit::CatchPreviewPages(driver_, pages_);
     ReportSoldGoodsPackaging("1112. Опаковки на продадените стоки");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(listed, (Texts{"303|N|Без опаковка|2"}));
     // Two equal lines of 5 both count: 10 packs of 0.2 of each component.
     EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText4", "ColText5"}),
               (Texts{"1|1a Стъкло|2.00|2.00", "2|2a Хартия|2.00|2.00"}));
+}
+
+void AnswerPeriod(ui::TestDriver& driver, const std::string& from, const std::string& to) {
+    const auto ok = driver.PressButton("BitBtn1");
+    driver.OnModal("TFormPeriodi", [&driver, ok, from, to](ui::Form& f) {
+        driver.SetText(*f.FindControl("Start"), from);
+        driver.SetText(*f.FindControl("Fin"), to);
+        ok(f);
+    });
+}
+
+// 1111 from the current ledger: the sales rows of customers in the catalogue, a deleted row (5)
+// left out, a reversal (9) kept; the totals of the four amounts.
+TEST_P(PackagingDeclaration, EcoTaxDueFromTheSalesLedger) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Клиент 15');"
+         "INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, NDoc, Sar1, Sar2, Counter,"
+         " DataDoc, IdCust, CustName, PazSum, DDSSum, ObSum, EkoTaxa, FlagStorno) VALUES"
+         " (2026, 3, 1, '1500', 1, 1, 1, '2026-03-05', '15', 'Клиент 15', 100, 20, 120, 0.5, 0),"
+         " (2026, 3, 1, '1501', 2, 2, 2, '2026-03-06', '15', 'Клиент 15', -10, -2, -12, -0.1, 9),"
+         " (2026, 3, 1, '1502', 3, 3, 3, '2026-03-07', '15', 'Клиент 15', 50, 10, 60, 0.2, 5),"
+         " (2026, 3, 1, '1503', 4, 4, 4, '2026-03-08', '99', 'Няма го', 50, 10, 60, 0.2, 0),"
+         " (2026, 3, 2, '1504', 5, 5, 5, '2026-03-09', '15', 'Клиент 15', 50, 10, 60, 0.2, 0),"
+         " (2026, 4, 1, '1505', 6, 6, 6, '2026-04-01', '15', 'Клиент 15', 50, 10, 60, 0.2, 0)");
+    AnswerMarch(driver_);
+    testkit::CatchPreviewPages(driver_, pages_);
+    ReportEcoTaxDue("Дължима екотакса по фактури");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText3", "ColText4",
+                                            "ColText5", "ColText6", "ColText7", "ColText8"}),
+              (Texts{"05.03.2026|1500|15 - Клиент 15|100.00|20.00|120.00|0.50|1-1",
+                     "06.03.2026|1501|15 - Клиент 15|-10.00|-2.00|-12.00|-0.10|2-2"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "SumEko"), Texts{"0.40"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "SumOb"), Texts{"108.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "OtDoLabel"), Texts{"От 01.03.2026 до 31.03.2026 г."});
+}
+
+// A period across 2006 and 2007 is refused and asked again; a period of 2006 reads the older
+// ledger's sales register.
+TEST_P(PackagingDeclaration, EcoTaxDueNeverAcrossTheChangeOfRules) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Клиент 15');"
+         "INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, NDoc, DataDoc, SAR1, SAR2, NOKL,"
+         " Klient, PazSum, DDSSum, OBSum, EkoTaxa, FlagStorno) VALUES"
+         " (2006, 12, 1, 1, '900', '2006-12-05', 7, 8, '15', 'Клиент 15', 10, 2, 12, 0.3, 0),"
+         " (2006, 12, 2, 1, '901', '2006-12-05', 9, 9, '15', 'Клиент 15', 10, 2, 12, 0.3, 0)");
+    AnswerPeriod(driver_, "31.12.2006", "01.01.2007");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    AnswerPeriod(driver_, "01.12.2006", "31.12.2006");
+    testkit::CatchPreviewPages(driver_, pages_);
+    ReportEcoTaxDue("Дължима екотакса по фактури");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::MessageTexts(driver_),
+              (Texts{"Некоректно избран период!\r\nИзбраният период не мове да включва "
+                     "едновременно 2006г. и 2007г."}));
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText2", "ColText3", "ColText7", "ColText8"}),
+              (Texts{"900|15 - Клиент 15|0.30|7-8"}));
 }
 
 PELVA_BOTH_MODES(PackagingDeclaration);

@@ -25,30 +25,36 @@ std::vector<std::string> Columns(data::Session& db, const std::string& alias,
     return out;
 }
 
+// A copy's columns but its time stamp, which columns added later follow.
+std::vector<std::string> WithoutBackupTime(std::vector<std::string> columns) {
+    const auto n = columns.size();
+    std::erase(columns, std::string("BackupTime"));
+    EXPECT_EQ(columns.size() + 1, n);
+    return columns;
+}
+
 TEST(VatTables, ColumnsInTheOrderTheReadersCount) {
     testkit::TestServer server("vat-tables");
     const auto db = server.OpenFirm();
 
     const auto ledger = Columns(*db, "DBSys", "DDSPROD_EURO");
-    ASSERT_EQ(ledger.size(), 45u);
+    ASSERT_EQ(ledger.size(), 49u);
     for (int i = 0; i < kLedgerColumnCount; ++i)
         EXPECT_EQ(ledger[static_cast<std::size_t>(i)],
                   kLedgerColumns[static_cast<std::size_t>(i)].Field);
-    EXPECT_EQ(std::vector<std::string>(ledger.end() - 3, ledger.end()),
-              (std::vector<std::string>{"DDSRejim", "VATIN", "SFL"}));
+    EXPECT_EQ(std::vector<std::string>(ledger.end() - 7, ledger.end()),
+              (std::vector<std::string>{"DDSRejim", "VATIN", "SFL", "PazSum", "DDSSum", "ObSum",
+                                        "EkoTaxa"}));
     EXPECT_EQ(Columns(*db, "DBStruct", "Struct_DDSProd_euro"), ledger);
-    auto backup = ledger;
-    backup.push_back("BackupTime");
-    EXPECT_EQ(Columns(*db, "DBSys", "DDSPROD_BACKUP"), backup);
+    EXPECT_EQ(WithoutBackupTime(Columns(*db, "DBSys", "DDSPROD_BACKUP")), ledger);
 
     const auto older = Columns(*db, "DBSys", "S_DDDS");
-    ASSERT_EQ(older.size(), 23u);
+    ASSERT_EQ(older.size(), 24u);
+    EXPECT_EQ(older.back(), "EkoTaxa");
     EXPECT_EQ(std::vector<std::string>(older.begin(), older.begin() + 4),
               (std::vector<std::string>{"Godina", "NPeriod", "WReg", "No"}));
     EXPECT_EQ(Columns(*db, "DBStruct", "SS_DDDS"), older);
-    auto olderBackup = older;
-    olderBackup.push_back("BackupTime");
-    EXPECT_EQ(Columns(*db, "DBSys", "S_DDDS_BACKUP"), olderBackup);
+    EXPECT_EQ(WithoutBackupTime(Columns(*db, "DBSys", "S_DDDS_BACKUP")), older);
 
     const auto cells = Columns(*db, "DBStruct", "S_DDSSpr");
     ASSERT_EQ(cells.size(), 37u);
