@@ -1,6 +1,8 @@
 // The vehicle register's analysis window.
 #include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
 
+#include <vector>
+
 #include "analysis/accounts/shared/FieldCaptions.h"
 #include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/LevelPrint.h"
@@ -222,6 +224,11 @@ bool TInteraktivMPS_Kart_frm::Run() {
     FTb->First();
     DBGrid1.SetDataSet(FTb.get());
     DBGrid1.AutoSizeColumns();
+    // The vehicle's flags show as check boxes.
+    std::vector<ui::DBGridColumn> columns = DBGrid1.Columns();
+    for (ui::DBGridColumn& c : columns)
+        c.CheckBox = c.FieldName == "Act" || c.FieldName == "TOVAREN" || c.FieldName == "REM";
+    DBGrid1.SetColumns(std::move(columns));
     return true;
 }
 

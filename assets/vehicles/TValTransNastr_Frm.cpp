@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Value.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/RowLayout.h"
 
 namespace assets {
@@ -22,6 +23,14 @@ std::string AccountName(const std::string& account) {
                                  {{"a", data::Value(core::Trim(account))}}, "MS_Text", name))
         return {};
     return core::Trim(name);
+}
+
+void MarkRed(TValTransNastr_Frm& f) {
+    if (f.KartState == 0)
+        return;
+    ui::Font font = f.DataFilt.GetFont();
+    font.FontColor = ui::clRed;
+    f.DataFilt.SetFont(font);
 }
 
 } // namespace
@@ -90,6 +99,16 @@ void TValTransNastr_Frm::tbKartAfterScroll() {
     TFmKart::tbKartAfterScroll();
     RSm_Text.SetCaption(AccountName(RSmetka.Text()));
     PrSm_TExt.SetCaption(AccountName(PrSmetka.Text()));
+}
+
+void TValTransNastr_Frm::btnNewClick() {
+    TFmKart::btnNewClick();
+    MarkRed(*this);
+}
+
+void TValTransNastr_Frm::btnEditClick() {
+    TFmKart::btnEditClick();
+    MarkRed(*this);
 }
 
 void TValTransNastr_Frm::FTrDblClick(ui::Edit& list, const std::string& account,

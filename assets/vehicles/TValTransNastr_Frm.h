@@ -41,6 +41,9 @@ public:
     ui::Edit IzpFilt{this, "IzpFilt"};
 
     void tbKartAfterScroll() override;
+    // Inserting or editing a setting shows the trip-date codes in red.
+    void btnNewClick() override;
+    void btnEditClick() override;
     // A code of the level of the account offered and appended to the list after a comma.
     void FTrDblClick(ui::Edit& list, const std::string& account, const std::string& level);
 };

@@ -94,7 +94,8 @@ public:
                    columns[i].Title == columns_[i].Title && columns[i].Width == columns_[i].Width &&
                    columns[i].Band == columns_[i].Band &&
                    columns[i].TitleAlignment == columns_[i].TitleAlignment &&
-                   columns[i].TitleBold == columns_[i].TitleBold;
+                   columns[i].TitleBold == columns_[i].TitleBold &&
+                   columns[i].CheckBox == columns_[i].CheckBox;
         if (!same) {
             beginResetModel();
             rows_ = rows;
@@ -107,7 +108,7 @@ public:
         if (shown > 0 && !columns_.empty())
             emit dataChanged(index(0, 0), index(shown - 1, static_cast<int>(columns_.size()) - 1),
                              {Qt::DisplayRole, Qt::ForegroundRole, Qt::FontRole, Qt::BackgroundRole,
-                              Qt::TextAlignmentRole});
+                              Qt::TextAlignmentRole, Qt::CheckStateRole});
         return false;
     }
     const std::vector<ui::DBGridColumn>& Columns() const { return columns_; }
@@ -162,10 +163,16 @@ public:
             }
             }
         }
+        const bool check = !footer && index.column() < static_cast<int>(columns_.size()) &&
+                           columns_[static_cast<size_t>(index.column())].CheckBox;
+        if (check && role == Qt::CheckStateRole)
+            return grid_.CellChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
         if (footer)
             return ToQ(grid_.FooterText(index.column()));
+        if (check && role == Qt::DisplayRole)
+            return {};
         return ToQ(grid_.CellText(index.row(), index.column()));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {

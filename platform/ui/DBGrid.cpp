@@ -180,6 +180,11 @@ std::string DBGrid::CellText(int row, int col) const {
     return v.AsString();
 }
 
+bool DBGrid::CellChecked(int row, int col) const {
+    const std::string text = CellText(row, col);
+    return text == "1" || text == "True";
+}
+
 std::string DBGrid::FieldTextAt(int row, const std::string& fieldName) const {
     if (row < 0 || row >= RowCount())
         return {};

@@ -35,6 +35,8 @@ struct DBGridColumn {
     // with the same text share one merged cell. Once any column has one, a column without one
     // shows its title across both heading rows.
     std::string Band{};
+    // The cells show a check box, ticked for a true value ("1", "True"), instead of the text.
+    bool CheckBox = false;
 };
 
 // How a cell's text is drawn: clDefault, not bold and size 0 are the grid's own font and
@@ -78,6 +80,8 @@ public:
     // The text of a cell (0-based row among the visible rows, 0-based shown column); empty for
     // a column whose field the dataset does not have.
     std::string CellText(int row, int col) const;
+    // Whether a cell of a check-box column is ticked.
+    bool CellChecked(int row, int col) const;
     // The text of a field of a row (0-based among the visible rows), shown or not.
     std::string FieldTextAt(int row, const std::string& fieldName) const;
     // Asked for each data cell as it is drawn (0-based row, the column's field), and for the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/vehicles/TValTransNastr_Frm.h"
+#include "platform/ui/Graphics.h"
 #include "testing/FirmModes.h"
 
 namespace assets {
@@ -32,12 +33,17 @@ TEST_P(TransportSettingsCard, ASettingIsStoredWithItsAccountsAndLevels) {
     driver_.SetText(card->RTrAn, "2");
     driver_.Focus(card->TrFilt);
     driver_.SetText(card->TrFilt, "1,2");
+    EXPECT_EQ(card->DataFilt.GetFont().FontColor, ui::clRed);
     driver_.Click(card->btnOK);
+    EXPECT_NE(card->DataFilt.GetFont().FontColor, ui::clRed);
     EXPECT_EQ(Value("SELECT Text_Text || '|' || RSmetka || '|' || RTrAn || '|' || TrFilt FROM "
                     "DBSys.TransportNastr WHERE Id = '1'")
                   .AsString(),
               "Превози|6013|2|1,2")
         << driver_.LastMessage();
+    driver_.Click(card->btnEdit);
+    EXPECT_EQ(card->DataFilt.GetFont().FontColor, ui::clRed);
+    driver_.Click(card->btnEsc);
 }
 
 PELVA_BOTH_MODES(TransportSettingsCard);

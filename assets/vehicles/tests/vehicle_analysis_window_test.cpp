@@ -3,10 +3,14 @@
 // come captioned.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 
 namespace assets {
@@ -84,6 +88,49 @@ TEST_P(VehicleAnalysisWindow, AHeadingClickSortsTheQueryAndF5Maximises) {
     key = ui::VK_F5;
     f->FormKeyDown(key, ui::ssNone);
     EXPECT_EQ(f->GetWindowState(), ui::WindowState::Normal);
+}
+
+TEST_P(VehicleAnalysisWindow, TheFlagsShowAsCheckBoxesAndThePrintFollowsTheGridsSort) {
+    reporting::InstallPreviewWindow();
+    auto f = ui::MakeForm<TInteraktivMPS_Kart_frm>();
+    f->Show();
+    EXPECT_EQ(Run(*f), "CB0001AA,CB0002AA,CB0004AA");
+    const auto shown = f->DBGrid1.ShownColumns();
+    int act = -1, make = -1;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string& field = shown[i].FieldName;
+        EXPECT_EQ(shown[i].CheckBox, field == "Act" || field == "TOVAREN" || field == "REM")
+            << field;
+        if (field == "Act")
+            act = static_cast<int>(i);
+        if (field == "MARKA")
+            make = static_cast<int>(i);
+    }
+    ASSERT_GE(act, 0);
+    EXPECT_TRUE(f->DBGrid1.CellChecked(0, act));
+    EXPECT_FALSE(f->DBGrid1.CellChecked(1, act));
+
+    // The make turned round: make 7 first, on the screen and on paper.
+    f->DBGrid1.UserClickTitle(make);
+    f->DBGrid1.UserClickTitle(make);
+    ASSERT_EQ(f->DBGrid1.SortIndicatorsText(), "MARKA:D");
+    EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "RegN"), "CB0004AA");
+    driver_.OnModal("InteraktivProd_ModalFrm", [&](ui::Form& form) {
+        driver_.Click(dynamic_cast<analysis::TInteraktivProd_ModalFrm&>(form).Button1);
+    });
+    std::string text;
+    driver_.OnModal("Preview_form", [&](ui::Form& form) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(form);
+        for (int i = 0; i < p.QRPreview1.Model().Pages()->PageCount(); ++i)
+            text += p.QRPreview1.Model().Pages()->PageText(i);
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.Click(f->PrintBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto at = [&](const char* number) { return text.find(number); };
+    ASSERT_NE(at("CB0004AA"), std::string::npos) << text;
+    EXPECT_LT(at("CB0004AA"), at("CB0001AA")) << text;
+    EXPECT_LT(at("CB0004AA"), at("CB0002AA")) << text;
 }
 
 PELVA_BOTH_MODES(VehicleAnalysisWindow);

@@ -231,6 +231,28 @@ TEST_F(FrontEndTest, TheDatasetGridEditsWithTheKeys) {
     EXPECT_EQ(QApplication::focusWidget(), view); // no editor took the focus
 }
 
+TEST_F(FrontEndTest, ACheckBoxColumnShowsATickForATrueValueInsteadOfItsText) {
+    auto form = ui::MakeForm<TGridForm>();
+    form->Goods.First();
+    form->Goods.Edit();
+    form->Goods.FieldByName("Kod").SetAsString("1");
+    form->Goods.Post();
+    form->Show();
+    auto cols = form->Grid.Columns();
+    cols[0].CheckBox = true;
+    form->Grid.SetColumns(cols);
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(Text(model, 0, 0), QString());
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::CheckStateRole).isValid());
+    EXPECT_EQ(Text(model, 0, 1), QString::fromUtf8("Захар кристална"));
+    fe->SaveWindowImage(*form, ShotPath("grid_check_boxes.png").toStdString());
+}
+
 } // namespace grid_test
 } // namespace qtfe::testing
 
