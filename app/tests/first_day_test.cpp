@@ -320,8 +320,9 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }
-    // The goods' stock and sales accounts listed in the accounts with analytics by contract (6/75/734)
-    // with their article's level, then a delivery and a sale entered through their windows.
+    // The goods' stock and sales accounts listed in the accounts with analytics by contract
+    // (6/75/734) with their article's level, then a delivery and a sale entered through their
+    // windows.
     void ListContractAccountsAndTrade() {
         driver_.OnModal("Formnom", [](ui::Form& f) {
             auto& rows = static_cast<TFormnom&>(f).tbNom;
@@ -1061,9 +1062,8 @@ TEST_P(FirstDay, TheTradeResultByContractOfTheFirstDay) {
     OpenFeature(3, 313, 3215, "Резултат от търговската дейност по отдели и договори");
     ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
     EXPECT_NE(driver_.LastMessage(), "Няма  данни") << Shown();
-    for (const char* want :
-         {"(3-313).3215 Резултат от търговската дейност по отдели и договори", "Демо стока",
-          "2.000\n200.00\n100.0000\n20.00\n10.0000\n180.00"})
+    for (const char* want : {"(3-313).3215 Резултат от търговската дейност по отдели и договори",
+                             "Демо стока", "2.000\n200.00\n100.0000\n20.00\n10.0000\n180.00"})
         EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
 }
 
