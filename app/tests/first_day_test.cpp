@@ -320,6 +320,43 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }
+    // The goods' stock and sales accounts listed in the accounts with analytics by contract
+    // (6/75/734) with their article's level, then a delivery and a sale entered through their
+    // windows.
+    void ListContractAccountsAndTrade() {
+        driver_.OnModal("Formnom", [](ui::Form& f) {
+            auto& rows = static_cast<TFormnom&>(f).tbNom;
+            for (const char* account : {"304", "702"}) {
+                rows.Append();
+                rows.FieldByName("Smetka").SetAsString(account);
+                rows.FieldByName("Dogovor").SetValue(data::Value(0));
+                rows.FieldByName("Zveno").SetValue(data::Value(0));
+                rows.FieldByName("Mat").SetValue(data::Value(2));
+                rows.Post();
+            }
+            f.SetModalResult(ui::mrOk);
+        });
+        OpenFeature(6, 75, 734, "Сметки с аналитичност по договори");
+        ASSERT_EQ(Value("SELECT count(*) FROM DBKont.forDogovori").AsLargeInt(), 2) << Shown();
+        Buy("1", "0000000100", "1", "10", "100", "20");
+        Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+        ASSERT_EQ(Stored(), 1) << Shown();
+    }
+
+    // The steps of the reports by department and contract: from yesterday to today, every
+    // department, contract and article.
+    void AnswerDeptContractSteps() {
+        driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Start"), yesterday_);
+            driver_.SetText(*f.FindControl("Fin"), today_);
+            driver_.PressButton("BitBtn1")(f);
+        });
+        driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));   // every department
+        driver_.OnModal("TUniABoxForm", driver_.PressButton("ExitBtn")); // every contract
+        driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));   // every article
+        pages_.clear(); // the preview's pages, as the print window shows them
+    }
+
     // A page text with its lines joined by "|".
     static std::string Lines(std::string text) {
         for (char& c : text)
@@ -1005,42 +1042,28 @@ TEST_P(FirstDay, AnOrderInvoicedIsPairedWithItsInvoice) {
         EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
 }
 
-// The goods' stock and sales accounts listed in the accounts with analytics by contract (6/75/734)
-// with their article's level: a delivery and a sale entered through their windows are then in the
-// deliveries and sales by department and contract (3/313/3210), every department and contract.
+// The deliveries and sales by department and contract (3/313/3210) of that delivery and sale.
 TEST_P(FirstDay, DeliveriesAndSalesByContractOfTheFirstDay) {
-    driver_.OnModal("Formnom", [](ui::Form& f) {
-        auto& rows = static_cast<TFormnom&>(f).tbNom;
-        for (const char* account : {"304", "702"}) {
-            rows.Append();
-            rows.FieldByName("Smetka").SetAsString(account);
-            rows.FieldByName("Dogovor").SetValue(data::Value(0));
-            rows.FieldByName("Zveno").SetValue(data::Value(0));
-            rows.FieldByName("Mat").SetValue(data::Value(2));
-            rows.Post();
-        }
-        f.SetModalResult(ui::mrOk);
-    });
-    OpenFeature(6, 75, 734, "Сметки с аналитичност по договори");
-    ASSERT_EQ(Value("SELECT count(*) FROM DBKont.forDogovori").AsLargeInt(), 2) << Shown();
-    Buy("1", "0000000100", "1", "10", "100", "20");
-    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
-    ASSERT_EQ(Stored(), 1) << Shown();
-    driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("Start"), yesterday_);
-        driver_.SetText(*f.FindControl("Fin"), today_);
-        driver_.PressButton("BitBtn1")(f);
-    });
-    driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));   // every department
-    driver_.OnModal("TUniABoxForm", driver_.PressButton("ExitBtn")); // every contract
-    driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));   // every article
-    pages_.clear(); // the preview's pages, as the print window shows them
+    ListContractAccountsAndTrade();
+    AnswerDeptContractSteps();
     OpenFeature(3, 313, 3210, "Доставки и продажби по отдели и договори");
     ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    // The purchase's 10 for 100.00 and the sale's 200.00 of the seeded article (702 keeps no
-    // quantities on the seed).
+    // The purchase's 10 for 100.00 and the sale's 2 for 200.00 of the seeded article.
     for (const char* want : {"Доставки и продажби по отдели и договори", "Демо стока",
-                             "0000000100\n1-1\n10.000\n100.00", "200.00"})
+                             "0000000100\n1-1\n10.000\n100.00", "2.000\n200.00\n100.0000"})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+}
+
+// The trade result by department and contract (3/313/3215) of the same sale: its 2 sold for
+// 200.00 against their book value of 20.00, a gain of 180.00.
+TEST_P(FirstDay, TheTradeResultByContractOfTheFirstDay) {
+    ListContractAccountsAndTrade();
+    AnswerDeptContractSteps();
+    OpenFeature(3, 313, 3215, "Резултат от търговската дейност по отдели и договори");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_NE(driver_.LastMessage(), "Няма  данни") << Shown();
+    for (const char* want : {"(3-313).3215 Резултат от търговската дейност по отдели и договори",
+                             "Демо стока", "2.000\n200.00\n100.0000\n20.00\n10.0000\n180.00"})
         EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
 }
 

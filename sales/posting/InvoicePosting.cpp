@@ -78,26 +78,29 @@ public:
     double CustomerDebit() const { return debit_; }
     std::vector<PostingLine> Take() { return postings_.Take(); }
 
-    // Dt the customer, Kt the path; amount in the document's currency.
-    void ToCustomer(const DocumentRow& row, double amount, const AccountPath& kt) {
+    // Dt the customer, Kt the path; amount in the document's currency, the quantity sold on
+    // the credit side.
+    void ToCustomer(const DocumentRow& row, double amount, const AccountPath& kt,
+                    double kolKt = 0) {
         debit_ += amount;
-        Post(row, header_, customer_, row, kt, amount * rate_, 0);
+        Post(row, header_, customer_, row, kt, amount * rate_, 0, kolKt);
     }
     // Dt the customer, Kt the path; amount in the document's currency, posted as `leva`.
     void ToCustomerInLeva(const DocumentRow& row, double amount, double leva,
                           const AccountPath& kt) {
         debit_ += amount;
-        Post(row, header_, customer_, row, kt, leva, 0);
+        Post(row, header_, customer_, row, kt, leva, 0, 0);
     }
-    // Any two paths of the row; amount in the firm's currency, quantity on the credit side.
+    // Any two paths of the row; amount in the firm's currency, the quantity on each side.
     void Between(const DocumentRow& row, const AccountPath& dt, const AccountPath& kt,
-                 double amount, double kolKt) {
-        Post(row, row, dt, row, kt, amount, kolKt);
+                 double amount, double kolDt, double kolKt) {
+        Post(row, row, dt, row, kt, amount, kolDt, kolKt);
     }
 
 private:
     void Post(const DocumentRow& row, const DocumentRow& dtRow, const AccountPath& dt,
-              const DocumentRow& ktRow, const AccountPath& kt, double amount, double kolKt) {
+              const DocumentRow& ktRow, const AccountPath& kt, double amount, double kolDt,
+              double kolKt) {
         const double sum = core::Currency::FromDouble(amount).Round(amountDecimals_).ToDouble();
         if (sum == 0)
             return;
@@ -107,6 +110,7 @@ private:
         p.Dt = dt;
         p.Kt = kt;
         p.SumDt = p.SumKt = sum;
+        p.KolDt = kolDt;
         p.KolKt = kolKt;
         p.Text = text_;
         postings_.Add(row.No, std::move(p));
@@ -121,14 +125,15 @@ private:
     double debit_ = 0;
 };
 
-// The goods values 1-25 are the same in every goods kind's row.
+// The goods values 1-25 are the same in every goods kind's row. The sales account takes the
+// quantity sold with the revenue and again with the book value, so that the two pair up by row.
 template <class View> void PostGoods(Builder& b, const DocumentRow& row, const View& g) {
     const AccountPath sales = ledger::TrimmedPath(g.Smetka_PrPath());
-    b.ToCustomer(row, g.Suma(), sales);
+    b.ToCustomer(row, g.Suma(), sales, g.Kol1());
     // The book value is the stock's, kept in the firm's currency whatever the invoice's.
     const double book = g.CenaSch();
     if (book != 0)
-        b.Between(row, sales, ledger::TrimmedPath(g.SmetkaPath()), book, g.Kol1());
+        b.Between(row, sales, ledger::TrimmedPath(g.SmetkaPath()), book, g.Kol1(), g.Kol1());
 }
 
 const DocumentRow& InvoiceHeader(const std::vector<DocumentRow>& rows) {
@@ -235,7 +240,7 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
             const ir::CashRow c(row);
             b.Between(row, ledger::TrimmedPath(c.CashSmetkaPath()),
                       ledger::TrimmedPath(c.SmetkaPath()),
-                      c.Amount() * (rules.cashInDocumentCurrency ? b.Rate() : 1.0), 0);
+                      c.Amount() * (rules.cashInDocumentCurrency ? b.Rate() : 1.0), 0, 0);
             break;
         }
         default:

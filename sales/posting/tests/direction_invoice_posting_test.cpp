@@ -135,7 +135,7 @@ TEST_P(DirectionInvoicePosting, InvoicesPostByTheSalesRulesWithTheFirmsVatAccoun
         std::int64_t sar1 = 0, sar2 = 0;
         ASSERT_TRUE(Save(c.ned, Fixture(c.number, c.goodsKind, "EUR", "2", true), sar1, sar2));
         EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                      "Dt 411/15 Kt 702/1/100 200.00",
+                                      "Dt 411/15 Kt 702/1/100 200.00 x2",
                                       "Dt 702/1/100 Kt 304/1/100 60.00 x2",
                                       "Dt 411/15 Kt 4532 40.00",
                                       "Dt 501 Kt 411/15 240.00",
@@ -160,7 +160,7 @@ TEST_P(DirectionInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(727, d, sar1, sar2));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt 411/15 Kt 702/1/100 1955.89",
+                                  "Dt 411/15 Kt 702/1/100 1955.89 x2",
                                   "Dt 702/1/100 Kt 304/1/100 60.00 x2",
                                   "Dt 411/15 Kt 4532 391.18",
                               }));
@@ -177,7 +177,7 @@ TEST_P(DirectionInvoicePosting, VatAccountLevelsAndNoCashRow) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(727, Fixture("0000000401", dr::kGoods, "BGN", "1", false), sar1, sar2));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt 411/15 Kt 702/1/100 100.00",
+                                  "Dt 411/15 Kt 702/1/100 100.00 x2",
                                   "Dt 702/1/100 Kt 304/1/100 60.00 x2",
                                   "Dt 411/15 Kt 4532/7 20.00",
                               }));

@@ -241,9 +241,10 @@ TEST_P(Invoice729And9721Posting, GoodsRowsLeaveTheirQuantityToIssueWithACorrecti
     std::string why;
     ASSERT_TRUE(Save(9721, Fixture9721("_"), sar1, &why)) << why;
     // The settlement path is the goods row's values 11-16: account, client, invoice, article.
-    EXPECT_EQ(testkit::PostingLines(testkit::StoredPostings(*Firm(), sar1), true),
-              (std::vector<std::string>{"Dt 411/15 Kt 702/1/100 100.00", "Dt 411/15 Kt 4532 20.00",
-                                        "Dt 304/15/0000000301/0/0 Kt 3042/0/0/0/0/0 0.00 x2"}));
+    EXPECT_EQ(
+        testkit::PostingLines(testkit::StoredPostings(*Firm(), sar1), true),
+        (std::vector<std::string>{"Dt 411/15 Kt 702/1/100 100.00 x2", "Dt 411/15 Kt 4532 20.00",
+                                  "Dt 304/15/0000000301/0/0 Kt 3042/0/0/0/0/0 0.00 x2"}));
 }
 
 PELVA_BOTH_MODES(Invoice729And9721Posting);

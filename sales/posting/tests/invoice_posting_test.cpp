@@ -97,7 +97,7 @@ TEST_P(InvoicePosting, PostingsRegisterRowAndReversal) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(Fixture("BGN", "1", false), sar1, sar2));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt " + c + " Kt 702/1/100 100.00",
+                                  "Dt " + c + " Kt 702/1/100 100.00 x2",
                                   "Dt 702/1/100 Kt 304/1/100 30.00 x2",
                                   "Dt " + c + " Kt 703/1/200 30.00",
                                   "Dt " + c + " Kt 4532 26.00",
@@ -139,6 +139,30 @@ TEST_P(InvoicePosting, PostingsRegisterRowAndReversal) {
 
 // The warranty card the save numbered goes into its register with the invoice's keys, in the
 // save; a number the register holds keeps its first card.
+// The goods' sales account takes the quantity sold with the revenue (its credit against the
+// customer) and again with the book value (its debit against the stock), in the same row; the
+// customer's and the service's lines carry none.
+TEST_P(InvoicePosting, TheSalesAccountCarriesTheQuantitySoldOnBothLines) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(Fixture("BGN", "1", false), sar1, sar2));
+    const auto journal = [&](const std::string& account, const std::string& kor) {
+        auto db = Firm();
+        auto st = db->Db().Prepare("SELECT SUM(KolDt), SUM(KolKt), COUNT(DISTINCT SARN) FROM "
+                                   "DbSysD.S_MST_D WHERE SAR1 = ? AND Smetka = ? AND KorSm = ?");
+        st.Bind({sar1, account, kor});
+        EXPECT_TRUE(st.Step());
+        return std::vector<double>{st.ColumnDouble(0), st.ColumnDouble(1), st.ColumnDouble(2)};
+    };
+    EXPECT_EQ(journal("702", "411"), (std::vector<double>{0, 2, 1}));
+    EXPECT_EQ(journal("702", "304"), (std::vector<double>{2, 0, 1}));
+    EXPECT_EQ(journal("304", "702"), (std::vector<double>{0, 2, 1}));
+    EXPECT_EQ(journal("411", "702"), (std::vector<double>{0, 0, 1}));
+    EXPECT_EQ(journal("703", "411"), (std::vector<double>{0, 0, 1}));
+    EXPECT_EQ(Number("SELECT count(DISTINCT SARN) FROM DbSysD.S_MST_D WHERE SAR1 = " +
+                     std::to_string(sar1) + " AND Smetka = '702'"),
+              1);
+}
+
 TEST_P(InvoicePosting, TheWarrantyCardIsRegistered) {
     Rows d = Fixture("BGN", "1", false);
     d.Add<ir::WarrantyWriter>()
@@ -290,7 +314,7 @@ TEST_P(InvoicePosting, ForeignCurrencyAtTheHeadersRate) {
     // 100 x 1.95583 = 195.583; 30 x 1.95583 = 58.6749; 26 x 1.95583 = 50.85158. The book value
     // is the stock's, in leva.
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt " + c + " Kt 702/1/100 195.58",
+                                  "Dt " + c + " Kt 702/1/100 195.58 x2",
                                   "Dt 702/1/100 Kt 304/1/100 30.00 x2",
                                   "Dt " + c + " Kt 703/1/200 58.67",
                                   "Dt " + c + " Kt 4532 50.85",
@@ -366,7 +390,7 @@ TEST_P(InvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
     ASSERT_TRUE(Save(d, sar1, sar2));
     const std::string c = std::string("411/15/") + kNumber + "/EUR";
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt " + c + " Kt 702/1/100 1897.21",
+                                  "Dt " + c + " Kt 702/1/100 1897.21 x2",
                                   "Dt 702/1/100 Kt 304/1/100 30.00 x2",
                                   "Dt " + c + " Kt 703/1/200 58.67",
                                   "Dt " + c + " Kt 4532 391.18",

@@ -133,7 +133,7 @@ TEST_P(SecondInvoicePosting, ExciseInvoicePostsTheExciseToItsPath) {
     std::int64_t sar1 = 0;
     ASSERT_TRUE(Save(787, ExciseFixture(), sar1));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt 411/15 Kt 702/1/100 100.00",
+                                  "Dt 411/15 Kt 702/1/100 100.00 x2",
                                   "Dt 702/1/100 Kt 304/1/100 60.00 x2",
                                   "Dt 411/15 Kt 4539/100 12.50",
                                   "Dt 411/15 Kt 4532 22.50",
@@ -161,7 +161,7 @@ TEST_P(SecondInvoicePosting, EachTypeOnTheSameRulesInForeignCurrency) {
         std::int64_t sar1 = 0;
         ASSERT_TRUE(Save(c.ned, d, sar1));
         EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                      "Dt 411/15 Kt 702/1/100 200.00",
+                                      "Dt 411/15 Kt 702/1/100 200.00 x2",
                                       "Dt 702/1/100 Kt 304/1/100 60.00 x2",
                                       "Dt 411/15 Kt 4532 40.00",
                                       "Dt 501 Kt 411/15 240.00",
@@ -186,7 +186,7 @@ TEST_P(SecondInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
     std::int64_t sar1 = 0;
     ASSERT_TRUE(Save(788, d, sar1));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt 411/15 Kt 702/1/100 1955.89",
+                                  "Dt 411/15 Kt 702/1/100 1955.89 x2",
                                   "Dt 702/1/100 Kt 304/1/100 60.00 x2",
                                   "Dt 411/15 Kt 4532 391.18",
                               }));
