@@ -57,7 +57,9 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
         filters = dialog->nameFilters();
         mode = dialog->fileMode() == QFileDialog::ExistingFile ? "existing" : "any";
         dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+        // Not accept(): it checks the file through the dialog's model, which a busy machine may
+        // not have filled yet, and then asks in a box of its own that nobody answers.
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     std::string name = FromQ(dir.filePath(QStringLiteral("old.bmp")));
     ASSERT_TRUE(ui::OpenFileDialog("Картина", "BMP|*.bmp|All Files|*.*", true, name));
