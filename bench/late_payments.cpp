@@ -46,7 +46,8 @@ void Fill(testkit::TestServer& server) {
         n +
         "INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc, DataSch, "
         "SAR1, SAR2, SARN, NStat, SumDt, SumKt) SELECT '411', (i % 500) + 1, 'F' || i, 2024, "
-        "(i % 12) + 1, 900000 + i, 7073, 'P' || i, printf('2024-%02d-20', (i % 12) + 1), 900000 + i, "
+        "(i % 12) + 1, 900000 + i, 7073, 'P' || i, printf('2024-%02d-20', (i % 12) + 1), 900000 + "
+        "i, "
         "900000 + i, 1, 1, 0, 40 FROM n WHERE i % 2 = 0");
 }
 
