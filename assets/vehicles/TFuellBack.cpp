@@ -137,16 +137,7 @@ TFBackFill::TFBackFill(ui::Component* owner) : ui::Form(owner, "FBackFill") {
         e->OnExit = [this, e](ui::Component&) { AmountExit(*e); };
     }
     BindVehiclePick(
-        *this, Car,
-        [this] {
-            return PickFromCatalogue({.Table = "Mat",
-                                      .Menu2 = 702,
-                                      .Feature = 755,
-                                      .Caption = "755. Картотека - Материали",
-                                      .Columns = "Означение#150@Наименование#500"},
-                                     Car.Text());
-        },
-        [this] { CarExit(); }, &Kol);
+        *this, Car, [this] { return PickArticle(Car.Text()); }, [this] { CarExit(); }, &Kol);
     BindVehiclePick(
         *this, Zveno,
         [this] {

@@ -217,16 +217,7 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
         *this, DBEdit3, [this] { return PickVehicleType(DBEdit2.Text(), DBEdit3.Text()); }, refresh,
         &edColor);
     BindVehiclePick(
-        *this, DBEdit10,
-        [this] {
-            return PickFromCatalogue({.Table = "Mat",
-                                      .Menu2 = 702,
-                                      .Feature = 755,
-                                      .Caption = "755. Картотека - Материали",
-                                      .Columns = "Означение#150@Наименование#500"},
-                                     DBEdit10.Text());
-        },
-        refresh, &edKolRezer);
+        *this, DBEdit10, [this] { return PickArticle(DBEdit10.Text()); }, refresh, &edKolRezer);
     BindVehiclePick(
         *this, DBEdit12,
         [this] {

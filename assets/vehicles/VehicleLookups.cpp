@@ -46,6 +46,15 @@ std::string PickFromCatalogue(const VehiclePick& pick, const std::string& start)
     return res;
 }
 
+std::string PickArticle(const std::string& start) {
+    return PickFromCatalogue({.Table = "Mat",
+                              .Menu2 = 702,
+                              .Feature = 755,
+                              .Caption = "755. Картотека - Материали",
+                              .Columns = "Означение#150@Наименование#500"},
+                             start);
+}
+
 std::string PickModel(const std::string& make, const std::string& start) {
     return PickFromRows("SELECT ID, Text_Text, ID_Marka FROM DBKart.TR_KART_MODEL WHERE ID_Marka "
                         "= :m ORDER BY ID",

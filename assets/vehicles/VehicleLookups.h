@@ -28,6 +28,8 @@ struct VehiclePick {
 };
 // The key chosen in the catalogue's list, starting at start; empty on cancel.
 std::string PickFromCatalogue(const VehiclePick& pick, const std::string& start);
+// The articles' catalogue (4/702/755): cars, fuels and assets' articles are picked from it.
+std::string PickArticle(const std::string& start);
 
 // The models of the make (or the types of the kind of vehicle): "ID_Marka_ID" keys are not
 // needed, the list holds only the make's rows; the model chosen, empty on cancel.
