@@ -158,27 +158,25 @@ std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::strin
         const auto& [item, withCurrency] = entry;
         const std::string columns = Level(item.Contragent) + " AS c, " + Level(item.Document) +
                                     " AS n, " + (withCurrency ? Level(item.Currency) : "'1'") +
-                                    " AS v, l.SumDt, l.SumKt, l.KolKt";
-        std::string lines;
+                                    " AS v, SUM(l.SumDt), SUM(l.SumKt), SUM(l.KolKt)";
+        // Each array grouped on its own: the grouping follows the lines' key and needs no sort.
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
-            if (!lines.empty())
-                lines += " UNION ALL ";
             // The reversed documents are few: their archive numbers are looked up once.
-            lines += "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") +
-                     " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0 AND"
-                     " (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " +
-                     ledger::ArrayTable(array, "SYS_VD") + " WHERE BelStorno <> 0)";
-        }
-        auto st = db.Db().Prepare("SELECT c, n, v, SUM(SumDt), SUM(SumKt), SUM(KolKt) FROM (" +
-                                  lines + ") GROUP BY c, n, v");
-        st.Bind(
-            {data::Value(account), data::Value(atDate), data::Value(account), data::Value(atDate)});
-        while (st.Step()) {
-            auto& p = posted[KeyOf(core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
-                                   core::Trim(st.ColumnText(2)))];
-            p.Dt += st.ColumnDouble(3);
-            p.Kt += st.ColumnDouble(4);
-            p.KolKt += st.ColumnDouble(5);
+            auto st = db.Db().Prepare(
+                "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") +
+                " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0 AND"
+                " (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " +
+                ledger::ArrayTable(array, "SYS_VD") + " WHERE BelStorno <> 0) GROUP BY " +
+                Level(item.Contragent) + ", " + Level(item.Document) +
+                (withCurrency ? ", " + Level(item.Currency) : std::string()));
+            st.Bind({data::Value(account), data::Value(atDate)});
+            while (st.Step()) {
+                auto& p = posted[KeyOf(core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
+                                       core::Trim(st.ColumnText(2)))];
+                p.Dt += st.ColumnDouble(3);
+                p.Kt += st.ColumnDouble(4);
+                p.KolKt += st.ColumnDouble(5);
+            }
         }
     }
     return posted;
