@@ -14,8 +14,8 @@
 #include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
 #include "app/tests/ReceiptEntry.h"
-#include "catalogs/TFmKart_Mat.h"
 #include "catalogs/TFMekopakN.h"
+#include "catalogs/TFmKart_Mat.h"
 #include "catalogs/TMekotax.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
@@ -152,7 +152,8 @@ TEST_P(FirstDayEcoTax, TheSoldProductsPackagingIsDeclaredAndPrinted) {
     OpenFeature(3, 1100, 1113, "Декларация за опаковките");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
     const common::ClientSession& s = common::CurrentSession();
-    const std::string five = core::FormatFloat(s.QuantityMask.empty() ? "0.000" : s.QuantityMask, 5);
+    const std::string five =
+        core::FormatFloat(s.QuantityMask.empty() ? "0.000" : s.QuantityMask, 5);
     const std::string tax = core::FormatFloat(s.AmountMask.empty() ? "0.00" : s.AmountMask, 0.5);
     const Texts rows = testkit::PrintedRows(pages_, {"ColText1", "ColText4", "ColText5"});
     EXPECT_EQ(rows, Texts{"1|" + five + "|" + tax}) << Shown();

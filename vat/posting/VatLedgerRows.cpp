@@ -236,8 +236,8 @@ std::vector<data::Value> CurrentRowValues(const ledger::DocumentRow& row, const 
     values.emplace_back(core::TryStrToInt(core::Trim(v.Regime())).value_or(0));
     values.emplace_back(Bounded(v.CustVatNo(), 20));
     values.emplace_back(custId == "0" ? 1 : 0);
-    values.insert(values.end(), {t.Base, t.Vat, t.Total,
-                                 r.Ledger == kSalesLedger ? t.EcoTax : 0.0});
+    values.insert(values.end(),
+                  {t.Base, t.Vat, t.Total, r.Ledger == kSalesLedger ? t.EcoTax : 0.0});
     return values;
 }
 
