@@ -7,6 +7,7 @@
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
 #include "analysis/trade/posting/MonthlyTransfer5520.h"
+#include "analysis/trade/posting/OrderBatches.h"
 #include "analysis/trade/posting/OrderProductionQuantities.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/RealisationFill.h"
@@ -322,6 +323,7 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
     RegisterTradeReportOperations(registry);
     RegisterMonthlyTransferOperations(registry);
+    RegisterOrderBatchOperations(registry);
 }
 
 } // namespace analysis
