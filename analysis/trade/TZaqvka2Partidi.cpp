@@ -59,9 +59,15 @@ constexpr int kCustRows = 7;
 
 const char* const kKindCaptions[] = {"Материал", "Стока", "Готова продукция"};
 
-const std::string& QuantityMask() { return common::CurrentSession().QuantityMask; }
-const std::string& AmountMask() { return common::CurrentSession().AmountMask; }
-double UpQty(double q) { return common::RoundUpByMask(QuantityMask(), q); }
+const std::string& QuantityMask() {
+    return common::CurrentSession().QuantityMask;
+}
+const std::string& AmountMask() {
+    return common::CurrentSession().AmountMask;
+}
+double UpQty(double q) {
+    return common::RoundUpByMask(QuantityMask(), q);
+}
 
 std::string FieldText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
@@ -87,8 +93,7 @@ bool LineQuantities(const std::string& order, const std::string& article, double
     std::unique_ptr<data::MemTable> t;
     if (!common::ServerSqlTable("SELECT ZKol, DKol FROM DBSys.ZaiaveniKol WHERE NDoc = :nd AND "
                                 "St = :st",
-                                {{"nd", data::Value(order)}, {"st", data::Value(article)}}, 1,
-                                t) ||
+                                {{"nd", data::Value(order)}, {"st", data::Value(article)}}, 1, t) ||
         !t || t->RecordCount() == 0)
         return false;
     t->First();
@@ -277,8 +282,7 @@ void TZaqvka2Partidi::ShowHeader(const std::string& sud) {
     DataDok.SetText(h.DocDate());
 }
 
-void TZaqvka2Partidi::AppendCopy(std::int64_t rowNo, std::int64_t tipRec,
-                                 const std::string& sud) {
+void TZaqvka2Partidi::AppendCopy(std::int64_t rowNo, std::int64_t tipRec, const std::string& sud) {
     NewCDS.AppendRecord({data::Value(rowNo), data::Value(tipRec),
                          data::Value(Lines(data::SudValues(sud))), data::Value("0"),
                          data::Value(std::to_string(rowNo))});
@@ -372,7 +376,8 @@ bool TZaqvka2Partidi::TakeLine(std::int64_t r, const std::string& sud) {
         RunRowDialog(rest, core::FormatDateTime("dd.mm.yyyy", core::Date()), StockWarehouse);
         const double taken = UpQty(TempCDS->FieldByName("Amount").AsFloat());
         orderRow(rowNo, core::Trim(FieldText(*TempCDS, "MatNo")), taken,
-                 TempCDS->FieldByName("Value").AsFloat(), core::Trim(FieldText(*TempCDS, "AN1_60")));
+                 TempCDS->FieldByName("Value").AsFloat(),
+                 core::Trim(FieldText(*TempCDS, "AN1_60")));
         rest = UpQty(rest - taken);
         if (rest <= 0)
             return true;
@@ -405,11 +410,11 @@ bool TZaqvka2Partidi::TakeLine(std::int64_t r, const std::string& sud) {
     }
 }
 
-int TZaqvka2Partidi::RunRowDialog(double most, const std::string& date,
-                                  const std::string& source) {
+int TZaqvka2Partidi::RunRowDialog(double most, const std::string& date, const std::string& source) {
     auto d = ui::MakeForm<warehouse::TPremFormRed>();
-    const std::int64_t kind =
-        TempCDS->FieldByName("MatORstok").IsNull() ? 0 : TempCDS->FieldByName("MatORstok").AsLargeInt();
+    const std::int64_t kind = TempCDS->FieldByName("MatORstok").IsNull()
+                                  ? 0
+                                  : TempCDS->FieldByName("MatORstok").AsLargeInt();
     d->FLZaiavka = true;
     d->F9KolOnly = true;
     d->MaxKol = most;

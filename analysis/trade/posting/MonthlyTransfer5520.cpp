@@ -20,7 +20,9 @@ namespace {
 constexpr std::array<const char*, 5> kDtColumns = {"DtAn1", "DtAn2", "DtAn3", "DtAn4", "DtAn5"};
 constexpr std::array<const char*, 5> kKtColumns = {"KtAn1", "KtAn2", "KtAn3", "KtAn4", "KtAn5"};
 
-std::string TextOf(const data::Value& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextOf(const data::Value& v) {
+    return v.IsNull() ? std::string() : v.AsString();
+}
 
 // The SELECT expression of one debit level of the mirror: "'0'" for "Reset", else the source
 // record's column the setting names.
@@ -69,8 +71,9 @@ std::int64_t BuildMonthlyTransfer5520(data::Session& db, int year, int month, in
     const data::Value y(year), m(month), kind(std::to_string(inf)), group(kTransferGroup);
     data::Database& d = db.Db();
     data::Transaction tr(d, data::Transaction::Mode::Immediate);
-    d.Execute("DELETE FROM " + meso + " WHERE Godina = ? AND Mesec = ? AND NInf = ? AND "
-              "GroupInf = ?",
+    d.Execute("DELETE FROM " + meso +
+                  " WHERE Godina = ? AND Mesec = ? AND NInf = ? AND "
+                  "GroupInf = ?",
               {y, m, kind, group});
     const std::int64_t written = d.Execute(
         "INSERT INTO " + meso +
@@ -78,9 +81,8 @@ std::int64_t BuildMonthlyTransfer5520(data::Session& db, int year, int month, in
             "DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, KolKt, SumKt) "
             "SELECT Godina, Mesec, NInf, ?, ROW_NUMBER() OVER (ORDER BY GroupInf, NStat), ?, "
             "? || SUBSTR(COALESCE(SmKt, ''), LENGTH(COALESCE(SmKt, '')), 1), " +
-            levels +
-            "KolDt, SumDt, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt FROM " + meso +
-            " WHERE Godina = ? AND Mesec = ? AND NInf = ? AND GroupInf <> ?",
+            levels + "KolDt, SumDt, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt FROM " +
+            meso + " WHERE Godina = ? AND Mesec = ? AND NInf = ? AND GroupInf <> ?",
         {group, data::Value(kTransferText), data::Value(core::Trim(s.SM)), y, m, kind, group});
     tr.Commit();
     return written;

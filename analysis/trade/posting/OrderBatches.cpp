@@ -33,7 +33,9 @@ constexpr int kMaxOrderRows = 10000;
 constexpr std::size_t kMaxCode = 20;
 
 // Quantities compared at the stored quantities' four decimals.
-std::int64_t Units(double q) { return std::llround(q * 10000.0); }
+std::int64_t Units(double q) {
+    return std::llround(q * 10000.0);
+}
 
 std::string FieldText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
@@ -131,10 +133,10 @@ ledger::ArchiveNumbers AddBatchesToOrder(data::Session& db, const OrderBatchRequ
         sum += Units(line.Kol1());
         if (sum > Units(from->second.Kol1()))
             throw core::Error("Количеството за " + b.OldMat + " е повече от заявеното");
-        if (article.empty() || db.Db()
-                                   .QueryValue("SELECT 1 FROM DBKart.Mat WHERE Id = ?",
-                                               {data::Value(article)})
-                                   .IsNull())
+        if (article.empty() ||
+            db.Db()
+                .QueryValue("SELECT 1 FROM DBKart.Mat WHERE Id = ?", {data::Value(article)})
+                .IsNull())
             throw core::Error("Няма такъв материал: " + article);
         if (article != b.OldMat)
             batches.insert(article);

@@ -31,11 +31,11 @@ struct OrderBatchRow {
 
 struct OrderBatchRequest {
     std::string Customer, OrderNo;
-    int God = 0, Mes = 0;          // year and month of the order
-    ledger::ArchiveNumbers Order;  // its archive numbers
-    std::string DataSch;           // the accounting date sent, "dd.MM.yyyy" or empty
+    int God = 0, Mes = 0;         // year and month of the order
+    ledger::ArchiveNumbers Order; // its archive numbers
+    std::string DataSch;          // the accounting date sent, "dd.MM.yyyy" or empty
     int User = 0;
-    std::string Session;           // the saving session's mark
+    std::string Session; // the saving session's mark
     std::vector<OrderBatchRow> Rows;
 };
 

@@ -39,8 +39,7 @@ protected:
             v = 250;
             p = 2.5;
         };
-        documents::Services().ResolvePostingScheme = [](const std::string& code,
-                                                        std::string& res) {
+        documents::Services().ResolvePostingScheme = [](const std::string& code, std::string& res) {
             res = code == "V1" ? common::CurrentPostingContext().Acc + "/" +
                                      common::CurrentPostingContext().An1
                                : "";
@@ -96,8 +95,8 @@ protected:
     static std::string List(TZaqvka2Partidi& f) {
         std::string out;
         for (f.TempCDS->First(); !f.TempCDS->Eof(); f.TempCDS->Next())
-            out += (out.empty() ? "" : "; ") + f.TempCDS->FieldByName("AN1_60").AsString() +
-                   ">" + f.TempCDS->FieldByName("MatNo").AsString() + " " +
+            out += (out.empty() ? "" : "; ") + f.TempCDS->FieldByName("AN1_60").AsString() + ">" +
+                   f.TempCDS->FieldByName("MatNo").AsString() + " " +
                    f.TempCDS->FieldByName("Amount").AsString();
         return out;
     }

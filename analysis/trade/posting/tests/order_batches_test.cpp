@@ -78,8 +78,8 @@ protected:
         std::int64_t sar1 = Sar(1), sar2 = Sar(2);
         try {
             EXPECT_TRUE(Ws().Proxy().Zaqvka2Partidi(rows, static_cast<std::int64_t>(rows.size()),
-                                                     customer, "20", "05.03.2024", 2024, 3, sar1,
-                                                     sar2));
+                                                    customer, "20", "05.03.2024", 2024, 3, sar1,
+                                                    sar2));
         } catch (const core::Error& e) {
             return e.what();
         }
