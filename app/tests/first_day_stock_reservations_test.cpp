@@ -10,6 +10,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/ShellServices.h"
 #include "app/tests/DemoFirmDay.h"
+#include "app/tests/DemoFirmReceipt.h"
 #include "app/tests/PurchaseEntry.h"
 #include "contracts/TDogovoriLising_Frm.h"
 #include "contracts/TfmReserve.h"
@@ -38,38 +39,7 @@ protected:
         driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
     // 5 of the seed's goods 1 into warehouse 1 for 50.00 the day before, from customer 1.
-    void ReceiveGoods() {
-        OpenFeature(1, 705, 303, "Складова разписка за получаване");
-        auto* receipt = Opened<warehouse::TZaprihForm>();
-        ASSERT_NE(receipt, nullptr) << Shown();
-        driver_.SetText(receipt->MaskEdit2, yesterday_);
-        driver_.SetText(receipt->MaskEdit1, yesterday_);
-        driver_.SetText(receipt->Edit8, "1");
-        driver_.SetText(receipt->Edit10, "1");
-        AnswerAccountLevels(driver_, {"1", "0000000102"});
-        driver_.SetText(receipt->Edit5, "1");
-        driver_.Focus(receipt->BitBtn3);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.Select(receipt->matOrStok, 1); // goods
-        driver_.OnModal("ZaprihFormRed", [&](ui::Form& form) {
-            auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
-            AnswerAccountLevels(driver_, {"1", "1"});
-            driver_.SetText(d.EdMat, "1");
-            driver_.SetText(d.Edit2, "5");
-            driver_.SetText(d.Edit3, "50");
-            driver_.Click(d.BitBtn1);
-        });
-        driver_.Click(receipt->BitBtn3);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        Saved();
-        driver_.Click(receipt->BitBtn1);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.ProcessMessages();
-        while (auto* left = Opened<warehouse::TZaprihForm>()) {
-            left->Close();
-            driver_.ProcessMessages();
-        }
-    }
+    void ReceiveGoods() { ReceiveDemoGoods(driver_, "5", "50"); }
     std::string yesterday_;
     core::DateParts now_{};
 };
