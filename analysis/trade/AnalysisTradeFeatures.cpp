@@ -3,6 +3,7 @@
 
 #include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
+#include "analysis/trade/ProductionTransferRun.h"
 #include "analysis/trade/StockBySupplier.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
@@ -52,6 +53,7 @@ void RegisterAnalysisTradeFeatures() {
     RegisterTitledWindow<TInteraktivRealiz_frm>("TInteraktivRealiz_frm");
     InstallLatePaymentsReport();
     InstallAccountingDocumentList();
+    InstallMonthlyTransfer5520();
     stock::SetStockBySupplierReport(&ReportStockBySupplier);
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
+#include "analysis/trade/posting/MonthlyTransfer5520.h"
+#include "analysis/trade/posting/OrderBatches.h"
 #include "analysis/trade/posting/OrderProductionQuantities.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/RealisationFill.h"
@@ -320,6 +322,8 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
     registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
     RegisterTradeReportOperations(registry);
+    RegisterMonthlyTransferOperations(registry);
+    RegisterOrderBatchOperations(registry);
 }
 
 } // namespace analysis
