@@ -89,9 +89,8 @@ void ReportPackingMaterialsUsed(const std::string& MenuCaption) {
     while (!chain.Done()) {
         switch (chain.Current()) {
         case kPmPeriod:
-            // The period is asked again until it is confirmed.
-            if (reporting::AskPeriodStep(from, to, false, false, "") == reporting::kStepOk &&
-                chain.Answer(reporting::kStepOk, kPmWarehouses)) {
+            // Leaving the period ends the report: the dialog is not shown again and again.
+            if (chain.Answer(reporting::AskPeriodStep(from, to, false, false, ""), kPmWarehouses)) {
                 chain.Add("От", core::DateToStr(from));
                 chain.Add("До", core::DateToStr(to));
             }

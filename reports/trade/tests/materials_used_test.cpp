@@ -275,6 +275,13 @@ TEST_P(PackingMaterials, NoDataInAnEmptyPeriod) {
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
 }
 
+TEST_P(PackingMaterials, LeavingThePeriodEndsTheReport) {
+    driver_.OnModal("TFormPeriodi", driver_.PressButton("BitBtn2"));
+    ReportPackingMaterialsUsed("Вложени материали за пакетаж");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
 PELVA_BOTH_MODES(MaterialsUsed);
 PELVA_BOTH_MODES(PackingMaterials);
 
