@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ledger/posting/ArrayTables.h"
@@ -123,17 +124,30 @@ private:
     std::map<std::string, Card> cards_;
 };
 
-// The name of an expense kind: the code of the first analytic level of the production account.
-std::string ExpenseKindName(data::Session& db, const std::string& account,
-                            const std::string& kind) {
-    if (kind.empty())
-        return std::string();
-    return db.Db()
-        .QueryValue("SELECT N.MAN_Text FROM DBPelva.MS S JOIN DBPelva.Man N ON N.MAN_id = "
-                    "S.MS_L1 AND N.MAN_zid = ?1 WHERE S.Ms_id = ?2",
-                    {data::Value(kind), data::Value(account)})
-        .AsString();
-}
+// The names of the expense kinds: the codes of the first analytic level of the production
+// account, each read once.
+class ExpenseKindNames {
+public:
+    explicit ExpenseKindNames(data::Session& db) : db_(db) {}
+    const std::string& Of(const std::string& account, const std::string& kind) {
+        const auto key = std::make_pair(account, kind);
+        const auto it = names_.find(key);
+        if (it != names_.end())
+            return it->second;
+        std::string name;
+        if (!kind.empty())
+            name = db_.Db()
+                       .QueryValue("SELECT N.MAN_Text FROM DBPelva.MS S JOIN DBPelva.Man N ON "
+                                   "N.MAN_id = S.MS_L1 AND N.MAN_zid = ?1 WHERE S.Ms_id = ?2",
+                                   {data::Value(kind), data::Value(account)})
+                       .AsString();
+        return names_.emplace(key, std::move(name)).first->second;
+    }
+
+private:
+    data::Session& db_;
+    std::map<std::pair<std::string, std::string>, std::string> names_;
+};
 
 struct UsedMaterial {
     std::string NameVid, Name, Unit;
@@ -163,6 +177,7 @@ std::unique_ptr<data::MemTable> MaterialsUsedByOrder(data::Session& db, const st
     CheckOrder(number);
     const std::string from = core::ToIsoDate(orderDate);
     Cards cards(db);
+    ExpenseKindNames kindNames(db);
     // (Vid, Tip, IdMat) -> the sums, in the report's order.
     std::map<std::tuple<std::string, int, std::string>, UsedMaterial> used;
 
@@ -192,7 +207,7 @@ std::unique_ptr<data::MemTable> MaterialsUsedByOrder(data::Session& db, const st
                     continue;
                 const std::string code = core::Trim(m.MatID()), kind = core::Trim(m.VidRazhod());
                 const Card& card = cards.Of(code);
-                AddUsed(used[{kind, kUsedInProduction, code}], ExpenseKindName(db, account, kind),
+                AddUsed(used[{kind, kUsedInProduction, code}], kindNames.Of(account, kind),
                         card.Name.empty() ? core::Trim(m.MatText()) : card.Name,
                         core::Trim(m.MqrkaText()).empty() ? card.Unit : core::Trim(m.MqrkaText()),
                         m.Kol(), m.Stojn());
