@@ -31,6 +31,7 @@
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/LeasingReports.h"
 #include "reports/trade/LowValueItemsStockReport.h"
+#include "reports/trade/MaterialsUsedReports.h"
 #include "reports/trade/OrderSamplesReport.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
@@ -266,6 +267,11 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportLowValueItemsStock",
                                        [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
     InstallPurchasePaymentAccountsPrint();
+    features::RegisterFeatureProcedure("ReportMaterialsUsedByOrder",
+                                       [](FeatureCall&) { ReportMaterialsUsedByOrder(); });
+    features::RegisterFeatureProcedure("ReportPackingMaterialsUsed", [](FeatureCall& c) {
+        ReportPackingMaterialsUsed(Arg(c, 0));
+    });
     features::RegisterFeatureProcedure("ReportOrderSamplesScrapCasts",
                                        [](FeatureCall&) { ReportOrderSamplesScrapCasts(); });
     features::RegisterFeatureProcedure("ReportCustomsCodes",

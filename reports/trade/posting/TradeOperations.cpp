@@ -20,6 +20,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterLowValueItemsOperations(registry);
     RegisterPurchasePaymentAccountOperations(registry);
     RegisterOrderCastsOperations(registry);
+    RegisterMaterialsUsedOperations(registry);
     RegisterAjurExportOperations(registry);
     RegisterSalesRegisterRepairOperations(registry);
 

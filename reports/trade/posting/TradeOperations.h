@@ -22,6 +22,7 @@ void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registr
 void RegisterLowValueItemsOperations(server::TServerMethods1Registry& registry);
 void RegisterPurchasePaymentAccountOperations(server::TServerMethods1Registry& registry);
 void RegisterOrderCastsOperations(server::TServerMethods1Registry& registry);
+void RegisterMaterialsUsedOperations(server::TServerMethods1Registry& registry);
 void RegisterAjurExportOperations(server::TServerMethods1Registry& registry);
 void RegisterSalesRegisterRepairOperations(server::TServerMethods1Registry& registry);
 
