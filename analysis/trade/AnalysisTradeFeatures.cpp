@@ -4,6 +4,7 @@
 #include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
 #include "analysis/trade/StockBySupplier.h"
+#include "analysis/trade/TInterCeni_Frm.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "analysis/trade/TInteraktivRealiz_frm.h"
@@ -50,6 +51,7 @@ void RegisterAnalysisTradeFeatures() {
     RegisterKindWindow<TInteraktivZadal_frm>("TInteraktivZadal_frm");
     RegisterTitledWindow<TInteraktivNal_frm>("TInteraktivNal_frm");
     RegisterTitledWindow<TInteraktivRealiz_frm>("TInteraktivRealiz_frm");
+    RegisterTitledWindow<TInterCeni_Frm>("TInterCeni_Frm");
     InstallLatePaymentsReport();
     InstallAccountingDocumentList();
     stock::SetStockBySupplierReport(&ReportStockBySupplier);

@@ -8,6 +8,7 @@
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
 #include "analysis/trade/posting/OrderProductionQuantities.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
+#include "analysis/trade/posting/PriceAnalysisOperations.h"
 #include "analysis/trade/posting/RealisationFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
@@ -320,6 +321,7 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
     registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
     RegisterTradeReportOperations(registry);
+    RegisterPriceAnalysisOperations(registry);
 }
 
 } // namespace analysis
