@@ -3,6 +3,7 @@
 
 #include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
+#include "analysis/trade/SalesRankings.h"
 #include "analysis/trade/StockBySupplier.h"
 #include "analysis/trade/TInterCeni_Frm.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
@@ -54,6 +55,7 @@ void RegisterAnalysisTradeFeatures() {
     RegisterTitledWindow<TInterCeni_Frm>("TInterCeni_Frm");
     InstallLatePaymentsReport();
     InstallAccountingDocumentList();
+    InstallSalesRankings();
     stock::SetStockBySupplierReport(&ReportStockBySupplier);
 }
 

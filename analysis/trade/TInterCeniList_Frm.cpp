@@ -41,15 +41,16 @@ void TInterCeniList_Frm::LoadCatalogue() {
     CDS.CreateDataSet();
     // A catalogue that cannot be read leaves the grid empty.
     try {
-        if (!common::ServerSqlTable("SELECT ID, Text_Text FROM DBKart.Prices ORDER BY rowid", {},
-                                    0, rows) ||
+        if (!common::ServerSqlTable("SELECT ID, Text_Text FROM DBKart.Prices ORDER BY rowid", {}, 0,
+                                    rows) ||
             !rows)
             return;
     } catch (const std::exception&) {
         return;
     }
     for (rows->First(); !rows->Eof(); rows->Next())
-        CDS.AppendRecord({data::Value(false), rows->Fields(0).AsValue(), rows->Fields(1).AsValue()});
+        CDS.AppendRecord(
+            {data::Value(false), rows->Fields(0).AsValue(), rows->Fields(1).AsValue()});
     CDS.First();
 }
 

@@ -300,7 +300,9 @@ void TInterCeni_Frm::ShowResult() {
         {.FieldName = "ImeMat", .Title = "Наименование", .ReadOnly = true},
         {.FieldName = "ImeMqrka", .Title = "Мярка", .ReadOnly = true},
         {.FieldName = "Kol", .Title = "Кол.", .ReadOnly = true, .DisplayFormat = qty},
-        {.FieldName = "EdCenaOsn", .Title = "Ед. цена осн.", .ReadOnly = true,
+        {.FieldName = "EdCenaOsn",
+         .Title = "Ед. цена осн.",
+         .ReadOnly = true,
          .DisplayFormat = price},
         {.FieldName = "EdCena_Pr", .Title = "Ед. цена", .ReadOnly = true, .DisplayFormat = price}};
     for (const PriceAnalysisList& l : lists)

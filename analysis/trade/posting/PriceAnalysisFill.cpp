@@ -64,9 +64,9 @@ std::vector<PriceAnalysisList> ListsOf(data::Database& d, const PriceAnalysisReq
         const std::string code = core::Trim(l.Code);
         const Value name =
             d.QueryValue("SELECT Text_Text FROM DBKart.Prices WHERE Id = ?1", {Value(code)});
-        if (code.empty() || !d.QueryValue("SELECT COUNT(*) FROM DBKart.Prices WHERE Id = ?1",
-                                          {Value(code)})
-                                 .AsInteger())
+        if (code.empty() ||
+            !d.QueryValue("SELECT COUNT(*) FROM DBKart.Prices WHERE Id = ?1", {Value(code)})
+                 .AsInteger())
             throw core::Error("Няма такава ценова листа: " + code);
         for (const PriceAnalysisList& seen : out)
             if (seen.Code == code)
@@ -81,8 +81,7 @@ std::vector<PriceAnalysisList> ListsOf(data::Database& d, const PriceAnalysisReq
 // Per article (batches merged into the code before the last ".") the quantity produced and
 // the basic and total costs of the period, rows without quantity or without both costs left out.
 std::map<std::string, Produced> ProducedInPeriod(data::Database& d, const PriceAnalysisRequest& r) {
-    if (!d.QueryValue("SELECT COUNT(*) FROM DBProd.SmOsnPro WHERE TRIM(Smetka) <> ''")
-             .AsInteger())
+    if (!d.QueryValue("SELECT COUNT(*) FROM DBProd.SmOsnPro WHERE TRIM(Smetka) <> ''").AsInteger())
         throw core::Error("Не е настоено производството 6.30.311");
     const std::string lines = ledger::BothArraysSelect(
         "An3, KolKt, SumDt, SumKt", "S_MST",
@@ -220,9 +219,9 @@ void ApplyPriceDiscounts(data::MemTable& table, const std::vector<PriceAnalysisL
     table.ForEachStoredRow([&](const data::DataSet::Row& stored) {
         data::DataSet::Row row = stored;
         if (!row[id].IsNull()) {
-            row[unit] = row[base].IsNull() ? Value()
-                                           : Value(row[base].AsFloat() +
-                                                   row[base].AsFloat() * procDop / 100);
+            row[unit] = row[base].IsNull()
+                            ? Value()
+                            : Value(row[base].AsFloat() + row[base].AsFloat() * procDop / 100);
             for (std::size_t i = 0; i < cols.size(); ++i) {
                 const Value& price = row[cols[i].second];
                 row[cols[i].first] =
