@@ -67,14 +67,15 @@ std::vector<Line> ReadLines(const data::MemTable& table) {
     out.reserve(static_cast<std::size_t>(ds.RecordCount()));
     for (ds.First(); !ds.Eof(); ds.Next())
         out.push_back({Text(ds, "Grp1"), Text(ds, "Grp2"), Text(ds, "Grp3"), Text(ds, "Id"),
-                       Text(ds, "OldId"), Text(ds, "Cust"), Text(ds, "Sklad"),
-                       Number(ds, "EdCena"), Number(ds, "Kol"), Number(ds, "Sum"),
-                       Number(ds, "DDS"), Number(ds, "SumDDS"), Number(ds, "OtsSum")});
+                       Text(ds, "OldId"), Text(ds, "Cust"), Text(ds, "Sklad"), Number(ds, "EdCena"),
+                       Number(ds, "Kol"), Number(ds, "Sum"), Number(ds, "DDS"),
+                       Number(ds, "SumDDS"), Number(ds, "OtsSum")});
     ds.First();
     return out;
 }
 
-std::unique_ptr<data::MemTable> Table(const std::vector<std::pair<const char*, FieldType>>& fields) {
+std::unique_ptr<data::MemTable>
+Table(const std::vector<std::pair<const char*, FieldType>>& fields) {
     auto t = std::make_unique<data::MemTable>();
     for (const auto& [name, type] : fields)
         t->AddFieldDef(name, type, type == FieldType::String ? 60 : 0);
@@ -83,14 +84,14 @@ std::unique_ptr<data::MemTable> Table(const std::vector<std::pair<const char*, F
 }
 
 const std::vector<std::pair<const char*, FieldType>> kLineFields{
-    {"Grp1", FieldType::String},   {"Grp2", FieldType::String},   {"Grp3", FieldType::String},
-    {"Id", FieldType::String},     {"OldId", FieldType::String},  {"Cust", FieldType::String},
-    {"Sklad", FieldType::String},  {"EdCena", FieldType::Float},  {"Kol", FieldType::Float},
-    {"Sum", FieldType::Float},     {"DDS", FieldType::Float},     {"SumDDS", FieldType::Float},
+    {"Grp1", FieldType::String},  {"Grp2", FieldType::String},  {"Grp3", FieldType::String},
+    {"Id", FieldType::String},    {"OldId", FieldType::String}, {"Cust", FieldType::String},
+    {"Sklad", FieldType::String}, {"EdCena", FieldType::Float}, {"Kol", FieldType::Float},
+    {"Sum", FieldType::Float},    {"DDS", FieldType::Float},    {"SumDDS", FieldType::Float},
     {"OtsSum", FieldType::Float}};
 
 const std::vector<std::pair<const char*, FieldType>> kSumFields{
-    {"GRP1", FieldType::String}, {"Grp2", FieldType::String}, {"Grp3", FieldType::String},
+    {"GRP1", FieldType::String}, {"Grp2", FieldType::String},  {"Grp3", FieldType::String},
     {"ID", FieldType::String},   {"OldID", FieldType::String}, {"Kol", FieldType::Float},
     {"Suma", FieldType::Float},  {"DDS", FieldType::Float},    {"SumDDS", FieldType::Float},
     {"MinKol", FieldType::Float}};
@@ -110,9 +111,9 @@ struct Sums {
 using Key = std::tuple<std::string, std::string, std::string, std::string>;
 
 // The sums as rows, ordered by `before` (the keys' order when equal).
-std::unique_ptr<data::MemTable> SumRows(const std::map<Key, Sums>& by,
-                                        const std::function<bool(const Sums&, const Sums&,
-                                                                 const Key&, const Key&)>& before) {
+std::unique_ptr<data::MemTable>
+SumRows(const std::map<Key, Sums>& by,
+        const std::function<bool(const Sums&, const Sums&, const Key&, const Key&)>& before) {
     std::vector<std::pair<Key, Sums>> rows(by.begin(), by.end());
     std::stable_sort(rows.begin(), rows.end(), [&before](const auto& a, const auto& b) {
         return before(a.second, b.second, a.first, b.first);
@@ -263,8 +264,8 @@ std::unique_ptr<data::MemTable> SalesRankingLines(const SalesRankingParams& p, b
         const bool found = common::ConnectedServer().NemzaSprProdPoGrupi2(
             core::DateToStr(p.From), core::DateToStr(p.To), invoices ? p.Customer : "", "",
             invoices ? "" : p.Group, invoices ? "" : p.Subgroup, invoices ? "" : p.GroupKind,
-            p.DocumentTypes, false, stream, size, idx, false, true, invoices ? 0 : sr::ServerMarket(p.Market), 0, 0,
-            0, false, false, "", 0);
+            p.DocumentTypes, false, stream, size, idx, false, true,
+            invoices ? 0 : sr::ServerMarket(p.Market), 0, 0, 0, false, false, "", 0);
         // No line of the period is no failure: an empty table.
         if (!found)
             return sr::Table(sr::kLineFields);
@@ -334,16 +335,16 @@ std::unique_ptr<data::MemTable> RealisedPriceRows(const data::MemTable& market) 
         pr.Sum += l.Sum;
     }
     auto t = sr::Table({{"GRP1", data::FieldType::String},
-                    {"Grp2", data::FieldType::String},
-                    {"Grp3", data::FieldType::String},
-                    {"ID", data::FieldType::String},
-                    {"OldID", data::FieldType::String},
-                    {"MinCen", data::FieldType::Float},
-                    {"MinKol", data::FieldType::Float},
-                    {"MaxCen", data::FieldType::Float},
-                    {"MaxKol", data::FieldType::Float},
-                    {"SrCen", data::FieldType::Float},
-                    {"SRKol", data::FieldType::Float}});
+                        {"Grp2", data::FieldType::String},
+                        {"Grp3", data::FieldType::String},
+                        {"ID", data::FieldType::String},
+                        {"OldID", data::FieldType::String},
+                        {"MinCen", data::FieldType::Float},
+                        {"MinKol", data::FieldType::Float},
+                        {"MaxCen", data::FieldType::Float},
+                        {"MaxKol", data::FieldType::Float},
+                        {"SrCen", data::FieldType::Float},
+                        {"SRKol", data::FieldType::Float}});
     for (const auto& [k, a] : by) {
         double kol = 0, sum = 0;
         for (const auto& [price, s] : a.ByPrice) {
@@ -368,8 +369,8 @@ std::unique_ptr<data::MemTable> GoodsRankingRows(const data::MemTable& market,
         if (!warehouse.empty() && l.Sklad != warehouse)
             continue;
         const bool summed = p.Summarise == 2;
-        sr::Sums& s =
-            by[{l.Grp1, l.Grp2, l.Grp3, summed ? l.Grp1 + l.Grp2 + l.Grp3 : l.Id + "\x1f" + l.OldId}];
+        sr::Sums& s = by[{l.Grp1, l.Grp2, l.Grp3,
+                          summed ? l.Grp1 + l.Grp2 + l.Grp3 : l.Id + "\x1f" + l.OldId}];
         s.OldId = summed ? "0" : l.OldId;
         s.Add(l);
     }
@@ -390,9 +391,9 @@ std::unique_ptr<data::MemTable> GoodsRankingRows(const data::MemTable& market,
         t.Ots += s.Ots;
     }
     const bool byKol = p.Ranking == 1;
-    return sr::SumRows(clean, [byKol](const sr::Sums& a, const sr::Sums& b, const sr::Key&, const sr::Key&) {
-        return byKol ? a.Kol > b.Kol : a.Suma > b.Suma;
-    });
+    return sr::SumRows(clean,
+                       [byKol](const sr::Sums& a, const sr::Sums& b, const sr::Key&,
+                               const sr::Key&) { return byKol ? a.Kol > b.Kol : a.Suma > b.Suma; });
 }
 
 std::unique_ptr<data::MemTable> CustomerRankingRows(const data::MemTable& market,
@@ -402,18 +403,19 @@ std::unique_ptr<data::MemTable> CustomerRankingRows(const data::MemTable& market
     std::map<sr::Key, sr::Sums> by;
     for (const sr::Line& l : sr::ReadLines(market)) {
         const sr::Key k = subgroup ? sr::Key{l.Cust, l.Grp1, l.Grp2, l.Grp3}
-                      : group  ? sr::Key{l.Cust, l.Grp1, "", ""}
-                               : sr::Key{l.Cust, "", "", ""};
+                          : group  ? sr::Key{l.Cust, l.Grp1, "", ""}
+                                   : sr::Key{l.Cust, "", "", ""};
         by[k].Add(l);
     }
     const bool within = group || subgroup;
-    return sr::SumRows(by, [within](const sr::Sums& a, const sr::Sums& b, const sr::Key& ka, const sr::Key& kb) {
-        if (within && std::tie(std::get<1>(ka), std::get<2>(ka)) !=
-                          std::tie(std::get<1>(kb), std::get<2>(kb)))
-            return std::tie(std::get<1>(ka), std::get<2>(ka)) <
-                   std::tie(std::get<1>(kb), std::get<2>(kb));
-        return a.Suma > b.Suma;
-    });
+    return sr::SumRows(
+        by, [within](const sr::Sums& a, const sr::Sums& b, const sr::Key& ka, const sr::Key& kb) {
+            if (within && std::tie(std::get<1>(ka), std::get<2>(ka)) !=
+                              std::tie(std::get<1>(kb), std::get<2>(kb)))
+                return std::tie(std::get<1>(ka), std::get<2>(ka)) <
+                       std::tie(std::get<1>(kb), std::get<2>(kb));
+            return a.Suma > b.Suma;
+        });
 }
 
 void ReportSalesRankings(const std::string& Title, int Kind) {
@@ -506,10 +508,9 @@ void InstallSalesRankings() {
         ReportSalesRankings(c.Caption,
                             core::TryStrToInt(core::Trim(features::TextArg(c, 1))).value_or(1));
     });
-    features::RegisterFeatureProcedure("ReportSalesByCustomerInvoice",
-                                       [](features::FeatureCall& c) {
-                                           ReportSalesByCustomerInvoice(c.Caption);
-                                       });
+    features::RegisterFeatureProcedure(
+        "ReportSalesByCustomerInvoice",
+        [](features::FeatureCall& c) { ReportSalesByCustomerInvoice(c.Caption); });
 }
 
 } // namespace analysis

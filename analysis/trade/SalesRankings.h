@@ -19,8 +19,8 @@ struct SalesRankingParams {
     int Summarise = 1; // Kind 2: 1 per article, 2 per group, subgroup and kind
     std::string Warehouse;
     core::DateTime From{}, To{};
-    int Market = 1; // 1 domestic, 2 export in leva, 3 total in leva, 4 export in currency
-    std::string Customer;      // the invoice report's customer; empty for every one
+    int Market = 1;       // 1 domestic, 2 export in leva, 3 total in leva, 4 export in currency
+    std::string Customer; // the invoice report's customer; empty for every one
     std::string DocumentTypes; // setting 1/313/3139 key 1
 };
 
@@ -30,7 +30,8 @@ std::unique_ptr<data::MemTable> SalesRankingLines(const SalesRankingParams& p, b
 
 // The lines of the market sorted by group, subgroup, kind and article, the batches merged into
 // their article; with Kind 1 and an article only that article's lines.
-std::unique_ptr<data::MemTable> MarketLines(const data::MemTable& lines, const SalesRankingParams& p);
+std::unique_ptr<data::MemTable> MarketLines(const data::MemTable& lines,
+                                            const SalesRankingParams& p);
 
 // Kind 1: per article GRP1, Grp2, Grp3, ID, OldID, MinCen, MinKol, MaxCen, MaxKol, SrCen, SRKol.
 std::unique_ptr<data::MemTable> RealisedPriceRows(const data::MemTable& market);

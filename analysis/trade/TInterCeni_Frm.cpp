@@ -97,17 +97,17 @@ void TInterCeni_Frm::BuildPanels() {
     CsvBtn.SetCaption("CSV");
     CsvBtn.SetHint("Експорт в Excel");
     Pr_Dop.SetText("0.00");
-    ui::RowLayout top(Panel1);
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
+    ui::RowLayout buttons(Panel1);
+    buttons.PlaceFree({{&BitBtnSpr}, {&Button1}, {&SpeedButton2}, {&XlsBtn}, {&CsvBtn}}, 0);
+    ui::RowLayout top(Panel1, buttons.Height());
+    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, top.RowsFor(GroupBox1.Height()));
     top.Place(Label3, "Процент доп. разходи", Pr_Dop, 8, 0, 1);
-    top.Place(Label4, "Филтър", Edit_Filtar, 24, 1, 1);
-    top.PlaceFree({{&BitBtnSpr}, {&Button1}, {&SpeedButton2}, {&XlsBtn}, {&CsvBtn}}, periodRows);
-    Panel1.SetHeight(top.Height());
+    top.Place(Label4, "Филтър", Edit_Filtar, 20, 1, 1);
+    Panel1.SetHeight(buttons.Height() + top.Height());
     Panel1.SetAlign(ui::Align::Top);
     Cenigrd.SetAlign(ui::Align::Client);
     Cenigrd.SetShowRowNumbers(true);
-    SetBounds(0, 0, std::max(top.Width(), 640), top.Height() + kPriceClientHeight - top.Height());
+    SetBounds(0, 0, std::max({buttons.Width(), top.Width(), 640}), kPriceClientHeight);
 }
 
 void TInterCeni_Frm::BindEvents() {

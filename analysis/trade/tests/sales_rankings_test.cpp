@@ -62,8 +62,8 @@ protected:
         std::vector<testkit::StoredRow> rows{{h.TipRec(), data::SudValues(h.Sud())}};
         for (const Sold& l : lines) {
             ir::GoodsWriter g;
-            g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetEdCena(l.Price).SetSuma(
-                l.Kol * l.Price);
+            g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetEdCena(l.Price).SetSuma(l.Kol *
+                                                                                       l.Price);
             g.SetDDS(l.Kol * l.Price / 5);
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
