@@ -9,7 +9,10 @@
 
 #include "analysis/trade/TInterCeniList_Frm.h"
 #include "analysis/trade/TInterCeni_Frm.h"
+#include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/WorkYear.h"
 
 namespace analysis {
@@ -195,6 +198,32 @@ TEST_P(PriceAnalysisWindow, ChooserCancelPeriodOrderAndMissingProductionSettings
     driver_.Click(f->BitBtnSpr);
     EXPECT_TRUE(Shown("Не е настоено производството 6.30.311"));
     EXPECT_FALSE(f->MemTb_Spr.Active()); // no table of the earlier build stays
+}
+
+// With the column order remembered the chosen lists and discounts come back at the next
+// opening; without it the window opens with none.
+TEST_P(PriceAnalysisWindow, ChosenListsAreRememberedWhenTheOptionIsOn) {
+    for (const bool on : {false, true}) {
+        testkit::SetFirmSetting(Server(), 3, 310, 0, 100, on ? "True" : "False");
+        {
+            auto f = Open();
+            EXPECT_TRUE(f->Ceni_list.empty());
+            Choose(*f, {"3"});
+            Discount(*f, "3", "12.5");
+            f->Close();
+        }
+        auto again = Open();
+        EXPECT_EQ(again->Ceni_list,
+                  on ? std::vector<std::string>{"3"} : std::vector<std::string>{});
+        EXPECT_EQ(again->Ceni_Name,
+                  on ? std::vector<std::string>{"Дребно"} : std::vector<std::string>{});
+        EXPECT_EQ(again->Procent_List,
+                  on ? std::vector<std::string>{"12.50"} : std::vector<std::string>{});
+        again->Close();
+        const int user = common::CurrentSession().CurrentUserNo;
+        for (int key : {1, 2, 3})
+            common::SetNastrLocalTable(600, 3111, user, key, "");
+    }
 }
 
 PELVA_BOTH_MODES(PriceAnalysisWindow);

@@ -180,6 +180,22 @@ TEST_P(SalesRankings, MissingSettingAndReversedPeriodStop) {
     EXPECT_NE(driver_.LastMessage().find("Липсва настройка за справката!"), std::string::npos);
 }
 
+// A refused call shows the failure and gives no table, so no lines of an earlier run are used.
+TEST_P(SalesRankings, ARefusedServerCallGivesNoLines) {
+    SalesRankingParams p;
+    p.From = core::EncodeDate(2024, 3, 1);
+    p.To = core::EncodeDate(2024, 3, 31);
+    p.Market = 3;
+    p.DocumentTypes = "789";
+    p.Group = std::string(25, '5'); // longer than a group code
+    EXPECT_FALSE(SalesRankingLines(p, false));
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при попълване на данните!");
+    p.Group.clear();
+    const auto lines = SalesRankingLines(p, false);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->RecordCount(), 4);
+}
+
 PELVA_BOTH_MODES(SalesRankings);
 
 } // namespace sales_rankings_test
