@@ -76,8 +76,8 @@ int main() {
     std::vector<analysis::PriceAnalysisList> lists = last.Lists;
     for (auto& l : lists)
         l.Percent = "20.00";
-    const double discounts = benchutil::MedianSeconds(
-        5, [&] { analysis::ApplyPriceDiscounts(*last.Table, lists, 15); });
+    const double discounts =
+        benchutil::MedianSeconds(5, [&] { analysis::ApplyPriceDiscounts(*last.Table, lists, 15); });
     std::printf("%-16s %12s %12.1f\n", "discounts", "", discounts * 1000);
     return 0;
 }
