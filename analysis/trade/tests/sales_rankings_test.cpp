@@ -198,5 +198,84 @@ TEST_P(SalesRankings, ARefusedServerCallGivesNoLines) {
 
 PELVA_BOTH_MODES(SalesRankings);
 
+// Lines as the server gives them: market, group, subgroup, kind, article, its batch's article,
+// customer, unit price, quantity, value.
+struct L {
+    const char *Vid, *Grp1, *Grp2, *Grp3, *Id, *OldId, *Cust;
+    double EdCena, Kol, Sum;
+};
+
+std::unique_ptr<data::MemTable> Lines(const std::vector<L>& lines) {
+    auto t = std::make_unique<data::MemTable>();
+    for (const char* f : {"VidSD", "Grp1", "Grp2", "Grp3", "Id", "OldId", "Cust", "Sklad"})
+        t->AddFieldDef(f, data::FieldType::String, 30);
+    for (const char* f : {"EdCena", "Kol", "Sum"})
+        t->AddFieldDef(f, data::FieldType::Float);
+    t->CreateDataSet();
+    for (const L& l : lines)
+        t->AppendRecord(
+            {l.Vid, l.Grp1, l.Grp2, l.Grp3, l.Id, l.OldId, l.Cust, "1", l.EdCena, l.Kol, l.Sum});
+    return t;
+}
+
+Texts Column(data::MemTable& t, const std::vector<const char*>& fields) {
+    Texts out;
+    for (t.First(); !t.Eof(); t.Next()) {
+        std::string row;
+        for (const char* f : fields)
+            row += (row.empty() ? "" : "|") + t.FieldByName(f).AsString();
+        out.push_back(row);
+    }
+    return out;
+}
+
+// "Общо (лева)" takes both markets, the exports only the export lines.
+TEST(SalesRankingLines, TheMarketsAndTheBatchesMergedIntoTheirArticle) {
+    const auto lines = Lines({{"2", "5", "1", "", "A.7", "A", "K1", 10, 1, 10},
+                              {"1", "5", "1", "", "A", "A0", "K2", 10, 2, 20},
+                              {"1", "5", "1", "", "B", "B", "K1", 5, 1, 5}});
+    const struct {
+        int Market;
+        std::size_t Rows;
+    } cases[] = {{1, 2}, {2, 1}, {3, 3}, {4, 1}};
+    for (const auto& c : cases) {
+        SalesRankingParams p;
+        p.Market = c.Market;
+        EXPECT_EQ(MarketLines(*lines, p)->RecordCount(), static_cast<int>(c.Rows))
+            << "market " << c.Market;
+    }
+    SalesRankingParams p;
+    p.Market = 3;
+    p.Kind = 1;
+    p.Article = "A.3";
+    auto market = MarketLines(*lines, p);
+    // Both lines of A, the batch's under A, the second taking the first one's article.
+    EXPECT_EQ(Column(*market, {"Id", "OldId"}), (Texts{"A|A", "A|A"}));
+}
+
+TEST(SalesRankingLines, GoodsSummedByGroupAndCustomersWithinTheirGroup) {
+    const auto lines = Lines({{"1", "5", "1", "2", "A", "A", "K1", 10, 1, 10},
+                              {"1", "5", "1", "2", "B", "B", "K2", 10, 5, 50},
+                              {"1", "6", "1", "", "C", "C", "K1", 10, 3, 30}});
+    SalesRankingParams p;
+    p.Market = 3;
+    auto market = MarketLines(*lines, p);
+    p.Ranking = 2;
+    p.Summarise = 2;
+    auto goods = GoodsRankingRows(*market, p);
+    EXPECT_EQ(Column(*goods, {"ID", "OldID", "Suma"}), (Texts{"512|0|60", "61|0|30"}));
+    p.Summarise = 1;
+    p.Ranking = 1;
+    goods = GoodsRankingRows(*market, p);
+    EXPECT_EQ(Column(*goods, {"ID", "Kol"}), (Texts{"B|5", "C|3", "A|1"}));
+
+    auto customers = CustomerRankingRows(*market, p);
+    EXPECT_EQ(Column(*customers, {"GRP1", "Suma"}), (Texts{"K2|50", "K1|40"}));
+    p.Group = "5";
+    customers = CustomerRankingRows(*market, p);
+    EXPECT_EQ(Column(*customers, {"GRP1", "Grp2", "Suma"}),
+              (Texts{"K2|5|50", "K1|5|10", "K1|6|30"}));
+}
+
 } // namespace sales_rankings_test
 } // namespace analysis
