@@ -79,6 +79,7 @@ TFmKart_Mat::TFmKart_Mat(ui::Component* owner) : TFmKart(owner, "FmKart_Mat") {
     PlaceKartField(*this, lbGrChCh, "Вид", edGrChCh, "GrChCh", 4, 0, true);
     PlaceKartField(*this, lbColor, "Цвят", edColor, "Color", 4, 1, true);
     PlaceKartField(*this, lbSize, "Размер", edSize, "SIZE", 5, 0, true);
+    PlaceKartField(*this, lbVidTo, "Вид опаковка", edVidTo, "VidTo", 5, 1, true);
     PlaceKartField(*this, lbPrDDS, "ДДС %", edPrDDS, "PrDDS", 6, 0, true);
     PlaceKartField(*this, lbCena, "Цена", edCena, "Cena", 6, 1, true);
     PlaceKartField(*this, lbSmetka, "Сметка материали", edSmetka, "Smetka", 7, 0, true);

@@ -45,6 +45,9 @@ public:
     ui::Edit edColor{this, "edColor"};
     ui::Label lbSize{this, "lbSize"};
     ui::Edit edSize{this, "edSize"};
+    // The commercial packaging of the article (a packaging code of MEKOPAK).
+    ui::Label lbVidTo{this, "lbVidTo"};
+    ui::Edit edVidTo{this, "edVidTo"};
     ui::Label lbAltNum{this, "lbAltNum"};
     ui::Edit edAltNum{this, "edAltNum"};
     ui::Label lbPrDDS{this, "lbPrDDS"};

@@ -865,7 +865,7 @@ void CustomsDeclarationForm::BuildImportRecords(data::DataSet& records) {
         w.SetCustName(c.Name).SetCustAddr(c.City + ", " + c.Address).SetCustVatNo(c.VatNo);
         w.SetBase(isVat ? "0" : Num(sum)).SetVat(isVat ? Num(sum) : "0").SetTotal(Num(sum));
         w.SetExcise("0").SetZero18("0").SetZero19("0").SetZero20("0").SetZero21("0");
-        w.SetZero22("0").SetZero23("0").SetZero24("0").SetBranch("0").SetCounter("0");
+        w.SetZero22("0").SetZero23("0").SetEcoTax("0").SetBranch("0").SetCounter("0");
         w.SetZero27("0").SetZero28("0").SetZero29("0").SetZero30("0");
         vatAt.push_back(rows.size());
         vatCodes.push_back(core::Trim(FieldText(t, "DDSCod")));

@@ -3,6 +3,7 @@
 
 #include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
+#include "analysis/trade/ProductionTransferRun.h"
 #include "analysis/trade/SalesRankings.h"
 #include "analysis/trade/StockBySupplier.h"
 #include "analysis/trade/TInterCeni_Frm.h"
@@ -55,6 +56,7 @@ void RegisterAnalysisTradeFeatures() {
     RegisterTitledWindow<TInterCeni_Frm>("TInterCeni_Frm");
     InstallLatePaymentsReport();
     InstallAccountingDocumentList();
+    InstallMonthlyTransfer5520();
     InstallSalesRankings();
     stock::SetStockBySupplierReport(&ReportStockBySupplier);
 }

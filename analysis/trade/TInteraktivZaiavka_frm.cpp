@@ -11,8 +11,11 @@
 #include "analysis/trade/OrdersRecipe.h"
 #include "analysis/trade/RowCondition.h"
 #include "analysis/trade/TSetVuvProizv_Frm.h"
+#include "analysis/trade/TZaqvka2Partidi.h"
+#include "analysis/trade/posting/OrderBatches.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "common/ClientSession.h"
+#include "common/FeatureRights.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
@@ -153,7 +156,7 @@ void TInteraktivZaiavka_frm::BuildControls() {
 
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetShowRowNumbers(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N3, &N7, &N4, &N10, &N12, &N9, &N6})
+    for (ui::MenuItem* item : {&N1, &N2, &N3, &N7, &N4, &N10, &N12, &N9, &N6, &N13, &N11})
         Popup.Items().Add(*item);
     DBGrid1.SetPopupMenu(&Popup);
     for (ui::Edit* e : {&ZSuma, &DSuma, &Ostatyk, &ZKol, &DKol, &DTochki})
@@ -262,6 +265,7 @@ void TInteraktivZaiavka_frm::BindEvents() {
     N10.OnClick = [this](ui::Component&) { N10Click(); };
     N12.OnClick = [this](ui::Component&) { N12Click(); };
     N9.OnClick = [this](ui::Component&) { N9Click(); };
+    N11.OnClick = [this](ui::Component&) { N11Click(); };
     N6.OnClick = [this](ui::Component&) { N6Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
@@ -483,6 +487,7 @@ void TInteraktivZaiavka_frm::EnableCommands() {
     N3.SetEnabled(TekSp == 0 && Vid == 1);
     N7.SetEnabled(TekSp == 0);
     N9.SetEnabled(TekSp == 0 || TekSp == 3 || TekSp == 17);
+    N11.SetEnabled(TekSp == 0 && Vid != 2);
     N6.SetEnabled(TekSp == 1 || TekSp == 3 || TekSp == 4);
     N6.SetCaption(TekSp == 1   ? "Картотека Контрагенти"
                   : TekSp == 3 ? "Картотека Стоки"
@@ -883,6 +888,21 @@ void TInteraktivZaiavka_frm::N9Click() {
         ui::CloseProgress();
         ui::ShowPlainMessage(e.what());
     }
+}
+
+void TInteraktivZaiavka_frm::N11Click() {
+    AnalysisDocument doc;
+    if (TekSp != 0 || Vid == 2 || !OrdersDocument(*level_, DocumentType(), doc))
+        return;
+    if (!common::UserHasRight(1, 703, DocumentType())) {
+        ui::ShowPlainMessage(kOrderNoRight);
+        return;
+    }
+    const core::DateParts d = core::DecodeDate(doc.Data);
+    RunAnalysisCommand([&] {
+        AddBatchesToOrder(doc.Sar1, doc.Sar2, d.year, d.month, doc.No_Dok,
+                          core::FormatDateTime("dd.mm.yyyy", doc.Data));
+    });
 }
 
 void TInteraktivZaiavka_frm::N6Click() {

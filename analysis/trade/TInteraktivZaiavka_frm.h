@@ -98,6 +98,8 @@ public:
     ui::MenuItem N12{this, "N12", "Сторниране"};
     ui::MenuItem N9{this, "N9", "Изпълнение на заявката"};
     ui::MenuItem N6{this, "N6", "Картотека"};
+    ui::MenuItem N13{this, "N13", "-"};
+    ui::MenuItem N11{this, "N11", "Добавяне на партиди"};
 
     // State (the documented fields).
     int Vid = -1, TekSp = -1, OldSp = -1;
@@ -142,6 +144,7 @@ public:
     void N12Click();
     void N9Click();
     void N6Click();
+    void N11Click();
     void SpeedButton4Click();
     void BitBtn1Click();
 

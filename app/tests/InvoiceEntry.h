@@ -16,10 +16,12 @@
 
 namespace app {
 
-// One line of an invoice: a goods line (warehouse 1) or a service line, by its code.
+// One line of an invoice: a goods line (warehouse 1) or a service line, by its code; a goods
+// line of the kind of the line-kind menu's button (goods unless told).
 struct InvoiceLine {
     bool Goods;
     std::string Code, Quantity, Price;
+    std::string Kind = "btnStok";
 };
 
 // An invoice as the user enters it: the customer, the way of payment (1 cash, direction 2; 2
@@ -31,10 +33,10 @@ struct InvoiceEntry {
     std::string PriceList = {};
 };
 
-// The dialogs of a goods line (warehouse 1) answered as the next "Стока" of the line-kind menu;
-// the window's "Нов ред" then opens them.
+// The dialogs of a goods line (warehouse 1) answered as the next line of its kind of the
+// line-kind menu; the window's "Нов ред" then opens them.
 inline void ScriptGoodsLine(ui::TestDriver& driver, const InvoiceLine& l) {
-    driver.OnModal("FmMenuForFakt", driver.PressButton("btnStok"));
+    driver.OnModal("FmMenuForFakt", driver.PressButton(l.Kind));
     driver.OnModal("AFOtsStoki", [&driver, l](ui::Form& form) {
         auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
         driver.Focus(d.edSklad);

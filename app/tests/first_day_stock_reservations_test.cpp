@@ -11,6 +11,7 @@
 #include "app/ShellServices.h"
 #include "app/tests/DemoFirmDay.h"
 #include "app/tests/PurchaseEntry.h"
+#include "app/tests/ReceiptEntry.h"
 #include "contracts/TDogovoriLising_Frm.h"
 #include "contracts/TfmReserve.h"
 #include "platform/core/Amount.h"
@@ -19,8 +20,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
-#include "warehouse/receipts/TZaprihForm.h"
-#include "warehouse/receipts/TZaprihFormRed.h"
 
 namespace app {
 namespace first_day_stock_reservations_test {
@@ -39,36 +38,8 @@ protected:
     }
     // 5 of the seed's goods 1 into warehouse 1 for 50.00 the day before, from customer 1.
     void ReceiveGoods() {
-        OpenFeature(1, 705, 303, "Складова разписка за получаване");
-        auto* receipt = Opened<warehouse::TZaprihForm>();
-        ASSERT_NE(receipt, nullptr) << Shown();
-        driver_.SetText(receipt->MaskEdit2, yesterday_);
-        driver_.SetText(receipt->MaskEdit1, yesterday_);
-        driver_.SetText(receipt->Edit8, "1");
-        driver_.SetText(receipt->Edit10, "1");
-        AnswerAccountLevels(driver_, {"1", "0000000102"});
-        driver_.SetText(receipt->Edit5, "1");
-        driver_.Focus(receipt->BitBtn3);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.Select(receipt->matOrStok, 1); // goods
-        driver_.OnModal("ZaprihFormRed", [&](ui::Form& form) {
-            auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
-            AnswerAccountLevels(driver_, {"1", "1"});
-            driver_.SetText(d.EdMat, "1");
-            driver_.SetText(d.Edit2, "5");
-            driver_.SetText(d.Edit3, "50");
-            driver_.Click(d.BitBtn1);
-        });
-        driver_.Click(receipt->BitBtn3);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        Saved();
-        driver_.Click(receipt->BitBtn1);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.ProcessMessages();
-        while (auto* left = Opened<warehouse::TZaprihForm>()) {
-            left->Close();
-            driver_.ProcessMessages();
-        }
+        EnterReceipt(driver_,
+                     {yesterday_, "1", "1", "0000000102", ReceiptKind::Goods, "1", "5", "50"});
     }
     std::string yesterday_;
     core::DateParts now_{};

@@ -495,6 +495,8 @@ TEST_P(InvoiceSave, ARefusedSaveKeepsTheLinesAndTheNextPressAsks) {
             ++ecoTax;
     EXPECT_EQ(ecoTax, 1);
     EXPECT_EQ(Value("SELECT ObSuma FROM DBSys.F_PROD").AsFloat(), 156.0);
+    // The sales ledger's row keeps the eco-tax due on the invoice.
+    EXPECT_EQ(Value("SELECT EkoTaxa FROM DBSys.DDSPROD_EURO WHERE Vid = 1").AsFloat(), 1.0);
 }
 
 // The stated totals of the override row: the differences are spread into the rows' lines, and

@@ -142,7 +142,7 @@ std::vector<std::string> BuildVatRowRecord(const VatRowInput& in) {
     w.SetTotal(core::DotFloatToStr(in.Total));
     w.SetEmpty16("").SetExcise(core::DotFloatToStr(in.Excise));
     w.SetZero18("0").SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0");
-    w.SetZero23("0").SetZero24("0").SetBranch("0").SetCounter("0");
+    w.SetZero23("0").SetEcoTax("0").SetBranch("0").SetCounter("0");
     w.SetZero27("0").SetZero28("0").SetZero29("0").SetZero30("0");
     for (const auto& e : in.Entries)
         w.AddEntryLine(e);

@@ -2,6 +2,9 @@
 #include "vat/posting/VatLedgerRows.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
@@ -47,6 +50,7 @@ struct Record {
     int Period = 0;
     int Ledger = 0;
     double Base = 0, Vat = 0, Total = 0, Excise = 0;
+    double EcoTax = 0; // the eco-tax due on a sale
     std::vector<BasisEntry> Entries;
 };
 
@@ -68,6 +72,9 @@ Record ReadRecord(data::Session& db, const ledger::DocumentRow& row) {
     r.Vat = Amount(v, F::Vat);
     r.Total = Amount(v, F::Total);
     r.Excise = Amount(v, F::Excise);
+    // Only a sale carries the eco-tax; other records leave the line empty or use it otherwise.
+    if (r.Ledger != kPurchaseLedger && !core::Trim(v.EcoTax()).empty())
+        r.EcoTax = Amount(v, F::EcoTax);
     const auto entries = v.EntryLines();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // A record may leave a line empty before its entries.
@@ -151,14 +158,37 @@ data::Value IsoDateOrNull(const std::string& text) {
     return d ? data::Value(core::ToIsoDate(*d)) : data::Value();
 }
 
-// The columns of DDSPROD_EURO in table order: positions 0-40, Dost_163a, then the three
-// columns addressed by name only.
+// The record's whole tax base, VAT, total and eco-tax in leva. The eco-tax is figured from the
+// rates in leva and is not converted.
+struct RecordTotals {
+    double Base = 0, Vat = 0, Total = 0, EcoTax = 0;
+};
+RecordTotals TotalsOf(const Record& r, double rate, int decimals) {
+    const double percent = r.Base != 0 ? RoundAmount(r.Vat / r.Base * 100, 2) : 0;
+    const BasisEntry leva = LevaEntry({"0", r.Base, r.Vat}, percent, rate, decimals);
+    const double k = rate > 0 ? rate : 1;
+    return {leva.Base, leva.Vat, RoundAmount(r.Total * k, decimals),
+            RoundAmount(r.EcoTax, decimals)};
+}
+
+// The columns of DDSPROD_EURO in table order: positions 0-40, Dost_163a, then the columns
+// addressed by name only, the row's totals last.
+constexpr const char* kTotalColumns[] = {"PazSum", "DDSSum", "ObSum", "EkoTaxa"};
+constexpr std::size_t kFirstTotal = kLedgerColumnCount + 3;
+
 std::vector<std::string> CurrentColumns() {
     std::vector<std::string> cols;
     for (const auto& c : kLedgerColumns)
         cols.emplace_back(c.Field);
     cols.insert(cols.end(), {"DDSRejim", "VATIN", "SFL"});
+    cols.insert(cols.end(), std::begin(kTotalColumns), std::end(kTotalColumns));
     return cols;
+}
+
+// The columns a storno row carries with the opposite sign.
+bool IsAmountColumn(std::size_t i) {
+    const int c = static_cast<int>(i);
+    return (c >= kFirstSalesAmount && c <= kLastPurchaseAmount) || i >= kFirstTotal;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -177,7 +207,7 @@ std::string Marks(std::size_t n) {
 
 // The values of a current ledger row in CurrentColumns order.
 std::vector<data::Value> CurrentRowValues(const ledger::DocumentRow& row, const Record& r,
-                                          const LedgerAmounts& a,
+                                          const LedgerAmounts& a, const RecordTotals& t,
                                           const ledger::StoredDocument& stored) {
     const vr::VatRecordRow v(row.TipRec, row.No, row.Values);
     const std::string branch = core::Trim(v.Branch());
@@ -206,7 +236,17 @@ std::vector<data::Value> CurrentRowValues(const ledger::DocumentRow& row, const 
     values.emplace_back(core::TryStrToInt(core::Trim(v.Regime())).value_or(0));
     values.emplace_back(Bounded(v.CustVatNo(), 20));
     values.emplace_back(custId == "0" ? 1 : 0);
+    values.insert(values.end(),
+                  {t.Base, t.Vat, t.Total, r.Ledger == kSalesLedger ? t.EcoTax : 0.0});
     return values;
+}
+
+// The values of the row of a record placed in its ledger.
+std::vector<data::Value> RecordRowValues(data::Session& db, const ledger::DocumentRow& row,
+                                         const Record& r, double rate, int decimals,
+                                         const ledger::StoredDocument& stored) {
+    return CurrentRowValues(row, r, AmountsOf(db, r, rate, decimals), TotalsOf(r, rate, decimals),
+                            stored);
 }
 
 void InsertCurrentRow(data::Session& db, const std::vector<data::Value>& values) {
@@ -224,8 +264,8 @@ void InsertCurrentRow(data::Session& db, const std::vector<data::Value>& values)
 }
 
 void WriteCurrentRow(data::Session& db, const ledger::DocumentRow& row, const Record& r,
-                     const LedgerAmounts& a, const ledger::StoredDocument& stored) {
-    InsertCurrentRow(db, CurrentRowValues(row, r, a, stored));
+                     double rate, int decimals, const ledger::StoredDocument& stored) {
+    InsertCurrentRow(db, RecordRowValues(db, row, r, rate, decimals, stored));
 }
 
 std::int64_t NextOlderNumber(data::Session& db, int year, int period, int kind) {
@@ -249,21 +289,19 @@ void WriteOlderRow(data::Session& db, const ledger::DocumentRow& row, const Reco
         kind = kPurchaseLedger;
     else
         throw DocumentError(InvalidRecordLine(static_cast<int>(F::Deal.Pos)));
-    BasisEntry whole{"0", r.Base, r.Vat};
-    const double percent = r.Base != 0 ? RoundAmount(r.Vat / r.Base * 100, 2) : 0;
-    const BasisEntry leva = LevaEntry(whole, percent, rate, decimals);
+    const RecordTotals t = TotalsOf(r, rate, decimals);
     const double k = rate > 0 ? rate : 1;
     const std::string custId = Bounded(v.CustId(), 20);
     db.Db().Execute(
         "INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, KWidDoc, NDoc, DataDoc, SAR1, SAR2, "
-        "NOKL, Klient, DNo, PredmSd, WSd, OBSum, Akciz, DDSSum, PazSum, FlagStorno) VALUES (?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        "NOKL, Klient, DNo, PredmSd, WSd, OBSum, Akciz, DDSSum, PazSum, EkoTaxa, FlagStorno) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
         {r.Year, r.Period, kind, NextOlderNumber(db, r.Year, r.Period, kind),
          core::TryStrToInt(core::Trim(v.DocKind())).value_or(0), Bounded(v.NDoc(), 20),
          IsoDateOrNull(v.DocDate()), stored.Arh.Sar1, stored.Arh.Sar2, custId,
          Bounded(custId + " " + core::Trim(v.CustName()), 120), Bounded(v.CustVatNo(), 20),
-         Bounded(v.Operation(), 100), *deal, RoundAmount(r.Total * k, decimals),
-         RoundAmount(r.Excise * k, decimals), leva.Vat, leva.Base});
+         Bounded(v.Operation(), 100), *deal, t.Total, RoundAmount(r.Excise * k, decimals), t.Vat,
+         t.Base, kind == kSalesLedger ? t.EcoTax : 0.0});
 }
 
 void WriteCurrentStornoRows(data::Session& db, const ledger::StoredDocument& original,
@@ -283,7 +321,7 @@ void WriteCurrentStornoRows(data::Session& db, const ledger::StoredDocument& ori
             params.emplace_back(c == kSar1 ? reversal.Arh.Sar1 : reversal.Arh.Sar2);
         } else if (c == kRNom) {
             select.emplace_back("NULL");
-        } else if (c >= kFirstSalesAmount && c <= kLastPurchaseAmount) {
+        } else if (IsAmountColumn(i)) {
             select.emplace_back("-" + cols[i]);
         } else if (c == kFlagStorno) {
             select.emplace_back(std::to_string(kStornoRow));
@@ -324,11 +362,11 @@ void WriteOlderStornoRows(data::Session& db, const ledger::StoredDocument& origi
     for (const Older& o : rows)
         db.Db().Execute(
             "INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, KWidDoc, NDoc, DataDoc, SAR1, "
-            "SAR2, NOKL, Klient, DNo, PredmSd, WSd, OBSum, Akciz, DDSSum, PazSum, FlagStorno, "
-            "GodinaSt, PeriodSt, WregSt, NoSt) SELECT ?, ?, WReg, ?, KWidDoc, NDoc, DataDoc, ?, ?, "
-            "NOKL, Klient, DNo, PredmSd, WSd, -OBSum, -Akciz, -DDSSum, -PazSum, ?, Godina, "
-            "NPeriod, WReg, No FROM DBSys.S_DDDS WHERE Godina = ? AND NPeriod = ? AND WReg = ? AND "
-            "No = ?",
+            "SAR2, NOKL, Klient, DNo, PredmSd, WSd, OBSum, Akciz, DDSSum, PazSum, EkoTaxa, "
+            "FlagStorno, GodinaSt, PeriodSt, WregSt, NoSt) SELECT ?, ?, WReg, ?, KWidDoc, NDoc, "
+            "DataDoc, ?, ?, NOKL, Klient, DNo, PredmSd, WSd, -OBSum, -Akciz, -DDSSum, -PazSum, "
+            "-EkoTaxa, ?, Godina, NPeriod, WReg, No FROM DBSys.S_DDDS WHERE Godina = ? AND NPeriod "
+            "= ? AND WReg = ? AND No = ?",
             {year, period, NextOlderNumber(db, year, period, o.WReg), reversal.Arh.Sar1,
              reversal.Arh.Sar2, kStornoRow, o.Godina, o.NPeriod, o.WReg, o.No});
 }
@@ -379,10 +417,10 @@ void WriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
             // purchase ledger.
             for (const int ledger : {kSalesLedger, kPurchaseLedger}) {
                 r.Ledger = ledger;
-                WriteCurrentRow(db, row, r, AmountsOf(db, r, rate, decimals), stored);
+                WriteCurrentRow(db, row, r, rate, decimals, stored);
             }
         } else if (r.Year >= kFirstCurrentLedgerYear)
-            WriteCurrentRow(db, row, r, AmountsOf(db, r, rate, decimals), stored);
+            WriteCurrentRow(db, row, r, rate, decimals, stored);
         else
             WriteOlderRow(db, row, r, rate, decimals, stored);
     }
@@ -441,17 +479,16 @@ int RewriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
             if (ledger != vid)
                 continue;
             r.Ledger = ledger;
-            auto values = CurrentRowValues(row, r, AmountsOf(db, r, rate, decimals),
-                                           original ? *original : stored);
+            auto values =
+                RecordRowValues(db, row, r, rate, decimals, original ? *original : stored);
             if (original) {
                 values[kGodina] = stornoYear;
                 values[kPeriod] = stornoPeriod;
                 values[kSar1] = stored.Arh.Sar1;
                 values[kSar2] = stored.Arh.Sar2;
-                for (int c = kFirstSalesAmount; c <= kLastPurchaseAmount; ++c) {
-                    auto& x = values[static_cast<std::size_t>(c)];
-                    x = -x.AsFloat();
-                }
+                for (std::size_t c = 0; c < values.size(); ++c)
+                    if (IsAmountColumn(c))
+                        values[c] = -values[c].AsFloat();
                 values[kFlagStorno] = kStornoRow;
                 values[kStar1] = original->Arh.Sar1;
                 values[kStar2] = original->Arh.Sar2;

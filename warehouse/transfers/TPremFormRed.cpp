@@ -923,6 +923,11 @@ bool TPremFormRed::StoreLine() {
             SetActiveControl(&Suma);
         return false;
     }
+    if (FLZaiavka && MaxKol > 0 && Up(QuantityMask(), q) > Up(QuantityMask(), MaxKol)) {
+        ui::ShowPlainMessage("Количеството е повече от заявеното!");
+        SetActiveControl(&Kol1);
+        return false;
+    }
     const std::string code = core::Trim(MatID.Text());
     if (!mat_ || FieldText(*mat_, "Id") != code) {
         ui::ShowPlainMessage("Няма такъв материал!");

@@ -106,6 +106,8 @@ public:
     double OtsPrc = 0;
     bool ConvToMatFL = false;
     bool FLZaiavka = false;
+    // With FLZaiavka: the most the line may take (the order line's open quantity); 0 no limit.
+    double MaxKol = 0;
     bool F9KolOnly = false;
     bool SPBCFL = false;
 

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
+#include "analysis/trade/posting/MonthlyTransfer5520.h"
+#include "analysis/trade/posting/OrderBatches.h"
 #include "analysis/trade/posting/OrderProductionQuantities.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/PriceAnalysisOperations.h"
@@ -321,6 +323,8 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
     registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
     RegisterTradeReportOperations(registry);
+    RegisterMonthlyTransferOperations(registry);
+    RegisterOrderBatchOperations(registry);
     RegisterPriceAnalysisOperations(registry);
 }
 

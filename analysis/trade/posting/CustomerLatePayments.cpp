@@ -161,13 +161,20 @@ std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::strin
                                     " AS v, SUM(l.SumDt), SUM(l.SumKt), SUM(l.KolKt)";
         // Each array grouped on its own: the grouping follows the lines' key and needs no sort.
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
-            // The reversed documents are few: their archive numbers are looked up once.
+            // The reversed documents are few: their archive numbers are looked up once, and
+            // only where the array holds any.
+            const std::string heads = ledger::ArrayTable(array, "SYS_VD");
+            const bool reversed =
+                !db.Db()
+                     .QueryValue("SELECT 1 FROM " + heads + " WHERE BelStorno <> 0 LIMIT 1")
+                     .IsNull();
             auto st = db.Db().Prepare(
                 "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") +
-                " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0 AND"
-                " (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " +
-                ledger::ArrayTable(array, "SYS_VD") + " WHERE BelStorno <> 0) GROUP BY " +
-                Level(item.Contragent) + ", " + Level(item.Document) +
+                " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0" +
+                (reversed ? " AND (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " + heads +
+                                " WHERE BelStorno <> 0)"
+                          : std::string()) +
+                " GROUP BY " + Level(item.Contragent) + ", " + Level(item.Document) +
                 (withCurrency ? ", " + Level(item.Currency) : std::string()));
             st.Bind({data::Value(account), data::Value(atDate)});
             while (st.Step()) {
@@ -278,13 +285,9 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
         t->First();
         return t;
     }
-    trade::AddLatePaymentInvoiceFields(*t);
-    trade::SortLatePaymentRows(rows, q.ValueKind);
-    for (const auto& i : rows)
-        t->AppendRecord({i.Cust, i.Fakt, i.FData, i.Padej, i.FSuma, i.DDS, i.PlSuma, i.ZaPl,
-                         i.VidVal, i.VCurs, 0.0, i.Late, i.VKol, i.ImeKlient,
-                         currencyName(i.VidVal)});
-    t->First();
+    trade::FillLatePaymentInvoices(
+        *t, rows, q.ValueKind, [](const Invoice& i) { return i.ImeKlient; },
+        [&](const Invoice& i) { return currencyName(i.VidVal); });
     return t;
 }
 

@@ -36,6 +36,14 @@ TEST(FileDialogTest, FiltersBecomeQtNameFilters) {
         EXPECT_EQ(NameFilters(c.filter), c.expected) << c.filter;
 }
 
+// Typed into the name box, not selectFile(): that leaves a focused box as it was and selects in
+// the list only what the dialog's model has read, which a busy machine may not have yet.
+void TypeFileName(QFileDialog& dialog, const QString& path) {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(path);
+}
+
 TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -56,7 +64,7 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
                 cancel = b->text();
         filters = dialog->nameFilters();
         mode = dialog->fileMode() == QFileDialog::ExistingFile ? "existing" : "any";
-        dialog->selectFile(path);
+        TypeFileName(*dialog, path);
         // Not accept(): it checks the file through the dialog's model, which a busy machine may
         // not have filled yet, and then asks in a box of its own that nobody answers.
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
@@ -86,7 +94,7 @@ TEST_F(FrontEndTest, TheSaveDialogGivesTheNameWithItsTypesExtensionAndTheTypeCho
         title = dialog->windowTitle();
         initial = dialog->selectedNameFilter();
         suffix = dialog->defaultSuffix();
-        dialog->selectFile(dir.filePath(QStringLiteral("otchet")));
+        TypeFileName(*dialog, dir.filePath(QStringLiteral("otchet")));
         static_cast<QDialog*>(dialog)->accept();
     });
     ui::SaveFileRequest request{"Запис на справката", filter, 3, "QRP", "Справка"};

@@ -268,16 +268,11 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
         t->First();
         return t;
     }
-    AddLatePaymentInvoiceFields(*t);
-    SortLatePaymentRows(rows, q.ValueKind);
-    for (const auto& i : rows) {
-        if (q.WithoutPaid && std::fabs(i.ZaPl) < 1e-9)
-            continue;
-        t->AppendRecord({i.Cust, i.Fakt, i.FData, i.Padej, i.FSuma, i.DDS, i.PlSuma, i.ZaPl,
-                         i.VidVal, i.VCurs, 0.0, i.Late, i.VKol, *supplierName(i.Cust),
-                         currencies.at(i.VidVal)});
-    }
-    t->First();
+    std::erase_if(rows,
+                  [&](const LateInvoice& i) { return q.WithoutPaid && std::fabs(i.ZaPl) < 1e-9; });
+    FillLatePaymentInvoices(
+        *t, rows, q.ValueKind, [&](const LateInvoice& i) { return *supplierName(i.Cust); },
+        [&](const LateInvoice& i) { return currencies.at(i.VidVal); });
     return t;
 }
 

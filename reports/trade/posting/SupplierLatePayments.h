@@ -3,13 +3,15 @@
 // currency the remainders spread over five age columns (late payments).
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Value.h"
 
 namespace trade {
@@ -35,18 +37,41 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db, const La
 void AddLatePaymentAgeFields(data::MemTable& t);
 void AddLatePaymentInvoiceFields(data::MemTable& t);
 
-// Kind 1's order: by partner and currency in leva, by partner, invoice date and due date in the
-// invoice's currency.
-template <class Row> void SortLatePaymentRows(std::vector<Row>& rows, int valueKind) {
+// Kind 1's rows into t (its fields added) in their order: by partner and currency in leva, by
+// partner, invoice date and due date in the invoice's currency. The rows' texts are moved;
+// nameOf and currencyOf give a row's partner and currency names.
+template <class Row, class NameOf, class CurrencyOf>
+void FillLatePaymentInvoices(data::MemTable& t, std::vector<Row>& rows, int valueKind,
+                             const NameOf& nameOf, const CurrencyOf& currencyOf) {
     const auto dateOf = [](const data::Value& v) {
         return v.IsNull() ? 0.0 : v.AsDateTime().value;
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t n = 0; n < order.size(); ++n)
+        order[n] = n;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        const Row& a = rows[x];
+        const Row& b = rows[y];
+        if (a.Cust != b.Cust)
+            return a.Cust < b.Cust;
         if (valueKind == 2)
-            return std::tuple(a.Cust, dateOf(a.FData), dateOf(a.Padej)) <
-                   std::tuple(b.Cust, dateOf(b.FData), dateOf(b.Padej));
-        return std::tie(a.Cust, a.VidVal) < std::tie(b.Cust, b.VidVal);
+            return std::pair(dateOf(a.FData), dateOf(a.Padej)) <
+                   std::pair(dateOf(b.FData), dateOf(b.Padej));
+        return a.VidVal < b.VidVal;
     });
+    AddLatePaymentInvoiceFields(t);
+    std::vector<std::vector<data::Value>> out;
+    out.reserve(rows.size());
+    for (const std::size_t n : order) {
+        Row& i = rows[n];
+        std::string name = nameOf(i);
+        std::string currency = currencyOf(i);
+        out.push_back({std::move(i.Cust), std::move(i.Fakt), i.FData, i.Padej, i.FSuma, i.DDS,
+                       i.PlSuma, i.ZaPl, std::move(i.VidVal), i.VCurs, 0.0, i.Late, i.VKol,
+                       std::move(name), std::move(currency)});
+    }
+    t.ReplaceContents(t.FieldDefs(), t.IndexDefs(), std::move(out));
+    t.First();
 }
 
 // The age column (0 current, 1 up to 30 days, 2 up to 60, 3 up to 90, 4 over 90) of a delay.

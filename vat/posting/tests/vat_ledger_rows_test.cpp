@@ -165,6 +165,37 @@ TEST_P(VatLedgerRows, DocumentSentAsAReversalWritesTheStornoRowOnly) {
               1);
 }
 
+// The row keeps the record's tax base, VAT and total in leva and, in the sales ledger, the
+// eco-tax due on the sale; a reversal's storno row carries them with the opposite sign, and a
+// purchase keeps no eco-tax.
+TEST_P(VatLedgerRows, RowKeepsTheTotalsAndTheEcoTaxOfTheSale) {
+    auto sale = BuildVatRowRecord(SaleRecord("20.05.2014", {"0#250#44.5"}));
+    sale[24] = "1.25";
+    auto purchase = sale;
+    purchase[7] = "2";
+    purchase[31] = "0#250#44.5";
+    std::int64_t sar1 = 0, sar2 = 0, buy1 = 0, buy2 = 0;
+    ASSERT_TRUE(Save(Document("20.05.2014", 294.5, {sale}), sar1, sar2));
+    ASSERT_TRUE(Save(Document("20.05.2014", 294.5, {purchase}), buy1, buy2));
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(
+        Ws().Proxy().MakeStorno("03.06.2014", ledger::kManualPostingNed, sar1, sar2, rev1, rev2));
+    const auto totals = [this](std::int64_t sar1) {
+        auto db = Server().OpenFirm();
+        auto st = db->Db().Prepare("SELECT PazSum, DDSSum, ObSum, EkoTaxa FROM DBSys.DDSPROD_EURO "
+                                   "WHERE Sar1 = ?");
+        st.Bind({sar1});
+        std::vector<double> out;
+        while (st.Step())
+            for (int c = 0; c < 4; ++c)
+                out.push_back(st.ColumnDouble(c));
+        return out;
+    };
+    EXPECT_EQ(totals(sar1), (std::vector<double>{250, 44.5, 294.5, 1.25}));
+    EXPECT_EQ(totals(rev1), (std::vector<double>{-250, -44.5, -294.5, -1.25}));
+    EXPECT_EQ(totals(buy1), (std::vector<double>{250, 44.5, 294.5, 0}));
+}
+
 TEST_P(VatLedgerRows, OlderDialogBefore2007WritesTheOlderLedger) {
     VatRowInput in = SaleRecord("15.10.2006", {});
     in.Regime = "12"; // the economic operation's code
@@ -240,6 +271,7 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
         {"VAT no number", {with(14, "-")}, "Невалиден ред за дневника по ДДС: ред 15"},
         {"entry no number", {with(31, "0#abc.#44.5")}, "Невалиден ред за дневника по ДДС: ред 32"},
         {"entry without VAT", {with(31, "0#250")}, "Невалиден ред за дневника по ДДС: ред 32"},
+        {"eco-tax no number", {with(24, "1,2,3")}, "Невалиден ред за дневника по ДДС: ред 25"},
         {"accounting date no date",
          {with(0, "31.02.2014")},
          "Невалиден ред за дневника по ДДС: ред 1"},
