@@ -4,7 +4,9 @@
 #include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
 #include "analysis/trade/ProductionTransferRun.h"
+#include "analysis/trade/SalesRankings.h"
 #include "analysis/trade/StockBySupplier.h"
+#include "analysis/trade/TInterCeni_Frm.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "analysis/trade/TInteraktivRealiz_frm.h"
@@ -51,9 +53,11 @@ void RegisterAnalysisTradeFeatures() {
     RegisterKindWindow<TInteraktivZadal_frm>("TInteraktivZadal_frm");
     RegisterTitledWindow<TInteraktivNal_frm>("TInteraktivNal_frm");
     RegisterTitledWindow<TInteraktivRealiz_frm>("TInteraktivRealiz_frm");
+    RegisterTitledWindow<TInterCeni_Frm>("TInterCeni_Frm");
     InstallLatePaymentsReport();
     InstallAccountingDocumentList();
     InstallMonthlyTransfer5520();
+    InstallSalesRankings();
     stock::SetStockBySupplierReport(&ReportStockBySupplier);
 }
 

@@ -15,6 +15,7 @@
 #include "common/SessionId.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"

@@ -10,6 +10,7 @@
 #include "analysis/trade/posting/OrderBatches.h"
 #include "analysis/trade/posting/OrderProductionQuantities.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
+#include "analysis/trade/posting/PriceAnalysisOperations.h"
 #include "analysis/trade/posting/RealisationFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
@@ -324,6 +325,7 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     RegisterTradeReportOperations(registry);
     RegisterMonthlyTransferOperations(registry);
     RegisterOrderBatchOperations(registry);
+    RegisterPriceAnalysisOperations(registry);
 }
 
 } // namespace analysis

@@ -10,6 +10,7 @@
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
+#include "platform/data/FieldDefs.h"
 
 namespace analysis {
 
