@@ -8,6 +8,7 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
 #include "production/LedgerNormRuns.h"
+#include "production/LimitCardPrint.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProducedByUnitPrint.h"
@@ -53,6 +54,7 @@ void RegisterProductionFeatures() {
     RegisterProducedItemsReport();
     RegisterProducedByUnitReports();
     RegisterProductionReportPrint();
+    RegisterLimitCardPrints();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
