@@ -78,7 +78,7 @@ private:
 };
 
 void LkFields(data::MemTable& t, const char* name,
-               std::initializer_list<std::pair<const char*, data::FieldType>> fields) {
+              std::initializer_list<std::pair<const char*, data::FieldType>> fields) {
     t.Close();
     t.FieldDefs().clear();
     t.Name = name;
@@ -102,58 +102,40 @@ void LkNumber(data::DataSet& ds, const char* field, double v) {
 
 TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
     LkFields(ROP, "ROP",
-              {{"NRed", kInt},
-               {"NIzdelie", kStr},
-               {"Izdelie", kStr},
-               {"NRecepta", kStr},
-               {"Recepta", kStr},
-               {"KodMqrka", kStr},
-               {"Mqrka", kStr},
-               {"Kol", kFlt},
-               {"Stojn", kFlt},
-               {"EdCena", kFlt},
-               {"SmZapr", kStr},
-               {"Kol2", kFlt},
-               {"KodMr2", kStr},
-               {"Mr2", kStr},
-               {"BarCode", kStr},
-               {"BBinSet", kStr},
-               {"Perfo", kStr}});
+             {{"NRed", kInt},
+              {"NIzdelie", kStr},
+              {"Izdelie", kStr},
+              {"NRecepta", kStr},
+              {"Recepta", kStr},
+              {"KodMqrka", kStr},
+              {"Mqrka", kStr},
+              {"Kol", kFlt},
+              {"Stojn", kFlt},
+              {"EdCena", kFlt},
+              {"SmZapr", kStr},
+              {"Kol2", kFlt},
+              {"KodMr2", kStr},
+              {"Mr2", kStr},
+              {"BarCode", kStr},
+              {"BBinSet", kStr},
+              {"Perfo", kStr}});
     LkFields(RLKr_i, "RLKr_i",
-              {{"NRed", kInt},
-               {"NIzdelie", kStr},
-               {"NSklad", kStr},
-               {"NMat", kStr},
-               {"Name", kStr},
-               {"Mqrka", kStr},
-               {"KolVloj", kFlt},
-               {"Stojn", kFlt},
-               {"WHPlace", kStr}});
+             {{"NRed", kInt},
+              {"NIzdelie", kStr},
+              {"NSklad", kStr},
+              {"NMat", kStr},
+              {"Name", kStr},
+              {"Mqrka", kStr},
+              {"KolVloj", kFlt},
+              {"Stojn", kFlt},
+              {"WHPlace", kStr}});
     LkFields(LKCds, "LKCds",
-              {{"PLine", kInt},
-               {"NIzdelie", kStr},
-               {"Izdelie", kStr},
-               {"NRecepta", kStr},
-               {"Recepta", kStr},
-               {"Mqrka", kStr},
-               {"Kol", kFlt},
-               {"EdCena", kFlt},
-               {"Kol2", kFlt},
-               {"Mr2", kStr},
-               {"BarCode", kStr},
-               {"BBinSet", kStr},
-               {"Perfo", kStr},
-               {"SKey", kStr},
-               {"NSklad", kStr},
-               {"SkladName", kStr},
-               {"SkladMol", kStr},
-               {"HasMat", kInt},
-               {"NMat", kStr},
-               {"Name", kStr},
-               {"MMqrka", kStr},
-               {"KolVloj", kFlt},
-               {"Stojn", kFlt},
-               {"WHPlace", kStr}});
+             {{"PLine", kInt},    {"NIzdelie", kStr}, {"Izdelie", kStr}, {"NRecepta", kStr},
+              {"Recepta", kStr},  {"Mqrka", kStr},    {"Kol", kFlt},     {"EdCena", kFlt},
+              {"Kol2", kFlt},     {"Mr2", kStr},      {"BarCode", kStr}, {"BBinSet", kStr},
+              {"Perfo", kStr},    {"SKey", kStr},     {"NSklad", kStr},  {"SkladName", kStr},
+              {"SkladMol", kStr}, {"HasMat", kInt},   {"NMat", kStr},    {"Name", kStr},
+              {"MMqrka", kStr},   {"KolVloj", kFlt},  {"Stojn", kFlt},   {"WHPlace", kStr}});
     SetA4Layout(LKQR, LKCds);
     const int w = LKQR.PrintableWidth();
     constexpr int row = kLayoutRow;
@@ -235,9 +217,8 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
             c->SetAlignment(ui::TextAlignment::Right);
         if (f == "MEdCena") {
             auto& e = Make<report::QRExpr>("MEdCena", &detail);
-            printing::Expr(
-                e, "IF(LKCds.Stojn*LKCds.KolVloj<>0,LKCds.Stojn / LKCds.KolVloj,0)", left, 2,
-                width - 4, row);
+            printing::Expr(e, "IF(LKCds.Stojn*LKCds.KolVloj<>0,LKCds.Stojn / LKCds.KolVloj,0)",
+                           left, 2, width - 4, row);
             e.SetTag(7);
             e.SetAlignment(ui::TextAlignment::Right);
         } else {
@@ -420,15 +401,15 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
     const bool packaging =
         common::ReadBoolSetting(1, 380, 3712, 27) && WorkstationOperation() != -99;
     // The notes go to those who may open the document's own window.
-    const bool notes = limitCard ? common::UserHasRight(1, 390, 3912)
-                                 : common::UserHasRight(1, 380, 3712);
+    const bool notes =
+        limitCard ? common::UserHasRight(1, 390, 3912) : common::UserHasRight(1, 380, 3712);
     const std::string priceList = core::Trim(PriceList);
     const std::string& amountMask = common::CurrentSession().AmountMask;
 
     auto layout = ui::MakeForm<TLKRUF>();
     TLKRUF& l = *layout;
-    const std::string iso = printing::FirmSettingText(
-        900, NED == 3711 || NED == 3911 ? 3911 : 3912, 1, 1);
+    const std::string iso =
+        printing::FirmSettingText(900, NED == 3711 || NED == 3911 ? 3911 : 3912, 1, 1);
     l.IsoL->SetCaption(iso);
     l.IsoL->SetEnabled(!iso.empty());
     l.ArhL->SetCaption("Арх.N: " + std::to_string(Sar1) + "-" + std::to_string(Sar2));
@@ -453,8 +434,7 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
             l.ZvenoMolL->SetCaption(names.Name("MOL", h.MolZveno()));
             l.SkladPriel->SetCaption(core::Trim(h.SkladIzd()) + "-" +
                                      names.Name("Skld", h.SkladIzd()));
-            l.MolPriel->SetCaption(names.Name("MOL", h.MolIzd()) +
-                                   ":.........................");
+            l.MolPriel->SetCaption(names.Name("MOL", h.MolIzd()) + ":.........................");
         } else if (kind == rows::kProduct) {
             const auto p = v.As<rows::ProductRow>(kind, row);
             const std::string product = core::Trim(p.IzdelieID());
@@ -472,13 +452,13 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
             LkText(l.ROP, "Izdelie", p.IzdelieText());
             LkText(l.ROP, "NRecepta", p.ReceptaID());
             LkText(l.ROP, "Recepta",
-                    LkField(printing::LookUpFields(
-                              "SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
-                              "ReceptaID = :r",
-                              {{"p", data::Value(LkProductBase(product))},
-                               {"r", data::Value(core::Trim(p.ReceptaID()))}},
-                              "Rec_text"),
-                          0));
+                   LkField(printing::LookUpFields(
+                               "SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
+                               "ReceptaID = :r",
+                               {{"p", data::Value(LkProductBase(product))},
+                                {"r", data::Value(core::Trim(p.ReceptaID()))}},
+                               "Rec_text"),
+                           0));
             LkText(l.ROP, "KodMqrka", p.MqrkaID());
             LkText(l.ROP, "Mqrka", p.MqrkaText());
             LkNumber(l.ROP, "Kol", kol);
@@ -490,7 +470,7 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
             LkText(l.ROP, "Mr2", names.Name("Mrka", LkField(mat, 1)));
             const bool orderLine = v.Count() >= 19;
             LkText(l.ROP, "BarCode",
-                    orderLine ? product + "@" + p.ZNum() + "@" + p.BBinSet() : product);
+                   orderLine ? product + "@" + p.ZNum() + "@" + p.BBinSet() : product);
             LkText(l.ROP, "BBinSet", p.BBinSet());
             LkText(l.ROP, "Perfo", core::Trim(p.Perfo()).empty() ? "НЯМА" : p.Perfo());
             l.ROP.Post();
@@ -531,10 +511,10 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
                 const std::string group = core::Trim(m.GrMat());
                 for (const char* g : kPlacedGroups)
                     if (group == g)
-                        place = LkField(printing::LookUpFields(
-                                          "SELECT E3 FROM DBKart.ExtendMat WHERE ID = :m",
-                                          {{"m", data::Value(code)}}, "E3"),
-                                      0);
+                        place = LkField(
+                            printing::LookUpFields("SELECT E3 FROM DBKart.ExtendMat WHERE ID = :m",
+                                                   {{"m", data::Value(code)}}, "E3"),
+                            0);
             }
             l.RLKr_i.Append();
             l.RLKr_i.FieldByName("NRed").SetAsInteger(materialNo++);
@@ -578,8 +558,8 @@ void RegisterLimitCardPrints() {
     ledger::SetProductionReportPrint([](int ned, core::DateTime date, std::int64_t sar1,
                                         std::int64_t sar2, const std::string& priceList,
                                         bool notFoundMessage) {
-        return PrintLimitCardOrProductionReport(ned, sar1, sar2, priceList, !notFoundMessage,
-                                                false, date);
+        return PrintLimitCardOrProductionReport(ned, sar1, sar2, priceList, !notFoundMessage, false,
+                                                date);
     });
 }
 

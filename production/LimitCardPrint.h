@@ -29,9 +29,9 @@ public:
     data::MemTable ROP, RLKr_i, LKCds;
     report::Report LKQR{this, "LKQR"};
     report::QRLabel *TitleL = nullptr, *DateL = nullptr, *ArhL = nullptr, *UtvL = nullptr,
-                    *IsoL = nullptr, *ZvenoL = nullptr, *ZvenoMolL = nullptr,
-                    *ZapovedL = nullptr, *ZaiavkaL = nullptr, *DostavkaL = nullptr,
-                    *SkladPriel = nullptr, *MolPriel = nullptr, *OperatorL = nullptr;
+                    *IsoL = nullptr, *ZvenoL = nullptr, *ZvenoMolL = nullptr, *ZapovedL = nullptr,
+                    *ZaiavkaL = nullptr, *DostavkaL = nullptr, *SkladPriel = nullptr,
+                    *MolPriel = nullptr, *OperatorL = nullptr;
     report::QRMemo* NotesM = nullptr;
     report::QRBand* NotesBand = nullptr;
 };

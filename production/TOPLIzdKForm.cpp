@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/FreeNumbers.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/RowLayout.h"
 #include "printing/IssueRequestPrints.h"
 #include "production/ProductBatches.h"
+#include "production/ProductScans.h"
 #include "production/ProductionSettings.h"
 #include "production/TPrPlanProiz.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -467,7 +469,54 @@ bool TOPLIzdKForm::ScanAgainstOrder() {
     return true;
 }
 
+bool TOPLIzdKForm::ScanCourseCode(const std::string& code) {
+    const CourseScan scan = ParseCourseCode(code, DocumentProducts);
+    if (!scan.Code && scan.Message.empty())
+        return true;
+    const auto refuse = [this](const char* message) {
+        ui::ShowPlainMessage(message);
+        SetActiveControl(&NMatE);
+        return false;
+    };
+    if (!scan.Code)
+        return refuse(scan.Message.c_str());
+    const std::optional<CourseLine> line = FindCourseLine(*scan.Code);
+    if (!line)
+        return refuse(kNotInCourse);
+    if (!(line->Ordered > line->Produced))
+        return refuse(kAlreadyProduced);
+    NMatE.SetText(scan.Code->Product);
+    NRecE.SetText(scan.Code->Recipe);
+    IntOrderNum = scan.Code->Order;
+    ZapovedNom = scan.Code->Course;
+    KolE.SetText("1");
+    ControlFields(30);
+    SetActiveControl(&OKBitBtn);
+    return false;
+}
+
 bool TOPLIzdKForm::NMatEExit() {
+    if (NMatE.Enabled()) {
+        std::string typed = core::Trim(NMatE.Text());
+        if (typed.empty()) {
+            ui::ShowPlainMessage(kEmptyProductField);
+            SetActiveControl(&NMatE);
+            return false;
+        }
+        const unsigned char first = static_cast<unsigned char>(typed.front());
+        if (common::ReadBoolSetting(1, 380, 3712, 30) &&
+            (first == '^' || (first >= 'a' && first <= 'z'))) {
+            typed = core::UpperCase(typed);
+            NMatE.SetText(typed);
+        }
+        if (core::Length(typed) > kMostScanChars) {
+            ui::ShowPlainMessage(kScanTooLong);
+            SetActiveControl(&NMatE);
+            return false;
+        }
+        if (common::ReadBoolSetting(1, 390, 3912, 122) && !ScanCourseCode(typed))
+            return false;
+    }
     const int operation = WorkstationOperation();
     if ((operation == 1 || operation == 2) && NMatE.Enabled() &&
         !core::Trim(NMatE.Text()).empty() && !ScanAgainstOrder())

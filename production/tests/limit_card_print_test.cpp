@@ -26,7 +26,8 @@ namespace limit_card_print_test {
 using Texts = std::vector<std::string>;
 
 // n values, those given at their places (from 0), "" elsewhere.
-std::vector<std::string> At(std::size_t n, const std::vector<std::pair<std::size_t, std::string>>& set) {
+std::vector<std::string> At(std::size_t n,
+                            const std::vector<std::pair<std::size_t, std::string>>& set) {
     std::vector<std::string> v(n);
     for (const auto& [i, text] : set)
         v[i] = text;
@@ -36,8 +37,8 @@ std::vector<std::string> At(std::size_t n, const std::vector<std::pair<std::size
 std::vector<std::string> Material(const std::string& product, const std::string& code,
                                   const std::string& name, const std::string& kol,
                                   const std::string& value, const std::string& sklad) {
-    return At(25, {{0, product}, {3, code}, {8, name}, {10, "кг"}, {12, kol}, {13, value},
-                   {17, sklad}});
+    return At(
+        25, {{0, product}, {3, code}, {8, name}, {10, "кг"}, {12, kol}, {13, value}, {17, sklad}});
 }
 
 class LimitCardPrint : public testkit::FirmModes {
@@ -53,15 +54,21 @@ protected:
              " ('P-10', '1', 1, 'Основна')");
         // A limit card of products: P-10 (10) from 25 of M-1 and 6 of M-2, P-11 (4) without
         // materials; a note under P-11.
-        std::vector<std::string> p11 = At(22, {{0, "2"}, {1, "P-11"}, {2, "Стол"}, {3, "1"},
-                                               {5, "бр."}, {6, "4"}, {7, "0"}});
+        std::vector<std::string> p11 =
+            At(22, {{0, "2"}, {1, "P-11"}, {2, "Стол"}, {3, "1"}, {5, "бр."}, {6, "4"}, {7, "0"}});
         p11.push_back("Бележка за стола");
         testkit::AddStoredDocument(
             Server().OpenFirm()->Db(), 3912, 2026, 12, 41, 42, "2026-12-15",
-            {{381, At(15, {{0, "15.12.2026"}, {1, "120"}, {2, "11"}, {8, "72"}, {9, "M7"},
-                           {10, "73"}})},
-             {385, At(22, {{0, "1"}, {1, "P-10"}, {2, "Маса"}, {3, "1"}, {5, "бр."}, {6, "10"},
-                           {7, "36"}, {12, "36"}})},
+            {{381,
+              At(15, {{0, "15.12.2026"}, {1, "120"}, {2, "11"}, {8, "72"}, {9, "M7"}, {10, "73"}})},
+             {385, At(22, {{0, "1"},
+                           {1, "P-10"},
+                           {2, "Маса"},
+                           {3, "1"},
+                           {5, "бр."},
+                           {6, "10"},
+                           {7, "36"},
+                           {12, "36"}})},
              {396, Material("P-10", "M-1", "Плоскост", "25", "20", "71")},
              {396, Material("P-10", "M-2", "Лепило", "6", "9", "71")},
              {385, p11}});
@@ -72,8 +79,8 @@ protected:
         reporting::InstallPreviewWindow();
         pages_ = nullptr;
         testkit::CatchPreviewPages(driver_, pages_, &caption_);
-        const bool found = PrintLimitCardOrProductionReport(
-            ned, 41, 42, priceList, silent, false, core::EncodeDate(2026, 12, 15));
+        const bool found = PrintLimitCardOrProductionReport(ned, 41, 42, priceList, silent, false,
+                                                            core::EncodeDate(2026, 12, 15));
         text_.clear();
         if (pages_) {
             reporttest::TempDir dir;

@@ -429,6 +429,46 @@ TEST_P(ProductionReportWindow, ABatchBarcodeGivesTheProductItsRecipeAndANumbered
     EXPECT_EQ(seen[2].product, "P-10.43EP0002");
 }
 
+TEST_P(ProductionReportWindow, InCourseModeACourseCodeIsCheckedAgainstItsCourseAndTheDocument) {
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 122, "1");
+    Exec("INSERT INTO DBProd.Prod_Kurs (MatId, NDoc, ZNum, RecId, ZKol, DKol) VALUES ('P-10', "
+         "'7', '9001', '2', 5, 0), ('P-10', '8', '9001', '2', 3, 3)");
+    auto f = Open();
+    TypeHeader(*f);
+    std::vector<std::string> shown;
+    const auto scan = [&](TOPLIzdKForm& d, const std::string& code) {
+        driver_.SetText(d.NMatE, code);
+        driver_.Focus(d.KolE);
+        shown.push_back(driver_.LastMessage());
+    };
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        scan(d, "");
+        scan(d, "P-10/2//7");
+        scan(d, "P-10/2/9001/9"); // no such course line
+        scan(d, "P-10/2/9001/8"); // made already
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Не сте попълнили полето",
+                         "Невалиден формат на сканираните данни!!!\r\n(неразпознати параметри - "
+                         "курс № и № заявка)",
+                         "Сканираният артикул не е разпознат или не е влезнал в курс!",
+                         "Снанираният артикул вече е произведен!"}));
+    // A second scan of a product the report holds already.
+    AddLine(*f, "1", 1, 1);
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        scan(d, "p-10/2/9001/7");
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(shown.back(), "Този артикул вече е сканиран (в текущия документ)!");
+}
+
 TEST_P(ProductionReportWindow, UnderAContractTheLineAndItsMaterialsCarryTheContract) {
     SeedRecipes();
     testkit::SetFirmSetting(Server(), 1, 390, 3912, 128, "1");
