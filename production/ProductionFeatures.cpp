@@ -15,6 +15,7 @@
 #include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/ProductionOrderSheet.h"
 #include "production/ProductionReportPrint.h"
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
@@ -55,6 +56,7 @@ void RegisterProductionFeatures() {
     RegisterProducedByUnitReports();
     RegisterProductionReportPrint();
     RegisterLimitCardPrints();
+    RegisterProductionOrderSheet();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();

@@ -72,8 +72,8 @@ TEST(ProductScans, ALabelBarcodeCarriesAPositiveNumberOfPieces) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->Product, "P-10.2511170");
     EXPECT_DOUBLE_EQ(ok->Pieces, 2.5);
-    for (const char* bad : {"P-10.2511170@0", "P-10.2511170@-1", "P-10.2511170@x", "P-10",
-                            "@4", "P-10@1@2"})
+    for (const char* bad :
+         {"P-10.2511170@0", "P-10.2511170@-1", "P-10.2511170@x", "P-10", "@4", "P-10@1@2"})
         EXPECT_FALSE(ParseLabelBarcode(bad)) << bad;
 }
 
