@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -142,7 +143,7 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     // Per product line: the order's head, the product and the recipe's heads.
     auto& pack = Make<report::QRGroup>("PackNum", &QR);
     pack.SetExpression("ZRCds.Line");
-    pack.SetHeight(9 * (row + 2) + 6);
+    pack.SetHeight(9 * (row + 2) + 56);
     ui::Font big;
     big.Size = 14;
     big.Bold = true;
@@ -185,6 +186,15 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     printing::Expr(recipe, "ZRCds.RecId+' - '+ZRCds.RecName", 104, y, w - 104, row);
     recipe.SetShrinkFloor(printing::kFitFloor);
     y += row + 4;
+    // The stage's barcode of the flexible packaging.
+    auto& stageCode = Make<report::QRBarcode>("StageBC", &pack);
+    stageCode.SetType(report::BarcodeType::Code128);
+    stageCode.SetBounds(w / 2, y, w / 2, 44);
+    stageCode.OnPrint = [this](report::QRPrintable&, std::string& text) { text = StageBarcode; };
+    stageCode.SetEnabled(false);
+    auto& stageSpace = Make<report::QRLabel>("StageSpace", &pack);
+    printing::Cap(stageSpace, "", 0, y, w / 2 - 4, row);
+    y += 50;
     // The recipe's lines: code, name, unit, by recipe, delivered, used.
     const int rcode = 110, runit = 50, rkol = 90, rdel = 90, rused = 90;
     const int rname = w - rcode - runit - rkol - rdel - rused;
@@ -194,7 +204,8 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     for (const auto& [fld, cap, width, tag] :
          {std::tuple{"RMatId", "Шифър", rcode, 0}, std::tuple{"RMatName", "Материал", rname, 0},
           std::tuple{"RMrk", "Мярка", runit, 0}, std::tuple{"RKol", "Кол-во по рец.", rkol, 99},
-          std::tuple{"RKol2", "Дост. Кол-во", rdel, 99}, std::tuple{"", "Влож. Кол-во", rused, 0}}) {
+          std::tuple{"RKol2", "Дост. Кол-во", rdel, 99},
+          std::tuple{"", "Влож. Кол-во", rused, 0}}) {
         const std::string f = fld;
         label((f.empty() ? std::string("Used") : f) + "Cap", pack, cap, left, y, width - 4);
         if (f.empty())
@@ -300,6 +311,58 @@ PalletBarcodes MakePalletBarcodes(const std::string& item, const std::string& ba
     return b;
 }
 
+std::vector<OrderStage> FlexibleStages(const FlexibleLine& l) {
+    const std::string& p = l.Product;
+    const auto barcode = [&](const std::string& head, int count, const std::string& recipe) {
+        std::string b = head + "@" + p + "@" + std::to_string(count) + "@" + l.Order;
+        return recipe.empty() ? b : b + "@" + recipe;
+    };
+    const auto orRecipe = [](const std::string& r) { return r.empty() ? std::string("5") : r; };
+    const int r = l.ReelsPerSet;
+    std::vector<OrderStage> out;
+    out.push_back(
+        {"ORDER FOR PRINTING", 0, p, l.Recipe, "PR1@" + p + "@" + l.Recipe + "@" + l.Order});
+    if (l.SecondPrint)
+        out.push_back({"ORDER FOR SECOND PRINTING", 0, p, l.SecondRecipe,
+                       "PR2@" + p + "@" + l.SecondRecipe + "@" + l.Order});
+    const bool laminate = !p.empty() && (p.front() == 'T' || p.front() == 'V');
+    if (laminate && l.HotFoil) {
+        const std::string first = orRecipe(l.HfRecipe);
+        out.push_back({"ORDER FOR LAMINATING 1", 2, p, first, barcode("LM1", r, first)});
+        if (l.TwoLaminations) {
+            const std::string second = orRecipe(l.Lam2Recipe);
+            out.push_back({"ORDER FOR LAMINATING 2", 2, p, second, barcode("LM1", r, second)});
+        }
+        if (!l.PackCode.empty())
+            out.push_back({"ORDER FOR SLITTING", 3, l.PackCode, "1", barcode("SL2", r, "")});
+        return out;
+    }
+    if (l.PackCode.empty())
+        return out;
+    const bool perforation = !laminate && l.Perforation;
+    const int slitReels = perforation && l.DoubleReel ? r / 2 : r;
+    out.push_back({"ORDER FOR SLITING", 1,
+                   l.HotFoil     ? "PAC00HF"
+                   : perforation ? "PAC00LZ"
+                                 : l.PackCode,
+                   "1", barcode("SL1", slitReels, "")});
+    if (l.HotFoil) {
+        const std::string hf = orRecipe(l.HfRecipe);
+        out.push_back({"ORDER FOR HOTFOILING", 2, p, hf, barcode("HF", r / 2, hf)});
+        out.push_back({"ORDER FOR SECOND SLITTING", 3, perforation ? "PAC00LZ" : l.PackCode, "1",
+                       barcode("SL2", r / 2, "")});
+    }
+    if (perforation)
+        out.push_back({"ORDER FOR PERFORATION", 4, l.PackCode, "1", "LZ@" + p + "@1@" + l.Order});
+    return out;
+}
+
+void TPrnZapovedProizv2_frm::ShowStage(const OrderStage& stage) {
+    TitleL->SetCaption(stage.Title);
+    StageBarcode = stage.Barcode;
+    printing::EnableNamed(QR, {"StageBC"}, true);
+}
+
 TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
     : ui::Form(owner, "PrnZapovedProizv_Frm") {
     ZpTable(LabelTb, "LabelTb",
@@ -329,8 +392,7 @@ TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
     text("GodnoDoE", "'Годно до: '+LabelTb.GodnoDo", 140, 14);
     text("QuantityE", "LabelTb.Quantity", 180, 20);
     text("PalletNoE", "'Палет №: '+LabelTb.PalletNo", 220, 14);
-    const auto code = [&](const char* name, const char* field, report::BarcodeType type,
-                          int top) {
+    const auto code = [&](const char* name, const char* field, report::BarcodeType type, int top) {
         auto& b = Make<report::QRBarcode>(name, &detail);
         b.SetType(type);
         b.SetBounds(0, top, w / 2, 90);
@@ -346,10 +408,10 @@ TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
 
 void TPrnZapovedProizv_Frm::Fill(const std::vector<PalletLabel>& labels, bool large) {
     for (const PalletLabel& l : labels)
-        LabelTb.AppendRecord({data::Value(l.Technolog), data::Value(l.Article),
-                              data::Value(l.Name), data::Value(l.GodnoDo),
-                              data::Value(l.Quantity), data::Value(l.PalletNo),
-                              data::Value(l.Piece), data::Value(l.Stack), data::Value(l.Pallet)});
+        LabelTb.AppendRecord({data::Value(l.Technolog), data::Value(l.Article), data::Value(l.Name),
+                              data::Value(l.GodnoDo), data::Value(l.Quantity),
+                              data::Value(l.PalletNo), data::Value(l.Piece), data::Value(l.Stack),
+                              data::Value(l.Pallet)});
     LabelTb.First();
     if (auto* name = QR.FindAs<report::QRExpr>("NameE"); name && large)
         name->FontRef().Size = 28;
@@ -360,23 +422,17 @@ void TPrnZapovedProizv_Frm::Fill(const std::vector<PalletLabel>& labels, bool la
 
 namespace {
 
-struct OrderRead {
-    std::unique_ptr<data::MemTable> Rows;
-    int Author = 0;
-};
-
 // The pallet labels of each line of four values or more.
 std::vector<PalletLabel> LabelsOf(data::MemTable& rows, const std::string& technolog,
                                   bool noBarcodes, std::string& refused) {
     std::vector<PalletLabel> out;
-    printing::WalkDocumentRows(rows, [&](int kind, const printing::ValueList& v,
-                                         std::int64_t row) {
+    printing::WalkDocumentRows(rows, [&](int kind, const printing::ValueList& v, std::int64_t row) {
         if (kind != po::kProduct || v.Count() < 11)
             return;
         const auto p = v.As<po::ProductRow>(kind, row);
         const std::string article = core::Trim(p.IzdelieID()) + "." + core::Trim(p.Partida());
-        const std::string mat = printing::CatalogueName("Mat", "Text_Text,FirstMr,StekMr,FixGodnost",
-                                                        article, "DBKart");
+        const std::string mat = printing::CatalogueName(
+            "Mat", "Text_Text,FirstMr,StekMr,FixGodnost", article, "DBKart");
         const std::string unit =
             ZpField(printing::CatalogueName("Mrka", "Text_Text", ZpField(mat, 1), "DBKart"), 0);
         PalletLabel l;
@@ -395,8 +451,7 @@ std::vector<PalletLabel> LabelsOf(data::MemTable& rows, const std::string& techn
                 ui::ShowPlainMessage("ERROR");
             else
                 k = core::ParseAmountDef(ZpField(metro, 0), 0);
-            const PalletBarcodes b =
-                MakePalletBarcodes(p.IzdelieID(), p.Partida(), k, kol);
+            const PalletBarcodes b = MakePalletBarcodes(p.IzdelieID(), p.Partida(), k, kol);
             if (!b.Message.empty() && refused.empty())
                 refused = b.Message;
             l.Piece = b.Piece;
@@ -425,9 +480,9 @@ void PrintPalletLabels(data::MemTable& rows, const std::string& technolog) {
     }
     if (labels.empty())
         return;
-    const bool direct = !previewOnly && ui::ShowMessageDialog("Желаете ли директен печат?",
-                                                              ui::mtConfirmation, "PELVA '98",
-                                                              {ui::mbYes, ui::mbNo}) == ui::mrYes;
+    const bool direct =
+        !previewOnly && ui::ShowMessageDialog("Желаете ли директен печат?", ui::mtConfirmation,
+                                              "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes;
     if (direct) {
         auto layout = ui::MakeForm<TPrnZapovedProizv_Frm>();
         layout->Fill(labels, noBarcodes);
@@ -453,16 +508,26 @@ void PrintPalletLabels(data::MemTable& rows, const std::string& technolog) {
 
 // The recipe of the product line into RecCDS: each need scaled by the multiplier; its
 // description and the instruction lines added.
-void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
-                const std::string& recipe, double quantity, std::vector<std::string>& instruction,
-                const std::string& standard) {
-    const std::string rec = printing::LookUpFields(
+// The ordered quantity over the recipe's quantity; 1 for a recipe not found or written for
+// nothing.
+double RecipeMultiplier(const std::string& rec, double quantity) {
+    const double recKol = core::ParseAmountDef(ZpField(rec, 0), 0);
+    return !rec.empty() && recKol != 0 ? quantity / recKol : 1;
+}
+
+std::string RecipeHead(const std::string& product, const std::string& recipe) {
+    return printing::LookUpFields(
         "SELECT Rec_Kol, Rec_Text, \"DESC\" AS Descr FROM DBProd.Recepti WHERE IzdelieID = :p AND"
         " ReceptaID = :r",
         {{"p", data::Value(product)}, {"r", data::Value(recipe)}}, "Rec_Kol,Rec_Text,Descr");
-    const double recKol = core::ParseAmountDef(ZpField(rec, 0), 0);
+}
+
+void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
+                const std::string& recipe, double quantity, std::vector<std::string>& instruction,
+                const std::string& standard, std::optional<double> multiplier = std::nullopt) {
+    const std::string rec = RecipeHead(product, recipe);
     // A recipe not found or written for nothing prints unscaled.
-    const double m = !rec.empty() && recKol != 0 ? quantity / recKol : 1;
+    const double m = multiplier ? *multiplier : RecipeMultiplier(rec, quantity);
     const std::string descr = ZpField(rec, 2);
     if (!descr.empty()) {
         if (!standard.empty())
@@ -488,8 +553,8 @@ void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
         const std::string id = core::Trim(needs->FieldByName("NeedId").AsString());
         const std::string mat =
             printing::CatalogueName("Mat", "Koef,GR,Schetnapr,Text_Text,FLStop", id, "DBKart");
-        const double kol =
-            common::RoundUpByMask(s.QuantityMask, needs->FieldByName("Need_KolBrutto").AsFloat() * m);
+        const double kol = common::RoundUpByMask(
+            s.QuantityMask, needs->FieldByName("Need_KolBrutto").AsFloat() * m);
         std::string name = cardNames ? ZpField(mat, 3) : needs->FieldByName("Need_Text").AsString();
         const std::string stop = ZpField(mat, 4);
         const bool blocked = stop == "1" || core::UpperCase(stop) == "TRUE";
@@ -502,9 +567,9 @@ void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
         ZpText(l.RecCDS, "MatId", id);
         ZpText(l.RecCDS, "MatName", name);
         ZpText(l.RecCDS, "Mrk",
-               ZpField(printing::CatalogueName(
-                           "Mrka", "Text_Text", needs->FieldByName("Need_MqrkaId").AsString(),
-                           "DBKart"),
+               ZpField(printing::CatalogueName("Mrka", "Text_Text",
+                                               needs->FieldByName("Need_MqrkaId").AsString(),
+                                               "DBKart"),
                        0));
         l.RecCDS.FieldByName("Kol").SetAsFloat(kol);
         l.RecCDS.FieldByName("Kol2").SetAsFloat(
@@ -516,8 +581,79 @@ void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
     }
 }
 
-void PrintStandardOrder(data::MemTable& rows, const std::string& poster, std::int64_t sar1,
-                        std::int64_t sar2) {
+// The order as its rows hold it.
+struct OrderLineRead {
+    std::string Mol, MatId, Product, Name, Unit, Recipe, RecName, GodnoDo, HfRecId;
+    double Kol = 0;
+    bool Standard = false;
+    FlexibleLine Flexible;
+};
+struct OrderRead {
+    std::string ZData, ZNum, ZInfo;
+    std::vector<OrderLineRead> Lines;
+    std::vector<std::string> Texts; // the instructions (4303)
+};
+
+OrderRead ReadOrder(data::MemTable& rows, bool flexible) {
+    OrderRead o;
+    std::string packCode;
+    bool hotFoil = false, doubleReel = false;
+    printing::WalkDocumentRows(rows, [&](int kind, const printing::ValueList& v, std::int64_t row) {
+        if (kind == po::kHeader) {
+            const auto h = v.As<po::HeaderRow>(kind, row);
+            o.ZData = h.ValueText(po::HeaderRow::Field::Data);
+            o.ZNum = core::Trim(h.NDoc());
+            if (!core::Trim(h.ZNum()).empty())
+                o.ZInfo = "По заявка №: " + h.ZNum() + " / " + h.ZData();
+            packCode = core::Trim(h.PackCode());
+            hotFoil = printing::BoolText(h.HotFoil());
+            doubleReel = printing::BoolText(h.DoubleBobin());
+        } else if (kind == po::kProduct && v.Count() >= 11) {
+            const auto p = v.As<po::ProductRow>(kind, row);
+            OrderLineRead l;
+            l.Product = core::Trim(p.IzdelieID());
+            l.Recipe = core::Trim(p.ReceptaID());
+            l.Kol = core::ParseAmountDef(core::Trim(p.ValueText(po::ProductRow::Field::Kol)), 0);
+            l.Standard = printing::BoolText(p.NewProduct());
+            l.Mol = core::Trim(p.Mol());
+            const std::string batch = core::Trim(p.Partida());
+            l.MatId = flexible || batch.empty() ? l.Product : l.Product + "." + batch;
+            l.Name = p.IzdName();
+            l.Unit = p.Mqrka();
+            l.RecName = p.RecName();
+            const std::string godno = core::Trim(p.Godnost());
+            l.GodnoDo = godno == "0" ? std::string() : godno;
+            l.HfRecId = core::Trim(p.HFRecId());
+            FlexibleLine& f = l.Flexible;
+            f.Product = l.Product;
+            f.Recipe = l.Recipe;
+            f.Order = o.ZNum;
+            f.PackCode = packCode;
+            f.HotFoil = hotFoil;
+            f.DoubleReel = doubleReel;
+            f.Perforation = !core::Trim(p.Perforation()).empty() &&
+                            core::Trim(p.Perforation()) != "0" &&
+                            core::UpperCase(core::Trim(p.Perforation())) != "FALSE";
+            f.TwoLaminations = printing::BoolText(p.Laminator2());
+            f.HfRecipe = l.HfRecId;
+            f.Lam2Recipe = core::Trim(p.Lam2Rec());
+            f.SecondPrint = printing::BoolText(p.DoublePrint());
+            f.SecondRecipe = core::Trim(p.DblRecID());
+            f.ReelsPerSet = static_cast<int>(core::ParseAmountDef(core::Trim(p.BBinSet()), 0));
+            o.Lines.push_back(std::move(l));
+        } else if (kind == po::kInstruction) {
+            const auto t = v.As<po::InstructionRow>(kind, row);
+            if (!core::Trim(t.Text()).empty())
+                o.Texts.push_back(t.Text());
+        }
+    });
+    return o;
+}
+
+// One preview of the order: every line, or at a stage of the flexible packaging the first line
+// as that stage makes it. False when the stage's product is not in the catalogue.
+bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sar1,
+                  std::int64_t sar2, const OrderStage* stage, bool flexible) {
     auto layout = ui::MakeForm<TPrnZapovedProizv2_frm>();
     TPrnZapovedProizv2_frm& l = *layout;
     const std::string iso = core::Trim(common::GetNastr(900, 344, 1, 1));
@@ -526,63 +662,89 @@ void PrintStandardOrder(data::MemTable& rows, const std::string& poster, std::in
     l.ShowSecondUnit(common::ReadBoolSetting(1, 390, 3912, 115));
     l.ArhCap->SetCaption("Арх. номер : " + std::to_string(sar1) + " - " + std::to_string(sar2));
     l.ZNameL->SetCaption(poster);
+    l.ZDataL->SetCaption(o.ZData);
+    l.ZNumL->SetCaption(o.ZNum);
+    l.ZInfoL->SetCaption(o.ZInfo);
+    if (flexible)
+        l.ShowStage(stage ? *stage : FlexibleStages(o.Lines.front().Flexible).front());
     const std::string standard = common::GetNastr(1, 390, 3912, 123);
     std::vector<std::string> instruction;
     bool withStandard = false;
     int line = 0;
-    printing::WalkDocumentRows(rows, [&](int kind, const printing::ValueList& v,
-                                         std::int64_t row) {
-        if (kind == po::kHeader) {
-            const auto h = v.As<po::HeaderRow>(kind, row);
-            l.ZDataL->SetCaption(h.ValueText(po::HeaderRow::Field::Data));
-            l.ZNumL->SetCaption(h.NDoc());
-            if (!core::Trim(h.ZNum()).empty())
-                l.ZInfoL->SetCaption("По заявка №: " + h.ZNum() + " / " + h.ZData());
-        } else if (kind == po::kProduct && v.Count() >= 11) {
-            const auto p = v.As<po::ProductRow>(kind, row);
-            const std::string product = core::Trim(p.IzdelieID());
-            const std::string recipe = core::Trim(p.ReceptaID());
-            const double kol = core::ParseAmountDef(
-                core::Trim(p.ValueText(po::ProductRow::Field::Kol)), 0);
-            const bool standardToo = printing::BoolText(p.NewProduct());
-            withStandard = withStandard || standardToo;
-            l.ZCds.Append();
-            ZpText(l.ZCds, "MOL", core::Trim(p.Mol()));
-            const std::string batch = core::Trim(p.Partida());
-            ZpText(l.ZCds, "MatId", batch.empty() ? product : product + "." + batch);
-            ZpText(l.ZCds, "NoPartId", product);
-            ZpText(l.ZCds, "MatName", p.IzdName());
-            ZpText(l.ZCds, "Mrk", p.Mqrka());
-            l.ZCds.FieldByName("Kol").SetAsFloat(kol);
-            ZpText(l.ZCds, "RecId", recipe);
-            ZpText(l.ZCds, "RecName", p.RecName());
-            const std::string godno = core::Trim(p.Godnost());
-            ZpText(l.ZCds, "GodnoDo", godno == "0" ? std::string() : godno);
-            ZpText(l.ZCds, "HFRecID", p.HFRecId());
-            l.ZCds.Post();
-            LoadRecipe(l, line++, product, recipe, kol, instruction,
-                       standardToo ? standard : std::string());
-        } else if (kind == po::kInstruction) {
-            const auto t = v.As<po::InstructionRow>(kind, row);
-            if (!core::Trim(t.Text()).empty()) {
-                if (withStandard && !standard.empty())
-                    for (const std::string& s : InstructionLines(standard))
-                        instruction.push_back(s);
-                for (const std::string& s : InstructionLines(t.Text()))
-                    instruction.push_back(s);
+    for (const OrderLineRead& r : o.Lines) {
+        std::string product = r.Product, recipe = r.Recipe, recName = r.RecName;
+        if (stage && stage->Product != r.Product) {
+            const std::string name =
+                ZpField(printing::CatalogueName("Mat", "Text_Text", stage->Product, "DBKart"), 0);
+            if (name.empty()) {
+                ui::ShowPlainMessage("Код: " + stage->Product + "\r\nЛипсва в картотеката!");
+                return false;
             }
+            recName = name;
         }
-    });
-    if (l.ZCds.RecordCount() == 0)
-        return;
+        std::optional<double> m;
+        if (stage) {
+            product = stage->Product;
+            recipe = stage->Recipe;
+            // A second print and a lamination by the ordered quantity; hot foiling by the first
+            // order's multiplier; the other stages unscaled.
+            const bool laminating = stage->Title.find("LAMINATING") != std::string::npos;
+            if (stage->OPCode == 2 && !laminating)
+                m = RecipeMultiplier(RecipeHead(r.Product, r.Recipe), r.Kol);
+            else if (stage->OPCode != 0 && !laminating)
+                m = 1;
+            if (stage->OPCode == 0 && stage->Recipe != r.Recipe)
+                recName = ZpField(RecipeHead(r.Product, recipe), 1);
+        }
+        withStandard = withStandard || r.Standard;
+        l.ZCds.Append();
+        ZpText(l.ZCds, "MOL", r.Mol);
+        ZpText(l.ZCds, "MatId", r.MatId);
+        ZpText(l.ZCds, "NoPartId", product);
+        ZpText(l.ZCds, "MatName", r.Name);
+        ZpText(l.ZCds, "Mrk", r.Unit);
+        l.ZCds.FieldByName("Kol").SetAsFloat(r.Kol);
+        ZpText(l.ZCds, "RecId", recipe);
+        ZpText(l.ZCds, "RecName", recName);
+        ZpText(l.ZCds, "GodnoDo", r.GodnoDo);
+        ZpText(l.ZCds, "HFRecID", r.HfRecId);
+        l.ZCds.Post();
+        LoadRecipe(l, line++, product, recipe, r.Kol, instruction,
+                   r.Standard ? standard : std::string(), m);
+        if (stage)
+            break;
+    }
+    for (const std::string& text : o.Texts) {
+        if (withStandard && !standard.empty())
+            for (const std::string& s : InstructionLines(standard))
+                instruction.push_back(s);
+        for (const std::string& s : InstructionLines(text))
+            instruction.push_back(s);
+    }
     l.JoinLines();
     l.InstrM->SetLines(instruction);
     printing::EnableNamed(l.QR, {"InstrBand"}, !instruction.empty());
     ApplySessionMasks(l);
-    l.QR.OnPreview = [&l](report::Report&) {
-        printing::ShowPreview(l, l.QR, printing::PreviewForm::Created, "", kOrderTitle);
+    const std::string title = l.TitleL->Caption();
+    l.QR.OnPreview = [&l, title](report::Report&) {
+        printing::ShowPreview(l, l.QR, printing::PreviewForm::Created, "", title);
     };
     l.QR.Preview();
+    return true;
+}
+
+void PrintStandardOrder(data::MemTable& rows, const std::string& poster, std::int64_t sar1,
+                        std::int64_t sar2) {
+    const bool flexible = common::ReadBoolSetting(1, 390, 3912, 114);
+    const OrderRead o = ReadOrder(rows, flexible);
+    if (o.Lines.empty())
+        return;
+    if (!PreviewOrder(o, poster, sar1, sar2, nullptr, flexible) || !flexible)
+        return;
+    const std::vector<OrderStage> stages = FlexibleStages(o.Lines.front().Flexible);
+    for (std::size_t i = 1; i < stages.size(); ++i)
+        if (!PreviewOrder(o, poster, sar1, sar2, &stages[i], flexible))
+            return;
 }
 
 } // namespace
@@ -590,12 +752,12 @@ void PrintStandardOrder(data::MemTable& rows, const std::string& poster, std::in
 void PrintProductionOrderSheet(std::int64_t Sar1, std::int64_t Sar2, core::DateTime Date) {
     const auto ymd = core::DecodeDate(Date);
     std::unique_ptr<data::MemTable> rows;
-    const int author = printing::FetchDocumentRows({ymd.year, ymd.month, 344, Sar1, Sar2}, "", rows);
+    const int author =
+        printing::FetchDocumentRows({ymd.year, ymd.month, 344, Sar1, Sar2}, "", rows);
     if (author < 1 || !rows || rows->RecordCount() == 0)
         return;
     const std::string user = std::to_string(author);
-    const std::string name =
-        ZpField(printing::CatalogueName("Spotr", "SpotrNm_text", user), 0);
+    const std::string name = ZpField(printing::CatalogueName("Spotr", "SpotrNm_text", user), 0);
     const bool flexible = common::ReadBoolSetting(1, 390, 3912, 114);
     const bool previewBoth = common::ReadBoolSetting(1, 703, 615, 102);
     bool standard = flexible || previewBoth;

@@ -14,6 +14,23 @@
 
 namespace production {
 
+// A product line of the flexible packaging as its stages read it.
+struct FlexibleLine {
+    std::string Product{}, Recipe{}, Order{}, PackCode{}, HfRecipe{}, Lam2Recipe{}, SecondRecipe{};
+    bool HotFoil = false, Perforation = false, TwoLaminations = false, SecondPrint = false,
+         DoubleReel = false;
+    int ReelsPerSet = 0;
+};
+// A stage's order: its title, stage code, the product and recipe it makes and its barcode.
+struct OrderStage {
+    std::string Title;
+    int OPCode = 0;
+    std::string Product, Recipe, Barcode;
+};
+// The orders of a flexible-packaging line in their order: printing (and a second printing),
+// then by the product and its flags lamination, slitting, hot foiling and perforation.
+std::vector<OrderStage> FlexibleStages(const FlexibleLine& line);
+
 // The order: one group per product line (ZCds) with the lines of its recipe (RecCDS), printed
 // from their join (ZRCds); the instruction under the last.
 class TPrnZapovedProizv2_frm : public ui::Form {
@@ -22,6 +39,9 @@ public:
     void JoinLines();
     // The second unit's quantity instead of the delivered column and the executor's label.
     void ShowSecondUnit(bool on);
+    // The stage's title and barcode.
+    void ShowStage(const OrderStage& stage);
+    std::string StageBarcode;
 
     data::MemTable ZCds, RecCDS, ZRCds;
     report::Report QR{this, "QR"};

@@ -50,6 +50,61 @@ TEST(PalletBarcodes, PieceAndStackCarryTheirCheckDigitsAndThePalletItsQuantity) 
     }
 }
 
+TEST(FlexibleStages, EachProductGoesThroughItsStagesInOrder) {
+    struct Case {
+        const char* What;
+        FlexibleLine Line;
+        std::vector<std::string> Titles, Barcodes;
+    };
+    FlexibleLine perforated{.Product = "A300", .Recipe = "1", .Order = "120", .PackCode = "PAC01"};
+    perforated.Perforation = true;
+    perforated.ReelsPerSet = 4;
+    FlexibleLine laminate{.Product = "T100", .Recipe = "2", .Order = "121", .PackCode = "PAC02"};
+    laminate.HotFoil = true;
+    laminate.HfRecipe = "7";
+    laminate.ReelsPerSet = 2;
+    FlexibleLine foiled = perforated;
+    foiled.Perforation = false;
+    foiled.HotFoil = true;
+    FlexibleLine unpacked = perforated;
+    unpacked.PackCode = "";
+    FlexibleLine twice = laminate;
+    twice.TwoLaminations = true;
+    twice.SecondPrint = true;
+    twice.SecondRecipe = "9";
+    const Case cases[] = {
+        {"perforation",
+         perforated,
+         {"ORDER FOR PRINTING", "ORDER FOR SLITING", "ORDER FOR PERFORATION"},
+         {"PR1@A300@1@120", "SL1@A300@4@120", "LZ@A300@1@120"}},
+        {"a laminate with the hot-foil flag",
+         laminate,
+         {"ORDER FOR PRINTING", "ORDER FOR LAMINATING 1", "ORDER FOR SLITTING"},
+         {"PR1@T100@2@121", "LM1@T100@2@121@7", "SL2@T100@2@121"}},
+        {"hot foiling between two slittings",
+         foiled,
+         {"ORDER FOR PRINTING", "ORDER FOR SLITING", "ORDER FOR HOTFOILING",
+          "ORDER FOR SECOND SLITTING"},
+         {"PR1@A300@1@120", "SL1@A300@4@120", "HF@A300@2@120@5", "SL2@A300@2@120"}},
+        {"no packing code: printing only", unpacked, {"ORDER FOR PRINTING"}, {"PR1@A300@1@120"}},
+        {"a second print and two laminations",
+         twice,
+         {"ORDER FOR PRINTING", "ORDER FOR SECOND PRINTING", "ORDER FOR LAMINATING 1",
+          "ORDER FOR LAMINATING 2", "ORDER FOR SLITTING"},
+         {"PR1@T100@2@121", "PR2@T100@9@121", "LM1@T100@2@121@7", "LM1@T100@2@121@5",
+          "SL2@T100@2@121"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> titles, barcodes;
+        for (const OrderStage& s : FlexibleStages(c.Line)) {
+            titles.push_back(s.Title);
+            barcodes.push_back(s.Barcode);
+        }
+        EXPECT_EQ(titles, c.Titles) << c.What;
+        EXPECT_EQ(barcodes, c.Barcodes) << c.What;
+    }
+}
+
 class ProductionOrderSheet : public testkit::FirmModes {
 protected:
     void SetUp() override {
@@ -147,6 +202,41 @@ TEST_P(ProductionOrderSheet, EachPalletIsALabelAndThePreviewAsksToGoOn) {
     EXPECT_EQ(testkit::PrintedTexts(shown[1], "PalletNoE"), Texts{"Палет №: 2"});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "PieceBC"), Texts{"4001234567013"});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "StackBC"), Texts{"4001234567044"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductionOrderSheet, FlexiblePackagingPrintsEachStageWithItsBarcode) {
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 114, "True");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('A300', 'Пликове'), ('PAC01',"
+         " 'Пакетаж'), ('PAC00LZ', 'Пакетаж перфорация')");
+    std::vector<std::string> head(16), line(26);
+    head[0] = "15.12.2026";
+    head[1] = "120";
+    head[12] = "PAC01";
+    line[1] = "A300";
+    line[6] = "1";
+    line[8] = "1000";
+    line[9] = "1";
+    line[15] = "1";
+    line[16] = "4";
+    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 344, 2026, 12, 61, 62, "2026-12-15",
+                               {{4301, head}, {4302, line}});
+    Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1 WHERE NED = 344");
+    std::vector<testkit::PreviewPages> shown(3);
+    reporting::InstallPreviewWindow();
+    for (auto& p : shown)
+        testkit::CatchPreviewPages(driver_, p);
+    PrintProductionOrderSheet(61, 62, core::EncodeDate(2026, 12, 15));
+    Texts titles, codes;
+    for (const auto& p : shown) {
+        ASSERT_TRUE(p) << driver_.LastMessage();
+        for (const std::string& t : testkit::PrintedTexts(p, "TitleL"))
+            titles.push_back(t);
+        for (const std::string& t : testkit::PrintedTexts(p, "StageBC"))
+            codes.push_back(t);
+    }
+    EXPECT_EQ(titles, (Texts{"ORDER FOR PRINTING", "ORDER FOR SLITING", "ORDER FOR PERFORATION"}));
+    EXPECT_EQ(codes, (Texts{"PR1@A300@1@120", "SL1@A300@4@120", "LZ@A300@1@120"}));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
