@@ -16,6 +16,7 @@
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/ProductionOrderSheet.h"
+#include "production/ProductionPaperPrints.h"
 #include "production/ProductionReportPrint.h"
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
@@ -57,6 +58,7 @@ void RegisterProductionFeatures() {
     RegisterProductionReportPrint();
     RegisterLimitCardPrints();
     RegisterProductionOrderSheet();
+    RegisterProductionPaperPrints();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
