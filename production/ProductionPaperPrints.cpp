@@ -246,8 +246,7 @@ void PrintProductionReportOPSP(int Godina, int Mesec, int NED, std::int64_t Sar1
             l.NDocL->SetCaption(h.NDoc());
             l.SkladL->SetCaption(core::Trim(h.SkladMat()) + " - " + PpName("Skld", h.SkladMat()));
             l.ZvenoL->SetCaption(core::Trim(h.Zveno()) + " - " + PpName("Skld", h.Zveno()));
-            l.SkladGPL->SetCaption(core::Trim(h.SkladIzd()) + " - " +
-                                   PpName("Skld", h.SkladIzd()));
+            l.SkladGPL->SetCaption(core::Trim(h.SkladIzd()) + " - " + PpName("Skld", h.SkladIzd()));
         } else if (kind == rows::kProduct) {
             const auto p = v.As<rows::ProductRow>(kind, row);
             const std::string product = core::Trim(p.IzdelieID());
@@ -256,14 +255,13 @@ void PrintProductionReportOPSP(int Godina, int Mesec, int NED, std::int64_t Sar1
             l.ROP.FieldByName("NIzdelie").SetAsString(product);
             l.ROP.FieldByName("Izdelie").SetAsString(p.IzdelieText());
             l.ROP.FieldByName("NRecepta").SetAsString(core::Trim(p.ReceptaID()));
-            l.ROP.FieldByName("Recepta")
-                .SetAsString(PpField(
-                    printing::LookUpFields("SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID ="
-                                           " :p AND ReceptaID = :r",
-                                           {{"p", data::Value(product)},
-                                            {"r", data::Value(core::Trim(p.ReceptaID()))}},
-                                           "Rec_text"),
-                    0));
+            l.ROP.FieldByName("Recepta").SetAsString(PpField(
+                printing::LookUpFields(
+                    "SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID ="
+                    " :p AND ReceptaID = :r",
+                    {{"p", data::Value(product)}, {"r", data::Value(core::Trim(p.ReceptaID()))}},
+                    "Rec_text"),
+                0));
             l.ROP.FieldByName("KodMqrka").SetAsString(p.MqrkaID());
             l.ROP.FieldByName("Mqrka").SetAsString(p.MqrkaText());
             l.ROP.FieldByName("Kol").SetAsFloat(PpNumber(p.KolText()));
@@ -317,8 +315,7 @@ void PrintFinishedGoodsReceiptNote(int NED, std::int64_t Sar1, std::int64_t Sar2
     const bool noValues = common::ReadBoolSetting(1, 390, 3912, 108);
     const bool noPrices = noValues || common::ReadBoolSetting(1, 390, 3912, 104);
     std::string kind = "СП";
-    printing::WalkDocumentRows(*stored, [&](int k, const printing::ValueList& v,
-                                            std::int64_t row) {
+    printing::WalkDocumentRows(*stored, [&](int k, const printing::ValueList& v, std::int64_t row) {
         if (k == rows::kHeader) {
             const auto h = v.As<rows::HeaderRow>(k, row);
             kind = core::Trim(h.Vid()) == "10" ? "ОП" : "СП";
@@ -339,8 +336,10 @@ void PrintFinishedGoodsReceiptNote(int NED, std::int64_t Sar1, std::int64_t Sar2
             printing::SetFieldText(r, "NoMat", p.MatID());
             printing::SetFieldText(r, "NameMat", p.MatName());
             printing::SetFieldText(r, "Measure", p.MqrkaName());
-            printing::SetFieldNumber(r, "Amount", PpNumber(p.ValueText(rows::ProductRow::Field::Kol)));
-            printing::SetFieldNumber(r, "Price", PpNumber(p.ValueText(rows::ProductRow::Field::Cena)));
+            printing::SetFieldNumber(r, "Amount",
+                                     PpNumber(p.ValueText(rows::ProductRow::Field::Kol)));
+            printing::SetFieldNumber(r, "Price",
+                                     PpNumber(p.ValueText(rows::ProductRow::Field::Cena)));
             printing::SetFieldNumber(r, "Value",
                                      PpNumber(p.ValueText(rows::ProductRow::Field::Stojn)));
             r.Post();

@@ -42,8 +42,8 @@ protected:
              " ('G2', 'Лепила')");
     }
     void Store(int ned, std::int64_t sar, const std::vector<testkit::StoredRow>& rows) {
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), ned, 2026, 12, sar, sar,
-                                   "2026-12-15", rows);
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), ned, 2026, 12, sar, sar, "2026-12-15",
+                                   rows);
         Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1 WHERE NED = " + std::to_string(ned));
     }
     testkit::PreviewPages Catch() {
@@ -58,13 +58,27 @@ protected:
 
 TEST_P(ProductionPaperPrints, TheOlderReportListsEachProductsMaterialsByGroup) {
     Store(3811, 71,
-          {{381, Vals(15, {{0, "15.12.2026"}, {1, "77"}, {2, "11"}, {6, "81"}, {8, "82"},
-                           {10, "83"}})},
+          {{381,
+            Vals(15, {{0, "15.12.2026"}, {1, "77"}, {2, "11"}, {6, "81"}, {8, "82"}, {10, "83"}})},
            {385, Vals(22, {{0, "1"}, {1, "P-10"}, {2, "Маса"}, {3, "1"}, {5, "бр."}, {6, "10"}})},
-           {386, Vals(17, {{0, "P-10"}, {1, "1"}, {2, "1"}, {3, "M-2"}, {4, "G2"}, {8, "Лепило"},
-                           {10, "кг"}, {11, "1"}, {12, "1.5"}})},
-           {386, Vals(17, {{0, "P-10"}, {1, "1"}, {2, "2"}, {3, "M-1"}, {4, "G1"}, {8, "Плоскост"},
-                           {10, "бр."}, {11, "20"}, {12, "25"}})}});
+           {386, Vals(17, {{0, "P-10"},
+                           {1, "1"},
+                           {2, "1"},
+                           {3, "M-2"},
+                           {4, "G2"},
+                           {8, "Лепило"},
+                           {10, "кг"},
+                           {11, "1"},
+                           {12, "1.5"}})},
+           {386, Vals(17, {{0, "P-10"},
+                           {1, "1"},
+                           {2, "2"},
+                           {3, "M-1"},
+                           {4, "G1"},
+                           {8, "Плоскост"},
+                           {10, "бр."},
+                           {11, "20"},
+                           {12, "25"}})}});
     Catch();
     PrintProductionReportOPSP(2026, 12, 3811, 71, 71);
     ASSERT_TRUE(pages_) << driver_.LastMessage();
@@ -79,11 +93,19 @@ TEST_P(ProductionPaperPrints, TheOlderReportListsEachProductsMaterialsByGroup) {
 }
 
 TEST_P(ProductionPaperPrints, TheReceiptOfFinishedGoodsNamesItsKindAndTotalsInWords) {
-    Store(3818, 72,
-          {{388, Vals(12, {{0, "15.12.2026"}, {1, "88"}, {2, "15.12.2026"}, {3, "82"},
-                           {4, "P7"}, {5, "83"}, {6, "P8"}, {8, "10"}})},
-           {389, Vals(22, {{0, "1"}, {1, "P-10"}, {2, "Маса"}, {4, "бр."}, {5, "8"}, {6, "3"},
-                           {7, "24"}})}});
+    Store(
+        3818, 72,
+        {{388, Vals(12, {{0, "15.12.2026"},
+                         {1, "88"},
+                         {2, "15.12.2026"},
+                         {3, "82"},
+                         {4, "P7"},
+                         {5, "83"},
+                         {6, "P8"},
+                         {8, "10"}})},
+         {389,
+          Vals(22,
+               {{0, "1"}, {1, "P-10"}, {2, "Маса"}, {4, "бр."}, {5, "8"}, {6, "3"}, {7, "24"}})}});
     Catch();
     PrintFinishedGoodsReceiptNote(3818, 72, 72, core::EncodeDate(2026, 12, 15));
     ASSERT_TRUE(pages_) << driver_.LastMessage();
