@@ -495,9 +495,13 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
                 }
                 l.UtvL->SetCaption(utv);
             }
+            // The note's lines after the fixed values, the empty ones before it left out.
             const std::vector<std::string> more = p.Notes();
-            if (notes && !more.empty() && !core::Trim(more.front()).empty())
-                noteLines.insert(noteLines.end(), more.begin(), more.end());
+            auto first = more.begin();
+            while (first != more.end() && core::Trim(*first).empty())
+                ++first;
+            if (notes && first != more.end())
+                noteLines.insert(noteLines.end(), first, more.end());
         } else if (kind == rows::kMaterial) {
             const auto m = v.As<rows::MaterialRow>(kind, row);
             const std::string code = core::Trim(m.MatID());

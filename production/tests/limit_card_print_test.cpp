@@ -56,6 +56,8 @@ protected:
         // materials; a note under P-11.
         std::vector<std::string> p11 =
             At(22, {{0, "2"}, {1, "P-11"}, {2, "Стол"}, {3, "1"}, {5, "бр."}, {6, "4"}, {7, "0"}});
+        // The note as the window stores it: after empty values, from value 40 on.
+        p11.resize(40);
         p11.push_back("Бележка за стола");
         testkit::AddStoredDocument(
             Server().OpenFirm()->Db(), 3912, 2026, 12, 41, 42, "2026-12-15",
