@@ -216,9 +216,57 @@ void TOPLIzdKForm::PickRecipe() {
     SetActiveControl(&KolE);
 }
 
+void TOPLIzdKForm::PickCourseLine() {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT K.MatID, COALESCE(Mt.Text_Text, '') AS Text_Text, K.NDoc, K.DataSch, K.ZNum,"
+            " COALESCE(K.Cust, '') || ' - ' || COALESCE(Kl.Text_Text, '') AS CustName, K.RecId"
+            " FROM DBProd.Prod_Kurs K LEFT JOIN DBKart.Mat Mt ON Mt.Id = K.MatID LEFT JOIN"
+            " DBKart.Klienty Kl ON Kl.Id = K.Cust WHERE K.ZKol > K.DKol",
+            {}, 1, rows) ||
+        !rows)
+        return;
+    // The articles of the report's other lines are not offered again.
+    for (rows->First(); !rows->Eof();) {
+        const std::string id = core::UpperCase(core::Trim(rows->FieldByName("MatID").AsString()));
+        if (std::find(DocumentProducts.begin(), DocumentProducts.end(), id) !=
+            DocumentProducts.end())
+            rows->Delete();
+        else
+            rows->Next();
+    }
+    rows->First();
+    std::string extra, chosen;
+    common::ShowHelpListEx(NMatE.Text(), "LocalCDS", "Prod_Kurs", "MatID", "Text_Text", "",
+                           "NDoc;ZNum;RecId", extra, 999, 999, 9, "", 800, 400, -2, -2, true,
+                           "Код на изделието#120@Наименование#300@Курс №#60@От дата#60@По завка "
+                           "№#70@Клиент № - Наименование#200@",
+                           "", "", "", false, "", "", rows.get(), chosen);
+    if (core::Trim(chosen).empty())
+        return;
+    auto f = core::Split(extra, ';');
+    f.resize(3);
+    if (core::Trim(f[0]).empty() || core::Trim(f[1]).empty()) {
+        ui::ShowPlainMessage(kBadCourseCode);
+        NMatE.SetText("");
+        SetActiveControl(&NMatE);
+        return;
+    }
+    NMatE.SetText(core::Trim(chosen));
+    NRecE.SetText(core::Trim(f[2]));
+    ZapovedNom = core::Trim(f[0]);
+    IntOrderNum = core::Trim(f[1]);
+    KolE.SetText("1");
+    SetActiveControl(&KolE);
+}
+
 void TOPLIzdKForm::PickProduct() {
     if (!NMatE.Enabled())
         return;
+    if (common::ReadBoolSetting(1, 390, 3912, 122)) {
+        PickCourseLine();
+        return;
+    }
     std::string extra, result;
     common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", "", "", extra, 755,
                            702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,

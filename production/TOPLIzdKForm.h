@@ -129,6 +129,8 @@ private:
     std::string NewBatchSize() const;
     void PickRecipe();
     void PickProduct();
+    // Course mode: the open course lines not in the report yet.
+    void PickCourseLine();
     bool CheckRecipe();
     bool LoadRecInfo();
     bool InsertRecRedove(double quantity);

@@ -10,6 +10,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
@@ -457,6 +458,21 @@ TEST_P(ProductionReportWindow, InCourseModeACourseCodeIsCheckedAgainstItsCourseA
                          "курс № и № заявка)",
                          "Сканираният артикул не е разпознат или не е влезнал в курс!",
                          "Снанираният артикул вече е произведен!"}));
+    // F10 lists the open course lines; the one chosen gives the product, recipe and course.
+    std::vector<std::string> offered;
+    std::string picked;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.Focus(d.NMatE);
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("7"));
+        driver_.PressKey(d, ui::VK_F10);
+        picked = d.NMatE.Text() + "/" + d.NRecE.Text() + "/" + d.IntOrderNum + "/" + d.ZapovedNom +
+                 "/" + d.KolE.Text();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(offered, std::vector<std::string>{"7"});
+    EXPECT_EQ(picked, "P-10/2/9001/7/1");
     // A second scan of a product the report holds already.
     AddLine(*f, "1", 1, 1);
     driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
