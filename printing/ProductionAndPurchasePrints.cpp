@@ -640,7 +640,7 @@ void InstallProductionAndPurchasePrints() {
         {.Ned = 725, .Name = "стокова разписка на покупка", .Print = [](const PostedDocument& d) {
              PrintPurchaseGoodsReceipt(d.Ned, d.Sar1Low(), d.Sar2Low(), d.Date);
          }});
-    // The production papers whose prints are not built yet.
+    // The production papers by name; production registers the prints it has built.
     const std::pair<int, const char*> notBuilt[] = {
         {316, "документ за комплектоване"},
         {317, "етикети на материали"},

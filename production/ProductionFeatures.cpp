@@ -8,12 +8,15 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
 #include "production/LedgerNormRuns.h"
+#include "production/LimitCardPrint.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/ProductionOrderSheet.h"
+#include "production/ProductionPaperPrints.h"
 #include "production/ProductionReportPrint.h"
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
@@ -53,6 +56,9 @@ void RegisterProductionFeatures() {
     RegisterProducedItemsReport();
     RegisterProducedByUnitReports();
     RegisterProductionReportPrint();
+    RegisterLimitCardPrints();
+    RegisterProductionOrderSheet();
+    RegisterProductionPaperPrints();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();

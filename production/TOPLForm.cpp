@@ -435,6 +435,9 @@ bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& pr
     d->LastIzdelie = LastIzdelie;
     d->AutoKol = AutoKolFlag;
     d->LockMats = MaterialsLocked();
+    for (const ReportLine& other : Doc.Izdelia)
+        if (core::Trim(OplValue(other, 0)) != no)
+            d->DocumentProducts.push_back(core::UpperCase(core::Trim(OplValue(other, 1))));
     bool taken = false;
     if (edit) {
         d->PVloMat = Doc.MaterialsOf(no);

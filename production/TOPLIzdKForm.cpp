@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/FreeNumbers.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/RowLayout.h"
 #include "printing/IssueRequestPrints.h"
 #include "production/ProductBatches.h"
+#include "production/ProductScans.h"
 #include "production/ProductionSettings.h"
 #include "production/TPrPlanProiz.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -214,9 +216,57 @@ void TOPLIzdKForm::PickRecipe() {
     SetActiveControl(&KolE);
 }
 
+void TOPLIzdKForm::PickCourseLine() {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT K.MatID, COALESCE(Mt.Text_Text, '') AS Text_Text, K.NDoc, K.DataSch, K.ZNum,"
+            " COALESCE(K.Cust, '') || ' - ' || COALESCE(Kl.Text_Text, '') AS CustName, K.RecId"
+            " FROM DBProd.Prod_Kurs K LEFT JOIN DBKart.Mat Mt ON Mt.Id = K.MatID LEFT JOIN"
+            " DBKart.Klienty Kl ON Kl.Id = K.Cust WHERE K.ZKol > K.DKol",
+            {}, 1, rows) ||
+        !rows)
+        return;
+    // The articles of the report's other lines are not offered again.
+    for (rows->First(); !rows->Eof();) {
+        const std::string id = core::UpperCase(core::Trim(rows->FieldByName("MatID").AsString()));
+        if (std::find(DocumentProducts.begin(), DocumentProducts.end(), id) !=
+            DocumentProducts.end())
+            rows->Delete();
+        else
+            rows->Next();
+    }
+    rows->First();
+    std::string extra, chosen;
+    common::ShowHelpListEx(NMatE.Text(), "LocalCDS", "Prod_Kurs", "MatID", "Text_Text", "",
+                           "NDoc;ZNum;RecId", extra, 999, 999, 9, "", 800, 400, -2, -2, true,
+                           "Код на изделието#120@Наименование#300@Курс №#60@От дата#60@По завка "
+                           "№#70@Клиент № - Наименование#200@",
+                           "", "", "", false, "", "", rows.get(), chosen);
+    if (core::Trim(chosen).empty())
+        return;
+    auto f = core::Split(extra, ';');
+    f.resize(3);
+    if (core::Trim(f[0]).empty() || core::Trim(f[1]).empty()) {
+        ui::ShowPlainMessage(kBadCourseCode);
+        NMatE.SetText("");
+        SetActiveControl(&NMatE);
+        return;
+    }
+    NMatE.SetText(core::Trim(chosen));
+    NRecE.SetText(core::Trim(f[2]));
+    ZapovedNom = core::Trim(f[0]);
+    IntOrderNum = core::Trim(f[1]);
+    KolE.SetText("1");
+    SetActiveControl(&KolE);
+}
+
 void TOPLIzdKForm::PickProduct() {
     if (!NMatE.Enabled())
         return;
+    if (common::ReadBoolSetting(1, 390, 3912, 122)) {
+        PickCourseLine();
+        return;
+    }
     std::string extra, result;
     common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", "", "", extra, 755,
                            702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,
@@ -467,7 +517,54 @@ bool TOPLIzdKForm::ScanAgainstOrder() {
     return true;
 }
 
+bool TOPLIzdKForm::ScanCourseCode(const std::string& code) {
+    const CourseScan scan = ParseCourseCode(code, DocumentProducts);
+    if (!scan.Code && scan.Message.empty())
+        return true;
+    const auto refuse = [this](const char* message) {
+        ui::ShowPlainMessage(message);
+        SetActiveControl(&NMatE);
+        return false;
+    };
+    if (!scan.Code)
+        return refuse(scan.Message.c_str());
+    const std::optional<CourseLine> line = FindCourseLine(*scan.Code);
+    if (!line)
+        return refuse(kNotInCourse);
+    if (!(line->Ordered > line->Produced))
+        return refuse(kAlreadyProduced);
+    NMatE.SetText(scan.Code->Product);
+    NRecE.SetText(scan.Code->Recipe);
+    IntOrderNum = scan.Code->Order;
+    ZapovedNom = scan.Code->Course;
+    KolE.SetText("1");
+    ControlFields(30);
+    SetActiveControl(&OKBitBtn);
+    return false;
+}
+
 bool TOPLIzdKForm::NMatEExit() {
+    if (NMatE.Enabled()) {
+        std::string typed = core::Trim(NMatE.Text());
+        if (typed.empty()) {
+            ui::ShowPlainMessage(kEmptyProductField);
+            SetActiveControl(&NMatE);
+            return false;
+        }
+        const unsigned char first = static_cast<unsigned char>(typed.front());
+        if (common::ReadBoolSetting(1, 380, 3712, 30) &&
+            (first == '^' || (first >= 'a' && first <= 'z'))) {
+            typed = core::UpperCase(typed);
+            NMatE.SetText(typed);
+        }
+        if (core::Length(typed) > kMostScanChars) {
+            ui::ShowPlainMessage(kScanTooLong);
+            SetActiveControl(&NMatE);
+            return false;
+        }
+        if (common::ReadBoolSetting(1, 390, 3912, 122) && !ScanCourseCode(typed))
+            return false;
+    }
     const int operation = WorkstationOperation();
     if ((operation == 1 || operation == 2) && NMatE.Enabled() &&
         !core::Trim(NMatE.Text()).empty() && !ScanAgainstOrder())

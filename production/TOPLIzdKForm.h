@@ -98,6 +98,8 @@ public:
     bool ProdOrderExit();
     // F10 in the order field in contract mode: the contracts to choose from.
     void ProdOrderDblClick();
+    // The products of the report's other lines (a course scan of one of them is refused).
+    std::vector<std::string> DocumentProducts;
     // The product code is a batch article made by this line.
     bool GenPartFl = false;
     std::string ProdOpr;
@@ -119,12 +121,16 @@ private:
     void ApplyModes();
     // A product scanned at workstation operation 1 or 2 against the chosen production order.
     bool ScanAgainstOrder();
+    // A course code in course mode; false when refused or taken (the field is done with).
+    bool ScanCourseCode(const std::string& code);
     void ReadProductionOrder(const std::string& order, const std::string& product);
     bool BatchBarcodes() const;
     void ShowSalePrice(const std::string& product);
     std::string NewBatchSize() const;
     void PickRecipe();
     void PickProduct();
+    // Course mode: the open course lines not in the report yet.
+    void PickCourseLine();
     bool CheckRecipe();
     bool LoadRecInfo();
     bool InsertRecRedove(double quantity);

@@ -38,7 +38,6 @@ const std::vector<std::string> kFirmAliases = {"DBKart", "DBPelva",  "DBSys",  "
 const std::map<std::string, const char*> kNotBuiltYet = {
     {"EXTENDKONTR", "the contractors' extended data of the customer-specific prints"},
     {"FORRAZCHET", "the settlement accounts' description of the ledger"},
-    {"PROD_KURS", "the production courses of the waybills"},
     {"RAZPAD_PERIOD2", "the breakdown by recipe of production"},
     {"RAZPAD_PERIOD3", "the breakdown by recipe of production"},
     {"S_RKO", "the cash payment orders' register"},

@@ -10,6 +10,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
@@ -427,6 +428,61 @@ TEST_P(ProductionReportWindow, ABatchBarcodeGivesTheProductItsRecipeAndANumbered
     EXPECT_EQ(seen[1].product, "P-10.43EP0002");
     EXPECT_EQ(seen[1].recipe, "2");
     EXPECT_EQ(seen[2].product, "P-10.43EP0002");
+}
+
+TEST_P(ProductionReportWindow, InCourseModeACourseCodeIsCheckedAgainstItsCourseAndTheDocument) {
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 122, "1");
+    Exec("INSERT INTO DBProd.Prod_Kurs (MatId, NDoc, ZNum, RecId, ZKol, DKol) VALUES ('P-10', "
+         "'7', '9001', '2', 5, 0), ('P-10', '8', '9001', '2', 3, 3)");
+    auto f = Open();
+    TypeHeader(*f);
+    std::vector<std::string> shown;
+    const auto scan = [&](TOPLIzdKForm& d, const std::string& code) {
+        driver_.SetText(d.NMatE, code);
+        driver_.Focus(d.KolE);
+        shown.push_back(driver_.LastMessage());
+    };
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        scan(d, "");
+        scan(d, "P-10/2//7");
+        scan(d, "P-10/2/9001/9"); // no such course line
+        scan(d, "P-10/2/9001/8"); // made already
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Не сте попълнили полето",
+                         "Невалиден формат на сканираните данни!!!\r\n(неразпознати параметри - "
+                         "курс № и № заявка)",
+                         "Сканираният артикул не е разпознат или не е влезнал в курс!",
+                         "Снанираният артикул вече е произведен!"}));
+    // F10 lists the open course lines; the one chosen gives the product, recipe and course.
+    std::vector<std::string> offered;
+    std::string picked;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.Focus(d.NMatE);
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("7"));
+        driver_.PressKey(d, ui::VK_F10);
+        picked = d.NMatE.Text() + "/" + d.NRecE.Text() + "/" + d.IntOrderNum + "/" + d.ZapovedNom +
+                 "/" + d.KolE.Text();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(offered, std::vector<std::string>{"7"});
+    EXPECT_EQ(picked, "P-10/2/9001/7/1");
+    // A second scan of a product the report holds already.
+    AddLine(*f, "1", 1, 1);
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        scan(d, "p-10/2/9001/7");
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(shown.back(), "Този артикул вече е сканиран (в текущия документ)!");
 }
 
 TEST_P(ProductionReportWindow, UnderAContractTheLineAndItsMaterialsCarryTheContract) {

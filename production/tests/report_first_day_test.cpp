@@ -16,6 +16,7 @@
 #include "common/ReportSteps.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentProcedures.h"
+#include "documents/DocumentServices.h"
 #include "documents/TStornoForm.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
@@ -28,8 +29,10 @@
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "printing/PostedDocumentRouter.h"
 #include "production/FinishedGoodsReceipt.h"
 #include "production/LedgerNormRuns.h"
+#include "production/LimitCardPrint.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
@@ -294,9 +297,10 @@ protected:
         driver_.ProcessMessages();
     }
     // The report 3712 of 3 pieces of the goods in the workshop, all warehouses 1, saved.
-    void SaveReport(const std::string& day, const std::string& unit) {
+    void SaveReport(const std::string& day, const std::string& unit, int ned = 3712,
+                    bool printed = false) {
         auto f = ui::MakeForm<TOPLForm>();
-        f->SetTag(3712);
+        f->SetTag(ned);
         f->OPIPF = 1;
         f->FormInit();
         f->Show();
@@ -324,7 +328,13 @@ protected:
         });
         driver_.Click(f->IzdBtn);
         ASSERT_EQ(f->Doc.Materiali.size(), 1u) << Shown();
-        testkit::AnswerAfterSave(driver_);
+        if (printed) {
+            // The print offered after the save is taken.
+            driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+            driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+        } else {
+            testkit::AnswerAfterSave(driver_);
+        }
         driver_.Click(f->OkBtn);
         driver_.ProcessMessages();
         EXPECT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").IsNull()) << Shown();
@@ -332,6 +342,26 @@ protected:
             Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
                    "'302' AND An2 = '2'"),
             8);
+    }
+    // 3/333/3370 for the month of the firm's first day: the document picked by its number from
+    // the month's list, printed at cost; the numbers the list offered.
+    std::vector<std::string> ReprintAtCost(const std::string& number) {
+        const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+        testkit::AnswerYearAndMonth(driver_, std::to_string(period.year),
+                                    std::to_string(period.month));
+        std::vector<std::string> offered;
+        driver_.OnModal("UniBoxForm", [&](ui::Form& box) {
+            driver_.Focus(*box.FindControl("Edit1"));
+            testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(number));
+            driver_.PressKey(box, ui::VK_F10);
+            driver_.Click(*box.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("WidDnevnikForm", [this](ui::Form& f) {
+            driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 0); // at cost
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        ledger::ReprintProductionReport("Повторен печат на отчет за производство");
+        return offered;
     }
     std::string Shown() {
         std::string all;
@@ -368,23 +398,43 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
             printedNed = ned;
             return ned == 3712;
         });
-    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
-    testkit::AnswerYearAndMonth(driver_, std::to_string(period.year), std::to_string(period.month));
-    std::vector<std::string> offered;
-    driver_.OnModal("UniBoxForm", [&](ui::Form& box) {
-        driver_.Focus(*box.FindControl("Edit1"));
-        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(number));
-        driver_.PressKey(box, ui::VK_F10);
-        driver_.Click(*box.FindControl("BitBtn1"));
-    });
-    driver_.OnModal("WidDnevnikForm", [this](ui::Form& f) {
-        driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 0); // at cost
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
-    ledger::ReprintProductionReport("Повторен печат на отчет за производство");
+    const std::vector<std::string> offered = ReprintAtCost(number);
     ledger::SetProductionReportPrint(nullptr);
     EXPECT_EQ(offered, std::vector<std::string>{number});
     EXPECT_EQ(printedNed, 3712) << Shown();
+}
+
+TEST_P(ReportFirstDay, ASavedLimitCardPrintsAtOnceAndAgainFromTheMonthsReprint) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    EnterProductionSettings("304", "");
+    const std::string unit = EnterWorkshop();
+    EnterRecipe();
+    ReceiveMaterial(day);
+    ASSERT_FALSE(HasFatalFailure());
+    // The prints as the program installs them.
+    const documents::DocumentServices services = documents::Services();
+    printing::InstallPostedDocumentRouter();
+    RegisterLimitCardPrints();
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages saved, reprinted;
+    testkit::CatchPreviewPages(driver_, saved);
+    SaveReport(day, unit, 3912, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(saved) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(saved, "TitleL"),
+              std::vector<std::string>{"Лимитна карта на изделие"});
+    EXPECT_EQ(testkit::PrintedRows(saved, {"NMat", "KolVloj", "MStojn"}),
+              std::vector<std::string>{"2|12.000|24.00"});
+    const std::string number = Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString();
+    testkit::CatchPreviewPages(driver_, reprinted);
+    EXPECT_EQ(ReprintAtCost(number), std::vector<std::string>{number});
+    documents::Services() = services;
+    ledger::SetProductionReportPrint(nullptr);
+    ASSERT_TRUE(reprinted) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(reprinted, "IzdelieE"),
+              testkit::PrintedTexts(saved, "IzdelieE"));
+    EXPECT_EQ(testkit::PrintedTexts(reprinted, "MStojn"), std::vector<std::string>{"24.00"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
 }
 
 TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndReversed) {

@@ -633,19 +633,14 @@ protected:
     void SetUp() override {
         LineSources::SetUp();
         Setting(1, 390, 3912, 122, "1");
-        Exec("CREATE TABLE IF NOT EXISTS DBSys.Prod_Kurs (RecId INTEGER, NDoc VARCHAR(20),"
-             " MatId VARCHAR(40), ZNum VARCHAR(20), Cust VARCHAR(20), OrgRec VARCHAR(20),"
-             " Skl VARCHAR(20), SM VARCHAR(20), God INTEGER, Mes INTEGER, ST VARCHAR(40),"
-             " CuItemID VARCHAR(40), ScanDoc VARCHAR(20), ScanDate DATE, TovCustId VARCHAR(20),"
-             " FaktNom VARCHAR(20));"
-             "INSERT OR IGNORE INTO DBPelva.MS (Ms_id) VALUES ('303');"
+        Exec("INSERT OR IGNORE INTO DBPelva.MS (Ms_id) VALUES ('303');"
              "UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '303';"
              "UPDATE DBKart.Mat SET Smetka303_pr = '702' WHERE Id = '100';"
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka303_pr)"
              " VALUES ('100.B1', 'Болт М8 партида 1', 'бр', 20, '702');");
         Receive("100.B1", 20.00, 10, "1", "303"); // 10 pieces at 2.00
         // Items 11 and 12 of production document P-1 for order 40; only 11 has its record.
-        Exec("INSERT INTO DBSys.Prod_Kurs (RecId, NDoc, MatId, ZNum, Cust, OrgRec, Skl, SM, God,"
+        Exec("INSERT INTO DBProd.Prod_Kurs (RecId, NDoc, MatId, ZNum, Cust, OrgRec, Skl, SM, God,"
              " Mes, ST, CuItemID, ScanDoc, ScanDate, TovCustId, FaktNom) VALUES"
              " (11, 'P-1', '100.B1', '40', '0', '5', '1', '303', 2019, 5, 'ST1', 'CI-1', 'S',"
              " '2019-06-03', '0', '');"
@@ -727,7 +722,7 @@ TEST_P(Waybills, AnOrderLineOfQuantityZeroGivesPriceZero) {
 }
 
 TEST_P(Waybills, AFailedWaybillQueryStopsWithItsMessage) {
-    Exec("DROP TABLE DBSys.Prod_Kurs;");
+    Exec("DROP TABLE DBProd.Prod_Kurs;");
     auto f = Open();
     f->edID.SetText("0");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));

@@ -1,0 +1,90 @@
+// The print of a posted production order (344): the standard order with the recipe of each
+// product scaled to the ordered quantity (TPrnZapovedProizv2_frm), or the A4 pallet labels of
+// its lines with their piece, stack and pallet barcodes (TPrnZapovedProizv_Frm).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
+#include "platform/report/Printables.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
+
+namespace production {
+
+// A product line of the flexible packaging as its stages read it.
+struct FlexibleLine {
+    std::string Product{}, Recipe{}, Order{}, PackCode{}, HfRecipe{}, Lam2Recipe{}, SecondRecipe{};
+    bool HotFoil = false, Perforation = false, TwoLaminations = false, SecondPrint = false,
+         DoubleReel = false;
+    int ReelsPerSet = 0;
+};
+// A stage's order: its title, stage code, the product and recipe it makes and its barcode.
+struct OrderStage {
+    std::string Title;
+    int OPCode = 0;
+    std::string Product, Recipe, Barcode;
+};
+// The orders of a flexible-packaging line in their order: printing (and a second printing),
+// then by the product and its flags lamination, slitting, hot foiling and perforation.
+std::vector<OrderStage> FlexibleStages(const FlexibleLine& line);
+
+// The order: one group per product line (ZCds) with the lines of its recipe (RecCDS), printed
+// from their join (ZRCds); the instruction under the last.
+class TPrnZapovedProizv2_frm : public ui::Form {
+public:
+    explicit TPrnZapovedProizv2_frm(ui::Component* owner);
+    void JoinLines();
+    // The second unit's quantity instead of the delivered column and the executor's label.
+    void ShowSecondUnit(bool on);
+    // The stage's title and barcode.
+    void ShowStage(const OrderStage& stage);
+    std::string StageBarcode;
+
+    data::MemTable ZCds, RecCDS, ZRCds;
+    report::Report QR{this, "QR"};
+    report::QRLabel *TitleL = nullptr, *ArhCap = nullptr, *IsoL = nullptr, *ZDataL = nullptr,
+                    *ZNumL = nullptr, *ZInfoL = nullptr, *ZNameL = nullptr;
+    report::QRMemo* InstrM = nullptr;
+};
+
+// One pallet label of an order line.
+struct PalletLabel {
+    std::string Technolog, Article, Name, GodnoDo, Quantity;
+    std::string Piece, Stack, Pallet; // barcodes; empty when not printed
+    int PalletNo = 0;
+};
+
+// The 13 digits of an EAN-13 of 12; empty with `message` naming the text when it is not 12
+// digits.
+std::string Ean13Code(const std::string& digits12, std::string& message);
+
+// The barcodes of a line's labels: piece item + batch + "01", stack item + batch + the whole
+// part of 1 / K (two digits at least) as EAN-13 with their check digits; pallet item + batch +
+// the pallet quantity, "00" before two characters and "0" before three. A stack of no K is
+// empty; a code that is no EAN-13 is refused into message.
+struct PalletBarcodes {
+    std::string Piece, Stack, Pallet, Message;
+};
+PalletBarcodes MakePalletBarcodes(const std::string& item, const std::string& batch, double k,
+                                  const std::string& quantity);
+
+class TPrnZapovedProizv_Frm : public ui::Form {
+public:
+    explicit TPrnZapovedProizv_Frm(ui::Component* owner);
+    void Fill(const std::vector<PalletLabel>& labels, bool large);
+
+    data::MemTable LabelTb;
+    report::Report QR{this, "QR"};
+};
+
+// The posted order of the archive numbers and date in its layout; nothing for a document
+// without rows.
+void PrintProductionOrderSheet(std::int64_t Sar1, std::int64_t Sar2, core::DateTime Date);
+
+// The print of kind 344.
+void RegisterProductionOrderSheet();
+
+} // namespace production
