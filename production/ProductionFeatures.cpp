@@ -16,6 +16,7 @@
 #include "production/ProductionCards.h"
 #include "production/ProductionReportPrint.h"
 #include "production/TCS1RUF.h"
+#include "production/TDogovorForm.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKomplekt_Frm.h"
@@ -42,6 +43,7 @@ void RegisterProductionFeatures() {
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
+    RegisterProductionContractsWindow();
     RegisterPreliminaryPlanWindow();
     RegisterMaterialNeedsPlan();
     RegisterProductCostRuns();
