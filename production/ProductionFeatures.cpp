@@ -6,8 +6,10 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/ContractReports.h"
 #include "production/CostPricePrint.h"
 #include "production/LedgerNormRuns.h"
+#include "production/LimitCardReport.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProducedByUnitPrint.h"
@@ -15,6 +17,7 @@
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/ProductionReportPrint.h"
+#include "production/RecipesReport.h"
 #include "production/TCS1RUF.h"
 #include "production/TDogovorForm.h"
 #include "production/TFmKartDbl_StCalc.h"
@@ -44,6 +47,9 @@ void RegisterProductionFeatures() {
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
     RegisterProductionContractsWindow();
+    RegisterContractReports();
+    RegisterLimitCardReport();
+    RegisterRecipesReport();
     RegisterPreliminaryPlanWindow();
     RegisterMaterialNeedsPlan();
     RegisterProductCostRuns();

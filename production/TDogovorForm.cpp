@@ -41,9 +41,9 @@ namespace pcr = contract_rows;
 constexpr int kContractsMenuGroup = 300;
 constexpr int kContractsReopen = 2015;
 constexpr int kMonthColumns = 4;
-constexpr int kCustomerTag = 10, kContractTag = 20, kTextTag = 30, kDateTag = 40,
-              kProductTag = 50, kQtyTag = 60, kRazbTag = 220, kKorTag = 250, kEraseTag = 260,
-              kOkTag = 330, kQuitTag = 1020;
+constexpr int kCustomerTag = 10, kContractTag = 20, kTextTag = 30, kDateTag = 40, kProductTag = 50,
+              kQtyTag = 60, kRazbTag = 220, kKorTag = 250, kEraseTag = 260, kOkTag = 330,
+              kQuitTag = 1020;
 
 std::vector<std::string> Fields(const std::string& res, std::size_t count) {
     std::vector<std::string> out = core::Split(res, '\0');
@@ -119,9 +119,9 @@ TDogovorForm::TDogovorForm(ui::Component* owner) : ui::Form(owner, "DogovorForm"
 
     OnShow = [this](ui::Component&) { SetActiveControl(&NKlientE); };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NDogovorE, &DogovorTextE, &DataE, &IzdelieIDE, &KolE, &RazbBtn, &KorBtn, &EraseBtn,
-             &OkBtn, &ZalBtn})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&NDogovorE, &DogovorTextE, &DataE, &IzdelieIDE, &KolE,
+                                             &RazbBtn, &KorBtn, &EraseBtn, &OkBtn, &ZalBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     const auto f10 = [](std::function<void()> pick) {
         return [pick](ui::Component&, int& key, ui::ShiftState) {
@@ -407,9 +407,9 @@ bool TDogovorForm::EraseDogovorFromDisk() {
     std::string msg;
     bool ok = false;
     try {
-        ok = common::ConnectedServer().Prod_EraseContractLine(
-            core::Trim(NKlientE.Text()), core::Trim(NDogovorE.Text()),
-            core::Trim(IzdelieIDE.Text()), msg);
+        ok = common::ConnectedServer().Prod_EraseContractLine(core::Trim(NKlientE.Text()),
+                                                              core::Trim(NDogovorE.Text()),
+                                                              core::Trim(IzdelieIDE.Text()), msg);
     } catch (const std::exception& e) {
         msg = e.what();
     }

@@ -44,9 +44,11 @@ TRazbForm::TRazbForm(ui::Component* owner) : ui::Form(owner, "RazbForm") {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::MainFormCenter);
     SetKeyPreview(true);
-    const std::pair<ui::Control*, int> tags[] = {
-        {&GodinaE, kYearTag}, {&MesecE, kMonthTag}, {&KolE, kQtyTag},
-        {&OkBtn, kOkTag},     {&ExitBtn, kExitTag}};
+    const std::pair<ui::Control*, int> tags[] = {{&GodinaE, kYearTag},
+                                                 {&MesecE, kMonthTag},
+                                                 {&KolE, kQtyTag},
+                                                 {&OkBtn, kOkTag},
+                                                 {&ExitBtn, kExitTag}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     OkBtn.SetCaption("OK");

@@ -29,8 +29,7 @@ namespace {
 namespace pcr = contract_rows;
 
 constexpr int kContractRightL1 = 1, kContractRightL2 = 300;
-constexpr int kCustomerChars = 20, kContractChars = 20, kProductChars = 40,
-                      kTextChars = 50;
+constexpr int kCustomerChars = 20, kContractChars = 20, kProductChars = 40, kTextChars = 50;
 constexpr int kMaxMonthRows = 1000;
 
 struct ContractKey {
@@ -81,12 +80,12 @@ void StoreProductionContract(data::Session& db, const std::vector<ledger::Docume
     const pcr::LineRow line(ledger::HeaderRow(rows, pcr::kLine));
     const ContractKey k = KeyOf(line);
     data::Database& d = db.Db();
-    d.Execute("INSERT INTO DBProd.DogovInf (KlientID, DogovorID, Text, Data) VALUES (?1, ?2, ?3, "
-              "?4) ON CONFLICT (KlientID, DogovorID) DO UPDATE SET Text = excluded.Text, Data = "
-              "excluded.Data",
-              {k.Customer, k.Contract, line.Text(),
-               built.Head.DataDoc ? data::Value(core::ToIsoDate(*built.Head.DataDoc))
-                                  : data::Value()});
+    d.Execute(
+        "INSERT INTO DBProd.DogovInf (KlientID, DogovorID, Text, Data) VALUES (?1, ?2, ?3, "
+        "?4) ON CONFLICT (KlientID, DogovorID) DO UPDATE SET Text = excluded.Text, Data = "
+        "excluded.Data",
+        {k.Customer, k.Contract, line.Text(),
+         built.Head.DataDoc ? data::Value(core::ToIsoDate(*built.Head.DataDoc)) : data::Value()});
     // The fulfilled quantities stay with the line and with the months that remain.
     d.Execute("INSERT INTO DBProd.Dogovori (KlientID, DogovorID, IzdelieID, KolDog) VALUES (?1, "
               "?2, ?3, ?4) ON CONFLICT (KlientID, DogovorID, IzdelieID) DO UPDATE SET KolDog = "
@@ -120,8 +119,8 @@ bool Prod_EraseContractLine(const server::CallContext&, server::FirmSession& fir
     Msg.clear();
     if (!firm.LoggedIn())
         return false;
-    if (!firm.IsAdmin() && !firm.HasRight(kContractRightL1, kContractRightL2,
-                                          kProductionContractNed)) {
+    if (!firm.IsAdmin() &&
+        !firm.HasRight(kContractRightL1, kContractRightL2, kProductionContractNed)) {
         Msg = "Нямате право да изтривате договори!";
         return false;
     }
