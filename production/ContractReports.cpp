@@ -43,16 +43,17 @@ constexpr const char* kLineJoins =
 const std::vector<std::string> kApproved = {"Утвърдил: ................................"};
 
 ListLayoutDef ContractsDef() {
-    return {.Code = "(3-333-3361). Договори с клиенти",
-            .Title = "Договори с клиенти",
-            .Groups = {{"ContractKey",
-                        {{"Клиент:", "KlientCap"}, {"Договор:", "DogovorCap"}, {"Дата:", "DogData"}}}},
-            .Columns = {{"IzdelieID", "N изделие", 90},
-                        {"IzdelieText", "Наименование", 0},
-                        {"Mrka", "Мярка", 50},
-                        {"KolDog", "Договорено", 100, 99},
-                        {"KolIzp", "Изпълнено", 100, 99}},
-            .Signatures = kApproved};
+    return {
+        .Code = "(3-333-3361). Договори с клиенти",
+        .Title = "Договори с клиенти",
+        .Groups = {{"ContractKey",
+                    {{"Клиент:", "KlientCap"}, {"Договор:", "DogovorCap"}, {"Дата:", "DogData"}}}},
+        .Columns = {{"IzdelieID", "N изделие", 90},
+                    {"IzdelieText", "Наименование", 0},
+                    {"Mrka", "Мярка", 50},
+                    {"KolDog", "Договорено", 100, 99},
+                    {"KolIzp", "Изпълнено", 100, 99}},
+        .Signatures = kApproved};
 }
 
 bool Preview(ProductionListLayout& layout, const std::string& sql, const common::SqlValues& values,
@@ -104,64 +105,58 @@ TDogovRUF::TDogovRUF(ui::Component* owner)
     : ProductionListLayout(owner, "DogovRUF", ContractsDef()) {}
 
 TDogIzdRUF::TDogIzdRUF(ui::Component* owner)
-    : ProductionListLayout(
-          owner, "DogIzdRUF",
-          {.Code = "(3-333-3362). Договори с клиенти по изделия",
-           .Title = "Договори с клиенти - по изделия",
-           .Groups = {{"IzdelieID",
-                       {{"N изделие", "IzdelieID"},
-                        {"Наименование", "IzdelieText"},
-                        {"Мярка:", "MrkaText"}}}},
-           .Columns = {{"KlientCap", "Клиент", 0},
-                       {"DogovorID", "Договор", 70},
-                       {"DogText", "Текст", 130},
-                       {"DogData", "Дата", 80},
-                       {"KolDog", "Договорено", 90, 99},
-                       {"KolIzp", "Изпълнено", 90, 99}},
-           .Signatures = kApproved}) {}
+    : ProductionListLayout(owner, "DogIzdRUF",
+                           {.Code = "(3-333-3362). Договори с клиенти по изделия",
+                            .Title = "Договори с клиенти - по изделия",
+                            .Groups = {{"IzdelieID",
+                                        {{"N изделие", "IzdelieID"},
+                                         {"Наименование", "IzdelieText"},
+                                         {"Мярка:", "MrkaText"}}}},
+                            .Columns = {{"KlientCap", "Клиент", 0},
+                                        {"DogovorID", "Договор", 70},
+                                        {"DogText", "Текст", 130},
+                                        {"DogData", "Дата", 80},
+                                        {"KolDog", "Договорено", 90, 99},
+                                        {"KolIzp", "Изпълнено", 90, 99}},
+                            .Signatures = kApproved}) {}
 
 TDogovPerRUF::TDogovPerRUF(ui::Component* owner)
-    : ProductionListLayout(
-          owner, "DogovPerRUF",
-          {.Code = "(3-333-3364). Договори с клиенти - по периоди",
-           .Title = "Договори с клиенти - по периоди",
-           .Groups = {{"PeriodKey", {{"Година:", "Godina"}, {"Период:", "MText"}}},
-                      {"ContractKey",
-                       {{"Клиент:", "KlientCap"},
-                        {"Договор:", "DogovorCap"},
-                        {"Дата:", "DogData"}}}},
-           .Columns = {{"IzdelieID", "N изделие", 90},
-                       {"IzdelieText", "Наименование", 0},
-                       {"Mrka", "Мярка", 50},
-                       {"KolDog", "Договорено", 100, 99},
-                       {"KolIzp", "Изпълнено", 100, 99}},
-           .Signatures = kApproved}) {}
+    : ProductionListLayout(owner, "DogovPerRUF",
+                           {.Code = "(3-333-3364). Договори с клиенти - по периоди",
+                            .Title = "Договори с клиенти - по периоди",
+                            .Groups = {{"PeriodKey", {{"Година:", "Godina"}, {"Период:", "MText"}}},
+                                       {"ContractKey",
+                                        {{"Клиент:", "KlientCap"},
+                                         {"Договор:", "DogovorCap"},
+                                         {"Дата:", "DogData"}}}},
+                            .Columns = {{"IzdelieID", "N изделие", 90},
+                                        {"IzdelieText", "Наименование", 0},
+                                        {"Mrka", "Мярка", 50},
+                                        {"KolDog", "Договорено", 100, 99},
+                                        {"KolIzp", "Изпълнено", 100, 99}},
+                            .Signatures = kApproved}) {}
 
 bool PreviewClientContracts(const std::string& Client, const std::string& Contract) {
     auto layout = ui::MakeForm<TDogovRUF>();
-    return Preview(*layout,
-                   std::string("SELECT ") + kLineColumns +
-                       ", g.KolDog AS KolDog, g.KolIzp AS KolIzp FROM DBProd.Dogovori g" +
-                       kLineJoins +
-                       " WHERE (:c = '' OR g.KlientID = :c2) AND (:d = '' OR g.DogovorID = :d2)"
-                       " ORDER BY g.KlientID, g.DogovorID, g.IzdelieID",
-                   {{"c", Text(Client)},
-                    {"c2", Text(Client)},
-                    {"d", Text(Contract)},
-                    {"d2", Text(Contract)}},
-                   "Договори с клиенти");
+    return Preview(
+        *layout,
+        std::string("SELECT ") + kLineColumns +
+            ", g.KolDog AS KolDog, g.KolIzp AS KolIzp FROM DBProd.Dogovori g" + kLineJoins +
+            " WHERE (:c = '' OR g.KlientID = :c2) AND (:d = '' OR g.DogovorID = :d2)"
+            " ORDER BY g.KlientID, g.DogovorID, g.IzdelieID",
+        {{"c", Text(Client)}, {"c2", Text(Client)}, {"d", Text(Contract)}, {"d2", Text(Contract)}},
+        "Договори с клиенти");
 }
 
 bool PreviewClientContractsByProduct(const std::string& Product) {
     auto layout = ui::MakeForm<TDogIzdRUF>();
-    return Preview(*layout,
-                   std::string("SELECT ") + kLineColumns +
-                       ", g.KolDog AS KolDog, g.KolIzp AS KolIzp FROM DBProd.Dogovori g" +
-                       kLineJoins +
-                       " WHERE (:p = '' OR g.IzdelieID = :p2)"
-                       " ORDER BY g.IzdelieID, g.KlientID, g.DogovorID",
-                   {{"p", Text(Product)}, {"p2", Text(Product)}},
-                   "Договори с клиенти - по изделия");
+    return Preview(
+        *layout,
+        std::string("SELECT ") + kLineColumns +
+            ", g.KolDog AS KolDog, g.KolIzp AS KolIzp FROM DBProd.Dogovori g" + kLineJoins +
+            " WHERE (:p = '' OR g.IzdelieID = :p2)"
+            " ORDER BY g.IzdelieID, g.KlientID, g.DogovorID",
+        {{"p", Text(Product)}, {"p2", Text(Product)}}, "Договори с клиенти - по изделия");
 }
 
 bool PreviewClientContractsByPeriod(int Year, int Month, const std::string& Client,
@@ -285,14 +280,12 @@ void RunClientContractsByPeriodReport() {
 void RegisterContractReports() {
     features::RegisterFeatureProcedure("RunClientContractsReport",
                                        [](features::FeatureCall&) { RunClientContractsReport(); });
-    features::RegisterFeatureProcedure("RunClientContractsByProductReport",
-                                       [](features::FeatureCall&) {
-                                           RunClientContractsByProductReport();
-                                       });
-    features::RegisterFeatureProcedure("RunClientContractsByPeriodReport",
-                                       [](features::FeatureCall&) {
-                                           RunClientContractsByPeriodReport();
-                                       });
+    features::RegisterFeatureProcedure(
+        "RunClientContractsByProductReport",
+        [](features::FeatureCall&) { RunClientContractsByProductReport(); });
+    features::RegisterFeatureProcedure(
+        "RunClientContractsByPeriodReport",
+        [](features::FeatureCall&) { RunClientContractsByPeriodReport(); });
 }
 
 } // namespace production

@@ -45,11 +45,11 @@ std::vector<MonthOrderRow> MonthOrderRows(int ned, int year, int month, const st
     const core::DateTime to = month == 0 || month == 12 ? core::EncodeDate(year + 1, 1, 1)
                                                         : core::EncodeDate(year, month + 1, 1);
     std::unique_ptr<data::MemTable> docs;
-    if (!common::ServerSqlTable("SELECT NDoc, Data, Sar1, Sar2 FROM DBProd.Prod_Plan WHERE Data >= "
-                                ":s AND Data < :e ORDER BY Data, NDoc",
-                                {{"s", data::Value(core::ToIsoDate(from))},
-                                 {"e", data::Value(core::ToIsoDate(to))}},
-                                1, docs) ||
+    if (!common::ServerSqlTable(
+            "SELECT NDoc, Data, Sar1, Sar2 FROM DBProd.Prod_Plan WHERE Data >= "
+            ":s AND Data < :e ORDER BY Data, NDoc",
+            {{"s", data::Value(core::ToIsoDate(from))}, {"e", data::Value(core::ToIsoDate(to))}}, 1,
+            docs) ||
         !docs)
         return out;
     const std::string p = core::Trim(product), u = core::Trim(unit);
@@ -79,8 +79,9 @@ std::vector<MonthOrderRow> MonthOrderRows(int ned, int year, int month, const st
             r.IzdelieID = core::Trim(row.IzdelieID());
             r.ReceptaID = core::Trim(row.ReceptaID());
             r.Zveno = zveno;
-            r.Data = stored;
+            r.Data = core::ToIsoDate(*day);
             r.NDoc = docs->FieldByName("NDoc").AsString();
+            r.NRed = core::Trim(row.NoRed());
             r.Kol = core::ParseAmountDef(row.KolText(), 0);
             if ((p.empty() || r.IzdelieID == p) && (u.empty() || r.Zveno == u))
                 out.push_back(std::move(r));
@@ -152,8 +153,7 @@ TLimKRUF::TLimKRUF(ui::Component* owner)
 
 bool PreviewLimitCard(int Year, int Month, const std::string& Product, const std::string& Unit) {
     LimitCard card;
-    for (const MonthOrderRow& r :
-         MonthOrderRows(kProductionOrderNed, Year, Month, Product, Unit))
+    for (const MonthOrderRow& r : MonthOrderRows(kProductionOrderNed, Year, Month, Product, Unit))
         AddRecipeNeedsToLimitCard(r.IzdelieID, r.ReceptaID, r.Kol, card);
     data::MemTable rows;
     rows.AddFieldDef("Group", data::FieldType::String, 20);
@@ -170,8 +170,9 @@ bool PreviewLimitCard(int Year, int Month, const std::string& Product, const std
         if (added) {
             std::string res;
             if (const auto id = core::TryStrToInt(key.first);
-                id && common::ServerSqlFields("SELECT Text_text FROM DBProd.Needs WHERE Id = :g",
-                                              {{"g", data::Value(*id)}}, "Text_text", res) &&
+                id &&
+                common::ServerSqlFields("SELECT Text_text FROM DBProd.Needs WHERE Id = :g",
+                                        {{"g", data::Value(*id)}}, "Text_text", res) &&
                 !res.empty())
                 g->second = FirstOf(res);
         }
@@ -187,9 +188,9 @@ bool PreviewLimitCard(int Year, int Month, const std::string& Product, const std
     std::string unitName;
     common::KartNoToName("FBDATA", "Zvena", "Text_Text", Unit, unitName, true);
     auto layout = ui::MakeForm<TLimKRUF>();
-    layout->SubL[0]->SetCaption("Година: " + std::to_string(Year) + "   Месец: " +
-                                std::to_string(Month) + "   За звено: " + core::Trim(Unit) +
-                                " - " + core::Trim(unitName));
+    layout->SubL[0]->SetCaption("Година: " + std::to_string(Year) +
+                                "   Месец: " + std::to_string(Month) +
+                                "   За звено: " + core::Trim(Unit) + " - " + core::Trim(unitName));
     return PreviewListLayout(*layout, rows, "Лимитна Карта");
 }
 
@@ -218,9 +219,9 @@ void RunLimitCardReport() {
         }
         case kUnit: {
             std::string code;
-            const int r = reporting::AskCatalogCodeStep(code, "N Звено", "DBKart", "Zvena", "ID",
-                                                        "Text_Text", true, "", 999, 999, 999, 0,
-                                                        "", 0, nullptr);
+            const int r =
+                reporting::AskCatalogCodeStep(code, "N Звено", "DBKart", "Zvena", "ID", "Text_Text",
+                                              true, "", 999, 999, 999, 0, "", 0, nullptr);
             code = core::Trim(code);
             if (r == reporting::kStepOk && (code.empty() || core::Length(code) > 20))
                 break;

@@ -13,7 +13,7 @@ namespace production {
 
 // A product row of a stored plan or order of the month.
 struct MonthOrderRow {
-    std::string IzdelieID, ReceptaID, Zveno, Data, NDoc;
+    std::string IzdelieID, ReceptaID, Zveno, Data, NDoc, NRed;
     double Kol = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "production/LimitCardReport.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
+#include "production/PlanReport.h"
 #include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
@@ -50,6 +51,7 @@ void RegisterProductionFeatures() {
     RegisterContractReports();
     RegisterLimitCardReport();
     RegisterRecipesReport();
+    RegisterPlanReports();
     RegisterPreliminaryPlanWindow();
     RegisterMaterialNeedsPlan();
     RegisterProductCostRuns();

@@ -3,8 +3,8 @@
 
 #include "platform/report/Printables.h"
 #include "platform/ui/MessageDialog.h"
-#include "printing/LayoutPatterns.h"
 #include "production/ReportLayoutParts.h"
+#include "reporting/TPreview_form.h"
 
 namespace production {
 
@@ -111,9 +111,7 @@ bool PreviewListLayout(ProductionListLayout& layout, const data::DataSet& rows,
     layout.Rows.CopyDataSet(rows, true);
     ApplySessionMasks(layout);
     layout.Rows.First();
-    layout.QRep.OnPreview = [&layout, title](report::Report&) {
-        printing::ShowPreview(layout, layout.QRep, printing::PreviewForm::Created, "", title);
-    };
+    layout.QRep.OnPreview = [title](report::Report& r) { reporting::ShowPreviewModal(r, title); };
     layout.QRep.Preview();
     return true;
 }

@@ -130,9 +130,9 @@ void RunRecipesReport() {
         }
         case kProduct: {
             std::string code = product;
-            const int r = reporting::AskCatalogCodeStep(code, "№ Изделие :", "DBKart", "Mat",
-                                                        "ID", "Text_Text", true, "", 999, 999,
-                                                        999, 0, "", 0, nullptr);
+            const int r = reporting::AskCatalogCodeStep(code, "№ Изделие :", "DBKart", "Mat", "ID",
+                                                        "Text_Text", true, "", 999, 999, 999, 0, "",
+                                                        0, nullptr);
             code = core::Trim(code);
             if (r == reporting::kStepOk && (code.empty() || core::Length(code) > kCodeChars))
                 break;
@@ -149,8 +149,8 @@ void RunRecipesReport() {
                                    {{"p", data::Value(product)}}, 1, list);
             std::string code = recipe;
             const int r = reporting::AskCatalogCodeStep(code, "N Рецепта", "DBProd", "Recepti",
-                                                        "ReceptaID", "Rec_Text", true, "", 999,
-                                                        999, 999, 0, "", 0, list.get());
+                                                        "ReceptaID", "Rec_Text", true, "", 999, 999,
+                                                        999, 0, "", 0, list.get());
             code = core::Trim(code);
             if (r == reporting::kStepOk && core::Length(code) > kCodeChars)
                 break;

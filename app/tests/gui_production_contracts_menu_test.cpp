@@ -81,6 +81,7 @@ TEST_P(GuiProductionContractsMenu, TheReportRowsOpenTheirFirstStep) {
         {333, 3361, "UniBoxForm:", "Договори с клиенти"},
         {338, 3362, "UniBoxForm:", "Договори с клиенти - по изделия"},
         {333, 3331, "WidDnevnikForm:", "Рецепти за производство"},
+        {333, 3342, "FormGod:", "Заповеди за производство"},
     };
     for (const auto& r : rows) {
         std::vector<std::string> modals;

@@ -14,6 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "production/ContractReports.h"
 #include "production/LimitCardReport.h"
+#include "production/PlanReport.h"
 #include "production/RecipesReport.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -38,6 +39,7 @@ protected:
         RegisterContractReports();
         RegisterLimitCardReport();
         RegisterRecipesReport();
+        RegisterPlanReports();
         Exec("INSERT OR IGNORE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('1', "
              "'килограм', 'кг');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('40', 'Клиент 40');"
@@ -60,9 +62,10 @@ protected:
              "('40', 'K-5', 'P-10', 2024, 0, 950), ('40', 'K-5', 'P-10', 2025, 2, 7);");
     }
     void TearDown() override {
-        for (const char* t : {"RunClientContractsReport", "RunClientContractsByProductReport",
-                              "RunClientContractsByPeriodReport", "RunLimitCardReport",
-                              "RunRecipesReport"})
+        for (const char* t :
+             {"RunClientContractsReport", "RunClientContractsByProductReport",
+              "RunClientContractsByPeriodReport", "RunLimitCardReport", "RunRecipesReport",
+              "RunProductionPlansReport", "RunProductionOrdersReport"})
             features::UnregisterFeatureTarget(t);
         reporting::ReportInfoClose();
         FirmModes::TearDown();
@@ -192,12 +195,48 @@ TEST_P(ProductionReports, RecipesByPartOfTheCode) {
     ASSERT_TRUE(pages);
     EXPECT_EQ(testkit::LayoutOverlaps(*pages), Texts{});
     EXPECT_EQ(testkit::PrintedTexts(*pages, "TitleUpL"), Texts{"(3-333-3331). Рецепти"});
-    EXPECT_EQ(testkit::PrintedTexts(*pages, "ProductCap"),
-              (Texts{"P-10 - Маса", "S-1040 - Плот"}));
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "ProductCap"), (Texts{"P-10 - Маса", "S-1040 - Плот"}));
     EXPECT_EQ(testkit::PrintedTexts(*pages, "NoUnit"),
               (Texts{"", "ЛИПСВА МЯРНА ЕДИНИЦА ЗА  РЕЦЕПТАТА"}));
     EXPECT_EQ(testkit::PrintedTexts(*pages, "RecQtyCap"), (Texts{"5.000  кг", "0.000  "}));
     EXPECT_EQ(testkit::PrintedTexts(*pages, "Need_KolBrutto"), (Texts{"12.500", "3.000"}));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductionReports, TheMonthsOrdersWithTheirRecipesNeeds) {
+    testkit::StoreProductionOrder(Server(), "1", core::EncodeDate(2024, 3, 4), {{"P-10", "2", 20}},
+                                  "5");
+    testkit::StoreProductionOrder(Server(), "2", core::EncodeDate(2024, 3, 9), {{"S-1040", "1", 2}},
+                                  "5");
+    testkit::StoreProductionOrder(Server(), "3", core::EncodeDate(2024, 4, 9), {{"P-10", "2", 5}},
+                                  "5");
+    testkit::AnswerYearAndMonth(driver_, "2024", "3");
+    Code("");
+    Code("");
+    Confirm();
+    std::string caption;
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    Start(333, 3342);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(caption, "Заповеди за производство");
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "TitleUpL"),
+              Texts{"(3-333-3342). Очаквано за производство"});
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "ProductCap"), (Texts{"P-10 - Маса", "S-1040 - Плот"}));
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "DataCap"), (Texts{"4.3.2024", "9.3.2024"}));
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "RecipeCap"),
+              (Texts{"2 - Основна", "1 - Плот (рецепта с количество 0)"}));
+    // 20 / 5 × 12.5; a recipe for 0 scaled by the quantity alone.
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "Kol"), (Texts{"50.000", "6.000"}));
+    // No plans in the month: the message and no preview.
+    testkit::AnswerYearAndMonth(driver_, "2024", "3");
+    Code("");
+    Code("");
+    Confirm();
+    Start(333, 3341);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
