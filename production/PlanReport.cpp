@@ -85,10 +85,10 @@ void AddRowsOf(const MonthOrderRow& o, std::int64_t seq, data::MemTable& out) {
         set("NeedID", id);
         set("Need_Text", needs->FieldByName("Need_Text").AsString());
         set("MrName", needs->FieldByName("MrName").AsString());
-        out.FieldByName("Kol").SetAsFloat(
-            id.empty() ? 0
-                       : needs->FieldByName("Need_KolBrutto").AsFloat() *
-                             (base == 0 ? o.Kol : o.Kol / base));
+        out.FieldByName("Kol").SetAsFloat(id.empty()
+                                              ? 0
+                                              : needs->FieldByName("Need_KolBrutto").AsFloat() *
+                                                    (base == 0 ? o.Kol : o.Kol / base));
         out.Post();
     }
 }
@@ -122,8 +122,8 @@ void RunPlansOrOrders(int ned) {
         case kProduct:
         case kUnit: {
             const bool isProduct = chain.Current() == kProduct;
-            const int r = isProduct ? AskCode(code, "№ Изделие", "Mat")
-                                    : AskCode(code, "N Звено", "Zvena");
+            const int r =
+                isProduct ? AskCode(code, "№ Изделие", "Mat") : AskCode(code, "N Звено", "Zvena");
             code = core::Trim(code);
             if (r == reporting::kStepOk && core::Length(code) > kCodeChars)
                 break;
@@ -167,9 +167,9 @@ TPlanRUF::TPlanRUF(ui::Component* owner, bool orders)
 bool PreviewPlansOrOrders(int Year, int Month, const std::string& Product, const std::string& Unit,
                           int Ned) {
     data::MemTable rows;
-    for (const char* f : {"ProductKey", "ProductCap", "Godina", "Mesec", "DayKey", "DataCap",
-                          "ZvenoCap", "RowKey", "NRed", "RecipeCap", "QtyCap", "KindKey",
-                          "KindCap", "NeedID", "Need_Text", "MrName"})
+    for (const char* f :
+         {"ProductKey", "ProductCap", "Godina", "Mesec", "DayKey", "DataCap", "ZvenoCap", "RowKey",
+          "NRed", "RecipeCap", "QtyCap", "KindKey", "KindCap", "NeedID", "Need_Text", "MrName"})
         rows.AddFieldDef(f, data::FieldType::String, 300);
     rows.AddFieldDef("Kol", data::FieldType::Float);
     rows.CreateDataSet();

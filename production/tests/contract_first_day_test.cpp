@@ -9,7 +9,7 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/ui/Application.h"
-#include "production/ContractReports.h"
+#include "production/ProductionContractReports.h"
 #include "production/TDogovorForm.h"
 #include "production/TRazbForm.h"
 #include "production/tests/ProductionFirstDay.h"

@@ -1,5 +1,5 @@
 // The contract reports: their queries, layouts and steps.
-#include "production/ContractReports.h"
+#include "production/ProductionContractReports.h"
 
 #include <memory>
 
