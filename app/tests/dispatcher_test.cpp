@@ -315,7 +315,7 @@ TEST_F(DispatcherTest, NotBuiltFeaturesNameOnlyTheirCaption) {
         }
         ++walked;
     }
-    EXPECT_GT(walked, 100);
+    EXPECT_GT(walked, 0); // rows still unbuilt; fewer as features are built
 }
 
 // A reprint row runs on the report steps: the summary window and the number step open, and
