@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kCaptionWidth = 120;
 
+// Numbers end further from the next column than texts do.
+int Gap(const ListColumn& c) {
+    return c.Tag != 0 ? 14 : 4;
+}
+
 report::QRDBText& ListField(ui::Form& form, data::MemTable& rows, const std::string& name,
                             const std::string& field, report::QRBand& band, int left, int top,
                             int width, int tag) {
@@ -72,7 +77,7 @@ ProductionListLayout::ProductionListLayout(ui::Component* owner, const std::stri
             for (const ListColumn& c : def.Columns) {
                 const int width = c.Width > 0 ? c.Width : w - fixed;
                 auto* cap = AddLayoutLabel(*this, c.Field + "Head", band, c.Caption, left, top + 4,
-                                           width - 4);
+                                           width - Gap(c));
                 if (c.Tag != 0)
                     cap->SetAlignment(ui::TextAlignment::Right);
                 left += width;
@@ -86,7 +91,7 @@ ProductionListLayout::ProductionListLayout(ui::Component* owner, const std::stri
     int left = 0;
     for (const ListColumn& c : def.Columns) {
         const int width = c.Width > 0 ? c.Width : w - fixed;
-        ListField(*this, Rows, c.Field, c.Field, detail, left, 2, width - 4, c.Tag);
+        ListField(*this, Rows, c.Field, c.Field, detail, left, 2, width - Gap(c), c.Tag);
         left += width;
     }
     if (!def.Signatures.empty()) {
