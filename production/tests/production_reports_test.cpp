@@ -43,7 +43,7 @@ protected:
         Exec("INSERT OR IGNORE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('1', "
              "'килограм', 'кг');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('40', 'Клиент 40');"
-             "INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('5', 'Цех 5');"
+             "INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('5', 'Цех 5'), ('7', 'Цех 7');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('P-10', 'Маса', '1'), "
              "('P-11', 'Стол', '1'), ('S-1040', 'Плот', '1'), ('M-1', 'Дъска', '1');"
              "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text, Rec_MqrkaID) "
@@ -156,11 +156,11 @@ TEST_P(ProductionReports, TheOtherContractReportsAndAnEmptyOne) {
 TEST_P(ProductionReports, TheLimitCardSumsTheOrdersNeedsByResource) {
     testkit::StoreProductionOrder(Server(), "1", core::EncodeDate(2024, 3, 4), {{"P-10", "2", 20}},
                                   "5");
-    testkit::StoreProductionOrder(Server(), "2", core::EncodeDate(2024, 3, 9),
-                                  {{"P-11", "1", 10}, {"S-1040", "1", 2}}, "5");
+    testkit::StoreProductionOrder(Server(), "2", core::EncodeDate(2024, 3, 9), {{"P-11", "1", 10}},
+                                  "5");
     // Another unit and another month are left out.
-    testkit::StoreProductionOrder(Server(), "3", core::EncodeDate(2024, 3, 9), {{"P-10", "2", 5}},
-                                  "6");
+    testkit::StoreProductionOrder(Server(), "3", core::EncodeDate(2024, 3, 9),
+                                  {{"P-10", "2", 5}, {"S-1040", "1", 2}}, "7");
     testkit::StoreProductionOrder(Server(), "4", core::EncodeDate(2024, 4, 1), {{"P-10", "2", 5}},
                                   "5");
     testkit::AnswerYearAndMonth(driver_, "2024", "3");
@@ -173,11 +173,19 @@ TEST_P(ProductionReports, TheLimitCardSumsTheOrdersNeedsByResource) {
     EXPECT_EQ(testkit::PrintedTexts(*pages, "SubL1"),
               Texts{"Година: 2024   Месец: 3   За звено: 5 - Цех 5"});
     EXPECT_EQ(testkit::PrintedTexts(*pages, "No"), (Texts{"M-1", "X-9"}));
-    // 20 / 5 × 12.5 + 10 / 10 × 1 + 2 × 3 (a recipe for 0 taken once); row 4 of P-11 unread.
-    EXPECT_EQ(testkit::PrintedTexts(*pages, "Kol"), (Texts{"57.000", "2.000"}));
-    EXPECT_EQ(testkit::PrintedTexts(*pages, "Text"),
-              (Texts{"Дъска (рецепта с количество 0)", "***"}));
+    // 20 / 5 × 12.5 + 10 / 10 × 1; the fourth line of P-11 follows a number missing, unread.
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "Kol"), (Texts{"51.000", "2.000"}));
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "Text"), (Texts{"Дъска", "***"}));
     EXPECT_EQ(testkit::PrintedTexts(*pages, "Mqrka"), (Texts{"кг", "кг"}));
+
+    // A recipe for a base quantity of 0 is taken once per piece and marked.
+    testkit::AnswerYearAndMonth(driver_, "2024", "3");
+    Code("7");
+    Confirm();
+    pages = Run(338, 3351);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "Kol"), Texts{"18.500"}); // 5 / 5 × 12.5 + 2 × 3
+    EXPECT_EQ(testkit::PrintedTexts(*pages, "Text"), Texts{"Дъска (рецепта с количество 0)"});
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
