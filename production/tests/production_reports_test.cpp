@@ -178,7 +178,7 @@ TEST_P(ProductionReports, TheLimitCardSumsTheOrdersNeedsByResource) {
     EXPECT_EQ(testkit::PrintedTexts(*pages, "Text"), (Texts{"Дъска", "***"}));
     EXPECT_EQ(testkit::PrintedTexts(*pages, "Mqrka"), (Texts{"кг", "кг"}));
 
-    // A recipe for a base quantity of 0 is taken once per piece and marked.
+    // A recipe for a base quantity of 0 scales by the quantity alone and is marked.
     testkit::AnswerYearAndMonth(driver_, "2024", "3");
     Code("7");
     Confirm();
