@@ -9,16 +9,21 @@
 #include "production/CostPricePrint.h"
 #include "production/LedgerNormRuns.h"
 #include "production/LimitCardPrint.h"
+#include "production/LimitCardReport.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
+#include "production/PlanReport.h"
 #include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/ProductionContractReports.h"
 #include "production/ProductionOrderSheet.h"
 #include "production/ProductionPaperPrints.h"
 #include "production/ProductionReportPrint.h"
+#include "production/RecipesReport.h"
 #include "production/TCS1RUF.h"
+#include "production/TDogovorForm.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKomplekt_Frm.h"
@@ -45,6 +50,11 @@ void RegisterProductionFeatures() {
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
+    RegisterProductionContractsWindow();
+    RegisterContractReports();
+    RegisterLimitCardReport();
+    RegisterRecipesReport();
+    RegisterPlanReports();
     RegisterPreliminaryPlanWindow();
     RegisterMaterialNeedsPlan();
     RegisterProductCostRuns();

@@ -13,7 +13,7 @@
 namespace testkit {
 
 void StoreProductionOrder(TestServer& server, const std::string& number, core::DateTime date,
-                          const std::vector<ProductSpec>& products) {
+                          const std::vector<ProductSpec>& products, const std::string& unit) {
     if (!ledger::FindDocumentType(production::kProductionOrderNed))
         production::RegisterProductionOrderTypes();
     namespace po = production::order_rows;
@@ -22,7 +22,7 @@ void StoreProductionOrder(TestServer& server, const std::string& number, core::D
     r.User = 1;
     r.DataSch = date;
     po::HeaderWriter h;
-    h.SetData(core::FormatDateTime("dd.mm.yyyy", date)).SetNDoc(number);
+    h.SetData(core::FormatDateTime("dd.mm.yyyy", date)).SetNDoc(number).SetZveno(unit);
     if (!products.empty())
         h.SetStOper(products.front().Item).SetProdId(products.front().Item);
     std::int64_t no = 0;

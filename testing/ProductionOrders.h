@@ -16,8 +16,8 @@ struct ProductSpec {
     std::string Perfo = {}; // the perforation
 };
 
-// Stores production order `number` dated `date` with the products.
+// Stores production order `number` dated `date` with the products, of the unit when given.
 void StoreProductionOrder(TestServer& server, const std::string& number, core::DateTime date,
-                          const std::vector<ProductSpec>& products);
+                          const std::vector<ProductSpec>& products, const std::string& unit = "");
 
 } // namespace testkit

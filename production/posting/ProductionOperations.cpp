@@ -25,6 +25,7 @@
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PlanExplosion.h"
 #include "production/posting/ProductCosts.h"
+#include "production/posting/ProductionContractPosting.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
 #include "production/posting/RecipeMaterialReplacement.h"
@@ -344,6 +345,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterPlanOperations(registry);
     RegisterLedgerNormOperations(registry);
     RegisterProductionOrderTypes();
+    RegisterProductionContractOperations(registry);
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     ledger::RegisterDocumentType(KitAssemblyType());
