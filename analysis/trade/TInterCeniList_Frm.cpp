@@ -25,12 +25,13 @@ TInterCeniList_Frm::TInterCeniList_Frm(ui::Component* owner)
     Panel1.SetAlign(ui::Align::Bottom);
     DBGrid1.SetAlign(ui::Align::Client);
     LoadCatalogue();
-    DBGrid1.SetColumns({{.FieldName = "Chk", .Title = " ", .Width = 20, .CheckBox = true},
-                        {.FieldName = "ID", .Title = "Код", .ReadOnly = true},
-                        {.FieldName = "Text_Text", .Title = "Ценова листа", .ReadOnly = true}});
+    DBGrid1.SetColumns(
+        {{.FieldName = "Chk", .Title = " ", .Width = 20, .CheckBox = true},
+         {.FieldName = "ID", .Title = "Код", .Width = 50, .ReadOnly = true},
+         {.FieldName = "Text_Text", .Title = "Ценова листа", .Width = 250, .ReadOnly = true}});
     DBGrid1.SetDataSet(&CDS);
-    DBGrid1.AutoSizeColumns();
     SetBounds(0, 0, std::max(buttons.Width(), 360), 360);
+    SetPosition(ui::FormPosition::ScreenCenter);
 }
 
 void TInterCeniList_Frm::LoadCatalogue() {
