@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
@@ -252,6 +253,30 @@ private:
     bool detached_ = false;
 };
 
+// The check box of a check cell ticks on the press of the space bar: the view hands it the press
+// that opened it, and its release must not tick it again.
+class CheckCellEditor final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Space) {
+            QCheckBox::keyPressEvent(e);
+            return;
+        }
+        if (!e->isAutoRepeat())
+            toggle();
+        e->accept();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space)
+            e->accept();
+        else
+            QCheckBox::keyReleaseEvent(e);
+    }
+};
+
 // Cell editors by the layer's kind: a line edit (text, number), a date edit with its calendar,
 // a check box, a pick list, or a line edit with a "…" button that the form answers.
 class CellDelegate final : public QStyledItemDelegate {
@@ -269,7 +294,7 @@ public:
             break;
         }
         case ui::CellEditor::Check:
-            editor = new QCheckBox(parent);
+            editor = new CheckCellEditor(parent);
             editor->setAutoFillBackground(true);
             break;
         case ui::CellEditor::PickList: {

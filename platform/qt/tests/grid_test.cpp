@@ -3,6 +3,7 @@
 // headers.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -251,6 +252,41 @@ TEST_F(FrontEndTest, ACheckBoxColumnShowsATickForATrueValueInsteadOfItsText) {
     EXPECT_FALSE(model->data(model->index(0, 1), Qt::CheckStateRole).isValid());
     EXPECT_EQ(Text(model, 0, 1), QString::fromUtf8("Захар кристална"));
     fe->SaveWindowImage(*form, ShotPath("grid_check_boxes.png").toStdString());
+}
+
+// The space bar ticks and unticks a check cell of an editable grid; Enter keeps the value.
+TEST_F(FrontEndTest, TheSpaceBarTicksACheckCell) {
+    auto form = ui::MakeForm<ui::Form>("CheckForm");
+    form->SetBounds(0, 0, 300, 200);
+    data::MemTable rows;
+    rows.AddFieldDef("Chk", data::FieldType::Boolean);
+    rows.AddFieldDef("Name", data::FieldType::String, 40);
+    rows.CreateDataSet();
+    rows.AppendRecord({false, "Едро"});
+    rows.First();
+    ui::DBGrid grid(form.get(), "Lists");
+    grid.SetBounds(8, 8, 280, 150);
+    grid.SetColumns({{.FieldName = "Chk", .Title = " ", .Width = 24, .CheckBox = true},
+                     {.FieldName = "Name", .Title = "Листа", .Width = 150, .ReadOnly = true}});
+    grid.SetDataSet(&rows);
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(grid));
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    for (const bool expected : {true, false}) {
+        view->setCurrentIndex(view->model()->index(0, 0)); // Enter moved on to the name
+        Pump();
+        QTest::keyClick(view, Qt::Key_Space);
+        Pump();
+        auto* box = view->findChild<QCheckBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), expected);
+        QTest::keyClick(box, Qt::Key_Return);
+        Pump();
+        EXPECT_EQ(rows.FieldByName("Chk").AsBoolean(), expected);
+    }
+    grid.SetDataSet(nullptr);
 }
 
 } // namespace grid_test
