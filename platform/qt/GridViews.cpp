@@ -332,6 +332,15 @@ public:
         });
         return editor;
     }
+    // A check cell's box covers the whole cell: the base places an editor beside the check box
+    // the cell paints, where a narrow column leaves it no room.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        if (qobject_cast<QCheckBox*>(editor))
+            editor->setGeometry(option.rect);
+        else
+            QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QString text = index.data(Qt::EditRole).toString();
         if (auto* d = qobject_cast<QDateEdit*>(editor)) {

@@ -281,6 +281,7 @@ TEST_F(FrontEndTest, TheSpaceBarTicksACheckCell) {
         Pump();
         auto* box = view->findChild<QCheckBox*>();
         ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->geometry(), view->visualRect(view->currentIndex())) << "seen whole";
         EXPECT_EQ(box->isChecked(), expected);
         QTest::keyClick(box, Qt::Key_Return);
         Pump();
