@@ -156,6 +156,43 @@ TEST_P(SalesByGroups, TheServerLinesOfThePeriod) {
     EXPECT_TRUE(Lines("99", false, 1).empty());
 }
 
+// A euro invoice at 2.00: the discount goes with the line's value, the book value is the stock's
+// in leva, so in the document's currency it is halved; a service line has no book value.
+TEST_P(SalesByGroups, TheLinesCarryTheirDiscountAndBookValue) {
+    sr::HeaderWriter h;
+    h.SetENDoc("1600").SetCustId("17");
+    sr::GoodsWriter g;
+    g.SetSkld("1").SetMat_Usl("P").SetKol1(4).SetSuma(40).SetDDS(8);
+    g.SetOtsStoinost(5).SetCenaSch(60);
+    sr::ServiceWriter u;
+    u.SetMat_Usl("U").SetKol1(1).SetSuma(10).SetDDS(2).SetOtsStoinost(1);
+    StoreSale(Server().OpenFirm()->Db(), 5, "1600", "2026-03-10",
+              {{h.TipRec(), data::SudValues(h.Sud())},
+               {g.TipRec(), data::SudValues(g.Sud())},
+               {u.TipRec(), data::SudValues(u.Sud())}});
+    Exec("UPDATE DbSysD.SYS_VD_D SET VKurs = 2 WHERE SAR1 = 5");
+    const auto lines = [this](std::int32_t market) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        Texts out;
+        if (!Ws().Proxy().NemzaSprProdPoGrupi2("01.03.2026", "31.03.2026", "17", "", "", "", "",
+                                               "789", false, stream, size, idx, false, false,
+                                               market, 0, 1, 0, false, false, "", 0))
+            return out;
+        std::unique_ptr<data::MemTable> rows;
+        if (!data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
+            return Texts{"no stream"};
+        for (rows->First(); !rows->Eof(); rows->Next())
+            out.push_back(rows->FieldByName("Id").AsString() + "|" +
+                          core::FormatFloat("0.00", rows->FieldByName("Sum").AsFloat()) + "|" +
+                          core::FormatFloat("0.00", rows->FieldByName("OtsSum").AsFloat()) + "|" +
+                          core::FormatFloat("0.00", rows->FieldByName("Cost").AsFloat()));
+        return out;
+    };
+    EXPECT_EQ(lines(4), (Texts{"P|80.00|10.00|60.00", "U|20.00|2.00|0.00"}));
+    EXPECT_EQ(lines(3), (Texts{"P|40.00|5.00|30.00", "U|10.00|1.00|0.00"}));
+}
+
 TEST_P(SalesByGroups, ACustomerListIsBoundAndBounded) {
     // A quote in a code is a code like any other; too many codes are refused.
     EXPECT_TRUE(Lines("15' OR '1'='1", false, 1).empty());
