@@ -1,5 +1,7 @@
 // The sales by groups: the server's lines in both modes and the menu variants through their
 // steps to the printed groups, subgroups and totals.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,26 +91,33 @@ protected:
         StoreSale(Server().OpenFirm()->Db(), sar, number, isoDay, rows);
     }
 
-    // "invoice|customer|article|quantity|amount" per line of the server's answer.
-    Texts Lines(const std::string& kl, bool noCredit, int subject) {
+    // The server's lines of March, each as `line` writes it; "no stream" when it does not load.
+    Texts ServerLines(const std::string& kl, bool noCredit, int subject, std::int32_t market,
+                      const std::function<std::string(data::MemTable&)>& line) {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         Texts out;
         if (!Ws().Proxy().NemzaSprProdPoGrupi2("01.03.2026", "31.03.2026", kl, "", "", "", "",
-                                               "789", noCredit, stream, size, idx, false, false, 4,
-                                               0, subject, 0, false, false, "", 0))
+                                               "789", noCredit, stream, size, idx, false, false,
+                                               market, 0, subject, 0, false, false, "", 0))
             return out;
         std::unique_ptr<data::MemTable> rows;
         if (!data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
             return {"no stream"};
         for (rows->First(); !rows->Eof(); rows->Next())
-            out.push_back(
-                rows->FieldByName("NFakt").AsString() + "|" + rows->FieldByName("Cust").AsString() +
-                "|" + rows->FieldByName("Id").AsString() + "|" +
-                rows->FieldByName("Grp1").AsString() + "/" + rows->FieldByName("Grp2").AsString() +
-                "|" + core::FormatFloat("0.00", rows->FieldByName("Kol").AsFloat()) + "|" +
-                core::FormatFloat("0.00", rows->FieldByName("Sum").AsFloat()));
+            out.push_back(line(*rows));
         return out;
+    }
+
+    // "invoice|customer|article|quantity|amount" per line of the server's answer.
+    Texts Lines(const std::string& kl, bool noCredit, int subject) {
+        return ServerLines(kl, noCredit, subject, 4, [](data::MemTable& r) {
+            return r.FieldByName("NFakt").AsString() + "|" + r.FieldByName("Cust").AsString() +
+                   "|" + r.FieldByName("Id").AsString() + "|" + r.FieldByName("Grp1").AsString() +
+                   "/" + r.FieldByName("Grp2").AsString() + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Kol").AsFloat()) + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Sum").AsFloat());
+        });
     }
 
     // The period of March and every other step taken as preset.
@@ -172,22 +181,12 @@ TEST_P(SalesByGroups, TheLinesCarryTheirDiscountAndBookValue) {
                {u.TipRec(), data::SudValues(u.Sud())}});
     Exec("UPDATE DbSysD.SYS_VD_D SET VKurs = 2 WHERE SAR1 = 5");
     const auto lines = [this](std::int32_t market) {
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0, idx = 0;
-        Texts out;
-        if (!Ws().Proxy().NemzaSprProdPoGrupi2("01.03.2026", "31.03.2026", "17", "", "", "", "",
-                                               "789", false, stream, size, idx, false, false,
-                                               market, 0, 1, 0, false, false, "", 0))
-            return out;
-        std::unique_ptr<data::MemTable> rows;
-        if (!data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
-            return Texts{"no stream"};
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out.push_back(rows->FieldByName("Id").AsString() + "|" +
-                          core::FormatFloat("0.00", rows->FieldByName("Sum").AsFloat()) + "|" +
-                          core::FormatFloat("0.00", rows->FieldByName("OtsSum").AsFloat()) + "|" +
-                          core::FormatFloat("0.00", rows->FieldByName("Cost").AsFloat()));
-        return out;
+        return ServerLines("17", false, 1, market, [](data::MemTable& r) {
+            return r.FieldByName("Id").AsString() + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Sum").AsFloat()) + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("OtsSum").AsFloat()) + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Cost").AsFloat());
+        });
     };
     EXPECT_EQ(lines(4), (Texts{"P|80.00|10.00|60.00", "U|20.00|2.00|0.00"}));
     EXPECT_EQ(lines(3), (Texts{"P|40.00|5.00|30.00", "U|10.00|1.00|0.00"}));
