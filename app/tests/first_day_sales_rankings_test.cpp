@@ -1,7 +1,8 @@
 // The customers' ranking by turnover on a fresh installation, on both roads: goods bought and
 // sold through their windows on the seeded firm, then 3/3122/3274 from its menu row for today
 // ranks the seeded customer with the invoice's amount, and the total is the sales by customer
-// and invoice of 3/3122/3265 for the same day. The test adds no rows of its own.
+// and invoice of 3/3122/3265 for the same day, with the goods' book value and the markup. The
+// test adds no rows of its own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,7 +73,8 @@ TEST_P(FirstDaySalesRankings, TheInvoicedCustomerIsRankedWithItsTurnover) {
     OpenFeature(3, 3122, 3274, "Класация на клиентите по оборот");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage() << Shown();
     const common::ClientSession& s = common::CurrentSession();
-    const std::string sum = core::FormatFloat(s.AmountMask.empty() ? "0.00" : s.AmountMask, 200);
+    const std::string mask = s.AmountMask.empty() ? "0.00" : s.AmountMask;
+    const std::string sum = core::FormatFloat(mask, 200);
     EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText4"}),
               Texts{"1|1|" + sum});
     const Texts ranked = testkit::PrintedTexts(pages_, "TotalSum4");
@@ -84,7 +86,10 @@ TEST_P(FirstDaySalesRankings, TheInvoicedCustomerIsRankedWithItsTurnover) {
     OpenFeature(3, 3122, 3265, "Продажби по фактури на клиенти");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage() << Shown();
     ASSERT_TRUE(pages_);
-    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText4"), Texts{sum});
+    // Two of the ten bought for 100.00 leave at their book value: 20.00, a markup of 90 %.
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText4", "ColText7", "ColText8", "ColText9"}),
+              Texts{sum + "|" + core::FormatFloat(mask, 20) + "|" + core::FormatFloat(mask, 180) +
+                    "|" + core::FormatFloat(mask, 90)});
     EXPECT_EQ(ranked, Texts{sum});
     ui::App().ProcessMessages();
 }

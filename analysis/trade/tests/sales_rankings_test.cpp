@@ -41,10 +41,11 @@ protected:
              " ('A', 'Айран', '5'), ('B', 'Боза', '5');"
              "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1'),"
              " ('K2', 'Клиент 2')");
-        // K1: 2 A at 10.00 and 3 A at 12.00 (56.00), then 244.00 of B; K2: 120.00 of B.
-        Sale(1, "2001", "2024-03-05", "K1", {{"A", 2, 10}, {"A", 3, 12}});
-        Sale(2, "2002", "2024-03-12", "K2", {{"B", 12, 10}});
-        Sale(3, "2003", "2024-03-20", "K1", {{"B", 24.4, 10}});
+        // K1: 2 A at 10.00 and 3 A at 12.00 (56.00, book value 42.00, 4.00 off), then 244.00
+        // of B (6.00 off, no book value); K2: 120.00 of B (book value 90.00).
+        Sale(1, "2001", "2024-03-05", "K1", {{"A", 2, 10, 4, 16}, {"A", 3, 12, 0, 26}});
+        Sale(2, "2002", "2024-03-12", "K2", {{"B", 12, 10, 0, 90}});
+        Sale(3, "2003", "2024-03-20", "K1", {{"B", 24.4, 10, 6}});
         Sale(4, "2004", "2024-04-02", "K2", {{"B", 100, 10}});
     }
     void TearDown() override {
@@ -53,7 +54,7 @@ protected:
     }
     struct Sold {
         std::string Mat;
-        double Kol, Price;
+        double Kol, Price, Discount = 0, Book = 0;
     };
     void Sale(std::int64_t sar, const std::string& number, const std::string& day,
               const std::string& cust, const std::vector<Sold>& lines) {
@@ -64,7 +65,7 @@ protected:
             ir::GoodsWriter g;
             g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetEdCena(l.Price).SetSuma(l.Kol *
                                                                                        l.Price);
-            g.SetDDS(l.Kol * l.Price / 5);
+            g.SetDDS(l.Kol * l.Price / 5).SetOtsStoinost(l.Discount).SetCenaSch(l.Book);
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
         const auto firm = Server().OpenFirm();
@@ -113,9 +114,10 @@ TEST_P(SalesRankings, CustomersByTurnoverOfMarch) {
     RankingSteps();
     ReportSalesRankings("3274. Класация на клиентите по оборот", 3);
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText4"}),
-              (Texts{"1|K1|300.00", "2|K2|120.00"}));
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText4", "ColText5"}),
+              (Texts{"1|K1|300.00|10.00", "2|K2|120.00|0.00"}));
     EXPECT_EQ(testkit::PrintedTexts(pages_, "TotalSum4"), Texts{"420.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "TotalSum5"), Texts{"10.00"});
 }
 
 TEST_P(SalesRankings, GoodsRankedByQuantity) {
@@ -169,8 +171,10 @@ TEST_P(SalesRankings, InvoicesOfOneCustomer) {
     testkit::CatchPreviewPages(driver_, pages_);
     ReportSalesByCustomerInvoice("3265. Продажби по фактури на клиенти");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    const auto invoices = testkit::PrintedTexts(pages_, "ColText1");
-    EXPECT_EQ(invoices, (Texts{"2001", "2003"}));
+    // Invoice, value, book value, difference and markup.
+    EXPECT_EQ(
+        testkit::PrintedRows(pages_, {"ColText1", "ColText4", "ColText7", "ColText8", "ColText9"}),
+        (Texts{"2001|56.00|42.00|14.00|25.00", "2003|244.00|0.00|244.00|100.00"}));
 }
 
 TEST_P(SalesRankings, MissingSettingAndReversedPeriodStop) {

@@ -146,6 +146,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     t->AddFieldDef("Mat_AltName", data::FieldType::String, 120);
     t->AddFieldDef("SkldTxt", data::FieldType::String, 80);
     t->AddFieldDef("DataDoc", data::FieldType::String, 10);
+    t->AddFieldDef("OtsSum", data::FieldType::Float);
+    t->AddFieldDef("Cost", data::FieldType::Float);
     t->CreateDataSet();
     if (q.DocumentTypes.empty())
         return t;
@@ -261,13 +263,14 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         if ((service && q.Subject == 2) || (!service && q.Subject == 3))
             continue;
         std::string code, unit, sklad, account, extAn;
-        double kol = 0, sum = 0, vat = 0;
+        double kol = 0, sum = 0, vat = 0, discount = 0, cost = 0;
         if (service) {
             const auto s = ir::ServiceRow::FromSud(rowKind, place, st.ColumnText(8));
             code = core::Trim(s.Mat_Usl());
             unit = core::Trim(s.Mrka1());
             account = core::Trim(s.Smetka());
             kol = s.Kol1(), sum = s.Suma(), vat = s.DDS();
+            discount = s.OtsStoinost();
         } else {
             const auto g = ir::GoodsRow::FromSud(rowKind, place, st.ColumnText(8));
             code = core::Trim(g.Mat_Usl());
@@ -276,6 +279,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
             account = core::Trim(g.Smetka());
             extAn = core::Trim(sg::AnalyticOf(g, q.AnalyticLevel));
             kol = g.Kol1(), sum = g.Suma(), vat = g.DDS();
+            discount = g.OtsStoinost();
+            cost = g.CenaSch();
         }
         if (q.Accounts == SalesLineAccounts::FinishedGoods && !finishedGoods.count(account))
             continue;
@@ -289,9 +294,13 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         if ((!group.empty() && card[1] != group) || (!subgroup.empty() && card[2] != subgroup) ||
             (!kind.empty() && card[3] != kind))
             continue;
+        // The book value is kept in leva, the rest in the document's currency.
         if (q.Market != 3) {
             sum *= rate;
             vat *= rate;
+            discount *= rate;
+        } else {
+            cost /= rate;
         }
         const auto& cust = customers.Of(head.Cust, 3);
         const std::string id = q.MergedLots ? base : code;
@@ -332,7 +341,9 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
                          card[9],
                          card[10],
                          sklad.empty() ? std::string() : warehouses.Of(sklad, 1)[0],
-                         dataDoc});
+                         dataDoc,
+                         discount,
+                         cost});
     }
     t->First();
     return t;

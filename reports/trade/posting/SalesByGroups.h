@@ -44,7 +44,9 @@ SalesLineAccounts ParseSalesLineAccounts(bool divide, const std::string& filter)
 // Mat_Name, OldId, Knd ("USL" for a service), Mrka, Mrka_Name, NFakt, Cust, Cust_Name, CustGrp,
 // CustGr_Name, Sklad, NachPl, ExtAn, Podelenie, God, Mes, Kol, EdCena, Sum, DDS, SumDDS, Valuta,
 // Val_Name, VKurs, Gr3_Name, KolMr2 (1 the second unit is kept), Koef, Mat_EngName, Mat_AltName,
-// SkldTxt, DataDoc (the document's date, yyyy-mm-dd); reversed documents are left out.
+// SkldTxt, DataDoc (the document's date, yyyy-mm-dd), OtsSum (the line's discount), Cost (its
+// book value; a service has none); reversed documents are left out. The amounts are in leva,
+// with Market 3 in the document's currency.
 std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGroupsQuery& q);
 
 } // namespace trade

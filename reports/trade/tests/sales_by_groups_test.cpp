@@ -1,5 +1,7 @@
 // The sales by groups: the server's lines in both modes and the menu variants through their
 // steps to the printed groups, subgroups and totals.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,26 +91,33 @@ protected:
         StoreSale(Server().OpenFirm()->Db(), sar, number, isoDay, rows);
     }
 
-    // "invoice|customer|article|quantity|amount" per line of the server's answer.
-    Texts Lines(const std::string& kl, bool noCredit, int subject) {
+    // The server's lines of March, each as `line` writes it; "no stream" when it does not load.
+    Texts ServerLines(const std::string& kl, bool noCredit, int subject, std::int32_t market,
+                      const std::function<std::string(data::MemTable&)>& line) {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         Texts out;
         if (!Ws().Proxy().NemzaSprProdPoGrupi2("01.03.2026", "31.03.2026", kl, "", "", "", "",
-                                               "789", noCredit, stream, size, idx, false, false, 4,
-                                               0, subject, 0, false, false, "", 0))
+                                               "789", noCredit, stream, size, idx, false, false,
+                                               market, 0, subject, 0, false, false, "", 0))
             return out;
         std::unique_ptr<data::MemTable> rows;
         if (!data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
             return {"no stream"};
         for (rows->First(); !rows->Eof(); rows->Next())
-            out.push_back(
-                rows->FieldByName("NFakt").AsString() + "|" + rows->FieldByName("Cust").AsString() +
-                "|" + rows->FieldByName("Id").AsString() + "|" +
-                rows->FieldByName("Grp1").AsString() + "/" + rows->FieldByName("Grp2").AsString() +
-                "|" + core::FormatFloat("0.00", rows->FieldByName("Kol").AsFloat()) + "|" +
-                core::FormatFloat("0.00", rows->FieldByName("Sum").AsFloat()));
+            out.push_back(line(*rows));
         return out;
+    }
+
+    // "invoice|customer|article|quantity|amount" per line of the server's answer.
+    Texts Lines(const std::string& kl, bool noCredit, int subject) {
+        return ServerLines(kl, noCredit, subject, 4, [](data::MemTable& r) {
+            return r.FieldByName("NFakt").AsString() + "|" + r.FieldByName("Cust").AsString() +
+                   "|" + r.FieldByName("Id").AsString() + "|" + r.FieldByName("Grp1").AsString() +
+                   "/" + r.FieldByName("Grp2").AsString() + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Kol").AsFloat()) + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Sum").AsFloat());
+        });
     }
 
     // The period of March and every other step taken as preset.
@@ -154,6 +163,33 @@ TEST_P(SalesByGroups, TheServerLinesOfThePeriod) {
     EXPECT_EQ(Lines("16", false, 3), (Texts{"1501|16|U|/|1.00|7.00"}));
     EXPECT_EQ(Lines("15, 16", true, 2).size(), 2u);
     EXPECT_TRUE(Lines("99", false, 1).empty());
+}
+
+// A euro invoice at 2.00: the discount goes with the line's value, the book value is the stock's
+// in leva, so in the document's currency it is halved; a service line has no book value.
+TEST_P(SalesByGroups, TheLinesCarryTheirDiscountAndBookValue) {
+    sr::HeaderWriter h;
+    h.SetENDoc("1600").SetCustId("17");
+    sr::GoodsWriter g;
+    g.SetSkld("1").SetMat_Usl("P").SetKol1(4).SetSuma(40).SetDDS(8);
+    g.SetOtsStoinost(5).SetCenaSch(60);
+    sr::ServiceWriter u;
+    u.SetMat_Usl("U").SetKol1(1).SetSuma(10).SetDDS(2).SetOtsStoinost(1);
+    StoreSale(Server().OpenFirm()->Db(), 5, "1600", "2026-03-10",
+              {{h.TipRec(), data::SudValues(h.Sud())},
+               {g.TipRec(), data::SudValues(g.Sud())},
+               {u.TipRec(), data::SudValues(u.Sud())}});
+    Exec("UPDATE DbSysD.SYS_VD_D SET VKurs = 2 WHERE SAR1 = 5");
+    const auto lines = [this](std::int32_t market) {
+        return ServerLines("17", false, 1, market, [](data::MemTable& r) {
+            return r.FieldByName("Id").AsString() + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Sum").AsFloat()) + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("OtsSum").AsFloat()) + "|" +
+                   core::FormatFloat("0.00", r.FieldByName("Cost").AsFloat());
+        });
+    };
+    EXPECT_EQ(lines(4), (Texts{"P|80.00|10.00|60.00", "U|20.00|2.00|0.00"}));
+    EXPECT_EQ(lines(3), (Texts{"P|40.00|5.00|30.00", "U|10.00|1.00|0.00"}));
 }
 
 TEST_P(SalesByGroups, ACustomerListIsBoundAndBounded) {
