@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -301,6 +302,8 @@ private:
         head_[kNDoc] = number;
         head_[kNIzp] = counterparty;
         date_ = d;
+        // The lines' date in its stored form, made once per head.
+        lineDate_ = d ? data::ToStoredValue(*d, data::FieldType::Unknown) : data::Value();
     }
 
     // Appends the head's row, or sets its values over the row of the same key written before
@@ -382,11 +385,22 @@ private:
         if (!DocumentRowPassesFilters(f_, counterparty_, number_, article, warehouse))
             return;
         const Where w{number_};
-        insertLine_.Bind({year, month, date_ ? data::Value(*date_) : data::Value(), number_,
-                          counterparty_, ordinal, kind, article, warehouse,
-                          NumberValue("Kol", qty, w), NumberValue("Stojn", value, w),
-                          NumberValue("EdCena", price, w), NumberValue("DDS", vat, w),
-                          NumberValue("RazprSt", spread, w)});
+        const data::Value values[] = {year,
+                                      month,
+                                      lineDate_,
+                                      number_,
+                                      counterparty_,
+                                      ordinal,
+                                      kind,
+                                      article,
+                                      warehouse,
+                                      NumberValue("Kol", qty, w),
+                                      NumberValue("Stojn", value, w),
+                                      NumberValue("EdCena", price, w),
+                                      NumberValue("DDS", vat, w),
+                                      NumberValue("RazprSt", spread, w)};
+        for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
+            insertLine_.Bind(i + 1, values[i]);
         insertLine_.Run();
         insertLine_.Reset();
     }
@@ -399,6 +413,7 @@ private:
     bool headPassed_ = false;
     std::string counterparty_, number_;
     std::optional<core::DateTime> date_;
+    data::Value lineDate_;
     std::set<std::tuple<int, int, double, std::string, std::string>> written_;
     std::map<std::tuple<int, int, std::string, std::string>, std::int64_t> rowOfKey_;
     std::optional<std::map<std::string, std::string>> codes_;
@@ -457,12 +472,16 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     std::set<drt::DocKey> listed;
     std::set<int> kinds;
     int first = 0, last = 0;
+    data::Field& listedYear = fvd->FieldByName("Godina");
+    data::Field& listedMonth = fvd->FieldByName("Mesec");
+    data::Field& listedKind = fvd->FieldByName("NED");
+    data::Field& listedSar1 = fvd->FieldByName("SAR1");
+    data::Field& listedSar2 = fvd->FieldByName("SAR2");
     for (fvd->First(); !fvd->Eof(); fvd->Next()) {
-        const int year = fvd->FieldByName("Godina").AsInteger();
-        const int month = fvd->FieldByName("Mesec").AsInteger();
-        const int ned = fvd->FieldByName("NED").AsInteger();
-        listed.insert({year, month, ned, fvd->FieldByName("SAR1").AsLargeInt(),
-                       fvd->FieldByName("SAR2").AsLargeInt()});
+        const int year = listedYear.AsInteger();
+        const int month = listedMonth.AsInteger();
+        const int ned = listedKind.AsInteger();
+        listed.insert({year, month, ned, listedSar1.AsLargeInt(), listedSar2.AsLargeInt()});
         kinds.insert(ned);
         const int period = year * 100 + month;
         first = first == 0 ? period : std::min(first, period);
