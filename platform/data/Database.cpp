@@ -93,34 +93,40 @@ std::string Statement::ParamName(int index) const {
     return n ? n : "";
 }
 
-void Statement::Bind(int index, const Value& v) {
-    const Value s = ToStoredValue(v, FieldType::Unknown);
-    int rc = SQLITE_OK;
+namespace {
+
+// Binds a value as stored (ToStoredValue leaves only these kinds).
+int BindStored(sqlite3_stmt* stmt, int index, const Value& s) {
     switch (s.kind()) {
     case Value::Kind::Null:
-        rc = sqlite3_bind_null(stmt_, index);
-        break;
+        return sqlite3_bind_null(stmt, index);
     case Value::Kind::Int:
-        rc = sqlite3_bind_int64(stmt_, index, std::get<std::int64_t>(s.variant()));
-        break;
+        return sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(s.variant()));
     case Value::Kind::Float:
-        rc = sqlite3_bind_double(stmt_, index, std::get<double>(s.variant()));
-        break;
+        return sqlite3_bind_double(stmt, index, std::get<double>(s.variant()));
     case Value::Kind::Text: {
         const auto& t = std::get<std::string>(s.variant());
-        rc = sqlite3_bind_text64(stmt_, index, t.data(), t.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-        break;
+        return sqlite3_bind_text64(stmt, index, t.data(), t.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     case Value::Kind::Bytes: {
         const auto& b = std::get<Bytes>(s.variant());
-        rc = b.empty() ? sqlite3_bind_zeroblob(stmt_, index, 0)
-                       : sqlite3_bind_blob64(stmt_, index, b.data(), b.size(), SQLITE_TRANSIENT);
-        break;
+        return b.empty() ? sqlite3_bind_zeroblob(stmt, index, 0)
+                         : sqlite3_bind_blob64(stmt, index, b.data(), b.size(), SQLITE_TRANSIENT);
     }
     default: // ToStoredValue leaves no other kind
-        rc = sqlite3_bind_null(stmt_, index);
-        break;
+        return sqlite3_bind_null(stmt, index);
     }
+}
+
+} // namespace
+
+void Statement::Bind(int index, const Value& v) {
+    using K = Value::Kind;
+    // Only booleans, currency and dates change on their way to the store.
+    const K k = v.kind();
+    const int rc = k == K::Bool || k == K::Currency || k == K::DateTime
+                       ? BindStored(stmt_, index, ToStoredValue(v, FieldType::Unknown))
+                       : BindStored(stmt_, index, v);
     if (rc != SQLITE_OK)
         Fail(rc);
 }

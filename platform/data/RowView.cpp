@@ -30,12 +30,24 @@ std::optional<double> StoredNumber(std::string_view text) {
 } // namespace
 
 std::vector<std::string> SudValues(std::string_view sud) {
+    const auto pairAt = [&](std::size_t i, char a, char b) {
+        return i + 1 < sud.size() && sud[i] == a && sud[i + 1] == b;
+    };
+    // The values counted first, so that the list is made once.
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < sud.size(); ++i)
+        if (pairAt(i, '@', '@') || pairAt(i, '\r', '\n')) {
+            ++count;
+            ++i;
+        } else if (sud[i] == '\r' || sud[i] == '\n') {
+            ++count;
+        }
     std::vector<std::string> values;
+    values.reserve(sud.empty() ? 0 : count);
     std::size_t start = 0;
     while (start < sud.size()) {
         std::size_t end = start;
-        while (end < sud.size() && sud[end] != '\r' && sud[end] != '\n' &&
-               sud.compare(end, 2, "@@") != 0)
+        while (end < sud.size() && sud[end] != '\r' && sud[end] != '\n' && !pairAt(end, '@', '@'))
             ++end;
         values.emplace_back(sud.substr(start, end - start));
         if (end == sud.size())
@@ -46,7 +58,7 @@ std::vector<std::string> SudValues(std::string_view sud) {
                 values.emplace_back();
             continue;
         }
-        start = end + (sud.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        start = end + (pairAt(end, '\r', '\n') ? 2 : 1);
     }
     return values;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
+#include "platform/data/FieldDefs.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/Table.h"
@@ -69,13 +71,64 @@ std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlVa
     return rows;
 }
 
+// Rows written into a work table of the user's Temp by one prepared insert of the named columns,
+// each value converted and stored as the table's own post would store it.
+class WorkTableInsert {
+public:
+    WorkTableInsert(data::Table& table, const std::vector<std::string>& columns) {
+        std::string names, marks;
+        for (const std::string& c : columns) {
+            names_.push_back(c);
+            types_.push_back(table.FieldByName(c).DataType());
+            names += (names.empty() ? "" : ", ") + data::QuoteIdentifier(c);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        insert_.emplace(common::WorkSession().Db().Prepare(
+            "INSERT INTO temp." + data::QuoteIdentifier(table.TableName()) + " (" + names +
+            ") VALUES (" + marks + ")"));
+    }
+
+    // One value per column; a null leaves the column empty.
+    void Insert(const std::vector<data::Value>& values) {
+        for (std::size_t i = 0; i < types_.size(); ++i)
+            insert_->Bind(static_cast<int>(i) + 1, Stored(i, values[i]));
+        insert_->Run();
+        insert_->Reset();
+    }
+
+    // The value as the column stores it; core::ConversionError naming the column when it does
+    // not convert.
+    data::Value Stored(std::size_t column, const data::Value& v) const {
+        try {
+            return data::ToStoredValue(data::ConvertToFieldType(types_[column], v), types_[column]);
+        } catch (const core::ConversionError& e) {
+            throw core::ConversionError(std::string(e.what()) + " (поле '" + names_[column] + "')");
+        }
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<data::FieldType> types_;
+    std::optional<data::Statement> insert_;
+};
+
+// The rows read copied into the work table, by the columns both have.
 void CopyRows(data::MemTable& rows, data::Table& target) {
+    std::vector<std::string> columns;
+    std::vector<data::Field*> sources;
+    for (int i = 0; i < rows.FieldCount(); ++i)
+        if (target.FindField(rows.Fields(i).FieldName())) {
+            columns.push_back(rows.Fields(i).FieldName());
+            sources.push_back(&rows.Fields(i));
+        }
+    if (columns.empty())
+        return;
+    WorkTableInsert insert(target, columns);
+    std::vector<data::Value> values(columns.size());
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        target.Append();
-        for (int i = 0; i < rows.FieldCount(); ++i)
-            if (data::Field* f = target.FindField(rows.Fields(i).FieldName()))
-                f->SetValue(rows.Fields(i).AsValue());
-        target.Post();
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            values[i] = sources[i]->AsValue();
+        insert.Insert(values);
     }
 }
 
@@ -98,30 +151,64 @@ data::Value NumberValue(const char* field, const std::string& text, const Where&
     return *n;
 }
 
-void SetNumber(data::Table& t, const char* field, const std::string& text, const Where& w) {
-    const data::Value n = NumberValue(field, text, w);
+// The columns of FGRep in their order; the first five are a head's key.
+enum HeadColumn : std::size_t {
+    kGodina,
+    kMesec,
+    kData,
+    kNDoc,
+    kNIzp,
+    kDataDoc,
+    kKWidDoc,
+    kWidSdelka,
+    kIzp,
+    kSity,
+    kAddr,
+    kBanka,
+    kDanN,
+    kBULSTAT,
+    kStojn,
+    kDDS,
+    kObSum,
+    kText,
+    kNachPl,
+    kKVidVal,
+    kVKurs,
+    kHeadColumns
+};
+constexpr std::size_t kHeadKey = kNIzp + 1;
+const std::vector<std::string> kHeadNames{
+    "Godina",    "Mesec", "Data",  "NDoc", "NIzp",   "DataDoc", "KWidDoc",
+    "WidSdelka", "Izp",   "Sity",  "Addr", "Banka",  "DanN",    "BULSTAT",
+    "Stojn",     "DDS",   "ObSum", "Text", "NachPl", "KVidVal", "VKurs"};
+
+// A head's values by column; a null one is not set.
+using HeadValues = std::vector<data::Value>;
+
+void SetNumber(HeadValues& head, HeadColumn c, const std::string& text, const Where& w) {
+    data::Value n = NumberValue(kHeadNames[c].c_str(), text, w);
     if (!n.IsNull())
-        t.FieldByName(field).SetValue(n);
+        head[c] = std::move(n);
 }
 
-void SetDate(data::Table& t, const char* field, const std::string& text, const Where& w) {
+void SetDate(HeadValues& head, HeadColumn c, const std::string& text, const Where& w) {
     const std::string v = core::Trim(text);
     if (v.empty())
         return;
     const std::optional<core::DateTime> d = core::TryStrToDate(v);
     if (!d)
-        throw core::Error(w.Text(std::string(field) + " \"" + v + "\""));
-    t.FieldByName(field).SetAsDateTime(*d);
+        throw core::Error(w.Text(kHeadNames[c] + " \"" + v + "\""));
+    head[c] = *d;
 }
 
-void SetInteger(data::Table& t, const char* field, const std::string& text) {
+void SetInteger(HeadValues& head, HeadColumn c, const std::string& text) {
     const std::optional<double> n = core::TryStrToFloat(core::Trim(text));
     if (n)
-        t.FieldByName(field).SetAsInteger(static_cast<std::int64_t>(*n));
+        head[c] = static_cast<std::int64_t>(*n);
 }
 
-void SetText(data::Table& t, const char* field, const std::string& text) {
-    t.FieldByName(field).SetAsString(text);
+void SetText(HeadValues& head, HeadColumn c, const std::string& text) {
+    head[c] = text;
 }
 
 // The acquisition codes' payment kinds, read once.
@@ -137,13 +224,16 @@ std::map<std::string, std::string> PaymentKindsOfCodes() {
 // written, whose date, number and counterparty the lines take.
 class Builder {
 public:
-    // Lines are appended by one prepared insert into the work session's FTRep.
+    // Heads and lines are written by prepared statements into the work session's FGRep and
+    // FTRep.
     Builder(const DocumentReportFilters& f, data::Table& heads)
-        : f_(f), heads_(heads),
+        : f_(f), insertHead_(heads, kHeadNames),
+          updateHead_(common::WorkSession().Db().Prepare(HeadUpdate())),
           insertLine_(common::WorkSession().Db().Prepare(
               "INSERT INTO temp.\"FTRep\" (Godina, Mesec, Data, NDoc, NIzp, NRed, Vid, NMat,"
               " NSklad, Kol, Stojn, EdCena, DDS, RazprSt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?)")) {}
+              " ?, ?, ?, ?)")),
+          head_(kHeadColumns) {}
 
     void Row(int year, int month, std::int64_t kind, std::int64_t no, const std::string& sud) {
         if (kind == kPurchaseHead)
@@ -180,6 +270,17 @@ public:
     void NextDocument() { headPassed_ = false; }
 
 private:
+    // "UPDATE ... SET DataDoc = COALESCE(?, DataDoc), ... WHERE rowid = ?": a head's values set
+    // over those of the row of its key, the key kept.
+    static std::string HeadUpdate() {
+        std::string sets;
+        for (std::size_t c = kHeadKey; c < kHeadColumns; ++c) {
+            const std::string name = data::QuoteIdentifier(kHeadNames[c]);
+            sets += (sets.empty() ? "" : ", ") + name + " = COALESCE(?, " + name + ")";
+        }
+        return "UPDATE temp.\"FGRep\" SET " + sets + " WHERE rowid = ?";
+    }
+
     bool HeadPasses(const std::string& counterparty, const std::string& number) {
         headPassed_ = DocumentRowPassesFilters(f_, counterparty, number, "**", "");
         counterparty_ = counterparty;
@@ -187,27 +288,44 @@ private:
         return headPassed_;
     }
 
-    // Appends the head's row, or edits the one of the same key written before.
+    // Starts the head's values: its key, the rest not set.
     void StartHead(int year, int month, const std::string& date, const std::string& number,
                    const std::string& counterparty, const Where& w) {
         const std::optional<core::DateTime> d = core::TryStrToDate(core::Trim(date));
         if (!core::Trim(date).empty() && !d)
             throw core::Error(w.Text("Data \"" + date + "\""));
-        const auto key = std::make_tuple(year, month, d ? d->value : 0.0, number, counterparty);
-        if (written_.count(key) &&
-            heads_.Locate("Godina;Mesec;NDoc;NIzp", {year, month, number, counterparty}, {})) {
-            heads_.Edit();
-        } else {
-            written_.insert(key);
-            heads_.Append();
-            heads_.FieldByName("Godina").SetAsInteger(year);
-            heads_.FieldByName("Mesec").SetAsInteger(month);
-            if (d)
-                heads_.FieldByName("Data").SetAsDateTime(*d);
-            SetText(heads_, "NDoc", number);
-            SetText(heads_, "NIzp", counterparty);
-        }
+        std::fill(head_.begin(), head_.end(), data::Value());
+        head_[kGodina] = year;
+        head_[kMesec] = month;
+        if (d)
+            head_[kData] = *d;
+        head_[kNDoc] = number;
+        head_[kNIzp] = counterparty;
         date_ = d;
+        // The lines' date in its stored form, made once per head.
+        lineDate_ = d ? data::ToStoredValue(*d, data::FieldType::Unknown) : data::Value();
+    }
+
+    // Appends the head's row, or sets its values over the row of the same key written before
+    // (the first row of its year, month, number and counterparty).
+    void PostHead() {
+        const auto key = std::make_tuple(head_[kGodina].AsInteger(), head_[kMesec].AsInteger(),
+                                         date_ ? date_->value : 0.0, number_, counterparty_);
+        const auto shortKey =
+            std::make_tuple(std::get<0>(key), std::get<1>(key), number_, counterparty_);
+        const auto row = rowOfKey_.find(shortKey);
+        if (written_.count(key) && row != rowOfKey_.end()) {
+            for (std::size_t c = kHeadKey; c < kHeadColumns; ++c)
+                updateHead_.Bind(static_cast<int>(c - kHeadKey) + 1,
+                                 insertHead_.Stored(c, head_[c]));
+            updateHead_.Bind(static_cast<int>(kHeadColumns - kHeadKey) + 1, row->second);
+            updateHead_.Run();
+            updateHead_.Reset();
+            return;
+        }
+        written_.insert(key);
+        insertHead_.Insert(head_);
+        rowOfKey_.emplace(shortKey, common::WorkSession().Db().LastInsertRowId());
     }
 
     void PurchaseHead(int year, int month, const pr::HeaderRow& h) {
@@ -215,25 +333,25 @@ private:
             return;
         const Where w{h.NDoc()};
         StartHead(year, month, h.SchDate(), h.NDoc(), h.NDost(), w);
-        SetDate(heads_, "DataDoc", h.DocDate(), w);
-        SetInteger(heads_, "KWidDoc", h.VidDoc());
-        SetInteger(heads_, "WidSdelka", h.VidSdelka());
-        SetText(heads_, "Izp", h.DostName());
-        SetText(heads_, "Sity", h.DostCity());
-        SetText(heads_, "Addr", h.DostAddr());
-        SetText(heads_, "Banka", h.DostBank());
-        SetText(heads_, "DanN", h.DostVatNo());
-        SetText(heads_, "BULSTAT", h.DostBulstat());
-        SetNumber(heads_, "Stojn", h.SumText(), w);
-        SetNumber(heads_, "DDS", h.DDSText(), w);
-        SetNumber(heads_, "ObSum", h.SumDDSText(), w);
-        SetText(heads_, "Text", h.Description());
+        SetDate(head_, kDataDoc, h.DocDate(), w);
+        SetInteger(head_, kKWidDoc, h.VidDoc());
+        SetInteger(head_, kWidSdelka, h.VidSdelka());
+        SetText(head_, kIzp, h.DostName());
+        SetText(head_, kSity, h.DostCity());
+        SetText(head_, kAddr, h.DostAddr());
+        SetText(head_, kBanka, h.DostBank());
+        SetText(head_, kDanN, h.DostVatNo());
+        SetText(head_, kBULSTAT, h.DostBulstat());
+        SetNumber(head_, kStojn, h.SumText(), w);
+        SetNumber(head_, kDDS, h.DDSText(), w);
+        SetNumber(head_, kObSum, h.SumDDSText(), w);
+        SetText(head_, kText, h.Description());
         if (!codes_)
             codes_ = PaymentKindsOfCodes();
         const auto code = codes_->find(h.KodPrid());
         if (code != codes_->end())
-            SetText(heads_, "NachPl", code->second);
-        heads_.Post();
+            SetText(head_, kNachPl, code->second);
+        PostHead();
     }
 
     void SalesHead(int year, int month, const sr::HeaderRow& h) {
@@ -241,23 +359,23 @@ private:
             return;
         const Where w{h.ENDoc()};
         StartHead(year, month, h.SchDate(), h.ENDoc(), h.CustId(), w);
-        SetDate(heads_, "DataDoc", h.DocDate(), w);
-        SetInteger(heads_, "KWidDoc", h.WidDoc());
-        SetInteger(heads_, "WidSdelka", h.Sdel());
-        SetText(heads_, "Izp", h.CustName());
-        SetText(heads_, "Sity", h.CustCity());
-        SetText(heads_, "Addr", h.CustAddr());
-        SetText(heads_, "Banka", h.CustBank());
-        SetText(heads_, "DanN", h.CustVatNo());
-        SetText(heads_, "BULSTAT", h.CustBulstat());
-        SetNumber(heads_, "Stojn", h.SumText(), w);
-        SetNumber(heads_, "DDS", h.DDSText(), w);
-        SetNumber(heads_, "ObSum", h.SumDDSText(), w);
-        SetText(heads_, "Text", h.Description());
-        SetText(heads_, "NachPl", h.NachPl());
-        SetText(heads_, "KVidVal", h.Valuta());
-        SetNumber(heads_, "VKurs", h.RateText(), w);
-        heads_.Post();
+        SetDate(head_, kDataDoc, h.DocDate(), w);
+        SetInteger(head_, kKWidDoc, h.WidDoc());
+        SetInteger(head_, kWidSdelka, h.Sdel());
+        SetText(head_, kIzp, h.CustName());
+        SetText(head_, kSity, h.CustCity());
+        SetText(head_, kAddr, h.CustAddr());
+        SetText(head_, kBanka, h.CustBank());
+        SetText(head_, kDanN, h.CustVatNo());
+        SetText(head_, kBULSTAT, h.CustBulstat());
+        SetNumber(head_, kStojn, h.SumText(), w);
+        SetNumber(head_, kDDS, h.DDSText(), w);
+        SetNumber(head_, kObSum, h.SumDDSText(), w);
+        SetText(head_, kText, h.Description());
+        SetText(head_, kNachPl, h.NachPl());
+        SetText(head_, kKVidVal, h.Valuta());
+        SetNumber(head_, kVKurs, h.RateText(), w);
+        PostHead();
     }
 
     void Line(int year, int month, std::int64_t kind, const std::string& ordinal,
@@ -267,22 +385,37 @@ private:
         if (!DocumentRowPassesFilters(f_, counterparty_, number_, article, warehouse))
             return;
         const Where w{number_};
-        insertLine_.Bind({year, month, date_ ? data::Value(*date_) : data::Value(), number_,
-                          counterparty_, ordinal, kind, article, warehouse,
-                          NumberValue("Kol", qty, w), NumberValue("Stojn", value, w),
-                          NumberValue("EdCena", price, w), NumberValue("DDS", vat, w),
-                          NumberValue("RazprSt", spread, w)});
+        const data::Value values[] = {year,
+                                      month,
+                                      lineDate_,
+                                      number_,
+                                      counterparty_,
+                                      ordinal,
+                                      kind,
+                                      article,
+                                      warehouse,
+                                      NumberValue("Kol", qty, w),
+                                      NumberValue("Stojn", value, w),
+                                      NumberValue("EdCena", price, w),
+                                      NumberValue("DDS", vat, w),
+                                      NumberValue("RazprSt", spread, w)};
+        for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
+            insertLine_.Bind(i + 1, values[i]);
         insertLine_.Run();
         insertLine_.Reset();
     }
 
     const DocumentReportFilters& f_;
-    data::Table& heads_;
+    WorkTableInsert insertHead_;
+    data::Statement updateHead_;
     data::Statement insertLine_;
+    HeadValues head_;
     bool headPassed_ = false;
     std::string counterparty_, number_;
     std::optional<core::DateTime> date_;
+    data::Value lineDate_;
     std::set<std::tuple<int, int, double, std::string, std::string>> written_;
+    std::map<std::tuple<int, int, std::string, std::string>, std::int64_t> rowOfKey_;
     std::optional<std::map<std::string, std::string>> codes_;
 };
 
@@ -339,12 +472,16 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     std::set<drt::DocKey> listed;
     std::set<int> kinds;
     int first = 0, last = 0;
+    data::Field& listedYear = fvd->FieldByName("Godina");
+    data::Field& listedMonth = fvd->FieldByName("Mesec");
+    data::Field& listedKind = fvd->FieldByName("NED");
+    data::Field& listedSar1 = fvd->FieldByName("SAR1");
+    data::Field& listedSar2 = fvd->FieldByName("SAR2");
     for (fvd->First(); !fvd->Eof(); fvd->Next()) {
-        const int year = fvd->FieldByName("Godina").AsInteger();
-        const int month = fvd->FieldByName("Mesec").AsInteger();
-        const int ned = fvd->FieldByName("NED").AsInteger();
-        listed.insert({year, month, ned, fvd->FieldByName("SAR1").AsLargeInt(),
-                       fvd->FieldByName("SAR2").AsLargeInt()});
+        const int year = listedYear.AsInteger();
+        const int month = listedMonth.AsInteger();
+        const int ned = listedKind.AsInteger();
+        listed.insert({year, month, ned, listedSar1.AsLargeInt(), listedSar2.AsLargeInt()});
         kinds.insert(ned);
         const int period = year * 100 + month;
         first = first == 0 ? period : std::min(first, period);

@@ -1,7 +1,12 @@
 // The generated row views on a sample schema: values by name, the stored forms they read, the
 // texts they write, and the refusal of a number that does not read.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "platform/data/RowView.h"
 #include "platform/data/tests/ViewSampleRowViews.h"
 
 namespace data {
@@ -57,6 +62,24 @@ TEST(RowView, ReadsTheStoredAndTheSentForms) {
     EXPECT_FALSE(r.Done());
     EXPECT_EQ(r.When(), "");
     EXPECT_TRUE(r.Extras().empty());
+}
+
+TEST(RowView, SudValuesSplitAtEverySeparator) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a@@", {"a", ""}},
+        {"a@@@@b", {"a", "", "b"}},
+        {"@@", {"", ""}},
+        {"a@b@", {"a@b@"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a@@b\r\nc", {"a", "b", "c"}},
+    };
+    for (const auto& [sud, values] : cases)
+        EXPECT_EQ(SudValues(sud), values) << sud;
 }
 
 TEST(RowView, RefusesANumberThatDoesNotReadNamingKindRowAndValue) {

@@ -160,6 +160,26 @@ TEST_P(DocumentReportTables, RepeatedHeadUpdatesItsRow) {
     EXPECT_EQ(Heads(), (Texts{"1600|15|9|||"}));
 }
 
+// The work tables' dates read back as dates and their numbers as numbers.
+TEST_P(DocumentReportTables, ValuesReadBackAsTheirColumns) {
+    March("725");
+    BuildDocumentReportTables(Only());
+    std::unique_ptr<data::Table> fvd, heads;
+    common::OpenTable(fvd, "TEMP", "FVD", false);
+    ASSERT_EQ(fvd->RecordCount(), 1);
+    EXPECT_EQ(fvd->FieldByName("DataSch").AsDateTime().value, core::EncodeDate(2012, 3, 7).value);
+    EXPECT_EQ(fvd->FieldByName("NED").AsInteger(), 725);
+    EXPECT_EQ(fvd->FieldByName("SAR1").AsLargeInt(), 21);
+    common::OpenTable(heads, "TEMP", "FGRep", false);
+    ASSERT_EQ(heads->RecordCount(), 1);
+    EXPECT_EQ(heads->FieldByName("Data").AsDateTime().value, core::EncodeDate(2012, 3, 7).value);
+    EXPECT_TRUE(heads->FieldByName("DataDoc").IsNull());
+    EXPECT_EQ(heads->FieldByName("KWidDoc").AsInteger(), 1);
+    EXPECT_EQ(heads->FieldByName("Izp").AsString(), "Доставчик ЕООД");
+    EXPECT_DOUBLE_EQ(heads->FieldByName("ObSum").AsFloat(), 120);
+    EXPECT_TRUE(heads->FieldByName("VKurs").IsNull());
+}
+
 TEST_P(DocumentReportTables, BadValuesRefused) {
     EXPECT_THROW(March("789,x"), core::Error);
     sr::HeaderWriter h;
