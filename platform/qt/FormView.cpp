@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_set>
 
 #include "platform/core/Text.h"
@@ -719,23 +720,74 @@ public:
             h->addStretch(1);
     }
 
+    // A row of two labelled controls whose second label stands where the design put it.
+    static bool IsPairRow(const LayoutNode& row) {
+        return row.items.size() == 4 &&
+               std::all_of(
+                   row.items.begin(), row.items.end(),
+                   [](const LayoutNode& i) { return i.kind == LayoutNode::Kind::Control; }) &&
+               IsLabelNode(row.items[2]);
+    }
+
+    // The rows of two labelled controls, when two or more of them have their second labels at
+    // one designed left: those labels and their controls then line up in a column of their own.
+    std::vector<bool> AlignedPairs(const LayoutNode& n) const {
+        std::vector<bool> aligned(n.items.size(), false);
+        std::map<int, int> lefts;
+        for (const LayoutNode& row : n.items)
+            if (IsPairRow(row))
+                ++lefts[row.items[2].control->Left()];
+        int best = 0, count = 0;
+        for (const auto& [left, rows] : lefts)
+            if (rows > count) {
+                best = left;
+                count = rows;
+            }
+        if (count < 2)
+            return aligned;
+        for (size_t r = 0; r < n.items.size(); ++r)
+            aligned[r] = IsPairRow(n.items[r]) && n.items[r].items[2].control->Left() == best;
+        return aligned;
+    }
+
+    void AddCell(QGridLayout* g, const LayoutNode& item, int row, int column, int span = 1) {
+        if (QWidget* w = W(item.control))
+            g->addWidget(w, row, column, 1, span,
+                         IsLabelNode(item)  ? Qt::AlignLeft | Qt::AlignVCenter
+                         : FillsWidth(item) ? Qt::Alignment()
+                                            : Qt::AlignLeft);
+    }
+
     void FillGrid(QGridLayout* g, const LayoutNode& n) {
-        g->setColumnStretch(1, 1);
+        const std::vector<bool> aligned = AlignedPairs(n);
+        const bool pairs = std::find(aligned.begin(), aligned.end(), true) != aligned.end();
+        // With a second column of labels the last column takes the spare room, and the first
+        // column of controls only when one of them fills its width.
+        const int span = pairs ? 3 : 1;
+        bool firstFills = !pairs;
+        for (size_t r = 0; r < n.items.size(); ++r)
+            if (aligned[r] && FillsWidth(n.items[r].items[1]))
+                firstFills = true;
+        g->setColumnStretch(1, firstFills ? 1 : 0);
+        if (pairs)
+            g->setColumnStretch(3, 1);
         for (size_t r = 0; r < n.items.size(); ++r) {
             const LayoutNode& row = n.items[r];
             int at = static_cast<int>(r);
-            if (QWidget* label = W(row.items.front().control))
-                g->addWidget(label, at, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            AddCell(g, row.items.front(), at, 0);
             Buddy(row.items[0], row.items[1]);
-            if (row.items.size() == 2 && row.items[1].kind == LayoutNode::Kind::Control) {
-                if (QWidget* w = W(row.items[1].control))
-                    g->addWidget(w, at, 1,
-                                 FillsWidth(row.items[1]) ? Qt::Alignment() : Qt::AlignLeft);
+            if (aligned[r]) {
+                AddCell(g, row.items[1], at, 1);
+                AddCell(g, row.items[2], at, 2);
+                AddCell(g, row.items[3], at, 3);
+                Buddy(row.items[2], row.items[3]);
+            } else if (row.items.size() == 2 && row.items[1].kind == LayoutNode::Kind::Control) {
+                AddCell(g, row.items[1], at, 1, span);
             } else {
                 auto* h = new QHBoxLayout();
                 h->setSpacing(6);
                 FillRow(h, row.items, 1);
-                g->addLayout(h, at, 1);
+                g->addLayout(h, at, 1, 1, span);
             }
             if (row.expands)
                 g->setRowStretch(at, 1);
