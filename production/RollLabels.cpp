@@ -49,7 +49,8 @@ bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int 
             return true;
         }
         report::PrintOptions options;
-        options.Queue = Printer.empty()         ? printing::FindLabelPrinterQueue(printing::kLabelPrinterModel)
+        options.Queue = Printer.empty()
+                            ? printing::FindLabelPrinterQueue(printing::kLabelPrinterModel)
                         : Printer == "Default" ? report::DefaultPrinterQueue()
                                                : printing::FindLabelPrinterQueue(Printer);
         if (ShowDialog) {
@@ -62,9 +63,9 @@ bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int 
             options.Copies = core::TryStrToInt(setup.Copies).value_or(1);
         }
         if (options.Queue.empty()) {
-            ui::ShowPlainMessage("Не е открит принтер " +
-                                 (Printer.empty() ? std::string(printing::kLabelPrinterModel)
-                                                  : Printer));
+            ui::ShowPlainMessage(
+                "Не е открит принтер " +
+                (Printer.empty() ? std::string(printing::kLabelPrinterModel) : Printer));
             return false;
         }
         report::Report& rep = labels.ReportOf(kMaterialLabel);
