@@ -521,12 +521,8 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
             std::string place;
             if (packaging) {
                 const std::string group = core::Trim(m.GrMat());
-                for (const char* g : kPlacedGroups)
-                    if (group == g)
-                        place = LkField(
-                            printing::LookUpFields("SELECT E3 FROM DBKart.ExtendMat WHERE ID = :m",
-                                                   {{"m", data::Value(code)}}, "E3"),
-                            0);
+                if (IsPlacedGroup(group))
+                    place = MaterialPlace(code);
             }
             l.RLKr_i.Append();
             l.RLKr_i.FieldByName("NRed").SetAsInteger(materialNo++);
@@ -559,6 +555,19 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
     };
     l.LKQR.Preview();
     return true;
+}
+
+bool IsPlacedGroup(const std::string& group) {
+    for (const char* g : kPlacedGroups)
+        if (group == g)
+            return true;
+    return false;
+}
+
+std::string MaterialPlace(const std::string& material) {
+    return LkField(printing::LookUpFields("SELECT E3 FROM DBKart.ExtendMat WHERE ID = :m",
+                                          {{"m", data::Value(material)}}, "E3"),
+                   0);
 }
 
 void RegisterLimitCardPrints() {

@@ -30,6 +30,7 @@
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
+#include "production/LimitCardPrint.h"
 #include "production/ReportLayoutParts.h"
 #include "production/posting/ProductionOrderRowViews.h"
 #include "reporting/ChoiceAsks.h"
@@ -117,7 +118,9 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
              {"RMatName", kZpStr},
              {"RMrk", kZpStr},
              {"RKol", kZpFlt},
-             {"RKol2", kZpFlt}});
+             {"RKol2", kZpFlt},
+             {"RPerim", kZpFlt},
+             {"RWHPos", kZpStr}});
     SetA4Layout(QR, ZRCds);
     const int w = QR.PrintableWidth();
     constexpr int row = kLayoutRow;
@@ -349,6 +352,8 @@ void TPrnZapovedProizv2_frm::JoinLines() {
             ZpText(ZRCds, "RMrk", RecCDS.FieldByName("Mrk").AsString());
             ZRCds.FieldByName("RKol").SetAsFloat(RecCDS.FieldByName("Kol").AsFloat());
             ZRCds.FieldByName("RKol2").SetAsFloat(RecCDS.FieldByName("Kol2").AsFloat());
+            ZRCds.FieldByName("RPerim").SetAsFloat(RecCDS.FieldByName("Perimetter").AsFloat());
+            ZpText(ZRCds, "RWHPos", RecCDS.FieldByName("WHPos").AsString());
             ZRCds.Post();
         }
         if (!any) {
@@ -600,7 +605,32 @@ void TPrnZapovedProizv2_frm::ShowFlexible(const FlexibleHead& head, const OrderS
     caption("Sets2L", &ReelCaptions::Sets2, q, y, q - 4);
     caption("PerSetCap", &ReelCaptions::PerSetCap, 2 * q, y, q - 4);
     caption("PerSetL", &ReelCaptions::PerSet, 3 * q, y, q);
+    // The recipe's perimeter and warehouse place columns take the end of the name's.
+    auto* name = QR.FindAs<report::QRDBText>("RMatName");
+    auto* nameCap = QR.FindAs<report::QRLabel>("RMatNameCap");
+    auto* detail = QR.FindAs<report::QRBand>("QRSubDetail1");
     const bool first = stage.Title == "ORDER FOR PRINTING";
+    if (name && nameCap && detail) {
+        constexpr int column = 70;
+        name->SetWidth(name->Width() - 2 * column);
+        nameCap->SetWidth(name->Width());
+        int x = name->Left() + name->Width() + 4;
+        for (const auto& [fld, cap] :
+             {std::pair{"RPerim", "  Обиколка"}, std::pair{"RWHPos", "Място в скл."}}) {
+            const std::string f = fld;
+            AddLayoutLabel(*this, f + "Cap", *pack, cap, x, nameCap->Top(), column - 4);
+            auto& t = Make<report::QRDBText>(f, detail);
+            printing::Fld(t, &ZRCds, f, x, 2, column - 4, row);
+            t.SetShrinkFloor(printing::kFitFloor);
+            if (f == "RPerim") {
+                t.SetTag(99);
+                t.SetAlignment(ui::TextAlignment::Right);
+            }
+            x += column;
+        }
+        // The places in the first order and at the hot foiling or lamination.
+        printing::EnableNamed(QR, {"RWHPosCap", "RWHPos"}, first || stage.OPCode == 2);
+    }
     printing::EnableNamed(QR, {"BoxesBand"}, first);
     printing::EnableNamed(QR, {"SignFooter"}, !first);
     printing::EnableNamed(QR, {"PerfoBand"}, stage.OPCode == 4);
@@ -772,7 +802,8 @@ std::string RecipeHead(const std::string& product, const std::string& recipe) {
 
 void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
                 const std::string& recipe, double quantity, std::vector<std::string>& instruction,
-                const std::string& standard, std::optional<double> multiplier = std::nullopt) {
+                const std::string& standard, std::optional<double> multiplier = std::nullopt,
+                bool places = false) {
     const std::string rec = RecipeHead(product, recipe);
     // A recipe not found or written for nothing prints unscaled.
     const double m = multiplier ? *multiplier : RecipeMultiplier(rec, quantity);
@@ -825,6 +856,11 @@ void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
                                                kol * core::ParseAmountDef(ZpField(mat, 0), 0))
                        : 0);
         l.RecCDS.FieldByName("Blocked").SetAsInteger(blocked ? 1 : 0);
+        // Cylinders and plates: where they are kept and their perimeter.
+        if (places && IsPlacedGroup(ZpField(mat, 1))) {
+            ZpText(l.RecCDS, "WHPos", MaterialPlace(id));
+            l.RecCDS.FieldByName("Perimetter").SetAsFloat(core::ParseAmountDef(ZpField(mat, 2), 0));
+        }
         l.RecCDS.Post();
     }
 }
@@ -999,7 +1035,7 @@ bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sa
         ZpText(l.ZCds, "HFRecID", r.HfRecId);
         l.ZCds.Post();
         LoadRecipe(l, line++, product, recipe, r.Kol, instruction,
-                   r.Standard ? standard : std::string(), m);
+                   r.Standard ? standard : std::string(), m, flexible && !stage);
         if (stage)
             break;
     }

@@ -314,6 +314,12 @@ TEST_P(ProductionOrderSheet, FlexiblePackagingPrintsEachStageWithItsBarcode) {
     testkit::SetFirmSetting(Server(), 1, 390, 3912, 114, "True");
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text, MEOpak, \"SIZE\") VALUES ('A300', 'Пликове',"
          " '500', '320'), ('PAC01', 'Пакетаж', '', ''), ('PAC00LZ', 'Пакетаж перфорация', '', '')");
+    // The printing's cylinder is kept at a place.
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, GR, Schetnapr) VALUES ('CYL-1', 'Цилиндър',"
+         " 'CT', '450')");
+    Exec("INSERT INTO DBKart.ExtendMat (ID, E3) VALUES ('CYL-1', 'R-12')");
+    Exec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto,"
+         " Need_Text) VALUES ('A300', '1', 1, 'CYL-1', 1, 'Цилиндър')");
     std::vector<std::string> head(16), line(26);
     head[0] = "15.12.2026";
     head[1] = "120";
@@ -350,6 +356,10 @@ TEST_P(ProductionOrderSheet, FlexiblePackagingPrintsEachStageWithItsBarcode) {
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "TotalL"), Texts{"10 бр."});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "SetsL"), Texts{"3 бр."});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "PerfoL"), Texts{"Перфорация: 1"});
+    EXPECT_EQ(testkit::PrintedRows(shown[0], {"RMatId", "RPerim", "RWHPos"}),
+              Texts{"CYL-1|450.000|R-12"});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "RWHPosCap"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "RPerimCap"), Texts{"  Обиколка"});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "Box9"), Texts{"9"});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "SignPrepared"), Texts{" Изготвил /  Prepared by :"});
     EXPECT_EQ(testkit::PrintedTexts(shown[0], "FootSignPrepared"), Texts{});
