@@ -30,6 +30,7 @@
 #include "production/ProductionSettings.h"
 #include "production/RecipeLines.h"
 #include "production/ReportLayoutParts.h"
+#include "production/RollLabels.h"
 #include "production/posting/ProductionReportRowViews.h"
 #include "reporting/ChoiceAsks.h"
 
@@ -379,7 +380,6 @@ void TLKRUF::JoinLines() {
 bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t Sar2,
                                       const std::string& PriceList, bool Silent, bool Labels,
                                       core::DateTime Date) {
-    (void)Labels;
     const auto ymd = core::DecodeDate(Date);
     std::unique_ptr<data::MemTable> stored;
     const int author =
@@ -403,6 +403,9 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
     // The notes go to those who may open the document's own window.
     const bool notes =
         limitCard ? common::UserHasRight(1, 390, 3912) : common::UserHasRight(1, 380, 3712);
+    // The rolls left of a material get their labels as the card is read.
+    const bool rollLabels = Labels && common::ReadBoolSetting(1, 380, 3712, 31);
+    const bool printRolls = rollLabels && common::ReadBoolSetting(1, 380, 3712, 36);
     const std::string priceList = core::Trim(PriceList);
     const std::string& amountMask = common::CurrentSession().AmountMask;
 
@@ -510,15 +513,16 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
             if (!priceList.empty())
                 if (const auto price = PriceListPrice(code, priceList))
                     value = common::RoundUpByMask(amountMask, *price * kol);
+            if (rollLabels && v.Count() > 22 && core::Trim(m.ProdOperation()) == "0") {
+                const std::string left = core::Trim(m.OstatukKol());
+                if (core::ParseAmountDef(left, 0) > 0)
+                    PrintRollLabels(code, left, 1, printRolls, "Default", true);
+            }
             std::string place;
             if (packaging) {
                 const std::string group = core::Trim(m.GrMat());
-                for (const char* g : kPlacedGroups)
-                    if (group == g)
-                        place = LkField(
-                            printing::LookUpFields("SELECT E3 FROM DBKart.ExtendMat WHERE ID = :m",
-                                                   {{"m", data::Value(code)}}, "E3"),
-                            0);
+                if (IsPlacedGroup(group))
+                    place = MaterialPlace(code);
             }
             l.RLKr_i.Append();
             l.RLKr_i.FieldByName("NRed").SetAsInteger(materialNo++);
@@ -551,6 +555,19 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
     };
     l.LKQR.Preview();
     return true;
+}
+
+bool IsPlacedGroup(const std::string& group) {
+    for (const char* g : kPlacedGroups)
+        if (group == g)
+            return true;
+    return false;
+}
+
+std::string MaterialPlace(const std::string& material) {
+    return LkField(printing::LookUpFields("SELECT E3 FROM DBKart.ExtendMat WHERE ID = :m",
+                                          {{"m", data::Value(material)}}, "E3"),
+                   0);
 }
 
 void RegisterLimitCardPrints() {

@@ -47,4 +47,10 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
 // The prints of the four kinds and the reprint of the month's production documents.
 void RegisterLimitCardPrints();
 
+// The material groups kept at a warehouse place: the cylinders and plates ("CT", "CF", "CH",
+// "CC", "CS").
+bool IsPlacedGroup(const std::string& group);
+// The warehouse place of a material (ExtendMat.E3); "" when it has none.
+std::string MaterialPlace(const std::string& material);
+
 } // namespace production

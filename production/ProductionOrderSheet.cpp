@@ -2,6 +2,8 @@
 // scaled by the ordered quantity over the recipe's quantity, and the pallet labels.
 #include "production/ProductionOrderSheet.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
+#include "production/LimitCardPrint.h"
 #include "production/ReportLayoutParts.h"
 #include "production/posting/ProductionOrderRowViews.h"
 #include "reporting/ChoiceAsks.h"
@@ -115,7 +118,9 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
              {"RMatName", kZpStr},
              {"RMrk", kZpStr},
              {"RKol", kZpFlt},
-             {"RKol2", kZpFlt}});
+             {"RKol2", kZpFlt},
+             {"RPerim", kZpFlt},
+             {"RWHPos", kZpStr}});
     SetA4Layout(QR, ZRCds);
     const int w = QR.PrintableWidth();
     constexpr int row = kLayoutRow;
@@ -163,6 +168,7 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     printing::Expr(executor, "'Изпълнител: '+ZRCds.MOL+' - '+ZRCds.MolName", w / 2, y, w / 2, row);
     executor.SetShrinkFloor(printing::kFitFloor);
     y += row + 6;
+    reelTop_ = y;
     // Арт. код и партида, Наименование на артикула, Мярка, Възл. Кол-во, Изпъл. Кол-во, Годно до.
     const int code = 110, unit = 50, kol = 80, done = 80, date = 80;
     const int name = w - code - unit - kol - done - date;
@@ -190,7 +196,10 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     auto& stageCode = Make<report::QRBarcode>("StageBC", &pack);
     stageCode.SetType(report::BarcodeType::Code128);
     stageCode.SetBounds(w / 2, y, w / 2, 44);
-    stageCode.OnPrint = [this](report::QRPrintable&, std::string& text) { text = StageBarcode; };
+    stageCode.OnPrint = [this](report::QRPrintable&, std::string& text) {
+        const auto line = static_cast<std::size_t>(ZRCds.FieldByName("Line").AsInteger());
+        text = line < LineBarcodes.size() ? LineBarcodes[line] : StageBarcode;
+    };
     stageCode.SetEnabled(false);
     auto& stageSpace = Make<report::QRLabel>("StageSpace", &pack);
     printing::Cap(stageSpace, "", 0, y, w / 2 - 4, row);
@@ -234,6 +243,79 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     InstrM = &Make<report::QRMemo>("InstrM", &summary);
     InstrM->SetBounds(0, 4, w, row);
     printing::StretchText(*InstrM);
+
+    // The ink mixing's measurements, filled in by hand, and who mixed.
+    auto& mix = Make<report::QRBand>("MixBand", &QR, report::BandType::Summary);
+    const int mw = w / 5;
+    int my = 4;
+    for (const auto& row5 :
+         {std::array{"Measurement", "Unit", "Standard values", "Measured values", "Method"},
+          std::array{"Density", "kg/m³", "", "..............", "ASTM D 1475"},
+          std::array{"Pigment size", "µ", "", "..............", "ASTM D 1210"},
+          std::array{"Solid content", "%", "", "..............", "In-house method"},
+          std::array{"Viscosity, Ford Cup No.4", "s", "", "..............", "ASTM D 1200"}}) {
+        for (int c = 0; c < 5; ++c)
+            if (*row5[static_cast<std::size_t>(c)] != '\0')
+                label("Mix" + std::to_string(my / (row + 4)) + "_" + std::to_string(c), mix,
+                      row5[static_cast<std::size_t>(c)], c * mw, my, mw - 4);
+        my += row + 4;
+    }
+    auto& mixer = Make<report::QRExpr>("MixIzpalnitel", &mix);
+    printing::Expr(mixer, "'Изпълнител : '+ZRCds.MOL+' - '+ZRCds.MolName", 0, my + row, w / 2 - 4,
+                   row);
+    mixer.SetShrinkFloor(printing::kFitFloor);
+    label("MixPodpis", mix, "Подпис:............................................", w / 2, my + row,
+          w / 2);
+    mix.SetHeight(my + 2 * row + 6);
+    mix.SetEnabled(false);
+
+    // The perforation's control table.
+    auto& perfo = Make<report::QRBand>("PerfoBand", &QR, report::BandType::Summary);
+    const int pw = w - 2 * 120;
+    label("PerfoCap0", perfo, "Параметър за контрол ", 0, 4, pw - 4);
+    label("PerfoCap1", perfo, "Измерено", pw, 4, 116);
+    label("PerfoCap2", perfo, "Оператор", pw + 120, 4, 116);
+    int py = row + 8;
+    int n = 0;
+    for (const char* parameter :
+         {"Porosity mean value / Въздухопропускливост [CU]",
+          "Width of perfo-zone / Ширина на перфо-зоната [mm]",
+          "Distance from bobbin edge to perfo-zone position / Разстояние от края на бобината до "
+          "перфо-линията [mm]",
+          "Distance from bobbin centre to perfo-zone position / Разстояние от центъра на бобината "
+          "до перфо-линията [mm]"}) {
+        const std::string no = std::to_string(++n);
+        printing::FitText(*label("PerfoParam" + no, perfo, parameter, 0, py, pw - 4), 2);
+        label("PerfoMeasured" + no, perfo, "..............", pw, py, 116);
+        label("PerfoOperator" + no, perfo, "..............", pw + 120, py, 116);
+        py += printing::LinesHeight(2) + 4;
+    }
+    perfo.SetHeight(py + 4);
+    perfo.SetEnabled(false);
+
+    // The nine numbered boxes and the signatures under the first order; at the foot of each
+    // page of the later stages.
+    auto& boxes = Make<report::QRBand>("BoxesBand", &QR, report::BandType::Summary);
+    const int box = std::min(40, w / 9 - 8);
+    for (int i = 0; i < 9; ++i) {
+        auto& shape = Make<report::QRShape>("BoxShape" + std::to_string(i + 1), &boxes);
+        shape.SetBounds(i * (w / 9), 6, box, box);
+        label("Box" + std::to_string(i + 1), boxes, std::to_string(i + 1), i * (w / 9) + 2, 8, 14);
+    }
+    const auto signatures = [&](report::QRBand& band, const std::string& prefix, int top) {
+        label(prefix + "Prepared", band, " Изготвил /  Prepared by :", 0, top, w / 2 - 4);
+        label(prefix + "Operator", band, "Оператор / Operator:", w / 2, top, w / 2);
+        label(prefix + "Leader", band, "Началник смяна / Shift leader:", 0, top + row + 8,
+              w / 2 - 4);
+        label(prefix + "Date", band, "Дата / Date:", w / 2, top + row + 8, w / 2);
+        band.SetHeight(top + 2 * row + 14);
+    };
+    signatures(boxes, "Sign", box + 16);
+    boxes.SetEnabled(false);
+    auto& signFooter = Make<report::QRBand>("SignFooter", &QR, report::BandType::PageFooter);
+    signatures(signFooter, "FootSign", 4);
+    signFooter.SetEnabled(false);
+
     AddLayoutPageFooter(*this, QR);
     ShowSecondUnit(false);
 }
@@ -270,6 +352,8 @@ void TPrnZapovedProizv2_frm::JoinLines() {
             ZpText(ZRCds, "RMrk", RecCDS.FieldByName("Mrk").AsString());
             ZRCds.FieldByName("RKol").SetAsFloat(RecCDS.FieldByName("Kol").AsFloat());
             ZRCds.FieldByName("RKol2").SetAsFloat(RecCDS.FieldByName("Kol2").AsFloat());
+            ZRCds.FieldByName("RPerim").SetAsFloat(RecCDS.FieldByName("Perimetter").AsFloat());
+            ZpText(ZRCds, "RWHPos", RecCDS.FieldByName("WHPos").AsString());
             ZRCds.Post();
         }
         if (!any) {
@@ -357,10 +441,204 @@ std::vector<OrderStage> FlexibleStages(const FlexibleLine& l) {
     return out;
 }
 
+namespace {
+
+std::string ReelNumber(double v) {
+    return core::FormatFloat("0.###", v);
+}
+std::string ReelPieces(double v) {
+    return core::FormatFloat("# ##0", v) + " бр.";
+}
+
+} // namespace
+
+ReelCaptions FlexibleReelCaptions(const FlexibleLine& l, const ReelCard& card,
+                                  const OrderStage& stage) {
+    const std::string& p = l.Product;
+    const char first = p.empty() ? ' ' : p.front();
+    const bool laminate = first == 'T' || first == 'V';
+    const std::string suffix = laminate ? " " + card.Unit : std::string(" бр.");
+    const double length = core::ParseAmountDef(core::Trim(card.Length), 0);
+    const double width = core::ParseAmountDef(core::Trim(card.Width), 0);
+    const double maxLength = core::ParseAmountDef(core::Trim(card.MaxLength), 0);
+    const double reels = core::ParseAmountDef(core::Trim(l.Reels), 0);
+    const double perSet = l.Items > 16 ? core::ParseAmountDef(core::Trim(l.PerSet), 0) : 0;
+    const int r = static_cast<int>(perSet);
+    ReelCaptions c;
+    c.Length = (laminate ? "Междуреперно р-ние: " : "Дължина на бобина: ") +
+               core::Trim(card.Length) + " м.";
+    c.Width = "Широчина на бобина: " + core::Trim(card.Width) + " мм.";
+    // The reels to print: whole reels for others; a laminate's count as a decimal (counted
+    // once), a "V" product's from the quantity over the repeat distance.
+    std::string total;
+    if (first == 'T') {
+        total = core::FormatFloat("0.000", l.Items > 14 ? reels : 0) + suffix;
+    } else if (first == 'V') {
+        const double v = length != 0 ? perSet * l.Kol / length / 1000 : 0;
+        total = core::FormatFloat("0.000", v) + suffix;
+    } else {
+        const auto whole = l.Items > 14 ? core::TryStrToInt(core::Trim(l.Reels)) : std::nullopt;
+        total = ReelPieces(whole ? *whole : 0);
+    }
+    if (!laminate && l.Items > 15)
+        c.Perforation = l.Perforation ? "Перфорация: " + core::Trim(l.Perfo) : "Перфорация: НЯМА";
+    // Sets: the reels over reels per set, halves away from zero; for laminates the quantity over
+    // the set's maximum length, any fraction a set more.
+    double sets = 0;
+    if (perSet != 0)
+        sets = !laminate        ? std::round(reels / perSet)
+               : maxLength != 0 ? std::ceil(l.Kol / perSet / maxLength)
+                                : 0;
+    const long long s = static_cast<long long>(sets);
+    if (!l.PackCode.empty())
+        c.Pack =
+            "Вид пакетаж: " + (stage.OPCode == 1 || stage.OPCode == 3 ? stage.Product : l.PackCode);
+    const std::string maxText = "Mакс. д-на на бобината:" + core::Trim(card.MaxLength) + "  м.";
+    const auto perforated = [&](int perSetDiv) {
+        c.Length = "Дължина на бобина: " + ReelNumber(length + 100) + " м.";
+        if (l.DoubleReel) {
+            c.Width = "Широчина на бобина: " + ReelNumber(width * 2) + " мм.";
+            c.PerSet = std::to_string(r / perSetDiv) + " бр.";
+        }
+    };
+    c.TotalCap = laminate ? "Опаковки за печат:" : "Бобини за печат:";
+    c.Total = total;
+    c.SetsCap = "Брой сетове:";
+    c.Sets = ReelPieces(sets);
+    c.PerSetCap = "Бобини в сет:";
+    c.PerSet = core::Trim(l.PerSet) + " бр.";
+    switch (stage.OPCode) {
+    case 1:
+        if (first == 'V')
+            c.MaxLength = maxText;
+        if (l.HotFoil) {
+            const bool odd = s % 2 != 0;
+            c.SetsCap = "Брой сетове / " + ReelNumber((length + 200) * 2);
+            c.Sets = ReelPieces(odd ? sets - 1 : sets);
+            c.Sets2Cap = "Брой сетове / " + ReelNumber(length + 200);
+            c.Sets2 = odd ? "2 бр." : "0 бр.";
+            c.PerSetCap = "Бобини в сет";
+            c.PerSet = "2 бр.";
+        } else if (l.Perforation && !laminate) {
+            perforated(2);
+        }
+        break;
+    case 2: {
+        const bool laminating = stage.Title.find("LAMINATING") != std::string::npos;
+        c.SetsCap = "Роли за печат:";
+        c.PerSetCap = "Бобини / Сет:";
+        c.TotalCap = laminating ? "Опаковки за печат:" : "Бобини за печат:";
+        c.Sets = ReelPieces(laminating ? sets : sets * 2);
+        c.PerSet = std::to_string(laminating ? r : r / 2) + " бр.";
+        break;
+    }
+    case 3:
+        c.SetsCap = "Брой сетове:";
+        c.PerSetCap = "Бобини/Сет:";
+        c.TotalCap = "Бобини за разролване:";
+        c.Sets = ReelPieces(laminate ? sets : sets * 2);
+        c.PerSet = std::to_string(laminate ? r : r / 2) + " бр.";
+        if (laminate)
+            c.MaxLength = maxText;
+        if (l.Perforation && !laminate)
+            perforated(4);
+        break;
+    case 4:
+        c.SetsCap = c.Sets = c.Sets2Cap = c.Sets2 = c.PerSetCap = c.PerSet = "";
+        c.Length = "Дължина на бобина: " + core::Trim(card.Length) + " м.";
+        c.Width = "Широчина на бобина: " + core::Trim(card.Width) + " мм.";
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
 void TPrnZapovedProizv2_frm::ShowStage(const OrderStage& stage) {
     TitleL->SetCaption(stage.Title);
     StageBarcode = stage.Barcode;
     printing::EnableNamed(QR, {"StageBC"}, true);
+}
+
+void TPrnZapovedProizv2_frm::ShowFlexible(const FlexibleHead& head, const OrderStage& stage) {
+    ShowStage(stage);
+    auto* pack = QR.FindAs<report::QRGroup>("PackNum");
+    if (!pack)
+        return;
+    const int w = QR.PrintableWidth();
+    constexpr int row = kLayoutRow;
+    constexpr int step = row + 2;
+    printing::ShiftBelow(*pack, reelTop_, 5 * step);
+    const auto fixed = [&](const char* name, const std::string& caption, int left, int top,
+                           int width) {
+        AddLayoutLabel(*this, name, *pack, caption, left, top, width);
+    };
+    int y = reelTop_;
+    fixed("ClientL", head.Client, 0, y, w / 2 - 4);
+    fixed("CountryL", head.Country, w / 2, y, w / 2);
+    y += step;
+    fixed("DeliveryL", head.Delivery, 0, y, w / 3 - 4);
+    fixed("HotFoilL", head.HotFoil, w / 3, y, w / 3 - 4);
+    // The line's captions, read as its head prints.
+    const auto caption = [&](const char* name, std::string ReelCaptions::*text, int left, int top,
+                             int width) {
+        auto* l = AddLayoutLabel(*this, name, *pack, "", left, top, width);
+        l->OnPrint = [this, text](report::QRPrintable&, std::string& value) {
+            const auto line = static_cast<std::size_t>(ZRCds.FieldByName("Line").AsInteger());
+            value = line < Reels.size() ? Reels[line].*text : std::string();
+        };
+    };
+    caption("PackL", &ReelCaptions::Pack, 2 * (w / 3), y, w / 3);
+    y += step;
+    const int q = w / 4;
+    caption("LengthL", &ReelCaptions::Length, 0, y, q - 4);
+    caption("WidthL", &ReelCaptions::Width, q, y, q - 4);
+    caption("PerfoL", &ReelCaptions::Perforation, 2 * q, y, q - 4);
+    caption("MaxLengthL", &ReelCaptions::MaxLength, 3 * q, y, q);
+    y += step;
+    caption("TotalCap", &ReelCaptions::TotalCap, 0, y, q - 4);
+    caption("TotalL", &ReelCaptions::Total, q, y, q - 4);
+    caption("SetsCap", &ReelCaptions::SetsCap, 2 * q, y, q - 4);
+    caption("SetsL", &ReelCaptions::Sets, 3 * q, y, q);
+    y += step;
+    caption("Sets2Cap", &ReelCaptions::Sets2Cap, 0, y, q - 4);
+    caption("Sets2L", &ReelCaptions::Sets2, q, y, q - 4);
+    caption("PerSetCap", &ReelCaptions::PerSetCap, 2 * q, y, q - 4);
+    caption("PerSetL", &ReelCaptions::PerSet, 3 * q, y, q);
+    // The recipe's perimeter and warehouse place columns take the end of the name's.
+    auto* name = QR.FindAs<report::QRDBText>("RMatName");
+    auto* nameCap = QR.FindAs<report::QRLabel>("RMatNameCap");
+    auto* detail = QR.FindAs<report::QRBand>("QRSubDetail1");
+    const bool first = stage.Title == "ORDER FOR PRINTING";
+    if (name && nameCap && detail) {
+        constexpr int column = 70;
+        name->SetWidth(name->Width() - 2 * column);
+        nameCap->SetWidth(name->Width());
+        int x = name->Left() + name->Width() + 4;
+        for (const auto& [fld, cap] :
+             {std::pair{"RPerim", "  Обиколка"}, std::pair{"RWHPos", "Място в скл."}}) {
+            const std::string f = fld;
+            AddLayoutLabel(*this, f + "Cap", *pack, cap, x, nameCap->Top(), column - 4);
+            auto& t = Make<report::QRDBText>(f, detail);
+            printing::Fld(t, &ZRCds, f, x, 2, column - 4, row);
+            t.SetShrinkFloor(printing::kFitFloor);
+            if (f == "RPerim") {
+                t.SetTag(99);
+                t.SetAlignment(ui::TextAlignment::Right);
+            }
+            x += column;
+        }
+        // The places in the first order and at the hot foiling or lamination.
+        printing::EnableNamed(QR, {"RWHPosCap", "RWHPos"}, first || stage.OPCode == 2);
+    }
+    printing::EnableNamed(QR, {"BoxesBand"}, first);
+    printing::EnableNamed(QR, {"SignFooter"}, !first);
+    printing::EnableNamed(QR, {"PerfoBand"}, stage.OPCode == 4);
+}
+
+void TPrnZapovedProizv2_frm::ShowMixing() {
+    printing::EnableNamed(QR, {"MixBand"}, true);
+    printing::EnableNamed(QR, {"IzpalnitelF", "PodpisL"}, false);
 }
 
 TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
@@ -524,7 +802,8 @@ std::string RecipeHead(const std::string& product, const std::string& recipe) {
 
 void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
                 const std::string& recipe, double quantity, std::vector<std::string>& instruction,
-                const std::string& standard, std::optional<double> multiplier = std::nullopt) {
+                const std::string& standard, std::optional<double> multiplier = std::nullopt,
+                bool places = false) {
     const std::string rec = RecipeHead(product, recipe);
     // A recipe not found or written for nothing prints unscaled.
     const double m = multiplier ? *multiplier : RecipeMultiplier(rec, quantity);
@@ -577,6 +856,11 @@ void LoadRecipe(TPrnZapovedProizv2_frm& l, int line, const std::string& product,
                                                kol * core::ParseAmountDef(ZpField(mat, 0), 0))
                        : 0);
         l.RecCDS.FieldByName("Blocked").SetAsInteger(blocked ? 1 : 0);
+        // Cylinders and plates: where they are kept and their perimeter.
+        if (places && IsPlacedGroup(ZpField(mat, 1))) {
+            ZpText(l.RecCDS, "WHPos", MaterialPlace(id));
+            l.RecCDS.FieldByName("Perimetter").SetAsFloat(core::ParseAmountDef(ZpField(mat, 2), 0));
+        }
         l.RecCDS.Post();
     }
 }
@@ -590,11 +874,12 @@ struct OrderLineRead {
 };
 struct OrderRead {
     std::string ZData, ZNum, ZInfo;
+    FlexibleHead Head;
     std::vector<OrderLineRead> Lines;
     std::vector<std::string> Texts; // the instructions (4303)
 };
 
-OrderRead ReadOrder(data::MemTable& rows, bool flexible) {
+OrderRead ReadOrder(data::MemTable& rows, bool productOnly, bool flexible) {
     OrderRead o;
     std::string packCode;
     bool hotFoil = false, doubleReel = false;
@@ -608,6 +893,26 @@ OrderRead ReadOrder(data::MemTable& rows, bool flexible) {
             packCode = core::Trim(h.PackCode());
             hotFoil = printing::BoolText(h.HotFoil());
             doubleReel = printing::BoolText(h.DoubleBobin());
+            const int items = v.Count();
+            if (!flexible || items <= 6)
+                return;
+            const std::string customer = core::Trim(h.CustID());
+            const std::string country =
+                ZpField(printing::CatalogueName("Klienty", "Strana", customer, "DBKart"), 0);
+            o.Head.Country =
+                "Държава: " +
+                ZpField(printing::CatalogueName("Strana", "Text_Text", country, "DBKart"), 0);
+            o.Head.Client =
+                "Клиент: " + customer + " - " +
+                ZpField(printing::CatalogueName("Klienty", "Text_Text", customer, "DBKart"), 0);
+            if (items >= 8)
+                o.Head.Delivery = "Дата на доставка: " + core::Trim(h.DeliveryDate());
+            if (items > 11) {
+                const std::string prod = core::Trim(h.ProdId());
+                const bool laminate = !prod.empty() && (prod.front() == 'T' || prod.front() == 'V');
+                o.Head.HotFoil = std::string(laminate ? "Ламиниране: " : "Топъл печат: ") +
+                                 (printing::BoolText(h.HotFoil()) ? "ДА" : "НЯМА");
+            }
         } else if (kind == po::kProduct && v.Count() >= 11) {
             const auto p = v.As<po::ProductRow>(kind, row);
             OrderLineRead l;
@@ -617,7 +922,7 @@ OrderRead ReadOrder(data::MemTable& rows, bool flexible) {
             l.Standard = printing::BoolText(p.NewProduct());
             l.Mol = core::Trim(p.Mol());
             const std::string batch = core::Trim(p.Partida());
-            l.MatId = flexible || batch.empty() ? l.Product : l.Product + "." + batch;
+            l.MatId = productOnly || batch.empty() ? l.Product : l.Product + "." + batch;
             l.Name = p.IzdName();
             l.Unit = p.Mqrka();
             l.RecName = p.RecName();
@@ -640,6 +945,11 @@ OrderRead ReadOrder(data::MemTable& rows, bool flexible) {
             f.SecondPrint = printing::BoolText(p.DoublePrint());
             f.SecondRecipe = core::Trim(p.DblRecID());
             f.ReelsPerSet = static_cast<int>(core::ParseAmountDef(core::Trim(p.BBinSet()), 0));
+            f.Kol = l.Kol;
+            f.Items = v.Count();
+            f.Reels = p.Kol2();
+            f.Perfo = p.Perforation();
+            f.PerSet = p.BBinSet();
             o.Lines.push_back(std::move(l));
         } else if (kind == po::kInstruction) {
             const auto t = v.As<po::InstructionRow>(kind, row);
@@ -653,7 +963,7 @@ OrderRead ReadOrder(data::MemTable& rows, bool flexible) {
 // One preview of the order: every line, or at a stage of the flexible packaging the first line
 // as that stage makes it. False when the stage's product is not in the catalogue.
 bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sar1,
-                  std::int64_t sar2, const OrderStage* stage, bool flexible) {
+                  std::int64_t sar2, const OrderStage* stage, bool flexible, bool mixing) {
     auto layout = ui::MakeForm<TPrnZapovedProizv2_frm>();
     TPrnZapovedProizv2_frm& l = *layout;
     const std::string iso = core::Trim(common::GetNastr(900, 344, 1, 1));
@@ -665,8 +975,15 @@ bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sa
     l.ZDataL->SetCaption(o.ZData);
     l.ZNumL->SetCaption(o.ZNum);
     l.ZInfoL->SetCaption(o.ZInfo);
+    const OrderStage shown =
+        flexible ? (stage ? *stage : FlexibleStages(o.Lines.front().Flexible).front())
+                 : OrderStage{};
     if (flexible)
-        l.ShowStage(stage ? *stage : FlexibleStages(o.Lines.front().Flexible).front());
+        l.ShowFlexible(o.Head, shown);
+    if (mixing) {
+        l.ShowStage({"ORDER FOR MIXING", 100, "", "", ""});
+        l.ShowMixing();
+    }
     const std::string standard = common::GetNastr(1, 390, 3912, 123);
     std::vector<std::string> instruction;
     bool withStandard = false;
@@ -697,6 +1014,14 @@ bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sa
                 recName = ZpField(RecipeHead(r.Product, recipe), 1);
         }
         withStandard = withStandard || r.Standard;
+        if (flexible) {
+            const std::string mat =
+                printing::CatalogueName("Mat", "MEOpak,SIZE,Plus1", r.Product, "DBKart");
+            l.Reels.push_back(FlexibleReelCaptions(
+                r.Flexible, {ZpField(mat, 0), ZpField(mat, 1), ZpField(mat, 2), r.Unit}, shown));
+        }
+        if (mixing)
+            l.LineBarcodes.push_back("MX@" + r.MatId + "@" + recipe + "@" + o.ZNum);
         l.ZCds.Append();
         ZpText(l.ZCds, "MOL", r.Mol);
         ZpText(l.ZCds, "MatId", r.MatId);
@@ -710,7 +1035,7 @@ bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sa
         ZpText(l.ZCds, "HFRecID", r.HfRecId);
         l.ZCds.Post();
         LoadRecipe(l, line++, product, recipe, r.Kol, instruction,
-                   r.Standard ? standard : std::string(), m);
+                   r.Standard ? standard : std::string(), m, flexible && !stage);
         if (stage)
             break;
     }
@@ -736,14 +1061,15 @@ bool PreviewOrder(const OrderRead& o, const std::string& poster, std::int64_t sa
 void PrintStandardOrder(data::MemTable& rows, const std::string& poster, std::int64_t sar1,
                         std::int64_t sar2) {
     const bool flexible = common::ReadBoolSetting(1, 390, 3912, 114);
-    const OrderRead o = ReadOrder(rows, flexible);
+    const bool mixing = !flexible && core::Trim(common::GetNastr(4, 702, 755, 99)) == "1";
+    const OrderRead o = ReadOrder(rows, flexible || mixing, flexible);
     if (o.Lines.empty())
         return;
-    if (!PreviewOrder(o, poster, sar1, sar2, nullptr, flexible) || !flexible)
+    if (!PreviewOrder(o, poster, sar1, sar2, nullptr, flexible, mixing) || !flexible)
         return;
     const std::vector<OrderStage> stages = FlexibleStages(o.Lines.front().Flexible);
     for (std::size_t i = 1; i < stages.size(); ++i)
-        if (!PreviewOrder(o, poster, sar1, sar2, &stages[i], flexible))
+        if (!PreviewOrder(o, poster, sar1, sar2, &stages[i], flexible, false))
             return;
 }
 

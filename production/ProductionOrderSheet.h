@@ -20,6 +20,11 @@ struct FlexibleLine {
     bool HotFoil = false, Perforation = false, TwoLaminations = false, SecondPrint = false,
          DoubleReel = false;
     int ReelsPerSet = 0;
+    // The ordered quantity, the values the stored line holds, and as stored its reel count
+    // (or quantity for reels), perforation and reels per set.
+    double Kol = 0;
+    int Items = 0;
+    std::string Reels{}, Perfo{}, PerSet{};
 };
 // A stage's order: its title, stage code, the product and recipe it makes and its barcode.
 struct OrderStage {
@@ -31,6 +36,24 @@ struct OrderStage {
 // then by the product and its flags lamination, slitting, hot foiling and perforation.
 std::vector<OrderStage> FlexibleStages(const FlexibleLine& line);
 
+// The catalogue's reel of a product: length (the repeat distance of a laminate), width and
+// maximum length as written, and the name of its unit.
+struct ReelCard {
+    std::string Length, Width, MaxLength, Unit;
+};
+// The reel and set captions of a line at a stage; empty ones do not print.
+struct ReelCaptions {
+    std::string Length, Width, MaxLength, Perforation, Pack;
+    std::string TotalCap, Total, SetsCap, Sets, Sets2Cap, Sets2, PerSetCap, PerSet;
+};
+ReelCaptions FlexibleReelCaptions(const FlexibleLine& line, const ReelCard& card,
+                                  const OrderStage& stage);
+
+// The order's head as the flexible packaging prints it.
+struct FlexibleHead {
+    std::string Country, Client, Delivery, HotFoil;
+};
+
 // The order: one group per product line (ZCds) with the lines of its recipe (RecCDS), printed
 // from their join (ZRCds); the instruction under the last.
 class TPrnZapovedProizv2_frm : public ui::Form {
@@ -41,13 +64,23 @@ public:
     void ShowSecondUnit(bool on);
     // The stage's title and barcode.
     void ShowStage(const OrderStage& stage);
+    // The flexible packaging's head, reel captions (one per order line), signatures and, at the
+    // perforation, its control table; the nine boxes only on the first order.
+    void ShowFlexible(const FlexibleHead& head, const OrderStage& stage);
+    // The ink mixing's measurement table with its executor instead of the group's.
+    void ShowMixing();
     std::string StageBarcode;
+    std::vector<std::string> LineBarcodes; // one per order line, over the stage's
+    std::vector<ReelCaptions> Reels;
 
     data::MemTable ZCds, RecCDS, ZRCds;
     report::Report QR{this, "QR"};
     report::QRLabel *TitleL = nullptr, *ArhCap = nullptr, *IsoL = nullptr, *ZDataL = nullptr,
                     *ZNumL = nullptr, *ZInfoL = nullptr, *ZNameL = nullptr;
     report::QRMemo* InstrM = nullptr;
+
+private:
+    int reelTop_ = 0; // where the flexible packaging's captions go in the order's head
 };
 
 // One pallet label of an order line.

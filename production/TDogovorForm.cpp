@@ -18,6 +18,7 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "production/ShownDates.h"
 #include "production/posting/ProductionContractPosting.h"
 #include "production/posting/ProductionContractRowViews.h"
 #include "server/TServerMethods1Client.h"
@@ -49,12 +51,6 @@ std::vector<std::string> Fields(const std::string& res, std::size_t count) {
     std::vector<std::string> out = core::Split(res, '\0');
     out.resize(count);
     return out;
-}
-
-std::string ShownDate(const std::string& stored) {
-    if (const auto d = core::FromIso(core::Trim(stored)))
-        return core::FormatDateTime("dd.mm.yyyy", *d);
-    return core::Trim(stored);
 }
 
 std::string Masked(double qty) {
@@ -251,7 +247,7 @@ void TDogovorForm::NDogovorEExit() {
         return;
     const auto f = Fields(res, 2);
     DogovorTextE.SetText(f[0]);
-    DataE.SetText(ShownDate(f[1]));
+    DataE.SetText(ShownStoredDate(f[1]));
     SetActiveControl(&IzdelieIDE);
 }
 

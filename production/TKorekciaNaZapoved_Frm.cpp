@@ -21,6 +21,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "production/ShownDates.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionOrderRowViews.h"
 
@@ -35,12 +36,6 @@ std::vector<std::string> OrderFields(const std::string& res, std::size_t count) 
     std::vector<std::string> out = core::Split(res, '\0');
     out.resize(count);
     return out;
-}
-
-std::string ShownDate(const std::string& stored) {
-    if (const auto d = core::FromIso(core::Trim(stored)))
-        return core::FormatDateTime("dd.mm.yyyy", *d);
-    return core::Trim(stored);
 }
 
 } // namespace
@@ -125,7 +120,7 @@ bool TKorekciaNaZapoved_Frm::ZPNumExit() {
         return false;
     }
     const auto f = OrderFields(res, 6);
-    DataE.SetText(ShownDate(f[0]));
+    DataE.SetText(ShownStoredDate(f[0]));
     ProdE.SetText(core::Trim(f[1]));
     ZNumE.SetText(core::Trim(f[2]));
     Perfo.SetText(f[3]);

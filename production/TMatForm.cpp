@@ -3,7 +3,6 @@
 #include "production/TMatForm.h"
 
 #include "catalogs/StockLookup.h"
-#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "production/AltCodeSearch.h"
 
 namespace production {
 
@@ -106,10 +106,8 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
             NMatEStockList();
         } else if (key == ui::VK_F11) {
             key = 0;
-            auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
-            alt->SetCaption("Търсене по алтернативен код");
-            if (alt->ShowModal() == ui::mrOk && alt->MatTB.Active() && !alt->MatTB.IsEmpty()) {
-                NMatE.SetText(core::Trim(alt->MatTB.FieldByName("ID").AsString()));
+            if (const auto code = SearchByAltCode()) {
+                NMatE.SetText(*code);
                 changesFlag_ = true;
                 SelectNext(true);
             }

@@ -31,6 +31,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "printing/IssueRequestPrints.h"
+#include "production/AltCodeSearch.h"
 #include "production/ProductBatches.h"
 #include "production/ProductScans.h"
 #include "production/ProductionSettings.h"
@@ -169,7 +170,21 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     GenPart.OnClick = [this](ui::Component&) { GenPartClick(); };
     PrintBarCode.OnClick = [this](ui::Component&) { PrintBarCodeClick(); };
     NMatE.OnDblClick = [this](ui::Component&) { PickProduct(); };
-    NMatE.OnKeyDown = f10([this] { PickProduct(); });
+    NMatE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F10) {
+            key = 0;
+            PickProduct();
+        } else if (key == ui::VK_F8 && common::ReadBoolSetting(1, 390, 3912, 122)) {
+            key = 0;
+            PickCourse();
+        } else if (key == ui::VK_F11 && NMatE.Enabled()) {
+            key = 0;
+            if (const auto code = SearchByAltCode()) {
+                NMatE.SetText(*code);
+                SetActiveControl(&NRecE);
+            }
+        }
+    };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
     // F1 in the quantity: the preliminary plan of this product line.
     KolE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
@@ -216,15 +231,40 @@ void TOPLIzdKForm::PickRecipe() {
     SetActiveControl(&KolE);
 }
 
-void TOPLIzdKForm::PickCourseLine() {
+void TOPLIzdKForm::PickCourse() {
+    if (!NMatE.Enabled())
+        return;
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable(
-            "SELECT K.MatID, COALESCE(Mt.Text_Text, '') AS Text_Text, K.NDoc, K.DataSch, K.ZNum,"
-            " COALESCE(K.Cust, '') || ' - ' || COALESCE(Kl.Text_Text, '') AS CustName, K.RecId"
-            " FROM DBProd.Prod_Kurs K LEFT JOIN DBKart.Mat Mt ON Mt.Id = K.MatID LEFT JOIN"
-            " DBKart.Klienty Kl ON Kl.Id = K.Cust WHERE K.ZKol > K.DKol",
+            "SELECT DISTINCT K.NDoc, K.DataSch, K.ZNum, COALESCE(K.Cust, '') || ' - ' ||"
+            " COALESCE(Kl.Text_Text, '') AS CustName FROM DBProd.Prod_Kurs K LEFT JOIN"
+            " DBKart.Klienty Kl ON Kl.Id = K.Cust WHERE K.ZKol > K.DKol ORDER BY K.DataSch,"
+            " K.NDoc",
             {}, 1, rows) ||
         !rows)
+        return;
+    std::string extra, course;
+    common::ShowHelpListEx("", "LocalCDS", "Prod_Kurs", "NDoc", "ZNum", "", "", extra, 999, 999, 9,
+                           std::string("Търсене по курс") + '\0' + "Prod_Kurs", 550, 350, -2, -2,
+                           true, "Курс №#60@От дата#80@По завка №#80@Клиент № - Наименование#250@",
+                           "", "", "", false, "", "", rows.get(), course);
+    if (!core::Trim(course).empty())
+        PickCourseLine(core::Trim(course));
+}
+
+void TOPLIzdKForm::PickCourseLine(const std::string& course) {
+    std::unique_ptr<data::MemTable> rows;
+    common::SqlValues values;
+    std::string sql =
+        "SELECT K.MatID, COALESCE(Mt.Text_Text, '') AS Text_Text, K.NDoc, K.DataSch, K.ZNum,"
+        " COALESCE(K.Cust, '') || ' - ' || COALESCE(Kl.Text_Text, '') AS CustName, K.RecId"
+        " FROM DBProd.Prod_Kurs K LEFT JOIN DBKart.Mat Mt ON Mt.Id = K.MatID LEFT JOIN"
+        " DBKart.Klienty Kl ON Kl.Id = K.Cust WHERE K.ZKol > K.DKol";
+    if (!course.empty()) {
+        sql += " AND K.NDoc = :course";
+        values.push_back({"course", data::Value(course)});
+    }
+    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
         return;
     // The articles of the report's other lines are not offered again.
     for (rows->First(); !rows->Eof();) {
@@ -238,7 +278,11 @@ void TOPLIzdKForm::PickCourseLine() {
     rows->First();
     std::string extra, chosen;
     common::ShowHelpListEx(NMatE.Text(), "LocalCDS", "Prod_Kurs", "MatID", "Text_Text", "",
-                           "NDoc;ZNum;RecId", extra, 999, 999, 9, "", 800, 400, -2, -2, true,
+                           "NDoc;ZNum;RecId", extra, 999, 999, 9,
+                           course.empty() ? std::string()
+                                          : std::string("Търсене в курс за производство!") + '\0' +
+                                                "Prod_Kurs",
+                           800, 400, -2, -2, true,
                            "Код на изделието#120@Наименование#300@Курс №#60@От дата#60@По завка "
                            "№#70@Клиент № - Наименование#200@",
                            "", "", "", false, "", "", rows.get(), chosen);

@@ -129,8 +129,10 @@ private:
     std::string NewBatchSize() const;
     void PickRecipe();
     void PickProduct();
-    // Course mode: the open course lines not in the report yet.
-    void PickCourseLine();
+    // The open course lines, of one course when given, without the report's articles.
+    void PickCourseLine(const std::string& course = {});
+    // F8 in course mode: a course, then its lines.
+    void PickCourse();
     bool CheckRecipe();
     bool LoadRecInfo();
     bool InsertRecRedove(double quantity);

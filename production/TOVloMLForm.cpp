@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "catalogs/StockLookup.h"
-#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "production/AltCodeSearch.h"
 #include "production/Launchers.h"
 #include "production/ProductionSettings.h"
 
@@ -175,10 +175,8 @@ TOVloMLForm::TOVloMLForm(ui::Component* owner) : ui::Form(owner, "OVloMLForm") {
             PickMaterial();
         } else if (key == ui::VK_F11 && !ScanOnly) {
             key = 0;
-            auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
-            alt->SetCaption("Търсене по алтернативен код");
-            if (alt->ShowModal() == ui::mrOk && alt->MatTB.Active() && !alt->MatTB.IsEmpty())
-                NMatE.SetText(core::Trim(alt->MatTB.FieldByName("ID").AsString()));
+            if (const auto code = SearchByAltCode())
+                NMatE.SetText(*code);
         }
     };
     NMatE.OnKeyPress = [this](ui::Component&, char32_t& key) {

@@ -23,6 +23,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "production/PackingOrderLines.h"
+#include "production/ShownDates.h"
 
 namespace production {
 
@@ -32,13 +33,6 @@ std::vector<std::string> PackRowFields(const std::string& res, std::size_t count
     std::vector<std::string> out = core::Split(res, '\0');
     out.resize(count);
     return out;
-}
-
-std::string PackShownDate(const std::string& stored) {
-    const std::string t = core::Trim(stored);
-    if (const auto d = core::FromIso(t))
-        return core::FormatDateTime("dd.mm.yyyy", *d);
-    return t;
 }
 
 double PackNumber(const std::string& text) {
@@ -152,8 +146,8 @@ bool TPackOrderInputRow_Frm::ZNumExit() {
         return Refuse(ZNum, "Не съществува документ с номер  " + number);
     }
     const auto head = PackRowFields(res, 2);
-    ZDate = PackShownDate(head[0]);
-    DDate = PackShownDate(head[1]);
+    ZDate = ShownStoredDate(head[0]);
+    DDate = ShownStoredDate(head[1]);
     ZInfo.SetCaption("От дата:" + ZDate + " / Доставка:" + DDate);
     const std::string customer = core::Trim(CustId_ed.Text());
     if (loadedOrder_ == customer + '\n' + number)

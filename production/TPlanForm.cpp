@@ -34,6 +34,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "production/ShownDates.h"
 #include "production/TFreeTextForm.h"
 #include "production/TRecChForm.h"
 #include "production/posting/ProductionOrderPosting.h"
@@ -49,12 +50,6 @@ constexpr int kPlanMenuGroup = 300;
 constexpr int kPlanReopen = 2015;
 constexpr int kPlanColumns = 8;
 constexpr int kPlanOkTag = 330;
-
-std::string PlanShownDate(const std::string& stored) {
-    if (const auto d = core::FromIso(core::Trim(stored)))
-        return core::FormatDateTime("dd.mm.yyyy", *d);
-    return core::Trim(stored);
-}
 
 std::vector<std::string> PlanFields(const std::string& res, std::size_t count) {
     std::vector<std::string> out = core::Split(res, '\0');
@@ -278,7 +273,7 @@ void TPlanForm::ZNumDblClick() {
             CustID.SetText(core::Trim(f[0]));
             CustIDExit();
         }
-        ZData.SetText(PlanShownDate(f[1]));
+        ZData.SetText(ShownStoredDate(f[1]));
     }
     ZNum.SetText(number);
     ZNumExit();
@@ -316,8 +311,8 @@ bool TPlanForm::ZNumExit() {
         ui::ShowPlainMessage("Внимание! Избраната заявка не съответства на посочения клиент!");
         return refuse(false);
     }
-    ZData.SetText(PlanShownDate(order[0]));
-    Doc.Head.DeliveryDate = PlanShownDate(order[1]);
+    ZData.SetText(ShownStoredDate(order[0]));
+    Doc.Head.DeliveryDate = ShownStoredDate(order[1]);
     std::string month;
     if (!common::ServerSqlFields(
             "SELECT God, Mes, SUM(ZKol) AS ZKol, SUM(ZSt) AS ZSt, SUM(DKol) AS DKol, SUM(DSt) AS "

@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 
-#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "production/AltCodeSearch.h"
 #include "production/RecipeResources.h"
 #include "production/TPrnRecepta.h"
 #include "production/TResourcesForm.h"
@@ -146,10 +146,8 @@ TRecepForm::TRecepForm(ui::Component* owner) : ui::Form(owner, "RecepForm") {
             NMatEDblClick();
         } else if (key == ui::VK_F11) {
             key = 0;
-            auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
-            alt->SetCaption("Търсене по алтернативен код");
-            if (alt->ShowModal() == ui::mrOk && alt->MatTB.Active() && !alt->MatTB.IsEmpty())
-                NMatE.SetText(le::FieldText(alt->MatTB, "ID"));
+            if (const auto code = SearchByAltCode())
+                NMatE.SetText(*code);
         }
     };
     NRecE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {

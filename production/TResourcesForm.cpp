@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 
-#include "catalogs/TAltHLPFrm.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "production/AltCodeSearch.h"
 #include "production/TRecCalcMat_Frm.h"
 
 namespace production {
@@ -114,10 +114,8 @@ TResourcesForm::TResourcesForm(ui::Component* owner) : ui::Form(owner, "Resource
             NResEDblClick();
         } else if (key == ui::VK_F11) {
             key = 0;
-            auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
-            alt->SetCaption("Търсене по алтернативен код");
-            if (alt->ShowModal() == ui::mrOk && alt->MatTB.Active() && !alt->MatTB.IsEmpty())
-                NResE.SetText(le::FieldText(alt->MatTB, "ID"));
+            if (const auto code = SearchByAltCode())
+                NResE.SetText(*code);
         }
     };
     NResE.OnKeyPress = [this](ui::Component&, char32_t& key) { NResEKeyPress(key); };

@@ -34,11 +34,20 @@ std::vector<std::string> At(std::size_t n,
     return v;
 }
 
+// A material line; `left` of it stays on the roll after the workstation's operation.
 std::vector<std::string> Material(const std::string& product, const std::string& code,
                                   const std::string& name, const std::string& kol,
-                                  const std::string& value, const std::string& sklad) {
-    return At(
-        25, {{0, product}, {3, code}, {8, name}, {10, "кг"}, {12, kol}, {13, value}, {17, sklad}});
+                                  const std::string& value, const std::string& sklad,
+                                  const std::string& left = "", const std::string& operation = "") {
+    return At(25, {{0, product},
+                   {3, code},
+                   {8, name},
+                   {10, "кг"},
+                   {12, kol},
+                   {13, value},
+                   {17, sklad},
+                   {21, left},
+                   {22, operation}});
 }
 
 class LimitCardPrint : public testkit::FirmModes {
@@ -71,17 +80,19 @@ protected:
                            {6, "10"},
                            {7, "36"},
                            {12, "36"}})},
-             {396, Material("P-10", "M-1", "Плоскост", "25", "20", "71")},
-             {396, Material("P-10", "M-2", "Лепило", "6", "9", "71")},
+             // 4 left of M-1 by the workstation; M-2's rest is another operation's.
+             {396, Material("P-10", "M-1", "Плоскост", "25", "20", "71", "4", "0")},
+             {396, Material("P-10", "M-2", "Лепило", "6", "9", "71", "3", "1")},
              {385, p11}});
         Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1 WHERE NED = 3912 AND SAR1 = 41"); // its author
     }
     // The print's pages, its text through PDF, and the result.
-    bool Print(const std::string& priceList, bool silent = false, int ned = 3912) {
+    bool Print(const std::string& priceList, bool silent = false, int ned = 3912,
+               bool labels = false) {
         reporting::InstallPreviewWindow();
         pages_ = nullptr;
         testkit::CatchPreviewPages(driver_, pages_, &caption_);
-        const bool found = PrintLimitCardOrProductionReport(ned, 41, 42, priceList, silent, false,
+        const bool found = PrintLimitCardOrProductionReport(ned, 41, 42, priceList, silent, labels,
                                                             core::EncodeDate(2026, 12, 15));
         text_.clear();
         if (pages_) {
@@ -150,6 +161,30 @@ TEST_P(LimitCardPrint, AMissingDocumentIsReportedUnlessSilent) {
     const std::size_t shown = driver_.Messages().size();
     EXPECT_FALSE(Print("", true, 3711));
     EXPECT_EQ(driver_.Messages().size(), shown);
+}
+
+TEST_P(LimitCardPrint, TheRollLeftOfAMaterialGetsItsLabelBeforeTheCard) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Koef, MEOpak, Thickness, Teglo) VALUES"
+         " ('M-1', 'Плоскост', 2.5, '1000', '18', '9.5'), ('M-2', 'Лепило', 1, '1', '', '')");
+    // Without the setting the card alone prints: its first preview is the card.
+    ASSERT_TRUE(Print("", false, 3912, true));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "TitleL"), Texts{"Лимитна карта на изделие"});
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 31, "True");
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages label;
+    testkit::CatchPreviewPages(driver_, label);
+    ASSERT_TRUE(Print("", false, 3912, true));
+    ASSERT_TRUE(label);
+    // 4 left of a roll of 2.5 m a unit: 10 m; M-2 left by another operation has none.
+    EXPECT_EQ(testkit::PrintedTexts(label, "MatID"), Texts{"M-1"});
+    EXPECT_EQ(testkit::PrintedTexts(label, "MatLength"), Texts{"10 м."});
+    EXPECT_EQ(testkit::PrintedTexts(label, "Barcode"), Texts{"M-1@4"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "TitleL"), Texts{"Лимитна карта на изделие"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    // The month's reprint passes no labels: its first preview is the card.
+    ASSERT_TRUE(Print(""));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "TitleL"), Texts{"Лимитна карта на изделие"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(LimitCardPrint);

@@ -105,6 +105,111 @@ TEST(FlexibleStages, EachProductGoesThroughItsStagesInOrder) {
     }
 }
 
+TEST(FlexibleReelCaptions, ReelsAndSetsByProductAndStage) {
+    struct Case {
+        const char* What;
+        FlexibleLine Line;
+        ReelCard Card;
+        int Stage; // index into the line's stages
+        ReelCaptions Want;
+    };
+    FlexibleLine bags{.Product = "A300", .Recipe = "1", .Order = "120", .PackCode = "PAC01"};
+    bags.Perforation = true;
+    bags.Perfo = "1";
+    bags.ReelsPerSet = 4;
+    bags.Kol = 1000;
+    bags.Items = 26;
+    bags.Reels = "10";
+    bags.PerSet = "4";
+    FlexibleLine doubled = bags;
+    doubled.DoubleReel = true;
+    FlexibleLine half = bags; // 6 / 4 = 1.5 sets: 2
+    half.Reels = "6";
+    FlexibleLine foil = bags;
+    foil.Perforation = false;
+    foil.HotFoil = true;
+    foil.Reels = "12";
+    FlexibleLine laminate = bags;
+    laminate.Product = "T100";
+    laminate.Perforation = false;
+    laminate.Reels = "12";
+    laminate.PerSet = "2";
+    FlexibleLine repeat = laminate;
+    repeat.Product = "V200";
+    const ReelCard reel{"1000", "320", "300", "бр"};
+    const ReelCard kg{"0.5", "320", "300", "кг"};
+    const Case cases[] = {
+        {"printing: 10 reels in sets of 4 make 3 sets (2.5 away from zero)",
+         bags,
+         reel,
+         0,
+         {"Дължина на бобина: 1000 м.", "Широчина на бобина: 320 мм.", "", "Перфорация: 1",
+          "Вид пакетаж: PAC01", "Бобини за печат:", "10 бр.", "Брой сетове:", "3 бр.", "", "",
+          "Бобини в сет:", "4 бр."}},
+        {"1.5 sets are 2",
+         half,
+         reel,
+         0,
+         {"Дължина на бобина: 1000 м.", "Широчина на бобина: 320 мм.", "", "Перфорация: 1",
+          "Вид пакетаж: PAC01", "Бобини за печат:", "6 бр.", "Брой сетове:", "2 бр.", "", "",
+          "Бобини в сет:", "4 бр."}},
+        {"slitting for the perforation of a double reel",
+         doubled,
+         reel,
+         1,
+         {"Дължина на бобина: 1100 м.", "Широчина на бобина: 640 мм.", "", "Перфорация: 1",
+          "Вид пакетаж: PAC00LZ", "Бобини за печат:", "10 бр.", "Брой сетове:", "3 бр.", "", "",
+          "Бобини в сет:", "2 бр."}},
+        {"the perforation empties the sets",
+         doubled,
+         reel,
+         2,
+         {"Дължина на бобина: 1000 м.", "Широчина на бобина: 320 мм.", "", "Перфорация: 1",
+          "Вид пакетаж: PAC01", "Бобини за печат:", "10 бр.", "", "", "", "", "", ""}},
+        {"slitting before hot foil: an odd 3 sets are 2 long and 2 short",
+         foil,
+         reel,
+         1,
+         {"Дължина на бобина: 1000 м.", "Широчина на бобина: 320 мм.", "", "Перфорация: НЯМА",
+          "Вид пакетаж: PAC00HF", "Бобини за печат:", "12 бр.", "Брой сетове / 2400", "2 бр.",
+          "Брой сетове / 1200", "2 бр.", "Бобини в сет", "2 бр."}},
+        {"hot foiling doubles the sets and halves the reels in them",
+         foil,
+         reel,
+         2,
+         {"Дължина на бобина: 1000 м.", "Широчина на бобина: 320 мм.", "", "Перфорация: НЯМА",
+          "Вид пакетаж: PAC01", "Бобини за печат:", "12 бр.", "Роли за печат:", "6 бр.", "", "",
+          "Бобини / Сет:", "2 бр."}},
+        {"a laminate's 12 counted once; 1000 in sets of 2 of 300 make 2 sets",
+         laminate,
+         kg,
+         0,
+         {"Междуреперно р-ние: 0.5 м.", "Широчина на бобина: 320 мм.", "", "", "Вид пакетаж: PAC01",
+          "Опаковки за печат:", "12.000 кг", "Брой сетове:", "2 бр.", "", "",
+          "Бобини в сет:", "2 бр."}},
+        {"a \"V\" product's packs from the quantity over the repeat distance",
+         repeat,
+         kg,
+         1,
+         {"Междуреперно р-ние: 0.5 м.", "Широчина на бобина: 320 мм.",
+          "Mакс. д-на на бобината:300  м.", "", "Вид пакетаж: PAC01", "Опаковки за печат:",
+          "4.000 кг", "Брой сетове:", "2 бр.", "", "", "Бобини в сет:", "2 бр."}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<OrderStage> stages = FlexibleStages(c.Line);
+        ASSERT_LT(static_cast<std::size_t>(c.Stage), stages.size()) << c.What;
+        const ReelCaptions r = FlexibleReelCaptions(c.Line, c.Card, stages[c.Stage]);
+        const Texts got{r.Length,   r.Width,     r.MaxLength, r.Perforation, r.Pack,
+                        r.TotalCap, r.Total,     r.SetsCap,   r.Sets,        r.Sets2Cap,
+                        r.Sets2,    r.PerSetCap, r.PerSet};
+        const ReelCaptions& w = c.Want;
+        const Texts want{w.Length,   w.Width,     w.MaxLength, w.Perforation, w.Pack,
+                         w.TotalCap, w.Total,     w.SetsCap,   w.Sets,        w.Sets2Cap,
+                         w.Sets2,    w.PerSetCap, w.PerSet};
+        EXPECT_EQ(got, want) << c.What;
+    }
+}
+
 class ProductionOrderSheet : public testkit::FirmModes {
 protected:
     void SetUp() override {
@@ -207,8 +312,14 @@ TEST_P(ProductionOrderSheet, EachPalletIsALabelAndThePreviewAsksToGoOn) {
 
 TEST_P(ProductionOrderSheet, FlexiblePackagingPrintsEachStageWithItsBarcode) {
     testkit::SetFirmSetting(Server(), 1, 390, 3912, 114, "True");
-    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('A300', 'Пликове'), ('PAC01',"
-         " 'Пакетаж'), ('PAC00LZ', 'Пакетаж перфорация')");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, MEOpak, \"SIZE\") VALUES ('A300', 'Пликове',"
+         " '500', '320'), ('PAC01', 'Пакетаж', '', ''), ('PAC00LZ', 'Пакетаж перфорация', '', '')");
+    // The printing's cylinder is kept at a place.
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, GR, Schetnapr) VALUES ('CYL-1', 'Цилиндър',"
+         " 'CT', '450')");
+    Exec("INSERT INTO DBKart.ExtendMat (ID, E3) VALUES ('CYL-1', 'R-12')");
+    Exec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto,"
+         " Need_Text) VALUES ('A300', '1', 1, 'CYL-1', 1, 'Цилиндър')");
     std::vector<std::string> head(16), line(26);
     head[0] = "15.12.2026";
     head[1] = "120";
@@ -217,6 +328,7 @@ TEST_P(ProductionOrderSheet, FlexiblePackagingPrintsEachStageWithItsBarcode) {
     line[6] = "1";
     line[8] = "1000";
     line[9] = "1";
+    line[14] = "10";
     line[15] = "1";
     line[16] = "4";
     testkit::AddStoredDocument(Server().OpenFirm()->Db(), 344, 2026, 12, 61, 62, "2026-12-15",
@@ -237,7 +349,63 @@ TEST_P(ProductionOrderSheet, FlexiblePackagingPrintsEachStageWithItsBarcode) {
     }
     EXPECT_EQ(titles, (Texts{"ORDER FOR PRINTING", "ORDER FOR SLITING", "ORDER FOR PERFORATION"}));
     EXPECT_EQ(codes, (Texts{"PR1@A300@1@120", "SL1@A300@4@120", "LZ@A300@1@120"}));
+    for (const auto& p : shown)
+        EXPECT_EQ(testkit::LayoutOverlaps(*p), Texts{});
+    // The first order: its reels, the nine boxes and the signatures under it.
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "LengthL"), Texts{"Дължина на бобина: 500 м."});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "TotalL"), Texts{"10 бр."});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "SetsL"), Texts{"3 бр."});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "PerfoL"), Texts{"Перфорация: 1"});
+    EXPECT_EQ(testkit::PrintedRows(shown[0], {"RMatId", "RPerim", "RWHPos"}),
+              Texts{"CYL-1|450.000|R-12"});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "RWHPosCap"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "RPerimCap"), Texts{"  Обиколка"});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "Box9"), Texts{"9"});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "SignPrepared"), Texts{" Изготвил /  Prepared by :"});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "FootSignPrepared"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(shown[0], "PerfoParam1"), Texts{});
+    // The later stages: no boxes, the signatures at the foot, the control table at the
+    // perforation only.
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "Box9"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "FootSignLeader"),
+              Texts{"Началник смяна / Shift leader:"});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "LengthL"), Texts{"Дължина на бобина: 600 м."});
+    EXPECT_EQ(testkit::PrintedTexts(shown[1], "PerfoParam1"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(shown[2], "SetsL"), Texts{""});
+    reporttest::TempDir dir;
+    report::SavePdf(*shown[2], dir.File("perforation.pdf"));
+    const std::string text = reporttest::PdfText(dir.File("perforation.pdf"));
+    if (!text.empty()) {
+        for (const char* part :
+             {"ORDER FOR PERFORATION", "Параметър за контрол", "Измерено", "Оператор",
+              "Porosity mean value / Въздухопропускливост [CU]", "Width of perfo-zone",
+              "Distance from bobbin centre", "Дата / Date:"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductionOrderSheet, InkMixingPrintsItsMeasurementTable) {
+    testkit::SetFirmSetting(Server(), 4, 702, 755, 99, "1");
+    PrintStandard({{"P-10", "2", 20}});
+    ASSERT_TRUE(pages_) << driver_.LastMessage();
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages_), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "TitleL"), Texts{"ORDER FOR MIXING"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "StageBC"), Texts{"MX@P-10@2@120"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "MatId"), Texts{"P-10"});
+    // The table's executor instead of the group's.
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "IzpalnitelF"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "MixPodpis").size(), 1u);
+    reporttest::TempDir dir;
+    report::SavePdf(*pages_, dir.File("mixing.pdf"));
+    const std::string text = reporttest::PdfText(dir.File("mixing.pdf"));
+    if (!text.empty()) {
+        for (const char* part :
+             {"Measurement", "Standard values", "Measured values", "Density", "kg/m³",
+              "ASTM D 1475", "Pigment size", "ASTM D 1210", "Solid content",
+              "Viscosity, Ford Cup No.4", "ASTM D 1200", "50.000"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
 }
 
 PELVA_BOTH_MODES(ProductionOrderSheet);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -483,6 +485,63 @@ TEST_P(ProductionReportWindow, InCourseModeACourseCodeIsCheckedAgainstItsCourseA
     });
     driver_.Click(f->IzdBtn);
     EXPECT_EQ(shown.back(), "Този артикул вече е сканиран (в текущия документ)!");
+}
+
+TEST_P(ProductionReportWindow, F8PicksACourseThenItsLinesAndF11AProductByItsOtherCodes) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('P-77', 'Люлка')");
+    Exec("INSERT INTO DBProd.Prod_Kurs (MatId, NDoc, ZNum, RecId, ZKol, DKol) VALUES ('P-10', "
+         "'7', '9001', '2', 5, 0), ('P-11', '8', '9002', '3', 4, 0), ('P-12', '8', '9002', '1', "
+         "2, 2), ('P-13', '9', '9003', '1', 1, 1)");
+    // Outside course mode F8 opens nothing.
+    std::vector<std::string> courses, lines;
+    std::string picked, linesCaption, altCaption, alt;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.Focus(d.NMatE);
+        driver_.PressKey(d, ui::VK_F8);
+        driver_.Click(d.QuitBtn);
+    });
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 122, "1");
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.Focus(d.NMatE);
+        // The open courses (9 is made already), then the open lines of the one chosen.
+        testkit::AnswerPickList(driver_, "NDoc", courses, data::Value("8"));
+        driver_.OnModal("FormHelp", [&](ui::Form& form) {
+            auto& help = dynamic_cast<common::TFormHelp&>(form);
+            linesCaption = help.Caption();
+            for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
+                lines.push_back(help.CDSHelp.FieldByName("MatID").AsString());
+            ASSERT_TRUE(help.CDSHelp.Locate("MatID", {data::Value("P-11")}, {}));
+            driver_.Click(help.OkBtn);
+        });
+        driver_.PressKey(d, ui::VK_F8);
+        picked = d.NMatE.Text() + "/" + d.NRecE.Text() + "/" + d.IntOrderNum + "/" + d.ZapovedNom +
+                 "/" + d.KolE.Text();
+        driver_.OnModal("AltHLPFrm", [&](ui::Form& search) {
+            auto& a = dynamic_cast<catalogs::TAltHLPFrm&>(search);
+            altCaption = a.Caption();
+            a.rgKind.SetItemIndex(1);
+            a.edSearch.SetText("Люлка");
+            a.btnSearchClick();
+            a.OKBtnClick();
+        });
+        driver_.Focus(d.NMatE);
+        driver_.PressKey(d, ui::VK_F11);
+        alt = d.NMatE.Text();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(courses, (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(lines, std::vector<std::string>{"P-11"});
+    EXPECT_EQ(linesCaption, "Търсене в курс за производство!");
+    EXPECT_EQ(picked, "P-11/3/9002/8/1");
+    EXPECT_EQ(altCaption, "Търсене по алтернативен код");
+    EXPECT_EQ(alt, "P-77");
 }
 
 TEST_P(ProductionReportWindow, UnderAContractTheLineAndItsMaterialsCarryTheContract) {
