@@ -25,29 +25,16 @@ TSetVuvProizv_Frm::TSetVuvProizv_Frm(ui::Component* owner) : ui::Form(owner, "TS
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetAlign(ui::Align::Client);
     const std::string mask = common::CurrentSession().QuantityMask;
-    std::vector<ui::DBGridColumn> columns;
-    int width = 0;
-    const auto column = [&](const char* field, const char* title, int w, bool number) {
-        ui::DBGridColumn c;
-        c.FieldName = field;
-        c.Title = title;
-        c.Width = w;
-        c.TitleAlignment = ui::TextAlignment::Center;
-        if (number) {
-            c.Alignment = ui::TextAlignment::Right;
-            c.DisplayFormat = mask;
-        }
-        columns.push_back(std::move(c));
-        width += w;
-    };
-    column("SKL", "Склад №", 60, false);
-    column("St", "Арт. Номер", 90, false);
-    column("Mat_Name", "Арт. Наименование", 200, false);
-    column("NdKol", "Ост. за доставка (кол-во)", 100, true);
-    column("ZaProizvodstvo", "Във производство (кол-во)", 100, true);
-    column("NalKol", "Налично (кол-во)", 90, true);
-    column("FreeKol", "Свободно (кол-во)", 90, true);
-    DBGrid1.SetColumns(std::move(columns));
+    const int width =
+        ui::SetListColumns(DBGrid1,
+                           {{"SKL", "Склад №", 60},
+                            {"St", "Арт. Номер", 90},
+                            {"Mat_Name", "Арт. Наименование", 200},
+                            {"NdKol", "Ост. за доставка (кол-во)", 100, true},
+                            {"ZaProizvodstvo", "Във производство (кол-во)", 100, true},
+                            {"NalKol", "Налично (кол-во)", 90, true},
+                            {"FreeKol", "Свободно (кол-во)", 90, true}},
+                           mask, ui::TextAlignment::Center);
     // Sized to its columns; the grid keeps the height of a few rows.
     SetClientWidth(width + 40);
     SetClientHeight(300);

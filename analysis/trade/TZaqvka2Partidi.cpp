@@ -155,27 +155,14 @@ TZaqvka2Partidi::TZaqvka2Partidi(ui::Component* owner) : ui::Form(owner, "TZaqvk
 
     DBGrid1.SetReadOnly(true);
     const std::string mask = QuantityMask();
-    std::vector<ui::DBGridColumn> columns;
-    int width = 0;
-    const auto column = [&](const char* field, const char* title, int w, bool number) {
-        ui::DBGridColumn c;
-        c.FieldName = field;
-        c.Title = title;
-        c.Width = w;
-        if (number) {
-            c.Alignment = ui::TextAlignment::Right;
-            c.DisplayFormat = mask;
-        }
-        columns.push_back(std::move(c));
-        width += w;
-    };
-    column("AN1_60", "Код заявка", 90, false);
-    column("MatNo", "Нов код", 90, false);
-    column("MatDesc", "Наименование", 220, false);
-    column("Mesure", "Мярка", 60, false);
-    column("AN2_60", "Заявено кол.", 90, false);
-    column("Amount", "Количество", 90, true);
-    DBGrid1.SetColumns(std::move(columns));
+    const int width = ui::SetListColumns(DBGrid1,
+                                         {{"AN1_60", "Код заявка", 90},
+                                          {"MatNo", "Нов код", 90},
+                                          {"MatDesc", "Наименование", 220},
+                                          {"Mesure", "Мярка", 60},
+                                          {"AN2_60", "Заявено кол.", 90},
+                                          {"Amount", "Количество", 90, true}},
+                                         mask);
 
     OkBtn.SetCaption("Запис");
     EdBtn.SetCaption("Корекция");

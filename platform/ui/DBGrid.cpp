@@ -731,4 +731,25 @@ void DBGrid::DataSetDestroyed(data::DataSet& ds) {
     }
 }
 
+int SetListColumns(DBGrid& grid, const std::vector<ListColumnSpec>& specs,
+                   const std::string& numberMask, TextAlignment titles) {
+    std::vector<DBGridColumn> columns;
+    int width = 0;
+    for (const ListColumnSpec& spec : specs) {
+        DBGridColumn c;
+        c.FieldName = spec.Field;
+        c.Title = spec.Title;
+        c.Width = spec.Width;
+        c.TitleAlignment = titles;
+        if (spec.Number) {
+            c.Alignment = TextAlignment::Right;
+            c.DisplayFormat = numberMask;
+        }
+        columns.push_back(std::move(c));
+        width += spec.Width;
+    }
+    grid.SetColumns(std::move(columns));
+    return width;
+}
+
 } // namespace ui

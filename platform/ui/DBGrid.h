@@ -228,4 +228,15 @@ private:
     int selectionRowCount_ = 0; // the dataset's rows when the selection was made
 };
 
+// Columns of a read-only list sized to their widths: a text column, or with a mask a number
+// right-aligned in that mask. Returns the list's width.
+struct ListColumnSpec {
+    const char* Field;
+    const char* Title;
+    int Width;
+    bool Number = false;
+};
+int SetListColumns(DBGrid& grid, const std::vector<ListColumnSpec>& specs,
+                   const std::string& numberMask, TextAlignment titles = TextAlignment::Left);
+
 } // namespace ui
