@@ -38,6 +38,7 @@
 #include "production/TPrPlanProiz.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
+#include "production/TQualityCheck_Frm.h"
 #include "production/TRecepForm.h"
 #include "production/TZGPForm.h"
 #include "production/TreplaceRecMat_Frm.h"
@@ -74,6 +75,7 @@ void RegisterProductionFeatures() {
     RegisterPackEditWindow();
     RegisterPackingOrderWindow();
     RegisterKitAssemblyWindow();
+    RegisterQualityCheckWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -28,6 +28,7 @@
 #include "production/posting/ProductionContractPosting.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
+#include "production/posting/QualityCheckPosting.h"
 #include "production/posting/RecipeMaterialReplacement.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
@@ -349,6 +350,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     ledger::RegisterDocumentType(KitAssemblyType());
+    ledger::RegisterDocumentType(QualityCheckType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());

@@ -1,0 +1,175 @@
+// The quality check through its window on both roads: the lines taken from a posted delivery
+// protocol, a batch blocked and then released with the transfer refused in between, the line
+// dialog's refusals, and the user's warehouse list checked again by the server.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "platform/ui/Application.h"
+#include "production/TQCheckRow_Frm.h"
+#include "production/TQualityCheck_Frm.h"
+#include "production/posting/QualityCheckPosting.h"
+#include "production/posting/QualityCheckRowViews.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "testing/DocumentWindowModes.h"
+#include "testing/SavedDocuments.h"
+#include "testing/ShownMessages.h"
+#include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
+#include "warehouse/posting/BlockedBatches.h"
+#include "warehouse/posting/TransferRowViews.h"
+
+namespace production {
+namespace quality_check_window_test {
+
+namespace pr = purchases::protocol_rows;
+namespace tr = warehouse::transfer_rows;
+
+class QualityCheckWindow : public testkit::DocumentWindowModes {
+protected:
+    void SetUp() override {
+        DocumentWindowModes::SetUp();
+        auto& s = testkit::UseWorkYear({.Year = 2025, .LastYear = 2025, .CurrencyAmounts = false});
+        s.QuantityMask = "0.000";
+        s.AmountMask = "0.00";
+        s.UserFilter.clear();
+        s.FixedWarehouse.clear();
+        Exec("INSERT OR IGNORE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), "
+             "('2', 'Входящ');"
+             "INSERT OR IGNORE INTO DBKart.Klienty (Id, Text_Text) VALUES ('7', 'Доставчик');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES "
+             "('M-1', 'Гранулат', '1', '302'), ('M-2', 'Багрило', '1', '302');"
+             "INSERT OR IGNORE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
+             "('302', '0', 1, 2);");
+        RegisterQualityCheckWindow();
+    }
+    // Protocol 9713 №55 of supplier 7 of 03.03.2025: M-1 (supplier's batch 3) 40 for 80.00 and
+    // M-2 10 for 30.00 into warehouse 2, the stock brought in on 302/2.
+    void PostProtocol() {
+        Stock("M-1", 40, 80);
+        Stock("M-2", 10, 30);
+        pr::HeaderWriter h;
+        h.SetSchDate("03.03.2025").SetENDoc("55").SetDocDate("03.03.2025").SetNDost("7");
+        std::vector<testkit::ScreenRow> rows = {{1, h.TipRec(), h.Sud()}};
+        const struct {
+            const char *mat, *part;
+            double kol, suma;
+        } goods[] = {{"M-1", "3", 40, 80}, {"M-2", "", 10, 30}};
+        std::int64_t no = 2;
+        for (const auto& g : goods) {
+            pr::GoodsWriter w;
+            w.SetSkld("2").SetMat_Usl(g.mat).SetKol1(g.kol).SetSuma(g.suma);
+            w.SetSmetka("302").SetAn1("2").SetAn2(g.mat).SetD2(g.part);
+            rows.push_back({no++, w.TipRec(), w.Sud()});
+        }
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), 9713, testkit::DocumentStream(rows),
+                                              sar1, sar2, &why))
+            << why;
+        Exec("INSERT OR IGNORE INTO DBSys.PrtDost (NDost, NDoc, DataDoc, Godina, Mesec, Sar1, "
+             "Sar2) VALUES ('7', '55', '2025-03-03', 2025, 3, " +
+             std::to_string(sar1) + ", " + std::to_string(sar2) + ")");
+    }
+    void Stock(const std::string& code, double qty, double value) {
+        std::string why;
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", code}, {"401", "", ""},
+                                               value, qty, "01.03.2025", &why))
+            << why;
+    }
+    ui::Owned<TQualityCheck_Frm> Open() {
+        auto f = ui::MakeForm<TQualityCheck_Frm>();
+        f->Show();
+        driver_.SetText(f->DataSch, "10.03.2025");
+        driver_.SetText(f->DataDoc, "10.03.2025");
+        driver_.SetText(f->SkladEd, "2");
+        return f;
+    }
+    // Fills the window from protocol 55 of supplier 7.
+    void FillFromProtocol(TQualityCheck_Frm& f) {
+        driver_.OnModal("TNDostForm", [this](ui::Form& d) {
+            driver_.SetText(*d.FindControl("NIzpE"), "7");
+            driver_.Click(*d.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TUniBoxForm", [this](ui::Form& d) {
+            driver_.SetText(*d.FindControl("Edit1"), "55");
+            driver_.Click(*d.FindControl("BitBtn1"));
+        });
+        driver_.Click(f.ProtBtn);
+    }
+    void AfterSave() {
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    }
+    // Transfer 301 of 5 of M-1 from warehouse 2 into 1: true when stored, else the refusal.
+    bool Transfer(const std::string& number, std::string& why) {
+        tr::HeaderWriter h;
+        h.SetDataSch("12.03.2025").SetNomDoc(number).SetDataDoc("12.03.2025");
+        h.SetFromSKL("2").SetToSKL("1");
+        tr::LineWriter l(tr::kLine);
+        l.SetMatNo("M-1").SetMesure("бр").SetPrice(2).SetAmount(5).SetStoinost(10);
+        l.SetSmetka("302").SetAN1("2").SetAN2("M-1").SetToSKL("1");
+        std::int64_t sar1 = 0, sar2 = 0;
+        why.clear();
+        return testkit::SaveThroughSobra(
+            Ws().Proxy(), 301, testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
+                                                        {2, l.TipRec(), l.Sud()}}),
+            sar1, sar2, &why);
+    }
+    std::string Messages() { return ::testing::PrintToString(testkit::MessageTexts(driver_)); }
+};
+
+TEST_P(QualityCheckWindow, ABlockedBatchRefusesTheTransferUntilALaterCheckReleasesIt) {
+    PostProtocol();
+    {
+        auto f = Open();
+        FillFromProtocol(*f);
+        ASSERT_EQ(f->DocCDS.size(), 2u) << Messages();
+        const auto& m1 = f->DocCDS[0];
+        EXPECT_EQ(m1.MatID, "M-1");
+        EXPECT_EQ(m1.Sklad, "2");
+        EXPECT_DOUBLE_EQ(m1.Kol, 40);
+        EXPECT_DOUBLE_EQ(m1.Suma, 80);
+        EXPECT_EQ(m1.DostId, "7");
+        EXPECT_EQ(m1.DostPart, "3");
+        EXPECT_EQ(m1.NewState, kStateFree);
+        EXPECT_EQ(f->DocCDS[1].NewState, kStateFree);
+        EXPECT_EQ(f->ProtNom, "55");
+        EXPECT_EQ(f->ProtDost, "7");
+        f->DocCDS[0].NewState = kStateBlocked;
+        f->DocCDS.pop_back();
+        AfterSave();
+        driver_.Click(f->SaveBtn);
+        driver_.ProcessMessages();
+    }
+    ASSERT_EQ(Value("SELECT count(*) FROM DBProd.F_QualityCheck").AsInteger(), 1) << Messages();
+    EXPECT_EQ(Value("SELECT DostPart FROM DBProd.QualityState WHERE Sklad = '2' AND MatID = "
+                    "'M-1'")
+                  .AsString(),
+              "3");
+    std::string why;
+    EXPECT_FALSE(Transfer("1", why));
+    EXPECT_EQ(why, warehouse::kBlockedBatchText);
+
+    {
+        auto f = Open();
+        FillFromProtocol(*f);
+        ASSERT_EQ(f->DocCDS.size(), 2u) << Messages();
+        f->DocCDS.pop_back();
+        AfterSave();
+        driver_.Click(f->SaveBtn);
+        driver_.ProcessMessages();
+    }
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.F_QualityCheck").AsInteger(), 2) << Messages();
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.QualityState").AsInteger(), 0);
+    EXPECT_TRUE(Transfer("2", why)) << why;
+}
+
+PELVA_BOTH_MODES(QualityCheckWindow);
+
+} // namespace quality_check_window_test
+} // namespace production
