@@ -125,11 +125,9 @@ bool TQCheckRow_Frm::MatIdExit() {
     }
     std::string res;
     const std::string field = AccountField(MKnd);
-    if (!common::ServerSqlFields("SELECT Text_Text, FirstMr, " + field +
-                                     ", FlStop FROM DBKart.Mat WHERE Id = :id",
-                                 {{"id", data::Value(code)}}, "Text_Text,FirstMr," + field +
-                                                                   ",FlStop",
-                                 res) ||
+    if (!common::ServerSqlFields(
+            "SELECT Text_Text, FirstMr, " + field + ", FlStop FROM DBKart.Mat WHERE Id = :id",
+            {{"id", data::Value(code)}}, "Text_Text,FirstMr," + field + ",FlStop", res) ||
         res.empty()) {
         QcWarn("Няма такъв материал в картотеката!");
         SetActiveControl(&MatId);
@@ -138,10 +136,9 @@ bool TQCheckRow_Frm::MatIdExit() {
     const auto card = QcFields(res, 4);
     std::string blocked;
     common::ServerSqlFields("SELECT 1 FROM DBProd.QualityState WHERE Sklad = :s AND MatID = :m",
-                            {{"s", data::Value(core::Trim(Sklad))}, {"m", data::Value(code)}},
-                            "1", blocked);
-    DefState.SetText(QcFlag(card[3]) || !core::Trim(blocked).empty() ? kStateBlocked
-                                                                      : kStateFree);
+                            {{"s", data::Value(core::Trim(Sklad))}, {"m", data::Value(code)}}, "1",
+                            blocked);
+    DefState.SetText(QcFlag(card[3]) || !core::Trim(blocked).empty() ? kStateBlocked : kStateFree);
     MatName.SetCaption(card[0]);
     Smetka = MKnd == 220 ? "611" : card[2];
     Kol = Stoj = EdCen = 0;
@@ -173,8 +170,7 @@ void TQCheckRow_Frm::MatIdDblClick() {
     if (common::ReadBoolSetting(4, 702, 755, 605))
         sql += MKnd == 205 ? " AND FlStok = 1" : MKnd == 200 ? " AND FlMat = 1" : " AND FlGp = 1";
     std::unique_ptr<data::MemTable> list;
-    if (!common::ServerSqlTable(sql + " ORDER BY Id", {{"p", data::Value(part)}}, 1, list) ||
-        !list)
+    if (!common::ServerSqlTable(sql + " ORDER BY Id", {{"p", data::Value(part)}}, 1, list) || !list)
         return;
     std::string extra, chosen;
     common::ShowHelpListEx(part, "LocalCDS", "MAT", "Id", "Text_Text", "", "", extra, 4, 702, 755,

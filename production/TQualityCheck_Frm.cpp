@@ -110,9 +110,8 @@ TQualityCheck_Frm::TQualityCheck_Frm(ui::Component* owner) : ui::Form(owner, "Qu
     DocGrid.SetColCount(kQualityColumns);
     DocGrid.SetRowCount(2);
     DocGrid.SetFixedCols(0);
-    const char* headings[kQualityColumns] = {"№ ",         "Означение",
-                                             "Наименование", "Количество",
-                                             "Мярка",       "Партида на доставчика",
+    const char* headings[kQualityColumns] = {"№ ",          "Означение", "Наименование",
+                                             "Количество",  "Мярка",     "Партида на доставчика",
                                              "Тек. статус", "Нов статус"};
     for (int c = 0; c < kQualityColumns; ++c)
         DocGrid.SetCells(c, 0, headings[c]);
@@ -313,8 +312,8 @@ bool TQualityCheck_Frm::FillFromProtocol() {
     std::string number;
     if (reporting::AskCatalogCodeStep(number, "По протокол за доставка!", "DBSys", "PrtDost",
                                       "NDoc", "DataDoc,Sar1,Sar2", false,
-                                      "Документ №#80@от Дата#65@Арх.ном.1#65@Арх.ном.2#65", 0, 0,
-                                      0, 0, "", 0, protocols.get()) != reporting::kStepOk)
+                                      "Документ №#80@от Дата#65@Арх.ном.1#65@Арх.ном.2#65", 0, 0, 0,
+                                      0, "", 0, protocols.get()) != reporting::kStepOk)
         return false;
     number = core::Trim(number);
     std::string res;
@@ -379,8 +378,8 @@ bool TQualityCheck_Frm::SaveBtnClick() {
     }
     try {
         if (core::Trim(NumDoc.Text()).empty()) {
-            const auto number = common::DrawDocumentNumber(kQualityCounter, kQualityRegister, "",
-                                                           0, false, "", dateText);
+            const auto number = common::DrawDocumentNumber(kQualityCounter, kQualityRegister, "", 0,
+                                                           false, "", dateText);
             if (!number)
                 return false;
             NumDoc.SetText(*number);

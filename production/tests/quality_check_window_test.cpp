@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "documents/TErrorFrm.h"
 #include "platform/ui/Application.h"
 #include "production/TQCheckRow_Frm.h"
 #include "production/TQualityCheck_Frm.h"
@@ -36,6 +37,7 @@ protected:
         auto& s = testkit::UseWorkYear({.Year = 2025, .LastYear = 2025, .CurrencyAmounts = false});
         s.QuantityMask = "0.000";
         s.AmountMask = "0.00";
+        s.Nastr_1_703_788_788 = 5;
         s.UserFilter.clear();
         s.FixedWarehouse.clear();
         Exec("INSERT OR IGNORE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), "
@@ -116,10 +118,11 @@ protected:
         std::int64_t sar1 = 0, sar2 = 0;
         why.clear();
         return testkit::SaveThroughSobra(
-            Ws().Proxy(), 301, testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
-                                                        {2, l.TipRec(), l.Sud()}}),
-            sar1, sar2, &why);
+            Ws().Proxy(), 301,
+            testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}}), sar1,
+            sar2, &why);
     }
+    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     std::string Messages() { return ::testing::PrintToString(testkit::MessageTexts(driver_)); }
 };
 
@@ -167,6 +170,89 @@ TEST_P(QualityCheckWindow, ABlockedBatchRefusesTheTransferUntilALaterCheckReleas
     EXPECT_EQ(Value("SELECT count(*) FROM DBProd.F_QualityCheck").AsInteger(), 2) << Messages();
     EXPECT_EQ(Value("SELECT count(*) FROM DBProd.QualityState").AsInteger(), 0);
     EXPECT_TRUE(Transfer("2", why)) << why;
+}
+
+// The line dialog refuses an empty, unknown or absent article and a line without a new state;
+// an article in stock takes its quantity and value, and the saved block shows as its state.
+TEST_P(QualityCheckWindow, TheLineDialogTakesOnlyStockAndAsksForTheState) {
+    Stock("M-1", 40, 80);
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('M-3', 'Празен', '1', "
+         "'302')");
+    const struct {
+        const char* code;
+        const char* refusal;
+    } cases[] = {{"", "Не е въведен материал"},
+                 {"X-9", "Няма такъв материал в картотеката!"},
+                 {"M-3", "Този артикул не е наличен!"}};
+    for (const auto& c : cases) {
+        auto d = ui::MakeForm<TQCheckRow_Frm>();
+        d->Sklad = "2";
+        d->SchData = core::EncodeDate(2025, 3, 10);
+        d->MatId.SetText(c.code);
+        Ok();
+        EXPECT_FALSE(d->MatIdExit()) << c.code;
+        EXPECT_EQ(driver_.LastMessage(), c.refusal) << c.code;
+    }
+    auto d = ui::MakeForm<TQCheckRow_Frm>();
+    d->Sklad = "2";
+    d->SchData = core::EncodeDate(2025, 3, 10);
+    d->MatId.SetText("M-1");
+    Ok();
+    EXPECT_FALSE(d->OKBtnClick());
+    EXPECT_EQ(driver_.LastMessage(), "Посочете състояние!");
+    EXPECT_EQ(d->DefState.Text(), kStateFree);
+    EXPECT_DOUBLE_EQ(d->Kol, 40);
+    EXPECT_DOUBLE_EQ(d->Stoj, 80);
+    EXPECT_EQ(d->Smetka, "302");
+
+    auto f = Open();
+    driver_.OnModal("TQCheckRow_Frm", [this](ui::Form& w) {
+        auto& r = dynamic_cast<TQCheckRow_Frm&>(w);
+        driver_.SetText(r.MatId, "M-1");
+        r.NewState.SetItemIndex(0);
+        driver_.Click(r.OKBtn);
+    });
+    driver_.OnModal("TQCheckRow_Frm", driver_.PressButton("CancelBtn"));
+    driver_.Click(f->InputBtn);
+    ASSERT_EQ(f->DocCDS.size(), 1u) << Messages();
+    EXPECT_EQ(f->DocCDS[0].NewState, kStateBlocked);
+    EXPECT_EQ(f->DocCDS[0].RowType, 1);
+    AfterSave();
+    driver_.Click(f->SaveBtn);
+    driver_.ProcessMessages();
+    ASSERT_EQ(Value("SELECT count(*) FROM DBProd.QualityState WHERE MatID = 'M-1'").AsInteger(), 1)
+        << Messages();
+    auto again = ui::MakeForm<TQCheckRow_Frm>();
+    again->Sklad = "2";
+    again->SchData = core::EncodeDate(2025, 3, 10);
+    again->MatId.SetText("M-1");
+    EXPECT_TRUE(again->MatIdExit()) << Messages();
+    EXPECT_EQ(again->DefState.Text(), kStateBlocked);
+}
+
+// A warehouse outside the user's list is refused by the window and, should a screen document
+// name it anyway, by the server, which then stores nothing.
+TEST_P(QualityCheckWindow, AWarehouseOutsideTheUsersListIsRefused) {
+    Stock("M-1", 40, 80);
+    Exec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (1, '1')");
+    auto f = Open();
+    Ok();
+    EXPECT_FALSE(f->SkladEdExit());
+    EXPECT_EQ(driver_.LastMessage(), "Липсват права за работа с този склад!!!");
+    quality_check_rows::HeaderWriter h;
+    h.SetDataSch("10.03.2025").SetNDoc("5").SetDataDoc("10.03.2025").SetSklad("2");
+    quality_check_rows::LineWriter l(quality_check_rows::kChange);
+    l.SetRNum("1").SetSmetka("302").SetSklad("2").SetMatID("M-1").SetKol(40).SetSuma(80);
+    l.SetDefState(kStateFree).SetNewState(kStateBlocked);
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    EXPECT_FALSE(testkit::SaveThroughSobra(
+        Ws().Proxy(), kQualityCheckNed,
+        testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}}), sar1, sar2,
+        &why));
+    EXPECT_NE(why.find("склад"), std::string::npos) << why;
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.QualityState").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.F_QualityCheck").AsInteger(), 0);
 }
 
 PELVA_BOTH_MODES(QualityCheckWindow);

@@ -9,8 +9,7 @@ class Session;
 
 namespace warehouse {
 
-inline constexpr const char* kBlockedBatchText =
-    "Партидата е блокирана от контрола на качеството!";
+inline constexpr const char* kBlockedBatchText = "Партидата е блокирана от контрола на качеството!";
 
 // True when a batch of `article` is blocked in `warehouse` (the codes compared trimmed).
 bool BatchBlocked(data::Session& db, const std::string& warehouse, const std::string& article);
