@@ -39,6 +39,7 @@
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TQualityCheck_Frm.h"
+#include "production/TQualityMark_Frm.h"
 #include "production/TRecepForm.h"
 #include "production/TZGPForm.h"
 #include "production/TreplaceRecMat_Frm.h"
@@ -76,6 +77,7 @@ void RegisterProductionFeatures() {
     RegisterPackingOrderWindow();
     RegisterKitAssemblyWindow();
     RegisterQualityCheckWindow();
+    RegisterQualityMarkWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

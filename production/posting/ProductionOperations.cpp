@@ -29,6 +29,7 @@
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
 #include "production/posting/QualityCheckPosting.h"
+#include "production/posting/QualityMarksPosting.h"
 #include "production/posting/RecipeMaterialReplacement.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
@@ -351,6 +352,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     ledger::RegisterDocumentType(KitAssemblyType());
     ledger::RegisterDocumentType(QualityCheckType());
+    ledger::RegisterDocumentType(QualityMarksType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());
