@@ -3,6 +3,7 @@
 // bound statements, and the save as document 317 numbered from "QUALITYCHECK".
 #include "production/TQualityCheck_Frm.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -11,11 +12,13 @@
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
+#include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentKinds.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "features/FeatureForms.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -29,9 +32,13 @@
 #include "production/TQCheckRow_Frm.h"
 #include "production/posting/QualityCheckPosting.h"
 #include "production/posting/QualityCheckRowViews.h"
+#include "production/posting/QualityMarksPosting.h"
+#include "production/posting/QualityMarksRowViews.h"
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "reporting/CatalogCodeAsks.h"
+#include "reporting/ChoiceAsks.h"
 #include "reporting/FixedCodeAsks.h"
+#include "reporting/StepDialog.h"
 #include "reporting/TUniBoxForm.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -41,6 +48,7 @@ namespace {
 
 namespace qr = quality_check_rows;
 namespace pr = purchases::protocol_rows;
+namespace mr = quality_mark_rows;
 
 constexpr int kQualityColumns = 8;
 constexpr int kReceivedProtocolNed = 9713;
@@ -296,6 +304,108 @@ void TQualityCheck_Frm::ProtBtnClick() {
         return;
     if (UCh != 220)
         FillFromProtocol();
+    else
+        FillFromMarks();
+}
+
+bool TQualityCheck_Frm::FillFromMarks() {
+    const core::DateTime today = core::Date();
+    const std::string from = core::ToIsoDate(core::IncMonth(today, -5)),
+                      to = core::ToIsoDate(today);
+    std::unique_ptr<data::MemTable> marks;
+    const std::string one = " WHERE DataSch BETWEEN :f AND :t AND NED = :ned AND StopOp LIKE :op";
+    if (!common::ServerSqlTable(
+            "SELECT DataSch, NDoc, StopOp, Godina, Mesec, Sar1, Sar2 FROM DbSysA.SYS_VD_A" + one +
+                " UNION ALL SELECT DataSch, NDoc, StopOp, Godina, Mesec, Sar1, Sar2 FROM "
+                "DbSysD.SYS_VD_D" +
+                one + " ORDER BY 1 DESC",
+            {{"f", data::Value(from)},
+             {"t", data::Value(to)},
+             {"ned", data::Value(std::int64_t{kQualityMarksNed})},
+             {"op", data::Value(std::string("Брак:%"))}},
+            1, marks) ||
+        !marks || marks->IsEmpty()) {
+        ui::ShowPlainMessage("Няма  данни за справката!");
+        return false;
+    }
+    std::string extra, chosen;
+    int operation = 1;
+    for (;;) {
+        extra.clear();
+        chosen.clear();
+        common::ShowHelpListEx("", "LocalCDS", "SYS_VD", "DataSch", "NDoc,StopOp,Sar1,Sar2", "",
+                               "NDoc,Godina,Mesec,Sar1,Sar2", extra, 999, 999, 999,
+                               "Избор на документ", 700, 350, -1, -1, true,
+                               "От Дата#80@Документ №#90@Основание#300@Арх.№1#100@Арх.№2#100", "",
+                               "", "", false, "", "", marks.get(), chosen);
+        if (core::Trim(chosen).empty())
+            return false;
+        const int step = reporting::AskTwoOptionsStep("Изберете операция", "Освобождаване",
+                                                      "Бракуване", operation, true);
+        if (step == reporting::kStepOk)
+            break;
+        if (step != reporting::kStepBack)
+            return false;
+    }
+    std::vector<std::string> key = core::Split(extra, ',');
+    key.resize(5);
+    for (auto& k : key)
+        k = core::Trim(k);
+    std::unique_ptr<data::MemTable> records;
+    const int got = data::ExtractDocumentRecords(
+        &documents::PostedDocumentExtractor(), core::TryStrToInt(key[1]).value_or(0),
+        core::TryStrToInt(key[2]).value_or(0), kQualityMarksNed,
+        core::TryStrToInt64(key[3]).value_or(0), core::TryStrToInt64(key[4]).value_or(0), true,
+        &records, "", chosen, common::CurrentSession().CurrentUserNo, {});
+    if (got <= 0 || !records) {
+        ui::ShowPlainMessage("Не съществува документ с номер " + key[0]);
+        return false;
+    }
+    const std::string sklad = core::Trim(SkladEd.Text());
+    const auto schData = core::TryStrToDate(core::Trim(DataSch.Text())).value_or(today);
+    for (records->First(); !records->Eof(); records->Next()) {
+        const std::int64_t kind = records->FieldByName("TipRec").AsLargeInt();
+        if (kind != mr::kReel)
+            continue;
+        const auto reel = mr::ReelRow::FromSud(kind, records->FieldByName("No").AsLargeInt(),
+                                               records->FieldByName("SUD").AsString());
+        const std::string code = core::Trim(reel.MatID());
+        double kol = 0, value = 0, price = 0;
+        if (operation == 2) {
+            const std::string path = "611/" + sklad + "/" + code;
+            ledger::GetAccountQtyValuePrice(path, kol, value, schData, price, false, false);
+            if (!(kol > 0)) {
+                QualityWarn("Въведеното количество е по-голямо от наличното!" + path +
+                            "\nПозицията ще бъде игнорирана");
+                continue;
+            }
+        }
+        if (std::any_of(DocCDS.begin(), DocCDS.end(),
+                        [&code](const Line& l) { return l.MatID == code; })) {
+            QualityWarn(
+                "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\nОткрито е дублиране на код: " +
+                code + "\nТози ред няма да бъде добавен към документа!!!");
+            continue;
+        }
+        const ArticleCard card = ReadArticle(code);
+        Line l;
+        l.RNum = static_cast<int>(DocCDS.size()) + 1;
+        l.Sklad = sklad;
+        l.MatID = code;
+        l.MatName = card.Name;
+        l.MrName = card.Unit;
+        l.Kol = reel.Kol();
+        l.Suma = operation == 2 ? common::RoundUpByMask(common::CurrentSession().AmountMask,
+                                                        reel.Kol() * price)
+                                : 0;
+        l.Smetka = "611";
+        l.DefState = card.Stopped ? kStateBlocked : kStateFree;
+        l.RowType = operation == 2 ? 2 : 1;
+        l.NewState = operation == 2 ? kStateScrapped : kStateFree;
+        DocCDS.push_back(std::move(l));
+    }
+    ShowLines();
+    return true;
 }
 
 bool TQualityCheck_Frm::FillFromProtocol() {

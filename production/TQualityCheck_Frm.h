@@ -56,7 +56,8 @@ public:
     void InputBtnClick();
     // The current line (the grid's row) deleted.
     void DelBtnClick();
-    // The lines of a posted delivery protocol of a supplier.
+    // The lines of a posted delivery protocol of a supplier; for work in progress the reels of a
+    // quality-marks document for scrapping, released or scrapped.
     void ProtBtnClick();
     // Sends document 317; true when stored (the window is then closed).
     bool SaveBtnClick();
@@ -64,6 +65,7 @@ public:
 private:
     void ShowLines();
     bool FillFromProtocol();
+    bool FillFromMarks();
 };
 
 // Registers the window under its menu target and the document kind.

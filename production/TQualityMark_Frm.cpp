@@ -68,8 +68,8 @@ TQualityMark_Frm::TQualityMark_Frm(ui::Component* owner) : ui::Form(owner, "Qual
     RGrid.SetColCount(kMarkColumns);
     RGrid.SetRowCount(2);
     RGrid.SetFixedCols(0);
-    const char* headings[kMarkColumns] = {"№ Ред", "Код / Означение", "Наименование",
-                                          "Количество", "Операция"};
+    const char* headings[kMarkColumns] = {"№ Ред", "Код / Означение", "Наименование", "Количество",
+                                          "Операция"};
     for (int c = 0; c < kMarkColumns; ++c)
         RGrid.SetCells(c, 0, headings[c]);
 
@@ -94,8 +94,9 @@ TQualityMark_Frm::TQualityMark_Frm(ui::Component* owner) : ui::Form(owner, "Qual
             SaveBtnClick();
         } else if (key == ui::VK_F5) {
             key = 0;
-            SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                        : ui::WindowState::Maximized);
+            SetWindowState(GetWindowState() == ui::WindowState::Maximized
+                               ? ui::WindowState::Normal
+                               : ui::WindowState::Maximized);
         }
     };
     OnKeyPress = [this](ui::Component&, char32_t& key) {

@@ -19,9 +19,8 @@ namespace {
 namespace mr = quality_mark_rows;
 
 int WholeNumber(double v) {
-    return v >= 0 && v < 1000 && v == static_cast<double>(static_cast<int>(v))
-               ? static_cast<int>(v)
-               : -1;
+    return v >= 0 && v < 1000 && v == static_cast<double>(static_cast<int>(v)) ? static_cast<int>(v)
+                                                                               : -1;
 }
 
 void StoreQualityMarks(data::Session& db, const std::vector<ledger::DocumentRow>& rows,

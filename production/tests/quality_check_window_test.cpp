@@ -9,14 +9,19 @@
 
 #include "common/ClientSession.h"
 #include "documents/TErrorFrm.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "production/TQCheckRow_Frm.h"
 #include "production/TQualityCheck_Frm.h"
 #include "production/posting/QualityCheckPosting.h"
 #include "production/posting/QualityCheckRowViews.h"
+#include "production/posting/QualityMarksPosting.h"
+#include "production/posting/QualityMarksRowViews.h"
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/DocumentWindowModes.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
@@ -253,6 +258,72 @@ TEST_P(QualityCheckWindow, AWarehouseOutsideTheUsersListIsRefused) {
     EXPECT_NE(why.find("склад"), std::string::npos) << why;
     EXPECT_EQ(Value("SELECT count(*) FROM DBProd.QualityState").AsInteger(), 0);
     EXPECT_EQ(Value("SELECT count(*) FROM DBProd.F_QualityCheck").AsInteger(), 0);
+}
+
+// A quality-marks document for scrapping is released with every reel at value 0; scrapping takes
+// only the reels still in work in progress of the warehouse, each once, at the stock's price.
+TEST_P(QualityCheckWindow, TheReelsOfAMarksDocumentAreReleasedOrScrapped) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('A300.0001', 'Фолио', '1'), "
+         "('A300.0002', 'Фолио', '1')");
+    const std::string today = core::FormatDateTime("dd.mm.yyyy", core::Date());
+    namespace mr = quality_mark_rows;
+    mr::HeaderWriter h;
+    h.SetDataDoc(today).SetNDoc("41").SetCardOrder("120").SetCardItemID("A300").SetOpCode("SL1");
+    h.SetAction(3).SetActionWord("БРАК").SetZNum("Z-9");
+    std::vector<testkit::ScreenRow> rows = {{1, h.TipRec(), h.Sud()}};
+    for (int i = 1; i <= 2; ++i) {
+        mr::ReelWriter w;
+        w.SetRNom(std::to_string(i)).SetMatID("A300.000" + std::to_string(i)).SetKol(1);
+        w.SetActionType(3).SetActName("За бракуване").SetCardOrder("120");
+        rows.push_back({i + 1, w.TipRec(), w.Sud()});
+    }
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), kQualityMarksNed,
+                                          testkit::DocumentStream(rows), sar1, sar2, &why))
+        << why;
+    std::string why2;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "2", "A300.0002"}, {"401", "", ""},
+                                           6, 2, today, &why2))
+        << why2;
+    const auto fill = [this](TQualityCheck_Frm& f, int operation) {
+        std::vector<std::string> offered;
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(std::string("41")));
+        driver_.OnModal("TWidDnevnikForm", [this, operation](ui::Form& d) {
+            driver_.Select(
+                *d.FindControlAs<ui::RadioGroup>(d.FindControl("StKolRG") ? "StKolRG" : "RedRG"),
+                operation);
+            driver_.Click(*d.FindControl("BitBtn1"));
+        });
+        driver_.Select(f.MKind, 3);
+        driver_.Click(f.ProtBtn);
+    };
+    {
+        auto f = Open();
+        f->DataSch.SetText(today);
+        fill(*f, 0);
+        ASSERT_EQ(f->DocCDS.size(), 2u) << Messages();
+        for (const auto& l : f->DocCDS) {
+            EXPECT_EQ(l.NewState, kStateFree);
+            EXPECT_DOUBLE_EQ(l.Suma, 0);
+            EXPECT_DOUBLE_EQ(l.Kol, 1);
+            EXPECT_EQ(l.Smetka, "611");
+        }
+        Ok();
+        Ok();
+        fill(*f, 0);
+        EXPECT_EQ(f->DocCDS.size(), 2u);
+        EXPECT_NE(driver_.LastMessage().find("Открито е дублиране на код: "), std::string::npos);
+    }
+    auto f = Open();
+    f->DataSch.SetText(today);
+    Ok();
+    fill(*f, 1);
+    ASSERT_EQ(f->DocCDS.size(), 1u) << Messages();
+    EXPECT_EQ(f->DocCDS[0].MatID, "A300.0002");
+    EXPECT_EQ(f->DocCDS[0].NewState, kStateScrapped);
+    EXPECT_EQ(f->DocCDS[0].RowType, 2);
+    EXPECT_DOUBLE_EQ(f->DocCDS[0].Suma, 3);
 }
 
 PELVA_BOTH_MODES(QualityCheckWindow);
