@@ -126,13 +126,13 @@ TQualityCheck_Frm::TQualityCheck_Frm(ui::Component* owner) : ui::Form(owner, "Qu
 
     ui::RowLayout rows(*this);
     rows.Place(DataSchL, "Счетоводна дата", DataSch, 11, 0);
-    rows.Place(NumDocL, "Документ № ", NumDoc, 12, 0, 1);
-    rows.Place(DataDocL, "Дата на документа", DataDoc, 11, 1);
-    rows.Place(SkladL, "Склад", {{&SkladEd, 8}, {&SklName, 30}}, 1, 1);
-    rows.PlaceFree({{&MKind, 80}}, 2, 0, 2);
-    rows.PlaceFree({{&ProtBtn}, {&InputBtn}, {&KorBtn}, {&DelBtn}}, 4);
-    rows.PlaceFree({{&DocGrid, 110}}, 5, 0, 10);
-    rows.PlaceButtons({&SaveBtn}, 15);
+    rows.Place(NumDocL, "Документ № ", NumDoc, 12, 1);
+    rows.Place(DataDocL, "Дата на документа", DataDoc, 11, 2);
+    rows.Place(SkladL, "Склад", {{&SkladEd, 6}, {&SklName, 30}}, 3);
+    rows.PlaceFree({{&MKind, 60}}, 4, 0, 2);
+    rows.PlaceFree({{&ProtBtn}, {&InputBtn}, {&KorBtn}, {&DelBtn}}, 6);
+    rows.PlaceFree({{&DocGrid, 80}}, 7, 0, 10);
+    rows.PlaceButtons({&SaveBtn}, 17);
     rows.SizeToFit(*this);
 
     OnShow = [this](ui::Component&) { SetActiveControl(&DataSch); };

@@ -79,11 +79,11 @@ TQualityMark_Frm::TQualityMark_Frm(ui::Component* owner) : ui::Form(owner, "Qual
     ui::RowLayout rows(*this);
     rows.Place(DataDocL, " Дата", DataDoc, 11, 0);
     rows.Place(NDocL, " Документ №", NDoc, 12, 0, 1);
-    rows.Place(ProdOrderL, "По заповед", ProdOrder, 40, 1);
-    rows.PlaceFree({{&RGAction, 60}}, 2, 0, 2);
+    rows.Place(ProdOrderL, "По заповед", ProdOrder, 30, 1);
+    rows.PlaceFree({{&RGAction, 50}}, 2, 0, 2);
     rows.PlaceFree({{&SplicePan, ui::RowLayout::kOwnSize}}, 2, 1, 2);
-    rows.PlaceFree({{&Panel3, 100}}, 4);
-    rows.PlaceFree({{&RGrid, 100}}, 5, 0, 10);
+    rows.PlaceFree({{&Panel3, 80}}, 4);
+    rows.PlaceFree({{&RGrid, 80}}, 5, 0, 10);
     rows.PlaceButtons({&SaveBtn, &DelBtn, &ExitBtn}, 15);
     rows.SizeToFit(*this);
 
