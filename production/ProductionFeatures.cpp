@@ -28,6 +28,7 @@
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKomplekt_Frm.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
+#include "production/TMeasurements_Frm.h"
 #include "production/TMesRUF.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
@@ -78,6 +79,7 @@ void RegisterProductionFeatures() {
     RegisterKitAssemblyWindow();
     RegisterQualityCheckWindow();
     RegisterQualityMarkWindow();
+    RegisterMeasurementsWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -1,6 +1,6 @@
 // The quality check and the quality marks of reels from the main menu on the Qt front end
-// (offscreen), on both roads: 1/705/317 opens "Контрол на качеството" and 1/705/3063 the
-// marks window, each as an MDI child saved as a picture.
+// (offscreen), on both roads: 1/705/317 opens "Контрол на качеството", 1/705/3063 the marks
+// window and 1/300/347 the control measurements, each as an MDI child saved as a picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
+#include "production/TMeasurements_Frm.h"
 #include "production/TQualityCheck_Frm.h"
 #include "production/TQualityMark_Frm.h"
 #include "testing/BothModes.h"
@@ -19,7 +20,7 @@ namespace gui_quality_check_menu_test {
 
 class GuiQualityCheckMenu : public ::testing::TestWithParam<testkit::Mode> {};
 
-TEST_P(GuiQualityCheckMenu, TheMenuOpensTheCheckAndTheMarksWindows) {
+TEST_P(GuiQualityCheckMenu, TheMenuOpensTheCheckTheMarksAndTheMeasurementsWindows) {
     const auto shots = apptests::MenuShots("quality-check-menu");
     testkit::TestServer server("gui-quality-check-menu");
     qtfe::QtFrontEnd fe;
@@ -27,7 +28,9 @@ TEST_P(GuiQualityCheckMenu, TheMenuOpensTheCheckAndTheMarksWindows) {
     std::vector<std::string> modals;
     std::string checkCaption, checkFocus, kinds, markFocus, action;
     bool checkChild = false, markChild = false, checkShot = false, markShot = false;
-    int checkWidth = 0, markWidth = 0;
+    bool measureChild = false, measureShot = false;
+    std::string measureTitle;
+    int checkWidth = 0, markWidth = 0, measureWidth = 0;
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals);
         desk.Open<production::TQualityCheck_Frm>(
@@ -50,6 +53,15 @@ TEST_P(GuiQualityCheckMenu, TheMenuOpensTheCheckAndTheMarksWindows) {
                 fe.Flush();
                 markShot = fe.SaveWindowImage(w, (shots / "QualityMark_Frm-3063.png").string());
             });
+        desk.Open<production::TMeasurements_Frm>(
+            1, 300, 347, "Контролни измервания на изделие", [&](production::TMeasurements_Frm& w) {
+                measureChild = w.GetFormStyle() == ui::FormStyle::MDIChild;
+                measureTitle = w.PanelTitle.Caption();
+                measureWidth = w.Width();
+                w.MatName.SetCaption("Профил алуминиев с дълго наименование");
+                fe.Flush();
+                measureShot = fe.SaveWindowImage(w, (shots / "Measurements_Frm-347.png").string());
+            });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();
@@ -64,6 +76,10 @@ TEST_P(GuiQualityCheckMenu, TheMenuOpensTheCheckAndTheMarksWindows) {
     EXPECT_EQ(action, " Сканиране на бобини ... ");
     EXPECT_LE(markWidth, 800);
     EXPECT_TRUE(markShot);
+    EXPECT_TRUE(measureChild);
+    EXPECT_EQ(measureTitle, "Съдържание на файла");
+    EXPECT_LE(measureWidth, 800);
+    EXPECT_TRUE(measureShot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiQualityCheckMenu,

@@ -21,6 +21,7 @@
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/KitAssemblyPosting.h"
 #include "production/posting/LedgerNormOperations.h"
+#include "production/posting/MeasurementsPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PlanExplosion.h"
@@ -353,6 +354,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(KitAssemblyType());
     ledger::RegisterDocumentType(QualityCheckType());
     ledger::RegisterDocumentType(QualityMarksType());
+    ledger::RegisterDocumentType(MeasurementsType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());
