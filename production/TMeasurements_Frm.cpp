@@ -211,9 +211,8 @@ bool TMeasurements_Frm::SaveBtnClick() {
             return false;
         }
         if (number.empty()) {
-            const auto drawn = common::DrawDocumentNumber(kMeasurementsCounter,
-                                                          kMeasurementsRegister, "", 0, false, "",
-                                                          dateText);
+            const auto drawn = common::DrawDocumentNumber(
+                kMeasurementsCounter, kMeasurementsRegister, "", 0, false, "", dateText);
             if (!drawn)
                 return false;
             number = *drawn;
@@ -230,8 +229,8 @@ bool TMeasurements_Frm::SaveBtnClick() {
         for (const std::string& line : Memo1.Lines().Strings())
             t.AddLine(line);
         records->AppendRecord({std::int64_t{2}, t.TipRec(), t.Sud()});
-        return documents::SaveDocumentAndReopen(*this, records, *stream, *date,
-                                                kMeasurementsReopen, kMeasurementsMenuGroup);
+        return documents::SaveDocumentAndReopen(*this, records, *stream, *date, kMeasurementsReopen,
+                                                kMeasurementsMenuGroup);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, Caption(), {ui::mbOK});
         return false;

@@ -84,8 +84,7 @@ TEST_P(MeasurementsWindow, ACodeThatWouldLeaveTheFolderNamesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(File("../x_05.06.2024.txt")));
     for (const char* code : {"a/b", "..", "a\\b", "x y"})
         EXPECT_FALSE(MeasurementFileName(code, "05.06.2024")) << code;
-    EXPECT_EQ(MeasurementFileName("П-1.2_a", "05.06.2024").value_or(""),
-              "П-1.2_a_05.06.2024.txt");
+    EXPECT_EQ(MeasurementFileName("П-1.2_a", "05.06.2024").value_or(""), "П-1.2_a_05.06.2024.txt");
 }
 
 TEST_P(MeasurementsWindow, AFileOfMoreThan32000CharactersIsRefused) {
