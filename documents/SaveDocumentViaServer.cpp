@@ -94,7 +94,7 @@ bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Reco
     session.Sar2 = sar2;
     Form.Close();
     AfterDocumentSaved(true, "", "", SchDate, ned, sar1, sar2, "");
-    if (ui::Form* main = ui::App().MainForm())
+    if (ui::Form* main = ui::App().MainForm(); main && ReopenMessage != 0)
         ui::App().PostMessage(*main, ReopenMessage, MenuGroup, ned);
     return true;
 }

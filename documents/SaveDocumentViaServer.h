@@ -32,7 +32,8 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
 
 // The end of a document window's save: streams Records into Stream, saves them as document type
 // Form.Tag() and, once stored, keeps the archive numbers in the session, closes Form, runs the
-// after-save step for SchDate and posts ReopenMessage (MenuGroup, the type) to the main window.
+// after-save step for SchDate and posts ReopenMessage (MenuGroup, the type) to the main window
+// (none when ReopenMessage is 0).
 // False, with Form left open, when the server refused the document. Form is not touched after
 // it is closed; exceptions reach the caller.
 bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Records,

@@ -98,13 +98,13 @@ KitScanBatch NextKitScanBatch(const std::string& reelCode, const std::string& se
     return {stem, true};
 }
 
-KitOrderCheck CheckKitOrderBarcode(const std::string& text) {
+KitOrderCheck CheckKitOrderBarcode(const std::string& text, bool anyOperation) {
     KitOrderCheck out;
     const std::string t = core::Trim(text);
     const auto card = t.size() > kMaxKitBarcodeChars ? std::nullopt : warehouse::ParseOrderCard(t);
     const auto tooLong = [](const std::string& s) { return s.size() > kMaxKitTokenChars; };
     if (!card || tooLong(card->OPCode) || tooLong(card->CardItemID) || tooLong(card->CardOrder) ||
-        !(card->OPCode.rfind("SL", 0) == 0 || card->OPCode == "LZ")) {
+        !(anyOperation || card->OPCode.rfind("SL", 0) == 0 || card->OPCode == "LZ")) {
         out.Refusal = "Невалиден формат!";
         return out;
     }

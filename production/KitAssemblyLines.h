@@ -49,11 +49,12 @@ struct KitOrder {
 // The barcode "operation@product@-@order": "Невалиден формат!" for a text without "@", over
 // the bounds or of another operation than "SL…" or "LZ"; "Не е намерена заповед с този номер!"
 // for an order Prod_Plan does not hold; "Не съответстващ код на изделие!" for another product.
+// With anyOperation every operation code is accepted.
 struct KitOrderCheck {
     std::optional<KitOrder> Order;
     std::string Refusal;
 };
-KitOrderCheck CheckKitOrderBarcode(const std::string& text);
+KitOrderCheck CheckKitOrderBarcode(const std::string& text, bool anyOperation = false);
 
 // A need of the recipe for the kit quantity (rounded up with the quantity mask).
 struct KitNeed {

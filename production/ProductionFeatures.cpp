@@ -28,6 +28,7 @@
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKomplekt_Frm.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
+#include "production/TMeasurements_Frm.h"
 #include "production/TMesRUF.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
@@ -38,6 +39,8 @@
 #include "production/TPrPlanProiz.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
+#include "production/TQualityCheck_Frm.h"
+#include "production/TQualityMark_Frm.h"
 #include "production/TRecepForm.h"
 #include "production/TZGPForm.h"
 #include "production/TreplaceRecMat_Frm.h"
@@ -74,6 +77,9 @@ void RegisterProductionFeatures() {
     RegisterPackEditWindow();
     RegisterPackingOrderWindow();
     RegisterKitAssemblyWindow();
+    RegisterQualityCheckWindow();
+    RegisterQualityMarkWindow();
+    RegisterMeasurementsWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -21,6 +21,7 @@
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/KitAssemblyPosting.h"
 #include "production/posting/LedgerNormOperations.h"
+#include "production/posting/MeasurementsPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PlanExplosion.h"
@@ -28,6 +29,8 @@
 #include "production/posting/ProductionContractPosting.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
+#include "production/posting/QualityCheckPosting.h"
+#include "production/posting/QualityMarksPosting.h"
 #include "production/posting/RecipeMaterialReplacement.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
@@ -349,6 +352,9 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     ledger::RegisterDocumentType(KitAssemblyType());
+    ledger::RegisterDocumentType(QualityCheckType());
+    ledger::RegisterDocumentType(QualityMarksType());
+    ledger::RegisterDocumentType(MeasurementsType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());

@@ -92,8 +92,10 @@ protected:
         testkit::AnswerAfterSave(driver_);
         ASSERT_TRUE(f->Zapis()) << driver_.LastMessage();
     }
-    // The materials (code, quantity, value) into warehouse 1 from the demo partner.
-    void Receive(const std::vector<std::tuple<std::string, std::string, std::string>>& lines) {
+    // The materials (code, quantity, value) into warehouse 1 from the demo partner; kind 1 takes
+    // them as goods.
+    void Receive(const std::vector<std::tuple<std::string, std::string, std::string>>& lines,
+                 int kind = 0) {
         auto r = ui::MakeForm<warehouse::TZaprihForm>();
         r->SetTag(303);
         r->Show();
@@ -109,7 +111,7 @@ protected:
         });
         driver_.SetText(r->Edit5, "1");
         driver_.Focus(r->BitBtn3);
-        driver_.Select(r->matOrStok, 0);
+        driver_.Select(r->matOrStok, kind);
         for (const auto& [code, qty, value] : lines) {
             driver_.OnModal("ZaprihFormRed", [this, code, qty, value](ui::Form& form) {
                 auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
