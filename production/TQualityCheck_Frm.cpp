@@ -19,6 +19,7 @@
 #include "documents/SaveDocumentViaServer.h"
 #include "features/FeatureForms.h"
 #include "ledger/BalancesAtDate.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
