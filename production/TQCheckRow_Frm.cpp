@@ -134,6 +134,13 @@ bool TQCheckRow_Frm::MatIdExit() {
         return false;
     }
     const auto card = QcFields(res, 4);
+    // An article without an account of the chosen kind is not one of its articles (the pick
+    // list leaves it out too).
+    if (MKnd != 220 && core::Trim(card[2]).empty()) {
+        QcWarn("Няма такъв материал в картотеката!");
+        SetActiveControl(&MatId);
+        return false;
+    }
     std::string blocked;
     common::ServerSqlFields("SELECT 1 FROM DBProd.QualityState WHERE Sklad = :s AND MatID = :m",
                             {{"s", data::Value(core::Trim(Sklad))}, {"m", data::Value(code)}}, "1",

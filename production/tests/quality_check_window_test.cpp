@@ -183,11 +183,15 @@ TEST_P(QualityCheckWindow, TheLineDialogTakesOnlyStockAndAsksForTheState) {
     Stock("M-1", 40, 80);
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('M-3', 'Празен', '1', "
          "'302')");
+    // Goods only: no account of the materials' kind.
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304) VALUES ('G-1', 'Стока', '1', "
+         "'304')");
     const struct {
         const char* code;
         const char* refusal;
     } cases[] = {{"", "Не е въведен материал"},
                  {"X-9", "Няма такъв материал в картотеката!"},
+                 {"G-1", "Няма такъв материал в картотеката!"},
                  {"M-3", "Този артикул не е наличен!"}};
     for (const auto& c : cases) {
         auto d = ui::MakeForm<TQCheckRow_Frm>();
@@ -195,7 +199,9 @@ TEST_P(QualityCheckWindow, TheLineDialogTakesOnlyStockAndAsksForTheState) {
         d->SchData = core::EncodeDate(2025, 3, 10);
         d->MatId.SetText(c.code);
         Ok();
+        const std::size_t before = driver_.Messages().size();
         EXPECT_FALSE(d->MatIdExit()) << c.code;
+        EXPECT_EQ(driver_.Messages().size(), before + 1) << c.code << ": one refusal";
         EXPECT_EQ(driver_.LastMessage(), c.refusal) << c.code;
     }
     auto d = ui::MakeForm<TQCheckRow_Frm>();

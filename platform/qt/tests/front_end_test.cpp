@@ -213,6 +213,27 @@ TEST_F(FrontEndTest, EnterPressesTheDefaultButtonAndEscTheCancelButtonOfAModalFo
     EXPECT_EQ(form->ShowModal(), ui::mrCancel);
 }
 
+// Esc leaves the dialog, not the field: a field whose exit check would refuse its text does not
+// hold the closing dialog with its message.
+TEST_F(FrontEndTest, EscClosesAModalFormWithoutTheFieldsExitCheck) {
+    auto form = ui::MakeForm<TEntryForm>();
+    int checks = 0;
+    form->NameEdit.OnExit = [&](ui::Component&) {
+        ++checks;
+        if (form->NameEdit.Text() == "x") {
+            ui::ShowMessageDialog("Няма такъв артикул!", ui::mtWarning, "PELVA '98", {ui::mbOK});
+            form->NameEdit.SetFocus();
+        }
+    };
+    AnswerModal([&](QWidget* window) {
+        QTest::keyClicks(window->focusWidget(), QStringLiteral("x"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(form->ShowModal(), ui::mrCancel);
+    EXPECT_EQ(checks, 0);
+    EXPECT_FALSE(fe->WindowOf(*form)->isVisible());
+}
+
 TEST_F(FrontEndTest, ACloseQueryMayAskAQuestionOfItsOwnBeforeTheModalFormCloses) {
     auto form = ui::MakeForm<TEntryForm>();
     int asked = 0;
