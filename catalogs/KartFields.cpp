@@ -1,8 +1,6 @@
 // The layout of a card's data fields.
 #include "catalogs/KartFields.h"
 
-#include <algorithm>
-
 namespace catalogs {
 
 namespace {
@@ -61,7 +59,7 @@ void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption
 }
 
 void FitKartRows(TFmKart& card, int rows) {
-    const int buttonsTop = std::max(376, KartRowTop(rows) + 12);
+    const int buttonsTop = KartRowTop(rows) + 12;
     card.SetBounds(card.Left(), card.Top(), card.Width(), buttonsTop + 44);
     card.plButtons.SetBounds(0, buttonsTop, card.Width(), 44);
 }

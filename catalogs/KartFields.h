@@ -21,7 +21,7 @@ void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption
                     const std::string& field, int row, int column = 0);
 // The top of row n, for what a card shows on its rows besides fields (notes, panels).
 int KartRowTop(int row);
-// Makes room for the rows of fields: the window grows and the buttons stay at its foot.
+// Fits the window to the rows of fields: the buttons stand below the last row, at its foot.
 void FitKartRows(TFmKart& card, int rows);
 
 } // namespace catalogs

@@ -1,6 +1,7 @@
 // The card file of the contractors, and the default credit limit of a saved customer.
 #include "catalogs/TFmKart_Customer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -83,8 +84,10 @@ TFmKart_Customer::TFmKart_Customer(ui::Component* owner) : TFmKart(owner, "FmKar
     PlaceKartCheck(*this, cbExpToEFakt, "Експорт към eFaktura", "ExpToEFakt", 14, 0);
     cbExpToEFakt.SetHint("Участва при експорт към eFaktura");
     btnVies.SetCaption("VIES");
-    btnVies.SetBounds(edDanN.Left() + edDanN.Width() - 50, edDanN.Top(), 50, edDanN.Height());
-    edDanN.SetBounds(edDanN.Left(), edDanN.Top(), edDanN.Width() - 54, edDanN.Height());
+    // The VAT number keeps the field's full width (a country code and up to twelve digits) and
+    // the check button stands after it; the card widens for it.
+    btnVies.SetBounds(edDanN.Left() + edDanN.Width() + 4, edDanN.Top(), 50, edDanN.Height());
+    SetWidth(std::max(Width(), btnVies.Left() + btnVies.Width() + 16));
     btnVies.OnClick = ui::Bind(this, &TFmKart_Customer::btnViesClick);
     FitKartRows(*this, 15);
 }

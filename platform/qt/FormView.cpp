@@ -720,11 +720,12 @@ public:
             h->addStretch(1);
     }
 
-    // A row of two labelled controls whose second label stands where the design put it.
+    // A row of two labelled controls (the second may have more beside it) whose second label
+    // stands where the design put it.
     static bool IsPairRow(const LayoutNode& row) {
-        return row.items.size() == 4 &&
+        return row.items.size() >= 4 &&
                std::all_of(
-                   row.items.begin(), row.items.end(),
+                   row.items.begin(), row.items.begin() + 4,
                    [](const LayoutNode& i) { return i.kind == LayoutNode::Kind::Control; }) &&
                IsLabelNode(row.items[2]);
     }
@@ -779,8 +780,15 @@ public:
             if (aligned[r]) {
                 AddCell(g, row.items[1], at, 1);
                 AddCell(g, row.items[2], at, 2);
-                AddCell(g, row.items[3], at, 3);
                 Buddy(row.items[2], row.items[3]);
+                if (row.items.size() == 4) {
+                    AddCell(g, row.items[3], at, 3);
+                } else {
+                    auto* h = new QHBoxLayout();
+                    h->setSpacing(6);
+                    FillRow(h, row.items, 3);
+                    g->addLayout(h, at, 3);
+                }
             } else if (row.items.size() == 2 && row.items[1].kind == LayoutNode::Kind::Control) {
                 AddCell(g, row.items[1], at, 1, span);
             } else {
