@@ -63,7 +63,7 @@ bool Zero(double v) {
 }
 
 data::Value DateValue(const std::string& text) {
-    const auto d = core::FromIso(core::Trim(text));
+    const auto d = core::FromIso(core::TrimView(text));
     return d ? data::Value(*d) : data::Value();
 }
 
@@ -293,7 +293,7 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
         return t;
     }
     trade::FillLatePaymentInvoices(
-        *t, rows, q.ValueKind, [](const Invoice& i) { return i.ImeKlient; },
+        *t, rows, q.ValueKind, [](Invoice& i) { return std::move(i.ImeKlient); },
         [&](const Invoice& i) { return currencyName(i.VidVal); });
     return t;
 }
