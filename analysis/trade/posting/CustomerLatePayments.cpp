@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,14 +35,13 @@ using ledger::DocumentArray;
 // Customer, invoice and currency joined by a separator no code holds.
 using LateKey = std::string;
 
-LateKey KeyOf(const std::string& customer, const std::string& invoice,
-              const std::string& currency) {
-    std::string k;
-    k.reserve(customer.size() + invoice.size() + currency.size() + 2);
+// Into k, so that one buffer serves every lookup.
+void KeyInto(LateKey& k, std::string_view customer, std::string_view invoice,
+             std::string_view currency) {
+    k.clear();
     k.append(customer).push_back('\x1f');
     k.append(invoice).push_back('\x1f');
     k.append(currency);
-    return k;
 }
 
 constexpr int kMaxCodeLength = 20;
@@ -63,7 +63,7 @@ bool Zero(double v) {
 }
 
 data::Value DateValue(const std::string& text) {
-    const auto d = core::FromIso(core::Trim(text));
+    const auto d = core::FromIso(core::TrimView(text));
     return d ? data::Value(*d) : data::Value();
 }
 
@@ -147,13 +147,16 @@ std::vector<ledger::DebtFormulaItem> FormulaItems(data::Session& db, int number)
 // The debit, credit and credited currency amounts up to the date per customer, invoice and
 // currency: the accounts of formula 4 in leva ("1"), those of formula 6 with their currency
 // level; an account of both is read once, as formula 6 reads it.
-std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate) {
+std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate,
+                                             std::size_t invoices) {
     std::map<std::string, std::pair<ledger::DebtFormulaItem, bool>> accounts;
     for (const auto& item : FormulaItems(db, 4))
         accounts.try_emplace(item.Account, item, false);
     for (const auto& item : FormulaItems(db, 6))
         accounts.insert_or_assign(item.Account, std::pair(item, true));
     std::unordered_map<LateKey, Posted> posted;
+    posted.reserve(invoices);
+    LateKey key;
     for (const auto& [account, entry] : accounts) {
         const auto& [item, withCurrency] = entry;
         const std::string columns = Level(item.Contragent) + " AS c, " + Level(item.Document) +
@@ -178,8 +181,9 @@ std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::strin
                 (withCurrency ? ", " + Level(item.Currency) : std::string()));
             st.Bind({data::Value(account), data::Value(atDate)});
             while (st.Step()) {
-                auto& p = posted[KeyOf(core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
-                                       core::Trim(st.ColumnText(2)))];
+                KeyInto(key, core::TrimView(st.ColumnText(0)), core::TrimView(st.ColumnText(1)),
+                        core::TrimView(st.ColumnText(2)));
+                auto& p = posted[key];
                 p.Dt += st.ColumnDouble(3);
                 p.Kt += st.ColumnDouble(4);
                 p.KolKt += st.ColumnDouble(5);
@@ -221,9 +225,11 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
     const auto types = InvoiceTypes(db);
     std::vector<Invoice> rows;
     if (!types.empty()) {
-        const auto posted = Postings(db, atDate);
+        auto invoices = Invoices(db, q, atDate, types);
+        const auto posted = Postings(db, atDate, invoices.size());
         std::unordered_map<std::string, bool> allowed;
-        for (auto& i : Invoices(db, q, atDate, types)) {
+        LateKey key;
+        for (auto& i : invoices) {
             if (permitted) {
                 auto it = allowed.find(i.Cust);
                 if (it == allowed.end())
@@ -231,7 +237,8 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
                 if (!it->second)
                     continue;
             }
-            if (const auto p = posted.find(KeyOf(i.Cust, i.Fakt, i.VidVal)); p != posted.end()) {
+            KeyInto(key, i.Cust, i.Fakt, i.VidVal);
+            if (const auto p = posted.find(key); p != posted.end()) {
                 i.FSuma = p->second.Dt;
                 i.PlSuma = p->second.Kt;
                 i.VKol = p->second.KolKt;
@@ -286,7 +293,7 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
         return t;
     }
     trade::FillLatePaymentInvoices(
-        *t, rows, q.ValueKind, [](const Invoice& i) { return i.ImeKlient; },
+        *t, rows, q.ValueKind, [](Invoice& i) { return std::move(i.ImeKlient); },
         [&](const Invoice& i) { return currencyName(i.VidVal); });
     return t;
 }
