@@ -731,22 +731,22 @@ void DBGrid::DataSetDestroyed(data::DataSet& ds) {
     }
 }
 
-int SetListColumns(DBGrid& grid, const std::vector<ListColumnSpec>& specs,
-                   const std::string& numberMask, TextAlignment titles) {
+int SetListColumns(DBGrid& grid, const std::vector<ListColumn>& list, const std::string& numberMask,
+                   TextAlignment titles) {
     std::vector<DBGridColumn> columns;
     int width = 0;
-    for (const ListColumnSpec& spec : specs) {
+    for (const ListColumn& item : list) {
         DBGridColumn c;
-        c.FieldName = spec.Field;
-        c.Title = spec.Title;
-        c.Width = spec.Width;
+        c.FieldName = item.Field;
+        c.Title = item.Title;
+        c.Width = item.Width;
         c.TitleAlignment = titles;
-        if (spec.Number) {
+        if (item.Number) {
             c.Alignment = TextAlignment::Right;
             c.DisplayFormat = numberMask;
         }
         columns.push_back(std::move(c));
-        width += spec.Width;
+        width += item.Width;
     }
     grid.SetColumns(std::move(columns));
     return width;

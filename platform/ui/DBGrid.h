@@ -230,13 +230,13 @@ private:
 
 // Columns of a read-only list sized to their widths: a text column, or with a mask a number
 // right-aligned in that mask. Returns the list's width.
-struct ListColumnSpec {
+struct ListColumn {
     const char* Field;
     const char* Title;
     int Width;
     bool Number = false;
 };
-int SetListColumns(DBGrid& grid, const std::vector<ListColumnSpec>& specs,
-                   const std::string& numberMask, TextAlignment titles = TextAlignment::Left);
+int SetListColumns(DBGrid& grid, const std::vector<ListColumn>& list, const std::string& numberMask,
+                   TextAlignment titles = TextAlignment::Left);
 
 } // namespace ui
