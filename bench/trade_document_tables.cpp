@@ -12,7 +12,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "platform/data/Table.h"
 #include "reports/trade/DocumentReportTables.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
@@ -25,9 +24,8 @@ std::size_t Build(int lastMonth) {
     trade::DocumentReportFilters f;
     f.WithLines = true;
     trade::BuildDocumentReportTables(f);
-    data::Table t(common::WorkSession(), "Temp", "FTRep");
-    t.Open();
-    return static_cast<std::size_t>(t.RecordCount());
+    return static_cast<std::size_t>(
+        common::WorkSession().Db().QueryValue("SELECT COUNT(*) FROM temp.FTRep").AsLargeInt());
 }
 
 } // namespace

@@ -12,18 +12,16 @@
 #include "common/IdentityNumbers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/ServerReadParts.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
-#include "platform/net/WireValue.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "reporting/ChoiceAsks.h"
-#include "server/RemoteCall.h"
 #include "server/TServerMethods1Client.h"
-#include "server/api/TServerMethods1Ops.h"
 #include "vat/VatFileSet.h"
 #include "vat/VatReturn.h"
 #include "vat/posting/VatLedgerColumns.h"
@@ -96,45 +94,21 @@ std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlVa
 // A read-ahead on the connection, or a server that sends no parts, gives the page whole.
 void ReadInParts(const std::string& sql, const common::SqlValues& values,
                  const std::function<void(data::DataSet&)>& take) {
-    namespace wire = server::wire;
-    const auto& frame =
-        server::TServerMethods1Operations()[server::TServerMethods1Ops::GetSQLResultTbP::Index];
-    const data::Bytes params = common::SqlValuesStream(values);
-    bool any = false;
-    auto load = [&](const std::uint8_t* data, std::size_t size) {
-        data::MemTable part;
-        try {
-            data::LoadDataSetFromBytes(data, size, part);
-        } catch (const std::exception& e) {
-            throw VatFileReadError(kReadError + std::string(e.what()));
-        }
-        any = true;
-        take(part);
-    };
-    std::vector<net::WireValue> reply;
     try {
-        // SQL, Params, ParamsSize, ResStream, ResSize, ResIdx, DBId.
-        reply = server::RemoteCallInParts(common::ConnectedLink(), frame,
-                                          {wire::ToWire(sql), wire::StreamToWire(params),
-                                           wire::ToWire(static_cast<std::int64_t>(params.size())),
-                                           net::WireValue(nullptr), wire::ToWire(std::int64_t{0}),
-                                           wire::ToWire(std::int64_t{0}),
-                                           wire::ToWire(std::int32_t{1})},
-                                          load);
+        common::ServerSqlInParts(sql, values, [&](const std::uint8_t* data, std::size_t size) {
+            data::MemTable part;
+            try {
+                data::LoadDataSetFromBytes(data, size, part);
+            } catch (const std::exception& e) {
+                throw VatFileReadError(kReadError + std::string(e.what()));
+            }
+            take(part);
+        });
     } catch (const VatFileError&) {
         throw;
     } catch (const std::exception& e) {
         throw VatFileReadError(kReadError + std::string(e.what()));
     }
-    // ResStream, ResSize, ResIdx, the result.
-    if (!wire::AsBool(reply[3]))
-        throw VatFileReadError(kReadError + std::string("сървърът отказа заявката"));
-    if (any)
-        return;
-    const auto* whole = reply[0].Get<net::WireBytes>();
-    if (whole == nullptr)
-        throw VatFileReadError(kReadError + std::string("сървърът не върна редове"));
-    load(whole->data(), whole->size());
 }
 
 std::string WithoutBlanks(const std::string& s) {

@@ -1,5 +1,5 @@
-// The document report tables: the documents of a period, then their heads and lines read from
-// both arrays' stored rows in one bound read per array.
+// The document report tables: the documents of a period, then their heads and lines from both
+// arrays' stored rows, one bound read per array read ahead while the rows before are written.
 #include "reports/trade/DocumentReportTables.h"
 
 #include <algorithm>
@@ -10,15 +10,19 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/DataSetHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/ServerReadParts.h"
 #include "common/WorkSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/FieldDefs.h"
 #include "platform/data/MemTable.h"
@@ -71,6 +75,16 @@ std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlVa
     return rows;
 }
 
+// The value as a column of the type stores it; core::ConversionError naming the column when it
+// does not convert.
+data::Value StoredValue(const std::string& column, data::FieldType type, const data::Value& v) {
+    try {
+        return data::ToStoredValue(data::ConvertToFieldType(type, v), type);
+    } catch (const core::ConversionError& e) {
+        throw core::ConversionError(std::string(e.what()) + " (поле '" + column + "')");
+    }
+}
+
 // Rows written into a work table of the user's Temp by one prepared insert of the named columns,
 // each value converted and stored as the table's own post would store it.
 class WorkTableInsert {
@@ -96,14 +110,9 @@ public:
         insert_->Reset();
     }
 
-    // The value as the column stores it; core::ConversionError naming the column when it does
-    // not convert.
+    // The value as the column stores it.
     data::Value Stored(std::size_t column, const data::Value& v) const {
-        try {
-            return data::ToStoredValue(data::ConvertToFieldType(types_[column], v), types_[column]);
-        } catch (const core::ConversionError& e) {
-            throw core::ConversionError(std::string(e.what()) + " (поле '" + names_[column] + "')");
-        }
+        return StoredValue(names_[column], types_[column], v);
     }
 
 private:
@@ -112,24 +121,97 @@ private:
     std::optional<data::Statement> insert_;
 };
 
-// The rows read copied into the work table, by the columns both have.
-void CopyRows(data::MemTable& rows, data::Table& target) {
-    std::vector<std::string> columns;
-    std::vector<data::Field*> sources;
-    for (int i = 0; i < rows.FieldCount(); ++i)
-        if (target.FindField(rows.Fields(i).FieldName())) {
-            columns.push_back(rows.Fields(i).FieldName());
-            sources.push_back(&rows.Fields(i));
-        }
-    if (columns.empty())
-        return;
-    WorkTableInsert insert(target, columns);
-    std::vector<data::Value> values(columns.size());
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        for (std::size_t i = 0; i < sources.size(); ++i)
-            values[i] = sources[i]->AsValue();
-        insert.Insert(values);
+// Rows written into a work table of the user's Temp by one prepared insert of many rows at a
+// time (the rest one by one at the end); the values bound as they are.
+class BatchedInsert {
+public:
+    BatchedInsert(const std::string& table, const std::vector<std::string>& columns)
+        : columns_(columns.size()), held_(columns.size() * kRows),
+          many_(common::WorkSession().Db().Prepare(Sql(table, columns, kRows))),
+          one_(common::WorkSession().Db().Prepare(Sql(table, columns, 1))) {}
+
+    // One value per column, taken.
+    void Add(data::Value* values) {
+        std::move(values, values + columns_, held_.begin() + static_cast<long>(rows_ * columns_));
+        if (++rows_ < kRows)
+            return;
+        for (std::size_t i = 0; i < held_.size(); ++i)
+            many_.Bind(static_cast<int>(i) + 1, held_[i]);
+        many_.Run();
+        many_.Reset();
+        rows_ = 0;
     }
+
+    // Writes the rows still held.
+    void Finish() {
+        for (std::size_t r = 0; r < rows_; ++r) {
+            for (std::size_t c = 0; c < columns_; ++c)
+                one_.Bind(static_cast<int>(c) + 1, held_[r * columns_ + c]);
+            one_.Run();
+            one_.Reset();
+        }
+        rows_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kRows = 32;
+
+    static std::string Sql(const std::string& table, const std::vector<std::string>& columns,
+                           std::size_t rows) {
+        std::string names, marks;
+        for (const std::string& c : columns) {
+            names += (names.empty() ? "" : ", ") + data::QuoteIdentifier(c);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        std::string sql =
+            "INSERT INTO temp." + data::QuoteIdentifier(table) + " (" + names + ") VALUES ";
+        for (std::size_t r = 0; r < rows; ++r)
+            sql += (r ? ", (" : "(") + marks + ")";
+        return sql;
+    }
+
+    std::size_t columns_;
+    std::size_t rows_ = 0;
+    std::vector<data::Value> held_;
+    data::Statement many_;
+    data::Statement one_;
+};
+
+// The rows of a part in the columns a work table has, each value as the table stores it, row
+// after row.
+struct StoredRows {
+    std::vector<std::string> Columns;
+    std::vector<data::Value> Values;
+};
+
+// The work table's columns by name and type.
+using TableColumns = std::vector<std::pair<std::string, data::FieldType>>;
+
+TableColumns ColumnsOf(data::Table& table) {
+    TableColumns out;
+    for (int i = 0; i < table.FieldCount(); ++i)
+        out.emplace_back(table.Fields(i).FieldName(), table.Fields(i).DataType());
+    return out;
+}
+
+StoredRows StoredRowsOf(const data::DataSetColumns& part, const TableColumns& target) {
+    StoredRows out;
+    std::vector<std::pair<std::size_t, const std::pair<std::string, data::FieldType>*>> take;
+    for (std::size_t i = 0; i < part.Fields.size(); ++i)
+        for (const auto& column : target)
+            if (core::SameText(column.first, part.Fields[i].Name)) {
+                take.emplace_back(i, &column);
+                out.Columns.push_back(column.first);
+                break;
+            }
+    if (take.empty())
+        return out;
+    out.Values.reserve(part.Rows.Size() * take.size());
+    for (std::size_t row = 0; row < part.Rows.Size(); ++row)
+        for (const auto& [at, column] : take)
+            out.Values.push_back(
+                StoredValue(column->first, column->second, part.Rows.Get(row, at)));
+    return out;
 }
 
 // The document named in a conversion error.
@@ -220,22 +302,59 @@ std::map<std::string, std::string> PaymentKindsOfCodes() {
     return out;
 }
 
-// The builder of one run: the current head's counterparty and number, and the FGRep row last
-// written, whose date, number and counterparty the lines take.
-class Builder {
-public:
-    // Heads and lines are written by prepared statements into the work session's FGRep and
-    // FTRep.
-    Builder(const DocumentReportFilters& f, data::Table& heads)
-        : f_(f), insertHead_(heads, kHeadNames),
-          updateHead_(common::WorkSession().Db().Prepare(HeadUpdate())),
-          insertLine_(common::WorkSession().Db().Prepare(
-              "INSERT INTO temp.\"FTRep\" (Godina, Mesec, Data, NDoc, NIzp, NRed, Vid, NMat,"
-              " NSklad, Kol, Stojn, EdCena, DDS, RazprSt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?)")),
-          head_(kHeadColumns) {}
+// The heads and lines of a part of the stored rows, made ready to be written: each head's
+// values by column, and the lines' values one after the other, one per name of kLineNames.
+struct ReadyRows {
+    std::vector<HeadValues> Heads;
+    std::vector<data::Value> Lines;
+};
 
-    void Row(int year, int month, std::int64_t kind, std::int64_t no, const std::string& sud) {
+const std::vector<std::string> kLineNames{"Godina", "Mesec",  "Data", "NDoc",   "NIzp",
+                                          "NRed",   "Vid",    "NMat", "NSklad", "Kol",
+                                          "Stojn",  "EdCena", "DDS",  "RazprSt"};
+
+// The rows of the listed documents made into heads and lines, part by part: the current head's
+// counterparty and number, whose date, number and counterparty the lines take, and whether it
+// passed the filters. Reads nothing but the rows given.
+class Parser {
+public:
+    Parser(const DocumentReportFilters& f, const std::set<DocKey>& listed)
+        : f_(f), listed_(listed), codes_(PaymentKindsOfCodes()), head_(kHeadColumns) {}
+
+    // The rows of a part read by the statement of the arrays' rows.
+    ReadyRows Part(const data::DataSetColumns& part) {
+        // The columns in the order the statement names them.
+        enum Column { kYear, kMonth, kNed, kSar1, kSar2, kKind, kNo, kSud, kColumns };
+        if (part.Fields.size() != kColumns)
+            throw core::Error("Грешка при четене на документите от сървъра!");
+        const data::RowStore& rows = part.Rows;
+        const auto integer = [&](std::size_t row, Column c) {
+            return rows.Get(row, static_cast<std::size_t>(c)).AsLargeInt();
+        };
+        ReadyRows out;
+        out_ = &out;
+        std::string_view sud;
+        for (std::size_t row = 0; row < rows.Size(); ++row) {
+            const DocKey key{
+                static_cast<int>(integer(row, kYear)), static_cast<int>(integer(row, kMonth)),
+                static_cast<int>(integer(row, kNed)), integer(row, kSar1), integer(row, kSar2)};
+            if (!listed_.count(key))
+                continue;
+            // A new document: its lines follow its own head only.
+            if (!current_ || *current_ != key) {
+                current_ = key;
+                headPassed_ = false;
+            }
+            if (!rows.TextView(row, kSud, sud))
+                sud = {};
+            Row(std::get<0>(key), std::get<1>(key), integer(row, kKind), integer(row, kNo), sud);
+        }
+        out_ = nullptr;
+        return out;
+    }
+
+private:
+    void Row(int year, int month, std::int64_t kind, std::int64_t no, std::string_view sud) {
         if (kind == kPurchaseHead)
             PurchaseHead(year, month, pr::HeaderRow::FromSud(kind, no, sud));
         else if (kind == kSalesHead)
@@ -266,21 +385,6 @@ public:
         }
     }
 
-    // A new document: its lines follow its own head only.
-    void NextDocument() { headPassed_ = false; }
-
-private:
-    // "UPDATE ... SET DataDoc = COALESCE(?, DataDoc), ... WHERE rowid = ?": a head's values set
-    // over those of the row of its key, the key kept.
-    static std::string HeadUpdate() {
-        std::string sets;
-        for (std::size_t c = kHeadKey; c < kHeadColumns; ++c) {
-            const std::string name = data::QuoteIdentifier(kHeadNames[c]);
-            sets += (sets.empty() ? "" : ", ") + name + " = COALESCE(?, " + name + ")";
-        }
-        return "UPDATE temp.\"FGRep\" SET " + sets + " WHERE rowid = ?";
-    }
-
     bool HeadPasses(const std::string& counterparty, const std::string& number) {
         headPassed_ = DocumentRowPassesFilters(f_, counterparty, number, "**", "");
         counterparty_ = counterparty;
@@ -301,31 +405,8 @@ private:
             head_[kData] = *d;
         head_[kNDoc] = number;
         head_[kNIzp] = counterparty;
-        date_ = d;
         // The lines' date in its stored form, made once per head.
         lineDate_ = d ? data::ToStoredValue(*d, data::FieldType::Unknown) : data::Value();
-    }
-
-    // Appends the head's row, or sets its values over the row of the same key written before
-    // (the first row of its year, month, number and counterparty).
-    void PostHead() {
-        const auto key = std::make_tuple(head_[kGodina].AsInteger(), head_[kMesec].AsInteger(),
-                                         date_ ? date_->value : 0.0, number_, counterparty_);
-        const auto shortKey =
-            std::make_tuple(std::get<0>(key), std::get<1>(key), number_, counterparty_);
-        const auto row = rowOfKey_.find(shortKey);
-        if (written_.count(key) && row != rowOfKey_.end()) {
-            for (std::size_t c = kHeadKey; c < kHeadColumns; ++c)
-                updateHead_.Bind(static_cast<int>(c - kHeadKey) + 1,
-                                 insertHead_.Stored(c, head_[c]));
-            updateHead_.Bind(static_cast<int>(kHeadColumns - kHeadKey) + 1, row->second);
-            updateHead_.Run();
-            updateHead_.Reset();
-            return;
-        }
-        written_.insert(key);
-        insertHead_.Insert(head_);
-        rowOfKey_.emplace(shortKey, common::WorkSession().Db().LastInsertRowId());
     }
 
     void PurchaseHead(int year, int month, const pr::HeaderRow& h) {
@@ -346,12 +427,10 @@ private:
         SetNumber(head_, kDDS, h.DDSText(), w);
         SetNumber(head_, kObSum, h.SumDDSText(), w);
         SetText(head_, kText, h.Description());
-        if (!codes_)
-            codes_ = PaymentKindsOfCodes();
-        const auto code = codes_->find(h.KodPrid());
-        if (code != codes_->end())
+        const auto code = codes_.find(h.KodPrid());
+        if (code != codes_.end())
             SetText(head_, kNachPl, code->second);
-        PostHead();
+        out_->Heads.push_back(head_);
     }
 
     void SalesHead(int year, int month, const sr::HeaderRow& h) {
@@ -375,7 +454,7 @@ private:
         SetText(head_, kNachPl, h.NachPl());
         SetText(head_, kKVidVal, h.Valuta());
         SetNumber(head_, kVKurs, h.RateText(), w);
-        PostHead();
+        out_->Heads.push_back(head_);
     }
 
     void Line(int year, int month, std::int64_t kind, const std::string& ordinal,
@@ -385,38 +464,96 @@ private:
         if (!DocumentRowPassesFilters(f_, counterparty_, number_, article, warehouse))
             return;
         const Where w{number_};
-        const data::Value values[] = {year,
-                                      month,
-                                      lineDate_,
-                                      number_,
-                                      counterparty_,
-                                      ordinal,
-                                      kind,
-                                      article,
-                                      warehouse,
-                                      NumberValue("Kol", qty, w),
-                                      NumberValue("Stojn", value, w),
-                                      NumberValue("EdCena", price, w),
-                                      NumberValue("DDS", vat, w),
-                                      NumberValue("RazprSt", spread, w)};
-        for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
-            insertLine_.Bind(i + 1, values[i]);
-        insertLine_.Run();
-        insertLine_.Reset();
+        // In the order of kLineNames.
+        std::vector<data::Value>& l = out_->Lines;
+        l.emplace_back(year);
+        l.emplace_back(month);
+        l.push_back(lineDate_);
+        l.emplace_back(number_);
+        l.emplace_back(counterparty_);
+        l.emplace_back(ordinal);
+        l.emplace_back(kind);
+        l.emplace_back(article);
+        l.emplace_back(warehouse);
+        l.push_back(NumberValue("Kol", qty, w));
+        l.push_back(NumberValue("Stojn", value, w));
+        l.push_back(NumberValue("EdCena", price, w));
+        l.push_back(NumberValue("DDS", vat, w));
+        l.push_back(NumberValue("RazprSt", spread, w));
     }
 
     const DocumentReportFilters& f_;
-    WorkTableInsert insertHead_;
-    data::Statement updateHead_;
-    data::Statement insertLine_;
+    const std::set<DocKey>& listed_;
+    // The acquisition codes' payment kinds, read before the rows.
+    const std::map<std::string, std::string> codes_;
+    std::optional<DocKey> current_;
     HeadValues head_;
     bool headPassed_ = false;
     std::string counterparty_, number_;
-    std::optional<core::DateTime> date_;
     data::Value lineDate_;
+    ReadyRows* out_ = nullptr;
+};
+
+// The heads and lines written into the work session's FGRep and FTRep.
+class Writer {
+public:
+    explicit Writer(data::Table& heads)
+        : insertHead_(heads, kHeadNames),
+          updateHead_(common::WorkSession().Db().Prepare(HeadUpdate())),
+          insertLine_("FTRep", kLineNames) {}
+
+    void Write(ReadyRows& rows) {
+        for (HeadValues& head : rows.Heads)
+            PostHead(head);
+        for (std::size_t at = 0; at < rows.Lines.size(); at += kLineNames.size())
+            insertLine_.Add(&rows.Lines[at]);
+    }
+
+    // Writes the lines still held.
+    void Finish() { insertLine_.Finish(); }
+
+private:
+    // "UPDATE ... SET DataDoc = COALESCE(?, DataDoc), ... WHERE rowid = ?": a head's values set
+    // over those of the row of its key, the key kept.
+    static std::string HeadUpdate() {
+        std::string sets;
+        for (std::size_t c = kHeadKey; c < kHeadColumns; ++c) {
+            const std::string name = data::QuoteIdentifier(kHeadNames[c]);
+            sets += (sets.empty() ? "" : ", ") + name + " = COALESCE(?, " + name + ")";
+        }
+        return "UPDATE temp.\"FGRep\" SET " + sets + " WHERE rowid = ?";
+    }
+
+    // Appends the head's row, or sets its values over the row of the same key written before
+    // (the first row of its year, month, number and counterparty).
+    void PostHead(const HeadValues& head) {
+        const std::string& number = head[kNDoc].AsString();
+        const std::string& counterparty = head[kNIzp].AsString();
+        const double date = head[kData].IsNull() ? 0.0 : head[kData].AsDateTime().value;
+        const auto key = std::make_tuple(head[kGodina].AsInteger(), head[kMesec].AsInteger(), date,
+                                         number, counterparty);
+        const auto shortKey =
+            std::make_tuple(std::get<0>(key), std::get<1>(key), number, counterparty);
+        const auto row = rowOfKey_.find(shortKey);
+        if (written_.count(key) && row != rowOfKey_.end()) {
+            for (std::size_t c = kHeadKey; c < kHeadColumns; ++c)
+                updateHead_.Bind(static_cast<int>(c - kHeadKey) + 1,
+                                 insertHead_.Stored(c, head[c]));
+            updateHead_.Bind(static_cast<int>(kHeadColumns - kHeadKey) + 1, row->second);
+            updateHead_.Run();
+            updateHead_.Reset();
+            return;
+        }
+        written_.insert(key);
+        insertHead_.Insert(head);
+        rowOfKey_.emplace(shortKey, common::WorkSession().Db().LastInsertRowId());
+    }
+
+    WorkTableInsert insertHead_;
+    data::Statement updateHead_;
+    BatchedInsert insertLine_;
     std::set<std::tuple<int, int, double, std::string, std::string>> written_;
     std::map<std::tuple<int, int, std::string, std::string>, std::int64_t> rowOfKey_;
-    std::optional<std::map<std::string, std::string>> codes_;
 };
 
 } // namespace document_report_tables
@@ -429,19 +566,41 @@ int CollectDocumentsOfKinds(const std::string& DocumentTypes, core::DateTime To,
     common::CreateTempTable(fvd, "FVD", "Struct_vd", false);
     if (!fvd)
         throw core::Error("Неуспешно създаване на работните таблици");
-    int count = 0;
+    const drt::TableColumns columns = drt::ColumnsOf(*fvd);
+    std::vector<common::ServerRead> reads;
     for (const char* table : {"DbSysA.SYS_VD_A", "DbSysD.SYS_VD_D"}) {
         common::SqlValues values{{"d1", core::ToIsoDate(From)}, {"d2", core::ToIsoDate(To)}};
         const std::string in = drt::KindsIn(kinds, values);
-        auto rows = drt::Read(std::string("SELECT * FROM ") + table + " WHERE NED" + in +
-                                  " AND DataSch BETWEEN :d1 AND :d2 AND COALESCE(BelStorno, 0) = 0"
-                                  " ORDER BY Godina, Mesec, NED, SAR1, SAR2",
-                              values);
-        count += rows->RecordCount();
-        data::Transaction tx(common::WorkSession().Db());
-        drt::CopyRows(*rows, *fvd);
-        tx.Commit();
+        reads.push_back({std::string("SELECT * FROM ") + table + " WHERE NED" + in +
+                             " AND DataSch BETWEEN :d1 AND :d2 AND COALESCE(BelStorno, 0) = 0"
+                             " ORDER BY Godina, Mesec, NED, SAR1, SAR2",
+                         std::move(values)});
     }
+    // Read ahead and converted on worker threads, written here in one transaction.
+    int count = 0;
+    std::optional<drt::BatchedInsert> insert;
+    data::Transaction tx(common::WorkSession().Db());
+    try {
+        common::ServerSqlAhead<drt::StoredRows>(
+            reads,
+            [&](const data::DataSetColumns& part) {
+                count += static_cast<int>(part.Rows.Size());
+                return drt::StoredRowsOf(part, columns);
+            },
+            [&](drt::StoredRows& rows) {
+                if (rows.Columns.empty())
+                    return;
+                if (!insert)
+                    insert.emplace("FVD", rows.Columns);
+                for (std::size_t at = 0; at < rows.Values.size(); at += rows.Columns.size())
+                    insert->Add(&rows.Values[at]);
+            });
+    } catch (const common::ServerReadError&) {
+        throw core::Error("Грешка при четене на документите от сървъра!");
+    }
+    if (insert)
+        insert->Finish();
+    tx.Commit();
     common::CloseAndFreeDataSet(fvd);
     return count;
 }
@@ -462,69 +621,58 @@ bool DocumentRowPassesFilters(const DocumentReportFilters& Filters, const std::s
 
 void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     namespace drt = document_report_tables;
-    std::unique_ptr<data::Table> fvd, heads, lines;
-    common::OpenTable(fvd, "TEMP", "FVD", false);
-    common::CreateTempTable(heads, "FGRep", "SFGRep", false);
-    common::CreateTempTable(lines, "FTRep", "SFTRep", false);
-    if (!fvd || !heads || !lines)
-        throw core::Error("Неуспешно създаване на работните таблици");
     // The listed documents and the span of their months and kinds, for one read per array.
     std::set<drt::DocKey> listed;
     std::set<int> kinds;
     int first = 0, last = 0;
-    data::Field& listedYear = fvd->FieldByName("Godina");
-    data::Field& listedMonth = fvd->FieldByName("Mesec");
-    data::Field& listedKind = fvd->FieldByName("NED");
-    data::Field& listedSar1 = fvd->FieldByName("SAR1");
-    data::Field& listedSar2 = fvd->FieldByName("SAR2");
-    for (fvd->First(); !fvd->Eof(); fvd->Next()) {
-        const int year = listedYear.AsInteger();
-        const int month = listedMonth.AsInteger();
-        const int ned = listedKind.AsInteger();
-        listed.insert({year, month, ned, listedSar1.AsLargeInt(), listedSar2.AsLargeInt()});
-        kinds.insert(ned);
-        const int period = year * 100 + month;
-        first = first == 0 ? period : std::min(first, period);
-        last = std::max(last, period);
+    try {
+        auto st = common::WorkSession().Db().Prepare(
+            "SELECT Godina, Mesec, NED, SAR1, SAR2 FROM temp.\"FVD\"");
+        while (st.Step()) {
+            const int year = static_cast<int>(st.ColumnInt(0));
+            const int month = static_cast<int>(st.ColumnInt(1));
+            const int ned = static_cast<int>(st.ColumnInt(2));
+            listed.insert({year, month, ned, st.ColumnInt(3), st.ColumnInt(4)});
+            kinds.insert(ned);
+            const int period = year * 100 + month;
+            first = first == 0 ? period : std::min(first, period);
+            last = std::max(last, period);
+        }
+    } catch (const data::DatabaseError&) {
+        throw core::Error("Неуспешно създаване на работните таблици");
     }
-    common::CloseAndFreeDataSet(fvd);
+    std::unique_ptr<data::Table> heads, lines;
+    common::CreateTempTable(heads, "FGRep", "SFGRep", false);
+    common::CreateTempTable(lines, "FTRep", "SFTRep", false);
+    if (!heads || !lines)
+        throw core::Error("Неуспешно създаване на работните таблици");
     common::CloseAndFreeDataSet(lines);
     if (listed.empty())
         return;
-    drt::Builder build(Filters, *heads);
-    // The work tables' rows written in one transaction.
-    data::Transaction tx(common::WorkSession().Db());
+    // Both arrays read ahead on a worker thread and made into heads and lines on another, while
+    // the rows before are written here in one transaction.
+    std::vector<common::ServerRead> reads;
     for (const char* table : {"DbSysA.SYS_VR_A", "DbSysD.SYS_VR_D"}) {
         common::SqlValues values{{"p1", first}, {"p2", last}};
         const std::string in = drt::KindsIn({kinds.begin(), kinds.end()}, values);
-        auto rows = drt::Read(std::string("SELECT Godina, Mesec, NED, SAR1, SAR2, BelR, SARN, SUD"
-                                          " FROM ") +
-                                  table + " WHERE NED" + in +
-                                  " AND Godina * 100 + Mesec BETWEEN :p1 AND :p2"
-                                  " ORDER BY Godina, Mesec, NED, SAR1, SAR2, SARN",
-                              values);
-        data::Field& year = rows->FieldByName("Godina");
-        data::Field& month = rows->FieldByName("Mesec");
-        data::Field& ned = rows->FieldByName("NED");
-        data::Field& sar1 = rows->FieldByName("SAR1");
-        data::Field& sar2 = rows->FieldByName("SAR2");
-        data::Field& kind = rows->FieldByName("BelR");
-        data::Field& no = rows->FieldByName("SARN");
-        data::Field& sud = rows->FieldByName("SUD");
-        std::optional<drt::DocKey> current;
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            const drt::DocKey key{year.AsInteger(), month.AsInteger(), ned.AsInteger(),
-                                  sar1.AsLargeInt(), sar2.AsLargeInt()};
-            if (!listed.count(key))
-                continue;
-            if (!current || *current != key) {
-                current = key;
-                build.NextDocument();
-            }
-            build.Row(std::get<0>(key), std::get<1>(key), kind.AsLargeInt(), no.AsLargeInt(),
-                      sud.AsString());
-        }
+        reads.push_back({std::string("SELECT Godina, Mesec, NED, SAR1, SAR2, BelR, SARN, SUD"
+                                     " FROM ") +
+                             table + " WHERE NED" + in +
+                             " AND Godina * 100 + Mesec BETWEEN :p1 AND :p2"
+                             " ORDER BY Godina, Mesec, NED, SAR1, SAR2, SARN",
+                         std::move(values)});
     }
+    drt::Parser parse(Filters, listed);
+    drt::Writer write(*heads);
+    data::Transaction tx(common::WorkSession().Db());
+    try {
+        common::ServerSqlAhead<drt::ReadyRows>(
+            reads, [&](const data::DataSetColumns& part) { return parse.Part(part); },
+            [&](drt::ReadyRows& rows) { write.Write(rows); });
+    } catch (const common::ServerReadError&) {
+        throw core::Error("Грешка при четене на документите от сървъра!");
+    }
+    write.Finish();
     tx.Commit();
 }
 

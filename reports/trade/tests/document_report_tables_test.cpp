@@ -195,6 +195,45 @@ TEST_P(DocumentReportTables, BadValuesRefused) {
     }
 }
 
+// An invoice whose rows come in several parts of the read keeps every line under its own head;
+// a bad value in a later part stops the build with no line written.
+TEST_P(DocumentReportTables, RowsAcrossPartsOfTheRead) {
+    constexpr int kLines = 3000;
+    sr::HeaderWriter h;
+    h.SetSchDate("12.03.2012").SetENDoc("1800").SetCustId("17").SetSum(kLines);
+    std::vector<testkit::StoredRow> rows{{h.TipRec(), data::SudValues(h.Sud())}};
+    for (int i = 1; i <= kLines; ++i) {
+        sr::GoodsWriter g;
+        g.SetSkld(i % 2 ? "1" : "2").SetMat_Usl("M" + std::to_string(i)).SetKol1(1).SetSuma(1);
+        g.SetOrdinal(std::to_string(i)).SetMrka1(std::string(150, 'x'));
+        rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
+    }
+    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, 40, 40, "2012-03-12", rows);
+    March("789");
+    BuildDocumentReportTables(Only("17", "", "", "2", true));
+    const Texts lines = Lines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines / 2));
+    EXPECT_EQ(lines.front(), "1800|22|M2|2|1|1");
+    EXPECT_EQ(lines.back(), "1800|22|M" + std::to_string(kLines) + "|2|1|1");
+
+    sr::HeaderWriter bad;
+    bad.SetSchDate("13.03.2012").SetENDoc("1801").SetCustId("17").SetSum(1);
+    sr::GoodsWriter g;
+    g.SetSkld("1").SetMat_Usl("M").SetOrdinal("1");
+    std::vector<std::string> values = data::SudValues(g.Sud());
+    values[7] = "десет"; // the unit price (EdCena)
+    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, 41, 41, "2012-03-13",
+                               {{bad.TipRec(), data::SudValues(bad.Sud())}, {g.TipRec(), values}});
+    March("789");
+    try {
+        BuildDocumentReportTables(Only("17", "", "", "", true));
+        FAIL() << "no error";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("1801"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Lines().empty());
+}
+
 PELVA_BOTH_MODES(DocumentReportTables);
 
 } // namespace document_report_tables_test
