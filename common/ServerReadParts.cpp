@@ -22,16 +22,16 @@ void ServerSqlInParts(
     const data::Bytes params = SqlValuesStream(values);
     bool any = false;
     // SQL, Params, ParamsSize, ResStream, ResSize, ResIdx, DBId.
-    const std::vector<net::WireValue> reply = server::RemoteCallInParts(
-        ConnectedLink(), frame,
-        {wire::ToWire(sql), wire::StreamToWire(params),
-         wire::ToWire(static_cast<std::int64_t>(params.size())), net::WireValue(nullptr),
-         wire::ToWire(std::int64_t{0}), wire::ToWire(std::int64_t{0}),
-         wire::ToWire(std::int32_t{1})},
-        [&](const std::uint8_t* data, std::size_t size) {
-            any = true;
-            onPart(data, size);
-        });
+    const std::vector<net::WireValue> reply =
+        server::RemoteCallInParts(ConnectedLink(), frame,
+                                  {wire::ToWire(sql), wire::StreamToWire(params),
+                                   wire::ToWire(static_cast<std::int64_t>(params.size())),
+                                   net::WireValue(nullptr), wire::ToWire(std::int64_t{0}),
+                                   wire::ToWire(std::int64_t{0}), wire::ToWire(std::int32_t{1})},
+                                  [&](const std::uint8_t* data, std::size_t size) {
+                                      any = true;
+                                      onPart(data, size);
+                                  });
     // ResStream, ResSize, ResIdx, the result.
     if (!wire::AsBool(reply[3]))
         throw ServerReadError("сървърът отказа заявката");

@@ -29,8 +29,9 @@ public:
 // part in order; whole when a read-ahead runs on the connection or the server sends no parts.
 // A refusal throws ServerReadError; an error of onPart ends the read and is thrown again as it
 // is.
-void ServerSqlInParts(const std::string& sql, const SqlValues& values,
-                      const std::function<void(const std::uint8_t* data, std::size_t size)>& onPart);
+void ServerSqlInParts(
+    const std::string& sql, const SqlValues& values,
+    const std::function<void(const std::uint8_t* data, std::size_t size)>& onPart);
 
 // One statement of a ServerSqlAhead.
 struct ServerRead {

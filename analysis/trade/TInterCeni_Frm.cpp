@@ -192,13 +192,7 @@ bool TInterCeni_Frm::PeriodChanged() {
 }
 
 void TInterCeni_Frm::BitBtnSprClick() {
-    const auto b = core::TryStrToDate(core::Trim(Bdate.Text()));
-    const auto e = core::TryStrToDate(core::Trim(EDate.Text()));
-    if (!b || !e) {
-        ui::ShowPlainMessage("Невалидна дата!");
-        return;
-    }
-    if (!common::CheckPeriodOrder(*b, *e))
+    if (!common::CheckTypedPeriod(Bdate.Text(), EDate.Text()))
         return;
     Build(PeriodChanged());
 }

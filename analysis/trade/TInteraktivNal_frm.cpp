@@ -504,28 +504,24 @@ bool TInteraktivNal_frm::BuildDocuments() {
 }
 
 void TInteraktivNal_frm::BitBtnSprClick() {
-    const auto b = core::TryStrToDate(core::Trim(Bdate.Text()));
-    const auto e = core::TryStrToDate(core::Trim(EDate.Text()));
-    if (!b || !e) {
-        ui::ShowPlainMessage("Невалидна дата!");
+    const auto period = common::CheckTypedPeriod(Bdate.Text(), EDate.Text());
+    if (!period)
         return;
-    }
-    if (!common::CheckPeriodOrder(*b, *e))
-        return;
+    const core::DateTime b = period->From, e = period->To;
     if (RGVid.ItemIndex() < 0)
         RGVid.SetItemIndex(0);
     if (RGVid.ItemIndex() == kStockDocuments && RGDoc.ItemIndex() == 4) {
         ui::ShowPlainMessage("Не е избран тип материал.");
         return;
     }
-    if (core::DateToStr(*b) != DataB || core::DateToStr(*e) != DataE || fills_ == 0) {
-        if (!FillTable(*b, *e)) {
+    if (core::DateToStr(b) != DataB || core::DateToStr(e) != DataE || fills_ == 0) {
+        if (!FillTable(b, e)) {
             ClearTotals();
             ui::ShowPlainMessage(kStockFailed);
             return;
         }
-        DataB = core::DateToStr(*b);
-        DataE = core::DateToStr(*e);
+        DataB = core::DateToStr(b);
+        DataE = core::DateToStr(e);
     }
     BitBtnSpr.SetEnabled(false);
     ui::ShowProgress(kStockProgress, 5);

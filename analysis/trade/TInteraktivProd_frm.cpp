@@ -665,15 +665,11 @@ void TInteraktivProd_frm::BitBtnSprClick() {
     GroupBox6.SetEnabled(false);
     if (CB_PredFil.Checked())
         GroupBox6.SetColor(ui::Color(182 | (202 << 8) | (234 << 16)));
-    const auto b = core::TryStrToDate(Trimmed(Bdate.Text()));
-    const auto e = core::TryStrToDate(Trimmed(EDate.Text()));
-    if (!b || !e) {
-        ui::ShowPlainMessage("Невалидна дата!");
+    const auto period = common::CheckTypedPeriod(Bdate.Text(), EDate.Text());
+    if (!period)
         return;
-    }
-    if (!common::CheckPeriodOrder(*b, *e))
-        return;
-    if (PeriodTooLong(*b, *e)) {
+    const core::DateTime b = period->From, e = period->To;
+    if (PeriodTooLong(b, e)) {
         ui::ShowPlainMessage("Прекалено дълъг период");
         return;
     }

@@ -297,15 +297,11 @@ void TInteraktivZadal_frm::AfterLevelCaptions() {
 }
 
 void TInteraktivZadal_frm::BitBtnSprClick() {
-    const auto b = core::TryStrToDate(core::Trim(Bdate.Text()));
-    const auto e = core::TryStrToDate(core::Trim(EDate.Text()));
-    if (!b || !e) {
-        ui::ShowPlainMessage("Невалидна дата!");
+    const auto period = common::CheckTypedPeriod(Bdate.Text(), EDate.Text());
+    if (!period)
         return;
-    }
-    if (!common::CheckPeriodOrder(*b, *e))
-        return;
-    if (PeriodTooLong(*b, *e)) {
+    const core::DateTime b = period->From, e = period->To;
+    if (PeriodTooLong(b, e)) {
         ui::ShowPlainMessage("Прекалено дълъг период");
         return;
     }

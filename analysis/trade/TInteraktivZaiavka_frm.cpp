@@ -576,13 +576,7 @@ bool TInteraktivZaiavka_frm::BuildLevel(const std::string& order) {
 }
 
 void TInteraktivZaiavka_frm::BitBtnSprClick() {
-    const auto b = core::TryStrToDate(OrdersTrim(Bdate.Text()));
-    const auto e = core::TryStrToDate(OrdersTrim(EDate.Text()));
-    if (!b || !e) {
-        ui::ShowPlainMessage("Невалидна дата!");
-        return;
-    }
-    if (!common::CheckPeriodOrder(*b, *e))
+    if (!common::CheckTypedPeriod(Bdate.Text(), EDate.Text()))
         return;
     if (RGVid.ItemIndex() < 0)
         RGVid.SetItemIndex(0);

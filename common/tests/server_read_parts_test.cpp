@@ -38,8 +38,7 @@ TEST_P(ServerReadParts, EveryRowArrivesInOrderAcrossParts) {
         [](const data::DataSetColumns& part) {
             std::vector<std::int64_t> numbers;
             for (std::size_t r = 0; r < part.Rows.Size(); ++r) {
-                numbers.push_back(
-                    std::stoll(part.Rows.Get(r, 0).AsString().substr(1)));
+                numbers.push_back(std::stoll(part.Rows.Get(r, 0).AsString().substr(1)));
                 EXPECT_EQ(part.Rows.Get(r, 1).AsString().size(), 200u);
             }
             return numbers;
@@ -69,16 +68,15 @@ TEST_P(ServerReadParts, RefusedStatementIsAReadError) {
 // serves the next call.
 TEST_P(ServerReadParts, ErrorOfEitherSideStopsTheRead) {
     int taken = 0;
-    EXPECT_THROW(common::ServerSqlAhead<int>(
-                     {{kRowsSql, {{"last", kRows}}}},
-                     [](const data::DataSetColumns& part) {
-                         return static_cast<int>(part.Rows.Size());
-                     },
-                     [&](int&) {
-                         if (++taken == 1)
-                             throw std::runtime_error("taker");
-                     }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        common::ServerSqlAhead<int>(
+            {{kRowsSql, {{"last", kRows}}}},
+            [](const data::DataSetColumns& part) { return static_cast<int>(part.Rows.Size()); },
+            [&](int&) {
+                if (++taken == 1)
+                    throw std::runtime_error("taker");
+            }),
+        std::runtime_error);
     EXPECT_EQ(taken, 1);
     int made = 0;
     EXPECT_THROW(common::ServerSqlAhead<int>(

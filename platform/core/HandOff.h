@@ -12,8 +12,7 @@
 
 namespace core {
 
-template <class T>
-class HandOff {
+template <class T> class HandOff {
 public:
     explicit HandOff(std::size_t capacity) : capacity_(capacity ? capacity : 1) {}
     HandOff(const HandOff&) = delete;
