@@ -85,29 +85,38 @@ data::Value StoredValue(const std::string& column, data::FieldType type, const d
     }
 }
 
+// "INSERT INTO temp.table (columns) VALUES (?, ...), ...": rows rows of the columns.
+std::string InsertSql(const std::string& table, const std::vector<std::string>& columns,
+                      std::size_t rows) {
+    std::string names, marks;
+    for (const std::string& c : columns) {
+        names += (names.empty() ? "" : ", ") + data::QuoteIdentifier(c);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    std::string sql =
+        "INSERT INTO temp." + data::QuoteIdentifier(table) + " (" + names + ") VALUES ";
+    for (std::size_t r = 0; r < rows; ++r)
+        sql += (r ? ", (" : "(") + marks + ")";
+    return sql;
+}
+
 // Rows written into a work table of the user's Temp by one prepared insert of the named columns,
 // each value converted and stored as the table's own post would store it.
 class WorkTableInsert {
 public:
-    WorkTableInsert(data::Table& table, const std::vector<std::string>& columns) {
-        std::string names, marks;
-        for (const std::string& c : columns) {
-            names_.push_back(c);
+    WorkTableInsert(data::Table& table, const std::vector<std::string>& columns)
+        : names_(columns),
+          insert_(common::WorkSession().Db().Prepare(InsertSql(table.TableName(), columns, 1))) {
+        for (const std::string& c : columns)
             types_.push_back(table.FieldByName(c).DataType());
-            names += (names.empty() ? "" : ", ") + data::QuoteIdentifier(c);
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        insert_.emplace(common::WorkSession().Db().Prepare(
-            "INSERT INTO temp." + data::QuoteIdentifier(table.TableName()) + " (" + names +
-            ") VALUES (" + marks + ")"));
     }
 
     // One value per column; a null leaves the column empty.
     void Insert(const std::vector<data::Value>& values) {
         for (std::size_t i = 0; i < types_.size(); ++i)
-            insert_->Bind(static_cast<int>(i) + 1, Stored(i, values[i]));
-        insert_->Run();
-        insert_->Reset();
+            insert_.Bind(static_cast<int>(i) + 1, Stored(i, values[i]));
+        insert_.Run();
+        insert_.Reset();
     }
 
     // The value as the column stores it.
@@ -118,7 +127,7 @@ public:
 private:
     std::vector<std::string> names_;
     std::vector<data::FieldType> types_;
-    std::optional<data::Statement> insert_;
+    data::Statement insert_;
 };
 
 // Rows written into a work table of the user's Temp by one prepared insert of many rows at a
@@ -127,8 +136,8 @@ class BatchedInsert {
 public:
     BatchedInsert(const std::string& table, const std::vector<std::string>& columns)
         : columns_(columns.size()), held_(columns.size() * kRows),
-          many_(common::WorkSession().Db().Prepare(Sql(table, columns, kRows))),
-          one_(common::WorkSession().Db().Prepare(Sql(table, columns, 1))) {}
+          many_(common::WorkSession().Db().Prepare(InsertSql(table, columns, kRows))),
+          one_(common::WorkSession().Db().Prepare(InsertSql(table, columns, 1))) {}
 
     // One value per column, taken.
     void Add(data::Value* values) {
@@ -155,20 +164,6 @@ public:
 
 private:
     static constexpr std::size_t kRows = 32;
-
-    static std::string Sql(const std::string& table, const std::vector<std::string>& columns,
-                           std::size_t rows) {
-        std::string names, marks;
-        for (const std::string& c : columns) {
-            names += (names.empty() ? "" : ", ") + data::QuoteIdentifier(c);
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        std::string sql =
-            "INSERT INTO temp." + data::QuoteIdentifier(table) + " (" + names + ") VALUES ";
-        for (std::size_t r = 0; r < rows; ++r)
-            sql += (r ? ", (" : "(") + marks + ")";
-        return sql;
-    }
 
     std::size_t columns_;
     std::size_t rows_ = 0;
