@@ -1,17 +1,17 @@
 // The customers' late payments: the sales invoices of the register up to the date with their
-// document heads' currency, the postings of the customer accounts of both arrays summed per
-// customer, invoice and currency in one grouped statement per account, and the age columns.
+// document heads' currency, the lines of the customer accounts of both arrays summed on the
+// invoices by customer, invoice and currency, and the age columns.
 #include "analysis/trade/posting/CustomerLatePayments.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -85,12 +85,13 @@ std::vector<Invoice> Invoices(data::Session& db, const CustomerLatePaymentsQuery
     }
     std::string sql =
         "SELECT f.NCUST, f.NDoc, f.OtData, f.SrokPL, f.DDS, COALESCE(a.KVidVal, d.KVidVal, 0),"
-        " COALESCE(a.VKurs, d.VKurs, 0), COALESCE(k.Text_Text, '') FROM DBSys.F_PROD f"
+        " COALESCE(a.VKurs, d.VKurs, 0), COALESCE(k.Text_Text, ''), f.rowid FROM DBSys.F_PROD f"
         " LEFT JOIN " +
         ledger::ArrayTable(DocumentArray::Archive, "SYS_VD") +
         " a ON a.SAR1 = f.Sar1 AND a.SAR2 = f.Sar2 LEFT JOIN " +
         ledger::ArrayTable(DocumentArray::Daily, "SYS_VD") +
-        " d ON d.SAR1 = f.Sar1 AND d.SAR2 = f.Sar2"
+        // The daily array is read only for an invoice the archive lacks.
+        " d ON a.SAR1 IS NULL AND d.SAR1 = f.Sar1 AND d.SAR2 = f.Sar2"
         " LEFT JOIN DBKart.Klienty k ON k.Id = f.NCUST"
         " WHERE f.Ned IN (" +
         in + ") AND f.OtData <= ?";
@@ -110,12 +111,18 @@ std::vector<Invoice> Invoices(data::Session& db, const CustomerLatePaymentsQuery
     auto st = db.Db().Prepare(sql);
     st.Bind(values);
     std::vector<Invoice> out;
-    std::unordered_set<std::string> seen;
+    // The heads are joined inside the register's loop: the rows of one invoice with several
+    // heads come one after the other, and the first one is kept.
+    std::int64_t last = 0;
+    bool any = false;
     while (st.Step()) {
+        const std::int64_t id = st.ColumnInt(8);
+        if (any && id == last)
+            continue;
+        any = true;
+        last = id;
         Invoice i;
         i.Fakt = core::Trim(st.ColumnText(1));
-        if (!seen.insert(i.Fakt).second)
-            continue; // a head found in both arrays
         i.Cust = core::Trim(st.ColumnText(0));
         i.FData = DateValue(st.ColumnText(2));
         i.Padej = DateValue(st.ColumnText(3));
@@ -144,25 +151,32 @@ std::vector<ledger::DebtFormulaItem> FormulaItems(data::Session& db, int number)
     }
 }
 
-// The debit, credit and credited currency amounts up to the date per customer, invoice and
-// currency: the accounts of formula 4 in leva ("1"), those of formula 6 with their currency
-// level; an account of both is read once, as formula 6 reads it.
-std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate,
-                                             std::size_t invoices) {
+// The debit, credit and credited currency amounts up to the date of each invoice, on its
+// customer, number and currency: the accounts of formula 4 in leva ("1"), those of formula 6
+// with their currency level; an account of both is read once, as formula 6 reads it.
+std::vector<Posted> Postings(data::Session& db, const std::string& atDate,
+                             const std::vector<Invoice>& invoices) {
     std::map<std::string, std::pair<ledger::DebtFormulaItem, bool>> accounts;
     for (const auto& item : FormulaItems(db, 4))
         accounts.try_emplace(item.Account, item, false);
     for (const auto& item : FormulaItems(db, 6))
         accounts.insert_or_assign(item.Account, std::pair(item, true));
-    std::unordered_map<LateKey, Posted> posted;
-    posted.reserve(invoices);
+    // One sum per key; invoices of the same key share it.
+    std::unordered_map<LateKey, std::size_t> slots;
+    slots.reserve(invoices.size());
+    std::vector<std::size_t> slotOf;
+    slotOf.reserve(invoices.size());
     LateKey key;
+    for (const auto& i : invoices) {
+        KeyInto(key, i.Cust, i.Fakt, i.VidVal);
+        slotOf.push_back(slots.try_emplace(key, slots.size()).first->second);
+    }
+    std::vector<Posted> sums(slots.size());
     for (const auto& [account, entry] : accounts) {
         const auto& [item, withCurrency] = entry;
-        const std::string columns = Level(item.Contragent) + " AS c, " + Level(item.Document) +
-                                    " AS n, " + (withCurrency ? Level(item.Currency) : "'1'") +
-                                    " AS v, SUM(l.SumDt), SUM(l.SumKt), SUM(l.KolKt)";
-        // Each array grouped on its own: the grouping follows the lines' key and needs no sort.
+        const std::string columns = Level(item.Contragent) + ", " + Level(item.Document) + ", " +
+                                    (withCurrency ? Level(item.Currency) : "'1'") +
+                                    ", l.SumDt, l.SumKt, l.KolKt";
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
             // The reversed documents are few: their archive numbers are looked up once, and
             // only where the array holds any.
@@ -171,26 +185,34 @@ std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::strin
                 !db.Db()
                      .QueryValue("SELECT 1 FROM " + heads + " WHERE BelStorno <> 0 LIMIT 1")
                      .IsNull();
+            const std::string lines = ledger::ArrayTable(array, "S_MST");
+            // The account's lines found through the index, then read in the order they are
+            // stored: far fewer pages than reading them in the index's order.
             auto st = db.Db().Prepare(
-                "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") +
-                " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0" +
+                "SELECT " + columns + " FROM " + lines + " l WHERE l.rowid IN (SELECT rowid FROM " +
+                lines + " WHERE Smetka = ? ORDER BY rowid) AND l.DataSch <= ? AND l.BelStorno = 0" +
                 (reversed ? " AND (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " + heads +
                                 " WHERE BelStorno <> 0)"
-                          : std::string()) +
-                " GROUP BY " + Level(item.Contragent) + ", " + Level(item.Document) +
-                (withCurrency ? ", " + Level(item.Currency) : std::string()));
+                          : std::string()));
             st.Bind({data::Value(account), data::Value(atDate)});
             while (st.Step()) {
                 KeyInto(key, core::TrimView(st.ColumnText(0)), core::TrimView(st.ColumnText(1)),
                         core::TrimView(st.ColumnText(2)));
-                auto& p = posted[key];
+                const auto slot = slots.find(key);
+                if (slot == slots.end())
+                    continue; // no invoice of the list
+                auto& p = sums[slot->second];
                 p.Dt += st.ColumnDouble(3);
                 p.Kt += st.ColumnDouble(4);
                 p.KolKt += st.ColumnDouble(5);
             }
         }
     }
-    return posted;
+    std::vector<Posted> out;
+    out.reserve(invoices.size());
+    for (const std::size_t slot : slotOf)
+        out.push_back(sums[slot]);
+    return out;
 }
 
 std::map<std::string, std::string> CurrencyNames(data::Session& db) {
@@ -226,10 +248,10 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
     std::vector<Invoice> rows;
     if (!types.empty()) {
         auto invoices = Invoices(db, q, atDate, types);
-        const auto posted = Postings(db, atDate, invoices.size());
+        const auto posted = Postings(db, atDate, invoices);
         std::unordered_map<std::string, bool> allowed;
-        LateKey key;
-        for (auto& i : invoices) {
+        for (std::size_t n = 0; n < invoices.size(); ++n) {
+            auto& i = invoices[n];
             if (permitted) {
                 auto it = allowed.find(i.Cust);
                 if (it == allowed.end())
@@ -237,14 +259,9 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
                 if (!it->second)
                     continue;
             }
-            KeyInto(key, i.Cust, i.Fakt, i.VidVal);
-            if (const auto p = posted.find(key); p != posted.end()) {
-                i.FSuma = p->second.Dt;
-                i.PlSuma = p->second.Kt;
-                i.VKol = p->second.KolKt;
-            }
-            i.FSuma = up(i.FSuma);
-            i.PlSuma = up(i.PlSuma);
+            i.FSuma = up(posted[n].Dt);
+            i.PlSuma = up(posted[n].Kt);
+            i.VKol = posted[n].KolKt;
             i.ZaPl = up(i.FSuma - i.PlSuma);
             if (q.WithoutPaid && Zero(i.ZaPl))
                 continue;
@@ -266,9 +283,10 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
         }
     }
     const auto currencies = CurrencyNames(db);
-    const auto currencyName = [&currencies](const std::string& code) {
+    const std::string none;
+    const auto currencyName = [&](const std::string& code) -> const std::string& {
         const auto it = currencies.find(code);
-        return it == currencies.end() ? std::string() : it->second;
+        return it == currencies.end() ? none : it->second;
     };
 
     auto t = std::make_unique<data::MemTable>();
@@ -293,8 +311,8 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
         return t;
     }
     trade::FillLatePaymentInvoices(
-        *t, rows, q.ValueKind, [](Invoice& i) { return std::move(i.ImeKlient); },
-        [&](const Invoice& i) { return currencyName(i.VidVal); });
+        *t, rows, q.ValueKind, [](const Invoice& i) -> const std::string& { return i.ImeKlient; },
+        [&](const Invoice& i) -> const std::string& { return currencyName(i.VidVal); });
     return t;
 }
 

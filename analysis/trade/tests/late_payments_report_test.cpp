@@ -252,6 +252,36 @@ TEST_P(CustomerLatePayments, ByCurrencyTheRateComesFromThePayments) {
     EXPECT_EQ(Printed("Data"), Texts{"към дата 15.04.2024"});
 }
 
+TEST_P(CustomerLatePayments, AnInvoiceOfBothArraysIsListedOnceWithTheArchivesHead) {
+    // F5 of 200 euro with a head in the archive and another in the daily array; its sale in the
+    // archive, a payment of 50 euro in the daily array under the number with a trailing blank,
+    // and a reversed payment in the archive.
+    Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (6, '412:1,2,3');"
+         "INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (2, 'Евро');"
+         "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, SrokPL, Sar1, Sar2,"
+         " ObSuma, Ned) VALUES ('F5', '16', 2024, 2, '2024-02-01', '2024-03-01', 11, 11, 391.16,"
+         " 789);"
+         "INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch,"
+         " KVidVal, VKurs, BelStorno) VALUES (2024, 2, 789, 11, 11, 'F5', '2024-02-01',"
+         " '2024-02-01', 2, 1.95583, 0), (2024, 3, 7073, 13, 13, 'P13', '2024-03-22',"
+         " '2024-03-22', 1, 1, 1);"
+         "INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc,"
+         " DataSch, SAR1, SAR2, SARN, NStat, SumDt, SumKt, KolDt, KolKt) VALUES"
+         " ('412', '16', 'F5', '2', 2024, 2, 11, 789, 'F5', '2024-02-01', 11, 11, 1, 1, 391.16,"
+         " 0, 200, 0),"
+         " ('412', '16', 'F5', '2', 2024, 3, 13, 7073, 'P13', '2024-03-22', 13, 13, 1, 1, 0,"
+         " 60, 0, 30);"
+         "INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc,"
+         " DataSch, SAR1, SAR2, SARN, NStat, SumDt, SumKt, KolDt, KolKt) VALUES"
+         " ('412', '16', 'F5 ', '2', 2024, 3, 12, 7073, 'P12', '2024-03-20', 12, 12, 1, 1, 0,"
+         " 97.79, 0, 50)");
+    Head(11, 789, "F5", "2024-02-01");
+    Head(12, 7073, "P12", "2024-03-20");
+    ASSERT_TRUE(Build(1, true, "16")) << driver_.LastMessage();
+    EXPECT_EQ(Rows({"ColText1", "ColText4", "ColText5", "ColText6", "ColText7", "Late"}),
+              (Texts{"F5|Евро|391.16|97.79|293.37|45"}));
+}
+
 TEST_P(CustomerLatePayments, TheSuppliersStepsAskNoAmountAndOpenTheirLayout) {
     Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (3, '401:1,2');"
          "INSERT INTO DBSys.F_Dost (NDost, NDoc, OtData, SrokPl, ObSuma, Valuta, ValKurs, Godina,"

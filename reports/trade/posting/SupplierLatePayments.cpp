@@ -271,8 +271,9 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
     std::erase_if(rows,
                   [&](const LateInvoice& i) { return q.WithoutPaid && std::fabs(i.ZaPl) < 1e-9; });
     FillLatePaymentInvoices(
-        *t, rows, q.ValueKind, [&](const LateInvoice& i) { return *supplierName(i.Cust); },
-        [&](const LateInvoice& i) { return currencies.at(i.VidVal); });
+        *t, rows, q.ValueKind,
+        [&](const LateInvoice& i) -> const std::string& { return *supplierName(i.Cust); },
+        [&](const LateInvoice& i) -> const std::string& { return currencies.at(i.VidVal); });
     return t;
 }
 

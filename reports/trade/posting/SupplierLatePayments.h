@@ -38,10 +38,10 @@ void AddLatePaymentAgeFields(data::MemTable& t);
 void AddLatePaymentInvoiceFields(data::MemTable& t);
 
 // Kind 1's rows into t (its fields added) in their order: by partner and currency in leva, by
-// partner, invoice date and due date in the invoice's currency. The rows' texts are moved;
-// nameOf and currencyOf give a row's partner and currency names.
+// partner, invoice date and due date in the invoice's currency, written straight into the
+// table's columns. nameOf and currencyOf give a row's partner and currency names.
 template <class Row, class NameOf, class CurrencyOf>
-void FillLatePaymentInvoices(data::MemTable& t, std::vector<Row>& rows, int valueKind,
+void FillLatePaymentInvoices(data::MemTable& t, const std::vector<Row>& rows, int valueKind,
                              const NameOf& nameOf, const CurrencyOf& currencyOf) {
     const auto dateOf = [](const data::Value& v) {
         return v.IsNull() ? 0.0 : v.AsDateTime().value;
@@ -60,17 +60,37 @@ void FillLatePaymentInvoices(data::MemTable& t, std::vector<Row>& rows, int valu
         return a.VidVal < b.VidVal;
     });
     AddLatePaymentInvoiceFields(t);
-    std::vector<std::vector<data::Value>> out;
-    out.reserve(rows.size());
+    data::RowStore store;
+    store.Reset(t.FieldDefs());
+    store.AddRows(rows.size());
+    std::size_t r = 0;
+    const auto text = [&](std::size_t column, const std::string& s) {
+        store.SetText(r, column, s.data(), s.size());
+    };
+    const auto date = [&](std::size_t column, const data::Value& v) {
+        if (!v.IsNull())
+            store.SetDouble(r, column, v.AsDateTime().value);
+    };
     for (const std::size_t n : order) {
-        Row& i = rows[n];
-        std::string name = nameOf(i);
-        std::string currency = currencyOf(i);
-        out.push_back({std::move(i.Cust), std::move(i.Fakt), i.FData, i.Padej, i.FSuma, i.DDS,
-                       i.PlSuma, i.ZaPl, std::move(i.VidVal), i.VCurs, 0.0, i.Late, i.VKol,
-                       std::move(name), std::move(currency)});
+        const Row& i = rows[n];
+        text(0, i.Cust);
+        text(1, i.Fakt);
+        date(2, i.FData);
+        date(3, i.Padej);
+        store.SetDouble(r, 4, i.FSuma);
+        store.SetDouble(r, 5, i.DDS);
+        store.SetDouble(r, 6, i.PlSuma);
+        store.SetDouble(r, 7, i.ZaPl);
+        text(8, i.VidVal);
+        store.SetDouble(r, 9, i.VCurs);
+        store.SetDouble(r, 10, 0.0);
+        store.SetInt(r, 11, i.Late);
+        store.SetDouble(r, 12, i.VKol);
+        text(13, nameOf(i));
+        text(14, currencyOf(i));
+        ++r;
     }
-    t.ReplaceContents(t.FieldDefs(), t.IndexDefs(), std::move(out));
+    t.ReplaceContents(t.FieldDefs(), t.IndexDefs(), std::move(store));
     t.First();
 }
 
