@@ -20,6 +20,14 @@ int KartRowTop(int row) {
     return kFirstRowTop + row * kRowHeight;
 }
 
+void PlaceAfterField(ui::Control& field, ui::Control& control, int width) {
+    const int left = field.Left() + field.Width() + 8;
+    if (dynamic_cast<ui::Label*>(&control) != nullptr)
+        control.SetBounds(left, field.Top() + 4, width, 16);
+    else
+        control.SetBounds(left, field.Top(), width, field.Height());
+}
+
 void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption, ui::Edit& edit,
                     const std::string& field, int row, int column, bool twoColumns) {
     const int left = kColumnLeft[column == 0 ? 0 : 1];

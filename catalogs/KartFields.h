@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogs/TFmKart.h"
+#include "platform/ui/Controls.h"
 
 namespace catalogs {
 
@@ -19,6 +20,9 @@ void PlaceKartName(ui::Label& name, int row);
 // A check box keeps its caption beside it.
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column = 0);
+// A control after a field on the field's row, width wide: an edit or a button as tall as the
+// field, a label on the field's text line.
+void PlaceAfterField(ui::Control& field, ui::Control& control, int width);
 // The top of row n, for what a card shows on its rows besides fields (notes, panels).
 int KartRowTop(int row);
 // Fits the window to the rows of fields: the buttons stand below the last row, at its foot.

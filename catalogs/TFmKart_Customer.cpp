@@ -86,7 +86,7 @@ TFmKart_Customer::TFmKart_Customer(ui::Component* owner) : TFmKart(owner, "FmKar
     btnVies.SetCaption("VIES");
     // The VAT number keeps the field's full width (a country code and up to twelve digits) and
     // the check button stands after it; the card widens for it.
-    btnVies.SetBounds(edDanN.Left() + edDanN.Width() + 4, edDanN.Top(), 50, edDanN.Height());
+    PlaceAfterField(edDanN, btnVies, 50);
     SetWidth(std::max(Width(), btnVies.Left() + btnVies.Width() + 16));
     btnVies.OnClick = ui::Bind(this, &TFmKart_Customer::btnViesClick);
     FitKartRows(*this, 15);

@@ -43,11 +43,11 @@ TFmKart_Skld::TFmKart_Skld(ui::Component* owner) : TFmKart(owner, "FmKart_Skld")
     tbKart.TableName = "Skld";
     PlaceKartField(*this, lbName, "Текст", DBEdit2, "Text_Text", 0);
     PlaceKartField(*this, lbIdMol, "МОЛ", IdMol, "IdMol", 1, 0, true);
-    molname.SetBounds(IdMol.Left() + IdMol.Width() + 8, IdMol.Top(), 260, IdMol.Height());
+    PlaceAfterField(IdMol, molname, 260);
     molname.SetTag(100);
     BindField(molname, "MOL");
     PlaceKartField(*this, lbMail, "Email", DBEdit3, "Mail", 2, 0, true);
-    DBText1.SetBounds(DBEdit3.Left() + DBEdit3.Width() + 8, DBEdit3.Top() + 4, 260, 16);
+    PlaceAfterField(DBEdit3, DBText1, 260);
     lbColor.SetCaption("Цвят");
     lbColor.SetBounds(lbMail.Left(), KartRowTop(3) + 4, lbMail.Width(), 16);
     SklColor.SetCaption("Избор на цвят");
