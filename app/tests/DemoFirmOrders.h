@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/trade/TInteraktivZaiavka_frm.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
 #include "documents/TAFOtsStoki.h"
@@ -21,6 +22,19 @@ protected:
             if (auto* w = dynamic_cast<W*>(f))
                 return w;
         return nullptr;
+    }
+    // The orders analysis (3/310/3104) of today at the grouping `kind`, built; none when the
+    // window did not open.
+    analysis::TInteraktivZaiavka_frm* OpenOrdersAnalysis(int kind) {
+        OpenFeature(3, 310, 3104, "Анализ на Заявките");
+        auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+        if (!w)
+            return nullptr;
+        driver_.SetText(w->Bdate, today_);
+        driver_.SetText(w->EDate, today_);
+        driver_.Select(w->RGVid, kind);
+        driver_.Click(w->BitBtnSpr);
+        return w;
     }
     // Order `number` of customer 1 for `qty` of article 1 from warehouse 1, entered as a clerk
     // enters it.

@@ -13,6 +13,7 @@
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
+#include "app/tests/ManualPostingEntry.h"
 #include "catalogs/TFmKart.h"
 #include "common/ClientSession.h"
 #include "ledger/reports/postings/Tform888.h"
@@ -46,45 +47,13 @@ protected:
     }
     // The material issued: 611 (cost unit U1) debited, 304 (warehouse 1, the material) credited.
     void IssueMaterial(const std::string& material, const std::string& amount) {
-        driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
-        OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
-        auto* posting = Opened<ledger::Tform888>();
+        ledger::Tform888* posting = OpenManualPosting(driver_, today_);
         ASSERT_NE(posting, nullptr) << Shown();
-        driver_.SetText(posting->AMEdit, today_);
-        driver_.SetText(posting->Etext, "Вложени материали");
-        driver_.SetText(posting->WidDoc, "1");
-        driver_.SetText(posting->ENDoc, "78");
-        driver_.SetText(posting->MaskEditd, today_);
-        driver_.Click(posting->newBtn);
-        driver_.Click(posting->DK);
-        const std::vector<std::string> debit{"1", "U1", "1"}, credit{"1", material};
-        for (const auto& [account, codes] :
-             {std::pair{std::string("611"), debit}, std::pair{std::string("304"), credit}}) {
-            driver_.SetText(posting->Accnt, account);
-            driver_.Focus(posting->VEdit); // the account's levels open
-            ui::Edit* const levels[] = {&posting->EditL1, &posting->EditL2, &posting->EditL3};
-            for (std::size_t i = 0; i < codes.size(); ++i) {
-                ui::Edit& level = *levels[i];
-                driver_.Focus(level);
-                driver_.SetText(level, codes[i]);
-            }
-            driver_.Focus(posting->VEdit);
-            driver_.SetText(posting->VEdit, amount);
-            driver_.Focus(posting->Accnt);
-            posting->BtnEndKClick();
-        }
-        ASSERT_TRUE(posting->OkBtn.Enabled())
-            << Shown() << posting->edLSum.Caption() << " " << posting->edRSum.Caption() << " "
-            << posting->EditL1.Visible() << posting->EditL2.Visible() << posting->EditL1.Text();
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(posting->OkBtn);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.ProcessMessages();
-        while (auto* left = Opened<ledger::Tform888>()) {
-            left->Close();
-            driver_.ProcessMessages();
-        }
+        StartManualPosting(driver_, *posting, "Вложени материали", "78", today_);
+        AddManualPostingLines(
+            driver_, *posting,
+            {{"611", {"1", "U1", "1"}, "", amount}, {"304", {"1", material}, "", amount}});
+        SaveManualPosting(driver_, *posting, Shown());
     }
     static int RowOf(analysis::TInteraktivRazhodi_El_frm& w, const char* field,
                      const std::string& code) {

@@ -12,6 +12,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/TFormnom.h"
 #include "app/tests/DemoFirmDay.h"
+#include "app/tests/ManualPostingEntry.h"
 #include "catalogs/CodeListCards.h"
 #include "catalogs/TFmKart.h"
 #include "ledger/reports/postings/Tform888.h"
@@ -98,45 +99,13 @@ protected:
     // Dt the account / person / item with the quantity, Kt 501 (cash), for the value.
     void PutOnPerson(const std::string& person, const std::string& item,
                      const std::string& quantity, const std::string& value) {
-        driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
-        OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
-        auto* posting = Opened<ledger::Tform888>();
+        ledger::Tform888* posting = OpenManualPosting(driver_, today_);
         ASSERT_NE(posting, nullptr) << Shown();
-        driver_.SetText(posting->AMEdit, today_);
-        driver_.SetText(posting->Etext, "Перфоратори в употреба");
-        driver_.SetText(posting->WidDoc, "1");
-        driver_.SetText(posting->ENDoc, "15");
-        driver_.SetText(posting->MaskEditd, today_);
-        driver_.Click(posting->newBtn);
-        driver_.Click(posting->DK);
-        driver_.SetText(posting->Accnt, kAccount);
-        driver_.Focus(posting->VEdit); // the account's levels open
-        driver_.Focus(posting->EditL1);
-        driver_.SetText(posting->EditL1, person);
-        driver_.Focus(posting->EditL2);
-        driver_.SetText(posting->EditL2, item);
-        driver_.Focus(posting->KolEdit);
-        driver_.SetText(posting->KolEdit, quantity);
-        driver_.Focus(posting->VEdit);
-        driver_.SetText(posting->VEdit, value);
-        driver_.Focus(posting->Accnt);
-        posting->BtnEndKClick();
-        driver_.SetText(posting->Accnt, "501");
-        driver_.Focus(posting->VEdit);
-        driver_.SetText(posting->VEdit, value);
-        driver_.Focus(posting->Accnt);
-        posting->BtnEndKClick();
-        ASSERT_TRUE(posting->OkBtn.Enabled())
-            << Shown() << posting->edLSum.Caption() << " " << posting->edRSum.Caption();
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(posting->OkBtn);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.ProcessMessages();
-        while (auto* left = Opened<ledger::Tform888>()) {
-            left->Close();
-            driver_.ProcessMessages();
-        }
+        StartManualPosting(driver_, *posting, "Перфоратори в употреба", "15", today_);
+        AddManualPostingLines(
+            driver_, *posting,
+            {{kAccount, {person, item}, quantity, value}, {"501", {}, "", value}});
+        SaveManualPosting(driver_, *posting, Shown());
     }
 };
 

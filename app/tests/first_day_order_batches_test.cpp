@@ -48,13 +48,8 @@ TEST_P(FirstDayOrderBatches, TheOrderIsStoredAgainUnderItsNumber) {
     const std::int64_t sar1 = Sar(1), sar2 = Sar(2);
     ASSERT_GT(sar1 + sar2, 0) << Shown();
 
-    OpenFeature(3, 310, 3104, "Анализ на Заявките");
-    auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+    auto* w = OpenOrdersAnalysis(0);
     ASSERT_NE(w, nullptr);
-    driver_.SetText(w->Bdate, today_);
-    driver_.SetText(w->EDate, today_);
-    driver_.Select(w->RGVid, 0);
-    driver_.Click(w->BitBtnSpr);
     ASSERT_EQ(w->DBGrid1.RowCount(), 1) << Shown();
     w->DBGrid1.UserSelectRow(1);
     ASSERT_TRUE(w->N11.Enabled());

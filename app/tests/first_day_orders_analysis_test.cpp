@@ -26,14 +26,9 @@ TEST_P(FirstDayOrdersAnalysis, AnOrderEnteredThroughItsWindowShowsByOrdersAndGoo
     EnterOrder("15", "3");
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.ZaiaveniKol WHERE NDoc = '15'").AsLargeInt(), 1)
         << Shown();
-    OpenFeature(3, 310, 3104, "Анализ на Заявките");
-    auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+    auto* w = OpenOrdersAnalysis(0);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label7.Caption(), "Анализ на Заявките Продажби");
-    driver_.SetText(w->Bdate, today_);
-    driver_.SetText(w->EDate, today_);
-    driver_.Select(w->RGVid, 0);
-    driver_.Click(w->BitBtnSpr);
     ASSERT_EQ(w->DBGrid1.RowCount(), 1) << Shown();
     EXPECT_EQ(w->DBGrid1.FieldTextAt(0, "NDoc"), "15");
     EXPECT_EQ(w->ZKol.Text(), "3");
@@ -55,13 +50,8 @@ TEST_P(FirstDayOrdersAnalysis, AnOrderEnteredThroughItsWindowShowsByOrdersAndGoo
 
 TEST_P(FirstDayOrdersAnalysis, AnOrderShowsItsProductionQuantities) {
     EnterOrder("15", "3");
-    OpenFeature(3, 310, 3104, "Анализ на Заявките");
-    auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+    auto* w = OpenOrdersAnalysis(0);
     ASSERT_NE(w, nullptr);
-    driver_.SetText(w->Bdate, today_);
-    driver_.SetText(w->EDate, today_);
-    driver_.Select(w->RGVid, 0);
-    driver_.Click(w->BitBtnSpr);
     ASSERT_EQ(w->DBGrid1.RowCount(), 1) << Shown();
     const std::size_t before = driver_.Messages().size();
     driver_.ClickMenu(w->N3);
@@ -77,13 +67,8 @@ TEST_P(FirstDayOrdersAnalysis, AnOrderShowsItsProductionQuantities) {
 
 TEST_P(FirstDayOrdersAnalysis, TheCustomersBySubgroupLevelPrintsOnTheSeededPlanningReport) {
     EnterOrder("15", "3");
-    OpenFeature(3, 310, 3104, "Анализ на Заявките");
-    auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+    auto* w = OpenOrdersAnalysis(16);
     ASSERT_NE(w, nullptr);
-    driver_.SetText(w->Bdate, today_);
-    driver_.SetText(w->EDate, today_);
-    driver_.Select(w->RGVid, 16);
-    driver_.Click(w->BitBtnSpr);
     ASSERT_EQ(w->DBGrid1.RowCount(), 1) << Shown();
     const std::size_t before = driver_.Messages().size(); // the order window's own questions
     std::string name, from;

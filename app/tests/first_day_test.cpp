@@ -27,6 +27,7 @@
 #include "app/ShellServices.h"
 #include "app/TFormnom.h"
 #include "app/tests/InvoiceEntry.h"
+#include "app/tests/ManualPostingEntry.h"
 #include "app/tests/OrderEntry.h"
 #include "app/tests/PurchaseEntry.h"
 #include "app/tests/VatFileRecords.h"
@@ -622,36 +623,14 @@ protected:
     // The manual posting 888 under a business operation: 30.00 of transport paid from the cash.
     void PostTransport(FirstDayState& d) {
         std::vector<std::string>& operations = d.operations;
-        driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
-        OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
-        auto* posting = Opened<ledger::Tform888>();
+        ledger::Tform888* posting = OpenManualPosting(driver_, today_);
         ASSERT_NE(posting, nullptr) << Shown();
-        driver_.SetText(posting->AMEdit, today_);
         testkit::AnswerPickList(driver_, "MSOper_Id", operations, data::Value("9"));
         driver_.DblClick(posting->edStOp);
         EXPECT_EQ(posting->Etext.Text(), "Други стопански операции");
-        driver_.SetText(posting->Etext, "Транспорт на кафето");
-        driver_.SetText(posting->WidDoc, "1");
-        driver_.SetText(posting->ENDoc, "77");
-        driver_.SetText(posting->MaskEditd, today_);
-        driver_.Click(posting->newBtn);
-        driver_.Click(posting->DK);
-        for (const char* account : {"602", "501"}) {
-            driver_.SetText(posting->Accnt, account);
-            driver_.Focus(posting->VEdit);
-            driver_.SetText(posting->VEdit, "30");
-            driver_.Focus(posting->Accnt);
-            posting->BtnEndKClick();
-        }
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(posting->OkBtn);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.ProcessMessages();
-        while (auto* left = Opened<ledger::Tform888>()) {
-            left->Close();
-            driver_.ProcessMessages();
-        }
+        StartManualPosting(driver_, *posting, "Транспорт на кафето", "77", today_);
+        AddManualPostingLines(driver_, *posting, {{"602", {}, "", "30"}, {"501", {}, "", "30"}});
+        SaveManualPosting(driver_, *posting, Shown());
     }
 
     // The turnover sheet of the month (3/308/833) shows each of the day's postings.
