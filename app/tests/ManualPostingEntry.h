@@ -58,8 +58,8 @@ inline void StartManualPosting(ui::TestDriver& driver, ledger::Tform888& posting
 // ended.
 inline void AddManualPostingLines(ui::TestDriver& driver, ledger::Tform888& posting,
                                   const std::vector<ManualPostingLine>& lines) {
-    ui::Edit* const levels[] = {&posting.EditL1, &posting.EditL2, &posting.EditL3,
-                                &posting.EditL4, &posting.EditL5};
+    ui::Edit* const levels[] = {&posting.EditL1, &posting.EditL2, &posting.EditL3, &posting.EditL4,
+                                &posting.EditL5};
     for (const ManualPostingLine& line : lines) {
         driver.SetText(posting.Accnt, line.Account);
         driver.Focus(posting.VEdit); // the account's levels open
