@@ -8,7 +8,7 @@ CTEST_ARGS ?=
 ASAN_TESTS ?= pelva_core pelva_data pelva_ui pelva_device pelva_report pelva_qt pelva_net pelva_server \
 	pelva_appserver pelva_ledger_posting
 
-.PHONY: run test build setup asan asan-ci asan-ci-build asan-ci-test format format-check budget \
+.PHONY: run test year-edges build setup asan asan-ci asan-ci-build asan-ci-test format format-check budget \
 	ci-budget bench clean
 
 setup:
@@ -19,6 +19,17 @@ build: setup
 
 test: build
 	ctest --preset default -j $(JOBS) $(CTEST_ARGS)
+
+# The program's own tests (the first day, the walk, the menu windows) once more with the machine's
+# calendar on 1 January and on 31 December (libfaketime; the monotonic clock stays real): a test
+# that reads the real calendar instead of the test kit's clock fails here on any day.
+YEAR_EDGES ?= 2027-01-01 2027-12-31
+year-edges: build
+	@for day in $(YEAR_EDGES); do \
+	  echo "The program's tests on $$day:"; \
+	  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$$day 09:00:00" \
+	    ctest --preset default -j $(JOBS) -R '^pelva_app\.' $(CTEST_ARGS) || exit 1; \
+	done
 
 # The program and its server only: the tests and benchmarks are built by `make test`.
 run: setup

@@ -26,6 +26,10 @@ constexpr int kNoVatPeriod = -99999;
 
 // The feature that sets the allowed period; its right also allows creating VAT periods.
 constexpr int kPeriodMenu1 = 4, kPeriodMenu2 = 802, kPeriodFeature = 855;
+// Where the user changes the allowed period: the menu row of 4/802/855 as the menu shows it.
+constexpr const char* kPeriodMenuRow =
+    "Разрешеният период се променя от менюто \"4. Картотеки и настройки\" - \"802. Фирма, "
+    "сметкоплан и настройки\" - \"855. Счетоводна година и разрешен период\".";
 
 std::string PeriodDay(core::DateTime d) {
     return core::FormatDateTime("dd.MM.yyyy", d) + " г.";
@@ -124,8 +128,8 @@ int AllowedPeriodState(const std::string& DateText) {
             const std::string q = "               Неразрешен счетоводен период!\r\r\n"
                                   "Текущо разрешен : " +
                                   PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
-                                  PeriodDay(CurrentSession().WorkPeriodEnd) +
-                                  "\r\r\nЖелаете ли да промените периода?";
+                                  PeriodDay(CurrentSession().WorkPeriodEnd) + "\r\r\n" +
+                                  kPeriodMenuRow + "\r\r\nЖелаете ли да промените периода?";
             if (ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
                 ui::mrYes) {
                 OpenFeature(kPeriodMenu1, kPeriodMenu2, kPeriodFeature, "");
@@ -135,7 +139,8 @@ int AllowedPeriodState(const std::string& DateText) {
             ui::ShowMessageDialog("               Неразрешен счетоводен период!\r\r\n"
                                   "Текущо разрешен период: " +
                                       PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
-                                      PeriodDay(CurrentSession().WorkPeriodEnd),
+                                      PeriodDay(CurrentSession().WorkPeriodEnd) + "\r\r\n" +
+                                      kPeriodMenuRow,
                                   ui::mtWarning, kCaption, {ui::mbOK});
         }
         return kOutsidePeriod;

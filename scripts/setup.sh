@@ -12,7 +12,7 @@ PACKAGES=(
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   libcairo2-dev libpango1.0-dev libxlsxwriter-dev fonts-dejavu-core poppler-utils
   libpugixml-dev libcurl4-openssl-dev libfreexl-dev libsodium-dev libssl-dev
-  xvfb xauth zbar-tools
+  xvfb xauth zbar-tools faketime
 )
 
 missing=()

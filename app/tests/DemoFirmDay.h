@@ -14,6 +14,7 @@
 #include "platform/ui/Application.h"
 #include "sales/SalesFeatures.h"
 #include "testing/FirmModes.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ protected:
         sales::RegisterSalesFeatures();
         documents::InstallMaterialAccountLookup();
         common::SetCatalogLookup(&lookup_);
-        today_ = core::DateToStr(core::Date());
+        today_ = core::DateToStr(testkit::Today());
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);

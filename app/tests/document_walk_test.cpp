@@ -45,6 +45,7 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "testing/day/TestDay.h"
 #include "warehouse/transfers/TVnosPrem_Form.h"
 
 namespace app {
@@ -591,7 +592,8 @@ protected:
     void AddWarehouseFills() {
         fills_["1/705/303"] = [this](ui::Form& f) {
             // Yesterday's delivery: the stock a sale takes is what the days before it left.
-            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            const std::string yesterday =
+                core::DateToStr(core::DateTime(testkit::Today().value - 1));
             Type(f, "MaskEdit2", yesterday);
             Type(f, "MaskEdit1", yesterday);
             Type(f, "Edit8", "1");
@@ -972,7 +974,7 @@ protected:
             Press(f, "BtnNew");
             Type(f, "E_IzvlNum", "1");
             Type(f, "SchDate", today_);
-            Type(f, "SchPoslIzvl", core::DateToStr(core::DateTime(core::Date().value - 1)));
+            Type(f, "SchPoslIzvl", core::DateToStr(core::DateTime(testkit::Today().value - 1)));
             if (currency) {
                 for (int i = 0; i < f.EWidVal.Items().Count(); ++i)
                     if (f.EWidVal.Items()[i].rfind("2", 0) == 0)
@@ -1187,7 +1189,8 @@ protected:
         };
         // The receipt in two measures: yesterday's delivery of ten pieces, 25 kg, of goods 3.
         fills_["1/705/3035"] = [this](ui::Form& f) {
-            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            const std::string yesterday =
+                core::DateToStr(core::DateTime(testkit::Today().value - 1));
             Type(f, "MaskEdit2", yesterday);
             Type(f, "MaskEdit1", yesterday);
             Type(f, "Edit8", "1");

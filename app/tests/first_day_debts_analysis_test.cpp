@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_debts_analysis_test {
@@ -25,7 +26,7 @@ class FirstDayDebtsAnalysis : public DemoFirmDay {};
 TEST_P(FirstDayDebtsAnalysis, AnEnteredInvoiceShowsAsTheCustomersReceivable) {
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
     common::CurrentSession().WorkYear = now.year;
     common::CurrentSession().WorkMonth = now.month;
     OpenFeature(3, 310, 3109, "Вземания");
@@ -52,7 +53,7 @@ TEST_P(FirstDayDebtsAnalysis, AnEnteredInvoiceShowsAsTheCustomersReceivable) {
     // Open: overdue from the due date the invoice got to the end of the month asked for.
     const auto due = core::TryStrToDate(w->Level().FieldByName("SrokPl").AsString());
     ASSERT_TRUE(due.has_value());
-    const double overdue = core::EndOfMonth(core::Date()).value - due->value;
+    const double overdue = core::EndOfMonth(testkit::Today()).value - due->value;
     EXPECT_EQ(w->Level().FieldByName("Dni").AsInteger(), overdue > 0 ? int(overdue) : 0);
     EXPECT_DOUBLE_EQ(w->Level().FieldByName("Ostatyk").AsFloat(), 96);
     w->Close();

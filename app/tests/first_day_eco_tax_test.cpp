@@ -24,6 +24,7 @@
 #include "platform/ui/Application.h"
 #include "reporting/TPreview_form.h"
 #include "testing/PreviewPages.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_eco_tax_test {
@@ -133,7 +134,7 @@ TEST_P(FirstDayEcoTax, TheSoldProductsPackagingIsDeclaredAndPrinted) {
     const std::string product = EnterProduct();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(product.empty()) << Shown();
-    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+    const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     EnterReceipt(driver_,
                  {yesterday, "1", "1", "0000000102", ReceiptKind::Products, product, "8", "40"});
     ASSERT_FALSE(HasFatalFailure());

@@ -22,6 +22,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/PreviewPages.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_expense_analysis_test {
@@ -76,7 +77,7 @@ TEST_P(FirstDayExpenseAnalysis, TheMaterialOfACostUnit) {
     ASSERT_FALSE(material.empty()) << Shown();
     IssueMaterial(material, "45");
 
-    const core::DateParts now = core::DecodeDate(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
     common::CurrentSession().WorkYear = now.year;
     common::CurrentSession().WorkMonth = now.month;
     OpenFeature(3, 310, 3108, "Анализ на разходите по елементи");

@@ -20,6 +20,7 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "testing/PreviewPages.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_late_payments_test {
@@ -54,7 +55,8 @@ TEST_P(FirstDayLatePayments, AnEnteredInvoiceIsLateAndListed) {
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
     const data::Value due = Value("SELECT SrokPL FROM DBSys.F_PROD");
-    const auto dueDate = due.IsNull() ? std::optional(core::Date()) : core::FromIso(due.AsString());
+    const auto dueDate =
+        due.IsNull() ? std::optional(testkit::Today()) : core::FromIso(due.AsString());
     ASSERT_TRUE(dueDate.has_value());
     const std::string at = core::DateToStr(core::DateTime{dueDate->value + 45});
 

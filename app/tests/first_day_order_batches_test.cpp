@@ -20,6 +20,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "reporting/FixedCodeForms.h"
+#include "testing/day/TestDay.h"
 #include "warehouse/transfers/TPremFormRed.h"
 
 namespace app {
@@ -40,7 +41,7 @@ protected:
 
 TEST_P(FirstDayOrderBatches, TheOrderIsStoredAgainUnderItsNumber) {
     // 10 of the seed's goods 1 into warehouse 1 for 100.00 the day before, from customer 1.
-    EnterReceipt(driver_, {core::DateToStr(core::DateTime(core::Date().value - 1)), "1", "1",
+    EnterReceipt(driver_, {core::DateToStr(core::DateTime(testkit::Today().value - 1)), "1", "1",
                            "0000000102", ReceiptKind::Goods, "1", "10", "100"});
     ASSERT_FALSE(HasFatalFailure());
     EnterOrder("20", "10");

@@ -13,6 +13,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "testing/AfterSaveAnswers.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_order_corrections_test {
@@ -33,7 +34,7 @@ protected:
 
 TEST_P(FirstDayOrderCorrections, AnOrderIsEnteredCorrectedAndReversed) {
     EnterOrder("21", "2");
-    const std::string later = core::FormatDateTime("dd.mm.yyyy", core::IncDay(core::Date(), 3));
+    const std::string later = core::FormatDateTime("dd.mm.yyyy", core::IncDay(testkit::Today(), 3));
 
     auto* w = OpenCorrection("21");
     ASSERT_NE(w, nullptr);

@@ -12,6 +12,7 @@
 #include "app/tests/DemoFirmDay.h"
 #include "assets/vehicles/TVTransNFrm.h"
 #include "platform/core/DateTime.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_production_transfer_test {
@@ -20,7 +21,7 @@ class FirstDayProductionTransfer : public DemoFirmDay {
 protected:
     // This month asked and confirmed.
     void AskThisMonth() {
-        const core::DateParts now = core::DecodeDate(core::Date());
+        const core::DateParts now = core::DecodeDate(testkit::Today());
         driver_.OnModal("TFormGod", [this, now](ui::Form& f) {
             driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
             driver_.Click(*f.FindControl("OkBtn"));

@@ -25,6 +25,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_realisation_analysis_test {
@@ -49,11 +50,11 @@ protected:
 
     // The goods come in the day before they go out: 10 of article 1 bought, 2 sold at 100.
     void BuyAndSell() {
-        yesterday_ = core::DateToStr(core::DateTime(core::Date().value - 1));
+        yesterday_ = core::DateToStr(core::DateTime(testkit::Today().value - 1));
         EnterPurchase(driver_, yesterday_, "1", "0000000100", "1", "10", "100", "20");
         EnterInvoice(driver_, today_, {"1", "1", {{true, "1", "2", "100"}}}, false);
         ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
-        const core::DateParts now = core::DecodeDate(core::Date());
+        const core::DateParts now = core::DecodeDate(testkit::Today());
         common::CurrentSession().WorkYear = now.year;
         common::CurrentSession().WorkMonth = now.month;
     }

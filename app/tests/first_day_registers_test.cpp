@@ -17,6 +17,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/InvoiceRegisterReport.h"
+#include "testing/day/TestDay.h"
 #include "vat/VatTurnoverReports.h"
 
 namespace app {
@@ -28,7 +29,7 @@ class FirstDayRegisters : public DemoFirmDay {
 protected:
     void SetUp() override {
         DemoFirmDay::SetUp();
-        const core::DateParts now = core::DecodeDate(core::Date());
+        const core::DateParts now = core::DecodeDate(testkit::Today());
         first_ = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
         last_ = core::DateToStr(
             now.month == 12

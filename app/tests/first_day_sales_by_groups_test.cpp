@@ -21,6 +21,7 @@
 #include "platform/ui/Application.h"
 #include "reporting/TPreview_form.h"
 #include "testing/PreviewPages.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_sales_by_groups_test {
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_P(FirstDaySalesByGroups, AnEnteredSaleIsPrintedUnderItsGroup) {
-    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+    const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     EnterPurchase(driver_, yesterday, "1", "0000000100", "1", "10", "100", "20");
     EnterInvoice(driver_, today_, {"1", "1", {{true, "1", "2", "100"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();

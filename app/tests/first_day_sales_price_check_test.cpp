@@ -14,6 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "reports/trade/SalesPriceCheck.h"
+#include "testing/day/TestDay.h"
 #include "warehouse/revaluation/TChangePriceRow_Frm.h"
 #include "warehouse/revaluation/TChangePrice_Frm.h"
 
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_P(FirstDaySalesPriceCheck, ASaleBelowItsListPriceIsListed) {
-    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+    const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     EnterPurchase(driver_, yesterday, "1", "0000000100", "1", "10", "100", "20");
     SetListPrice("12");
     EnterInvoice(driver_, today_, {"1", "1", {{true, "1", "3", "11"}}, "1"}, false);

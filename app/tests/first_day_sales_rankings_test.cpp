@@ -23,6 +23,7 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "testing/PreviewPages.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_sales_rankings_test {
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_P(FirstDaySalesRankings, TheInvoicedCustomerIsRankedWithItsTurnover) {
-    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+    const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     EnterPurchase(driver_, yesterday, "1", "0000000100", "1", "10", "100", "20");
     EnterInvoice(driver_, today_, {"1", "1", {{true, "1", "2", "100"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();

@@ -26,6 +26,7 @@
 #include "purchases/TDostForm.h"
 #include "testing/BothModes.h"
 #include "testing/PickLists.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_seed_test {
@@ -189,7 +190,7 @@ TEST_P(FirstDaySeed, ThePurchaseInvoiceOffersTheKindsAndTakesASeededAcquisitionC
     OpenFeature(1, 704, 725, "725. Фактура покупки");
     auto* f = dynamic_cast<purchases::TDostForm*>(Child(725));
     ASSERT_NE(f, nullptr);
-    const std::string today = core::DateToStr(core::Date());
+    const std::string today = core::DateToStr(testkit::Today());
     driver_.SetText(f->SchDataE, today);
 
     // F10 on the document kind lists the VAT document kinds.

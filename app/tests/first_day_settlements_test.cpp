@@ -20,6 +20,7 @@
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/UncompensatedReceivables.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_settlements_test {
@@ -56,7 +57,7 @@ TEST_P(FirstDaySettlements, AnInvoiceOnAccountIsAReceivableInBothReports) {
     SellServiceOnAccount();
     ASSERT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt(), 1)
         << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
     const std::string first = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
     const auto ok = driver_.PressButton("BitBtn1");
 

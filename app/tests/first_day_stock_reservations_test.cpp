@@ -20,6 +20,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_stock_reservations_test {
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         DemoFirmDay::SetUp();
         InstallShellServices(); // as the program's start does: the receipt asks for levels
-        yesterday_ = core::DateToStr(core::DateTime(core::Date().value - 1));
-        now_ = core::DecodeDate(core::Date());
+        yesterday_ = core::DateToStr(core::DateTime(testkit::Today().value - 1));
+        now_ = core::DecodeDate(testkit::Today());
     }
     void Saved() {
         driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));

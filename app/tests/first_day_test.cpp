@@ -80,6 +80,7 @@
 #include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "testing/day/TestDay.h"
 #include "vat/TNewSprDDS_Frm.h"
 #include "warehouse/receipts/TZaprihForm.h"
 #include "warehouse/receipts/TZaprihFormRed.h"
@@ -125,8 +126,8 @@ protected:
             for (int p = 0; p < source.Prepared()->PageCount(); ++p)
                 pages_ += source.Prepared()->PageText(p) + "\n";
         });
-        today_ = core::DateToStr(core::Date());
-        yesterday_ = core::DateToStr(core::DateTime(core::Date().value - 1));
+        today_ = core::DateToStr(testkit::Today());
+        yesterday_ = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     }
     void TearDown() override {
         if (HasFailure())
@@ -193,7 +194,7 @@ protected:
         pages_.clear();
         steps_.clear();
         cells_.clear();
-        const core::DateParts now = core::DecodeDate(core::Date());
+        const core::DateParts now = core::DecodeDate(testkit::Today());
         for (int i = 0; i < n; ++i)
             driver_.OnModal("*", [this, now](ui::Form& f) {
                 steps_.push_back(f.Name());
@@ -235,7 +236,7 @@ protected:
 
     // The next year and month steps of a report: this month.
     void YearAndMonth() {
-        const core::DateParts now = core::DecodeDate(core::Date());
+        const core::DateParts now = core::DecodeDate(testkit::Today());
         driver_.OnModal("FormGod", [this, now](ui::Form& f) {
             driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
             driver_.PressButton("OkBtn")(f);
@@ -302,7 +303,7 @@ protected:
 
     // The debit and credit turnover of this month on an account path ("411/2").
     std::pair<double, double> Turnover(const std::string& path) {
-        const core::DateParts today = core::DecodeDate(core::Date());
+        const core::DateParts today = core::DecodeDate(testkit::Today());
         auto firm = Server().OpenFirm();
         const ledger::TurnoverBlock b = ledger::AnalyticTurnovers(
             *firm, ledger::SplitAccountPath(path), false, today.year, false, false);
@@ -696,7 +697,7 @@ protected:
         const core::DateParts& now = d.now;
         const std::string& folder = d.folder;
         std::vector<std::string>& seen = d.seen;
-        d.now = core::DecodeDate(core::Date());
+        d.now = core::DecodeDate(testkit::Today());
         d.folder = dir_.File("vat");
         std::filesystem::create_directories(folder);
         for (int i = 0; i < 5; ++i)
@@ -894,7 +895,7 @@ TEST_P(FirstDay, TheDaysSalesAverageOverTheFirstDay) {
     Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
     ASSERT_EQ(Stored(), 1) << Shown();
     trade::DailySalesQuery q;
-    q.From = q.To = core::Date();
+    q.From = q.To = testkit::Today();
     CatchPreview();
     ASSERT_TRUE(trade::PrintAverageDailySales(q, true, "Средни дневни продажби")) << Shown();
     for (const char* want : {"Обороти за период", "Брой дни:1", "200.00", "40.00", "240.00"})
@@ -908,7 +909,7 @@ TEST_P(FirstDay, TheSalesProfitOfTheFirstDay) {
     Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
     ASSERT_EQ(Stored(), 1) << Shown();
     trade::SalesProfitQuery q;
-    q.From = q.To = core::Date();
+    q.From = q.To = testkit::Today();
     q.Account = "702";
     q.Levels = {1, 2};
     std::vector<std::string> rows;

@@ -21,6 +21,7 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_text_exports_test {
@@ -84,7 +85,7 @@ TEST_P(FirstDayTextExports, AnEnteredCashInvoiceInTheExportsAndTheRepairPass) {
     EXPECT_EQ(Value("SELECT CAST(NED AS TEXT) || '|' || NachPl FROM DBSys.F_PROD").AsString(),
               "789|В брой");
 
-    const core::DateParts now = core::DecodeDate(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
     const std::string turnovers = dir_ + "/expenses.txt";
     driver_.OnModal("TFormGod", [this, now](ui::Form& f) {
         driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));

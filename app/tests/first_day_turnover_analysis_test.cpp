@@ -21,6 +21,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_turnover_analysis_test {
@@ -30,7 +31,7 @@ protected:
     // 3/310/3101 from its menu row with this month as the working month; nullptr when it did not
     // open.
     static analysis::TInteraktivSpr_frm* OpenThisMonth() {
-        const core::DateParts now = core::DecodeDate(core::Date());
+        const core::DateParts now = core::DecodeDate(testkit::Today());
         common::CurrentSession().WorkYear = now.year;
         common::CurrentSession().WorkMonth = now.month;
         OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");

@@ -44,6 +44,7 @@
 #include "platform/ui/InputBox.h"
 #include "reporting/TPreview_form.h"
 #include "testing/SavedDocuments.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_first_day_assets_test {
@@ -120,7 +121,7 @@ protected:
 void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const FirmStore& firm,
                                  const MoreSteps& more) {
     testkit::GuiScript script;
-    const std::string today = core::DateToStr(core::Date());
+    const std::string today = core::DateToStr(testkit::Today());
 
     script.Add(
         "login", [] { return Logo() != nullptr; },
@@ -441,7 +442,7 @@ TEST_F(GuiFirstDayAssets, TheAssetInServiceIsRevaluedAtTheYearsEnd) {
         [this](testkit::GuiScript& script) { AddRevaluation(script); });
     EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041/" + Levels(unit_) + " Kt 101 6000.00"});
     EXPECT_EQ(revalued_, expectedOld_);
-    EXPECT_EQ(year_, core::DateToStr(core::Date()).substr(6, 4));
+    EXPECT_EQ(year_, core::DateToStr(testkit::Today()).substr(6, 4));
     EXPECT_EQ(allRowsAsked_,
               "Няма маркирани редове.\r\nВъведения коефициент ще промени всички редове");
     EXPECT_EQ(newValue_, expectedNew_);
@@ -510,7 +511,7 @@ TEST_F(GuiFirstDayAssets, TheTaxPlanShowsTheAssetAndTheDifferencesOpenTheirDialo
 
 void GuiFirstDayAssets::ExpectTaxPlan() {
     EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041/" + Levels(unit_) + " Kt 101 6000.00"});
-    const std::string year = core::DateToStr(core::Date()).substr(6, 4);
+    const std::string year = core::DateToStr(testkit::Today()).substr(6, 4);
     for (const std::string& want :
          {std::string("ДАНЪЧЕН АМОРТИЗАЦИОНЕН ПЛАН"), "за " + year + " г.", std::string("Струг"),
           std::string("15%"), std::string("ОБЩО:")})
@@ -541,7 +542,7 @@ void GuiFirstDayAssets::ExpectLongerDay() {
     EXPECT_EQ(writeOffShown_, "6 000.00 / 6 000.00");
     EXPECT_EQ(writeOffPostings_,
               std::vector<std::string>{"Dt 609 Kt 2041/" + Levels(unit2_) + " 6000.00"});
-    EXPECT_EQ(writtenOff_, core::ToIsoDate(core::Date()));
+    EXPECT_EQ(writtenOff_, core::ToIsoDate(testkit::Today()));
     for (const char* want :
          {"за отписване на дълготраeн актив", "Причина:", "Бракуване", "Струг", "6 000.00"})
         EXPECT_NE(protocol_.find(want), std::string::npos) << want << "\n" << protocol_;

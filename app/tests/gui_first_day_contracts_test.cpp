@@ -28,6 +28,7 @@
 #include "reporting/TFormPerDDS.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_first_day_contracts_test {
@@ -46,8 +47,8 @@ void GuiFirstDayContracts::ContractDay(const std::string& mode) {
     using contracts::TFmKart_UslDog;
     using contracts::TUslDog_Spravka;
     testkit::GuiScript script;
-    const core::DateParts now = core::DecodeDate(core::Date());
-    const std::string today = core::DateToStr(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
+    const std::string today = core::DateToStr(testkit::Today());
     const std::string firstOfMonth = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
     std::string contract, lines, ledger, question, saved, refused = "-";
     bool stopEnabled = false;

@@ -33,6 +33,7 @@
 #include "platform/report/PreviewModel.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_first_day_fuel_test {
@@ -162,7 +163,7 @@ void GuiFirstDayFuel::FuelDay(const std::string& mode, const FirmStore& firm) {
     article("-08-fuel", "Бензин А95", &fuel_);
     article("-09-car", "Шкода Октавия", &car_);
     // Last month's remainder written off and brought back this month (January: into February).
-    const core::DateParts now = core::DecodeDate(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
     const int month = now.month == 1 ? 1 : now.month - 1;
     const core::DateTime enterDay = core::EncodeDate(now.year, month + 1, 1);
     const std::string reportOn = core::DateToStr(core::DateTime(enterDay.value - 1));

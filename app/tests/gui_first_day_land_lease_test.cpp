@@ -28,6 +28,7 @@
 #include "reporting/TFormPeriodi.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_first_day_land_lease_test {
@@ -43,13 +44,13 @@ protected:
 void GuiFirstDayLandLease::LandDay(const std::string& mode) {
     using namespace contracts;
     testkit::GuiScript script;
-    const core::DateParts now = core::DecodeDate(core::Date());
+    const core::DateParts now = core::DecodeDate(testkit::Today());
     const std::string signedOn = core::DateToStr(core::EncodeDate(now.year, 1, 15));
     const std::string from = core::DateToStr(core::EncodeDate(now.year, 2, 1));
     const std::string to = core::DateToStr(core::EncodeDate(now.year + 5, 1, 31));
     std::string levels[3], municipality, massif, locality, plot, owner, contract, shownOwner,
         shownPeriod, list, heir, rents, areas, gridRow;
-    const std::string today = core::DateToStr(core::Date());
+    const std::string today = core::DateToStr(testkit::Today());
 
     script.Add(
         "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, mode); });

@@ -21,6 +21,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/TProforma.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_first_day_orders_test {
@@ -37,8 +38,8 @@ void GuiFirstDayOrders::OrderDay(const std::string& mode) {
     using contracts::TStornoZaiavki;
     using contracts::TZaiavkaNewEdit_Frm;
     testkit::GuiScript script;
-    const std::string today = core::DateToStr(core::Date());
-    const std::string later = core::DateToStr(core::IncDay(core::Date(), 3));
+    const std::string today = core::DateToStr(testkit::Today());
+    const std::string later = core::DateToStr(core::IncDay(testkit::Today(), 3));
     std::string customer, expedition, delivery, reversed;
     int lines = -1;
 

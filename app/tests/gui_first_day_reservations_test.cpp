@@ -24,6 +24,7 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_first_day_reservations_test {
@@ -41,9 +42,9 @@ void GuiFirstDayReservations::ReserveDay(const std::string& mode) {
     using contracts::TfmReserve;
     using contracts::TReserveFormRed;
     testkit::GuiScript script;
-    const core::DateParts now = core::DecodeDate(core::Date());
-    const std::string today = core::DateToStr(core::Date());
-    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+    const core::DateParts now = core::DecodeDate(testkit::Today());
+    const std::string today = core::DateToStr(testkit::Today());
+    const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     const std::string term = core::DateToStr(core::EncodeDate(now.year + 1, 1, 31));
     std::string stock, known, customer, currency, caption;
     int refused = -1;

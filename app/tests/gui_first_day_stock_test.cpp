@@ -30,6 +30,7 @@
 #include "platform/report/PreviewModel.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 #include "warehouse/cards/TInter_KartonTranz.h"
 #include "warehouse/inventory/TOpisFormRed.h"
 #include "warehouse/inventory/TfmInventar.h"
@@ -112,7 +113,7 @@ protected:
     void AddPeriodAndGoods(testkit::GuiScript& script, core::DateTime yesterday) {
         AddStep(script, "07-period", "FormPeriodi", "BitBtn1", [=](ui::Form& f) {
             f.FindControl("Start")->SetText(core::DateToStr(yesterday));
-            f.FindControl("Fin")->SetText(core::DateToStr(core::Date()));
+            f.FindControl("Fin")->SetText(core::DateToStr(testkit::Today()));
         });
     }
 };
@@ -121,7 +122,7 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
     const core::DateParts day = core::DecodeDate(yesterday);
 
     AddArticleAndGoods(script, articleCode, yesterday);
@@ -149,12 +150,13 @@ TEST_F(GuiFirstDayStockAtDate, StockAtDateOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
 
     AddArticleAndGoods(script, articleCode, yesterday);
     AddOpen(script, "06-open-stock-at-date", 3, 312, 713);
-    AddStep(script, "07-date", "FormData", "BitBtn1",
-            [&](ui::Form& f) { f.FindControl("kasData")->SetText(core::DateToStr(core::Date())); });
+    AddStep(script, "07-date", "FormData", "BitBtn1", [&](ui::Form& f) {
+        f.FindControl("kasData")->SetText(core::DateToStr(testkit::Today()));
+    });
     AddStep(script, "08-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
         dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
     });
@@ -176,7 +178,7 @@ TEST_F(GuiFirstDayStockByKind, MovementByDocumentKindOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
 
     AddArticleAndGoods(script, articleCode, yesterday);
     AddOpen(script, "06-open-movement-by-kind", 3, 3122, 3275);
@@ -202,7 +204,7 @@ TEST_F(GuiFirstDayStockByKind, MovementByOperatorOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
 
     AddArticleAndGoods(script, articleCode, yesterday);
     AddOpen(script, "06-open-movement-by-operator", 3, 312, 7131);
@@ -238,7 +240,7 @@ TEST_F(GuiFirstDayStockByKind, ReceiptsFromSuppliersOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
 
     AddArticleAndGoods(script, articleCode, yesterday);
     AddOpen(script, "06-open-receipts", 3, 312, 725);
@@ -268,7 +270,7 @@ TEST_F(GuiFirstDayStockByKind, StockOfTheGoodsAccountOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
     const auto day = core::DecodeDate(yesterday);
 
     AddArticleAndGoods(script, articleCode, yesterday);
@@ -323,7 +325,7 @@ protected:
             [] { return Child<warehouse::TPrem_form>() != nullptr && MainIdle(); },
             [=, this, &to] {
                 auto& f = *Child<warehouse::TPrem_form>();
-                const std::string today = core::DateToStr(core::Date());
+                const std::string today = core::DateToStr(testkit::Today());
                 TypeDate(f.DataSch, today);
                 fe_->SendKey(ui::VK_RETURN);
                 TypeDate(f.DataDoc, today);
@@ -375,8 +377,8 @@ TEST_F(GuiFirstDayStockTransfer, TransfersBetweenWarehousesOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, warehouseCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
-    const core::DateParts today = core::DecodeDate(core::Date());
+    const core::DateTime yesterday(testkit::Today().value - 1);
+    const core::DateParts today = core::DecodeDate(testkit::Today());
 
     AddArticleAndGoods(script, articleCode, yesterday);
     AddSecondWarehouse(script, warehouseCode);
@@ -437,7 +439,7 @@ protected:
             [] { return Child<warehouse::TfmInventar>() != nullptr && MainIdle(); },
             [this] {
                 auto& f = *Child<warehouse::TfmInventar>();
-                const std::string today = core::DateToStr(core::Date());
+                const std::string today = core::DateToStr(testkit::Today());
                 // Enter from the accounting date: the number (drawn on the save), the
                 // document's date, the warehouse.
                 TypeDate(f.MaskEdit2, today);
@@ -494,7 +496,7 @@ protected:
     // `preview`, closed with Escape.
     void AddInventoryReport(testkit::GuiScript& script, const std::string& name, int feature,
                             const std::string& warehouse, std::string& preview) {
-        const core::DateParts today = core::DecodeDate(core::Date());
+        const core::DateParts today = core::DecodeDate(testkit::Today());
         AddOpen(script, name + "-open", 3, 312, feature);
         AddStep(script, name + "-year", "FormGod", "OkBtn", [today](ui::Form& f) {
             f.FindControl("GodCB")->SetText(std::to_string(today.year));
@@ -523,7 +525,7 @@ TEST_F(GuiFirstDayStockInventory, InventoryResultOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, result, shortages;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
 
     AddArticleAndGoods(script, articleCode, yesterday);
     AddInventoryAccount(script, "609");
@@ -557,7 +559,7 @@ TEST_F(GuiFirstDayStockSuppliers, LargestSupplierBalancesOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, preview;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
     const auto day = core::DecodeDate(yesterday);
 
     AddArticleAndGoods(script, articleCode, yesterday);
@@ -584,7 +586,7 @@ TEST_F(GuiFirstDayStockCard, TheCardByTransactionsHeadsItsColumnsWithTheCaptions
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
     std::vector<std::string> loaded, sorted;
     int rows = 0;
     const auto titles = [](warehouse::TInter_KartonTranz& f) {
@@ -603,7 +605,7 @@ TEST_F(GuiFirstDayStockCard, TheCardByTransactionsHeadsItsColumnsWithTheCaptions
             auto& f = *Child<Card>();
             EXPECT_TRUE(fe_->ClickControl(f.Stok));
             TypeDate(f.FromDate, core::DateToStr(yesterday));
-            TypeDate(f.ToDate, core::DateToStr(core::Date()));
+            TypeDate(f.ToDate, core::DateToStr(testkit::Today()));
             Retype(f.SklF, "1");
             fe_->SendKey(ui::VK_RETURN);
             Retype(f.MatF, articleCode);
@@ -645,7 +647,7 @@ TEST_F(GuiFirstDayStockAnalysis, TheWarehousesMaterialsHoldTheGoodsBought) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string articleCode, warehouses, materials;
-    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateTime yesterday(testkit::Today().value - 1);
     double qty = 0, value = 0;
     using Analysis = analysis::TInteraktivNal_frm;
 
@@ -656,7 +658,7 @@ TEST_F(GuiFirstDayStockAnalysis, TheWarehousesMaterialsHoldTheGoodsBought) {
         [&] {
             auto& w = *Child<Analysis>();
             TypeDate(w.Bdate, core::DateToStr(yesterday));
-            TypeDate(w.EDate, core::DateToStr(core::Date()));
+            TypeDate(w.EDate, core::DateToStr(testkit::Today()));
             EXPECT_TRUE(fe_->ClickControl(w.BitBtnSpr));
             warehouses = w.Label9.Caption();
             Shot(w, "07-warehouses");

@@ -66,6 +66,7 @@
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/day/TestDay.h"
 #include "vat/TNewSprDDS_Frm.h"
 #include "vat/VatRowDialog.h"
 #include "warehouse/receipts/TZaprihForm.h"
@@ -75,21 +76,6 @@ namespace app {
 namespace gui_first_day_test {
 
 constexpr const char* kPassword = "Първи-ден 1";
-
-// The run's wall clock: the 15th of this month at the time of day, so that the day before the
-// sale and each report of the month lie in one month whatever today is; ticks and waits are the
-// system's.
-class MidMonthClock final : public core::Clock {
-public:
-    MidMonthClock() : shift_(15 - core::DecodeDate(system_.Now()).day) {}
-    core::DateTime Now() const override { return core::DateTime(system_.Now().value + shift_); }
-    std::int64_t TickMs() const override { return system_.TickMs(); }
-    void SleepMs(std::int64_t ms) override { system_.SleepMs(ms); }
-
-private:
-    core::SystemClock system_;
-    int shift_;
-};
 
 class GuiFirstDay : public GuiFirstDaySteps {
 protected:
@@ -226,7 +212,7 @@ protected:
     void StartDay() {
         run_.invoicePdf = dir_ + "/invoice-789.pdf";
         run_.vatDir = dir_ + "/vat-files";
-        run_.now = core::Date();
+        run_.now = testkit::Today();
         run_.today = core::DateToStr(run_.now);
         run_.day = core::DecodeDate(run_.now);
         run_.goodsDay = core::DateTime(run_.now.value - 1);
@@ -1139,11 +1125,8 @@ protected:
 TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
-    MidMonthClock clock;
-    core::SetClock(&clock);
-    struct SystemClockAfter {
-        ~SystemClockAfter() { core::SetClock(nullptr); }
-    } systemClockAfter;
+    // The test day lies in the middle of its month: the day before the sale and each report of
+    // the month lie in one month.
     StartDay();
 
     script.Add(

@@ -20,6 +20,7 @@
 #include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_goods_search_test {
@@ -92,7 +93,7 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     }
     ui::App().Reset();
     EXPECT_EQ(start, "01.01.2004");
-    EXPECT_EQ(fin, core::FormatDateTime("dd.mm.yyyy", core::Date()));
+    EXPECT_EQ(fin, core::FormatDateTime("dd.mm.yyyy", testkit::Today()));
     EXPECT_EQ(shownRows, "1");
     EXPECT_EQ(filters, 1);
     EXPECT_EQ(boxText, "M7");

@@ -17,6 +17,7 @@
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 #include "testing/WorkYear.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_packing_order_menu_test {
@@ -27,11 +28,11 @@ TEST_P(GuiPackingOrderMenu, TheMenuRowOpensTheOrderAndItsLineDialog) {
     const auto shots = apptests::MenuShots("packing-order-menu");
     testkit::TestServer server("gui-packing-order-menu");
     // Today lies in the open period and in a VAT period.
-    const auto today = core::DecodeDate(core::Date());
-    const std::string month = core::FormatDateTime("yyyy-mm", core::Date());
+    const auto today = core::DecodeDate(testkit::Today());
+    const std::string month = core::FormatDateTime("yyyy-mm", testkit::Today());
     server.FirmExec("INSERT OR REPLACE INTO DBSys.DDS_Period VALUES (" +
                     std::to_string(today.year) + ", " + std::to_string(today.month) + ", '" +
-                    month + "-01', '" + month + "-28')");
+                    month + "-01', '" + core::ToIsoDate(core::EndOfMonth(testkit::Today())) + "')");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals;
@@ -64,7 +65,7 @@ TEST_P(GuiPackingOrderMenu, TheMenuRowOpensTheOrderAndItsLineDialog) {
     EXPECT_EQ(caption, "Поръчка за опаковане");
     EXPECT_TRUE(child);
     EXPECT_EQ(focused, "SchData");
-    EXPECT_EQ(date, core::FormatDateTime("dd.mm.yyyy", core::Date()));
+    EXPECT_EQ(date, core::FormatDateTime("dd.mm.yyyy", testkit::Today()));
     ASSERT_EQ(modals.size(), 1u) << modals.front();
     EXPECT_EQ(modals.front(), "PackOrderInputRow_Frm: Избор на продукт");
     EXPECT_EQ(dialogFocus, "CustId_ed");

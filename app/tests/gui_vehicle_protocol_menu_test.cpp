@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_vehicle_protocol_menu_test {
@@ -56,7 +57,7 @@ TEST_P(GuiVehicleProtocolMenu, ProtocolAndDueReportOpenFromTheirMenuRows) {
     EXPECT_TRUE(modals.empty()) << modals.front();
     EXPECT_EQ(caption, "Протокол МПС");
     EXPECT_TRUE(child);
-    EXPECT_EQ(date, core::FormatDateTime("dd.mm.yyyy", core::Date()));
+    EXPECT_EQ(date, core::FormatDateTime("dd.mm.yyyy", testkit::Today()));
     EXPECT_EQ(total, "Всичко: 0.00");
     EXPECT_TRUE(shot);
     EXPECT_EQ(reportCaption, "Предстоящи такси и обслужване на МПС");

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "reporting/TFormAccount.h"
 #include "reporting/TPreview_form.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_warehouse_transfers_menu_test {
@@ -33,7 +34,7 @@ TEST(GuiWarehouseTransfersMenu, AsksTheYearFirst) {
 }
 
 std::string ThisYear() {
-    return std::to_string(core::DecodeDate(core::Date()).year);
+    return std::to_string(core::DecodeDate(testkit::Today()).year);
 }
 
 // The fixture's "YYYY" as this year.

@@ -16,6 +16,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace one_road_picks_test {
@@ -52,7 +53,7 @@ protected:
 // with its remainder.
 TEST_P(OneRoadPicks, TheReceiptOrderPicksTheUnpaidInvoice) {
     auto d = ui::MakeForm<cash::TPKO1FaktF>();
-    d->SchData = core::Date();
+    d->SchData = testkit::Today();
     d->Show();
     std::string invoice;
     driver_.OnModal("FormSprrazchet_1", [&](ui::Form& f) {
@@ -78,7 +79,7 @@ TEST_P(OneRoadPicks, ThePaymentWindowsOfferTheAccountsOpenItems) {
     {
         auto d = ui::MakeForm<cash::TRKO1FaktF>();
         d->NaprSm = "411";
-        d->AData = core::Date();
+        d->AData = testkit::Today();
         d->Show();
         AnswerOpenItems("1");
         int key = ui::VK_F9;

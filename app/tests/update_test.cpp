@@ -24,6 +24,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/ScopedSession.h"
 #include "testing/Workstation.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace update_test {
@@ -246,7 +247,7 @@ TEST_F(AutoUpdate, SignedPackageIsInstalledAfterTheLogin) {
     EXPECT_EQ(form_->ModalResult(), ui::mrCancel);
     EXPECT_EQ(ReadText(dir_ + "/NewVer.Exe"), program_);
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.zip"));
-    const UpdateSwap swap = InstallDownloadedVersion(Exe(), core::Date());
+    const UpdateSwap swap = InstallDownloadedVersion(Exe(), testkit::Today());
     EXPECT_TRUE(swap.Installed);
     EXPECT_EQ(ReadText(Exe()), program_);
 }

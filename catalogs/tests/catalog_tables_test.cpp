@@ -12,6 +12,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
+#include "testing/day/TestDay.h"
 
 namespace catalogs {
 namespace catalog_tables_test {
@@ -148,7 +149,7 @@ TEST_P(SeededFirm, HoldsTheCodeListsOfSalesAndTheDemoRowsOnce) {
     // the customer has its VAT data, and this year's VAT periods exist.
     EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Id = '1' AND Vari = '10U'"), 1);
     EXPECT_EQ(Count("SELECT * FROM DBKart.Klienty WHERE DanN = 'BG000000018'"), 1);
-    const int year = core::DecodeDate(core::Date()).year;
+    const int year = core::DecodeDate(testkit::Today()).year;
     EXPECT_EQ(Count("SELECT * FROM DBSys.DDS_Period WHERE PYear = " + std::to_string(year)), 12);
     EXPECT_EQ(Count("SELECT * FROM DBSys.DDS_Period WHERE PID = 2 AND PFinish = '" +
                     core::ToIsoDate(core::DateTime(core::EncodeDate(year, 3, 1).value - 1)) + "'"),

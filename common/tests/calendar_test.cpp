@@ -4,6 +4,7 @@
 #include "common/TCalendar_Frm.h"
 #include "platform/core/Format.h"
 #include "platform/ui/TestDriver.h"
+#include "testing/day/TestDay.h"
 
 namespace common {
 namespace calendar_test {
@@ -13,7 +14,7 @@ using ui::TestDriver;
 TEST(CalendarTest, EnterOnceSelectsEnterAgainConfirmsToday) {
     TestDriver driver; // today: 05.06.2019
     auto f = ui::MakeForm<TCalendar_Frm>();
-    f->Calendar.SetDate(core::Date());
+    f->Calendar.SetDate(testkit::Today());
     driver.OnModal("TCalendar_Frm", [&](ui::Form& form) {
         driver.PressKey(form, ui::VK_RETURN);
         EXPECT_EQ(form.ModalResult(), ui::mrNone);
@@ -27,7 +28,7 @@ TEST(CalendarTest, EnterOnceSelectsEnterAgainConfirmsToday) {
 TEST(CalendarTest, TheSameDayChosenTwiceConfirmsIt) {
     TestDriver driver;
     auto f = ui::MakeForm<TCalendar_Frm>();
-    f->Calendar.SetDate(core::Date());
+    f->Calendar.SetDate(testkit::Today());
     driver.OnModal("TCalendar_Frm", [&](ui::Form& form) {
         driver.SelectDay(f->Calendar, core::EncodeDate(2019, 6, 10));
         driver.SelectDay(f->Calendar, core::EncodeDate(2019, 6, 12));

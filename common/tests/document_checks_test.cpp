@@ -101,7 +101,10 @@ TEST_F(PeriodChecks, LastDayOfThePeriodAllowedAndTheNextRefused) {
     EXPECT_FALSE(CheckAccountingPeriod("01.04.2024", id, false));
     EXPECT_EQ(id, -999);
     EXPECT_EQ(driver_.LastMessage(), "               Неразрешен счетоводен период!\r\r\n"
-                                     "Текущо разрешен период: 01.01.2024 г. - 31.03.2024 г.");
+                                     "Текущо разрешен период: 01.01.2024 г. - 31.03.2024 г.\r\r\n"
+                                     "Разрешеният период се променя от менюто \"4. Картотеки и "
+                                     "настройки\" - \"802. Фирма, сметкоплан и настройки\" - "
+                                     "\"855. Счетоводна година и разрешен период\".");
 }
 
 TEST_F(PeriodChecks, MissingOrClosedVatPeriodIsRefused) {

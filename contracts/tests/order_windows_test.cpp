@@ -17,6 +17,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
+#include "testing/day/TestDay.h"
 
 namespace contracts {
 namespace order_windows_test {
@@ -139,7 +140,7 @@ TEST_P(OrderWindows, PlusPutsTodayAndMinusTheOriginalDate) {
     EXPECT_EQ(w->NewDlvDate.Text(), "12.05.2024");
     driver_.Focus(w->NewExpedition);
     driver_.TypeText(*w, "+");
-    EXPECT_EQ(w->NewExpedition.Text(), core::FormatDateTime("dd.mm.yyyy", core::Now()));
+    EXPECT_EQ(w->NewExpedition.Text(), core::FormatDateTime("dd.mm.yyyy", testkit::Now()));
 }
 
 TEST_P(OrderWindows, ARefusedSaveKeepsTheWindowAndItsEdits) {

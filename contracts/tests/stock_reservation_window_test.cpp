@@ -28,6 +28,7 @@
 #include "testing/ReversalAnswers.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
+#include "testing/day/TestDay.h"
 
 namespace contracts {
 namespace stock_reservation_window_test {
@@ -286,7 +287,7 @@ TEST_P(StockReservationWindow, EscAsksOnlyOnceADateIsTyped) {
     auto w = Open("");
     driver_.Focus(w->MaskEdit1);
     w->TypeChar(U'+');
-    EXPECT_EQ(w->MaskEdit1.Text(), core::FormatDateTime("dd.mm.yyyy", core::Date()));
+    EXPECT_EQ(w->MaskEdit1.Text(), core::FormatDateTime("dd.mm.yyyy", testkit::Today()));
     EXPECT_EQ(w->ActiveControl(), &w->BitBtn3);
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
     driver_.PressKey(*w, ui::VK_ESCAPE);

@@ -11,6 +11,7 @@ namespace core {
 namespace {
 constexpr double kMsPerDay = 86400000.0;
 SystemClock g_system;
+std::atomic<Clock*> g_default{&g_system};
 std::atomic<Clock*> g_clock{&g_system};
 } // namespace
 
@@ -33,6 +34,20 @@ std::int64_t SystemClock::TickMs() const {
 void SystemClock::SleepMs(std::int64_t ms) {
     if (ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+ShiftedClock::ShiftedClock(DateTime start) : start_(start), startTick_(g_system.TickMs()) {}
+
+DateTime ShiftedClock::Now() const {
+    return DateTime(start_.value + static_cast<double>(TickMs() - startTick_) / kMsPerDay);
+}
+
+std::int64_t ShiftedClock::TickMs() const {
+    return g_system.TickMs();
+}
+
+void ShiftedClock::SleepMs(std::int64_t ms) {
+    g_system.SleepMs(ms);
 }
 
 DateTime ManualClock::Now() const {
@@ -60,7 +75,11 @@ Clock& GetClock() {
     return *g_clock.load();
 }
 void SetClock(Clock* clock) {
-    g_clock.store(clock ? clock : &g_system);
+    g_clock.store(clock ? clock : g_default.load());
+}
+void SetDefaultClock(Clock* clock) {
+    g_default.store(clock ? clock : &g_system);
+    g_clock.store(g_default.load());
 }
 
 DateTime Now() {

@@ -40,9 +40,27 @@ private:
     std::int64_t tick_ = 0;
 };
 
-// The process clock; a SystemClock unless a test installs another (the caller keeps it alive).
+// A clock whose wall time starts at a chosen moment and runs on in real time; its tick and its
+// waits are the system's. The test kit's programs run on one.
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(DateTime start);
+    DateTime Now() const override;
+    std::int64_t TickMs() const override;
+    void SleepMs(std::int64_t ms) override;
+
+private:
+    DateTime start_;
+    std::int64_t startTick_;
+};
+
+// The process clock; the default clock unless a test installs another (the caller keeps it
+// alive).
 Clock& GetClock();
-void SetClock(Clock* clock); // nullptr restores the system clock
+void SetClock(Clock* clock); // nullptr restores the default clock
+// The default clock (nullptr: the system clock), made the process clock too. A test program
+// sets it once before its tests run.
+void SetDefaultClock(Clock* clock);
 
 // Shorthands on the process clock.
 DateTime Now();

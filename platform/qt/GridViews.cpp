@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Clock.h"
 #include "platform/data/DataSet.h"
 #include "platform/qt/BandHeader.h"
 #include "platform/qt/ControlView.h"
@@ -345,7 +346,11 @@ public:
         const QString text = index.data(Qt::EditRole).toString();
         if (auto* d = qobject_cast<QDateEdit*>(editor)) {
             QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-            d->setDate(date.isValid() ? date : QDate::currentDate());
+            if (!date.isValid()) {
+                const core::DateParts today = core::DecodeDate(core::Date());
+                date = QDate(today.year, today.month, today.day);
+            }
+            d->setDate(date);
         } else if (auto* c = qobject_cast<QCheckBox*>(editor)) {
             c->setChecked(text == QStringLiteral("True") || text == QStringLiteral("1"));
         } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {

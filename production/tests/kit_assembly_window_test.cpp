@@ -31,6 +31,7 @@
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
+#include "testing/day/TestDay.h"
 
 namespace production {
 namespace kit_assembly_window_test {
@@ -356,7 +357,7 @@ TEST_P(KitAssemblyWindow, AtTheProductionLineTheReelOfTheOrderGivesANewBatchAndI
     DataModule()->ProdMachineNo = 2;
     DataModule()->WareHouseFrom = "4";
     DataModule()->WareHouseTo = "5";
-    const auto today = core::Date();
+    const auto today = testkit::Today();
     const std::string suffix = KitScanBatchSuffix(today, 2, 0);
     const std::string stem = "A300." + suffix.substr(0, suffix.size() - 3);
     Exec("UPDATE DBKart.Skld SET IdMol = '71' WHERE Id = '5';"

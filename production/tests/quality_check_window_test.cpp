@@ -26,6 +26,7 @@
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
+#include "testing/day/TestDay.h"
 #include "warehouse/posting/BlockedBatches.h"
 #include "warehouse/posting/TransferRowViews.h"
 
@@ -271,7 +272,7 @@ TEST_P(QualityCheckWindow, AWarehouseOutsideTheUsersListIsRefused) {
 TEST_P(QualityCheckWindow, TheReelsOfAMarksDocumentAreReleasedOrScrapped) {
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('A300.0001', 'Фолио', '1'), "
          "('A300.0002', 'Фолио', '1')");
-    const std::string today = core::FormatDateTime("dd.mm.yyyy", core::Date());
+    const std::string today = core::FormatDateTime("dd.mm.yyyy", testkit::Today());
     namespace mr = quality_mark_rows;
     mr::HeaderWriter h;
     h.SetDataDoc(today).SetNDoc("41").SetCardOrder("120").SetCardItemID("A300").SetOpCode("SL1");

@@ -30,6 +30,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
+#include "testing/day/TestDay.h"
 
 namespace production {
 namespace recipe_window_test {
@@ -257,8 +258,8 @@ TEST_P(RecipeWindow, ValuationByAverageStock) {
          "(SELECT 1 FROM DBKart.Skld WHERE Id = '1')");
     std::string why;
     ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"302", "1", "M-1"},
-                                           {"401", "", ""}, 30, 10, core::DateToStr(core::Date()),
-                                           &why))
+                                           {"401", "", ""}, 30, 10,
+                                           core::DateToStr(testkit::Today()), &why))
         << why;
     SaveTable();
     auto f = Open();

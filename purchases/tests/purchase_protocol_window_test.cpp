@@ -24,6 +24,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/WorkYear.h"
+#include "testing/day/TestDay.h"
 
 namespace purchases {
 namespace purchase_protocol_window_test {
@@ -252,7 +253,7 @@ TEST_P(WeighbridgeProtocol, TheSupplierFillsTheHeader) {
         const char* Supplier;
         const char* Deal;
     } cases[] = {{"7501010010", "19"}, {"121212121", "21"}, {"131313139", "11"}};
-    const std::string today = core::FormatDateTime("dd.mm.yyyy", core::Date());
+    const std::string today = core::FormatDateTime("dd.mm.yyyy", testkit::Today());
     for (const auto& c : cases) {
         auto f = Open();
         EXPECT_EQ(f->WeighbridgeNumber(), "2");

@@ -16,6 +16,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/UserRestrictions.h"
 #include "testing/FirmModes.h"
+#include "testing/day/TestDay.h"
 
 namespace reporting {
 namespace code_dialogs_test {
@@ -248,7 +249,7 @@ TEST_P(CodeDialogs, CatalogCodePromptOpensInItsField) {
 
 TEST_P(CodeDialogs, CurrencyRateOfTodayAndOfTheBaseCurrency) {
     Exec("INSERT INTO DBKart.ValutenKurs (Valuta, Data, Kurs) VALUES ('2', '" +
-         core::ToIsoDate(core::Date()) + "', 1.95583), ('2', '2001-01-01', 9);");
+         core::ToIsoDate(testkit::Today()) + "', 1.95583), ('2', '2001-01-01', 9);");
     common::CurrentSession().Nastr_4_802_700_5 = "1";
     common::CurrentSession().RateMask = "0.0000";
     std::string code = "2";

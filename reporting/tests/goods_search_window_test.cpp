@@ -17,6 +17,7 @@
 #include "reporting/TformForHelp2.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/day/TestDay.h"
 
 namespace reporting {
 namespace goods_search_window_test {
@@ -184,7 +185,7 @@ TEST_P(GoodsSearchWindow, GroupFieldsOfferTheGroupsAndPlusGivesToday) {
         EXPECT_EQ(d.edStokaPodGr.Text(), "S9");
         driver_.Focus(d.Fin);
         driver_.PressKey(f, 107); // "+" of the keypad
-        EXPECT_EQ(d.Fin.Text(), core::FormatDateTime("dd.mm.yyyy", core::Date()));
+        EXPECT_EQ(d.Fin.Text(), core::FormatDateTime("dd.mm.yyyy", testkit::Today()));
         driver_.Click(d.BitBtn2);
     });
     driver_.OnModal("FormHelp", [&](ui::Form& f) {

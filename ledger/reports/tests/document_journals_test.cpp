@@ -21,6 +21,7 @@
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 #include "testing/YearMonthAnswers.h"
+#include "testing/day/TestDay.h"
 
 namespace ledger {
 namespace document_journals_test {
@@ -106,7 +107,7 @@ TEST_P(DocumentJournals, MonthJournalWithoutReversedDocuments) {
               (std::vector<std::string>{"411/15/1500///", "411/15/1500///", "702/////"}));
     EXPECT_EQ(Texts(pages, "QRL"),
               std::vector<std::string>{"ДНEВНИК НА ВЪВЕДЕНИТЕ ДОКУМЕНТИ за " +
-                                       core::FormatDateTime("dd.mm.yyyy", core::Now())});
+                                       core::FormatDateTime("dd.mm.yyyy", testkit::Now())});
     EXPECT_EQ(shown_[0].Caption, "(3-308)№845 Дневник на въведените документи");
     EXPECT_TRUE(report::FindTextFaults(pages).empty())
         << report::DescribeFaults(report::FindTextFaults(pages));

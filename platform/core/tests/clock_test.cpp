@@ -49,10 +49,39 @@ TEST(ClockTest, InstalledClockServesTheProcess) {
     EXPECT_EQ(manual.TickMs(), 60000);
     SetClock(nullptr);
     EXPECT_NE(&GetClock(), &manual);
+}
+
+TEST(ClockTest, SystemClockRunsOnTheRealCalendar) {
+    SystemClock system;
     // The system clock's date is after 2019 and its tick does not go back.
-    EXPECT_GT(Now().value, 43621.0);
-    const auto t1 = GetClock().TickMs();
-    EXPECT_GE(GetClock().TickMs(), t1);
+    EXPECT_GT(system.Now().value, 43621.0);
+    const auto t1 = system.TickMs();
+    EXPECT_GE(system.TickMs(), t1);
+}
+
+TEST(ClockTest, ShiftedClockStartsAtItsMomentAndRunsInRealTime) {
+    const DateTime start = EncodeDateTime(2027, 12, 31, 23, 59, 59, 900);
+    ShiftedClock clock(start);
+    EXPECT_GE(clock.Now().value, start.value);
+    EXPECT_LT(clock.Now().value, start.value + 60000 / kMsPerDay);
+    const auto t1 = clock.TickMs();
+    clock.SleepMs(150); // a real wait: the year turns
+    EXPECT_GE(clock.TickMs() - t1, 150);
+    EXPECT_EQ(DateOf(clock.Now()).value, EncodeDate(2028, 1, 1).value);
+}
+
+TEST(ClockTest, NoClockRestoresTheDefaultOne) {
+    Clock& before = GetClock();
+    ShiftedClock shifted(EncodeDateTime(2028, 2, 29, 10, 0, 0, 0));
+    SetDefaultClock(&shifted);
+    EXPECT_EQ(Date().value, EncodeDate(2028, 2, 29).value);
+    ManualClock manual(DateTime(43621.75));
+    SetClock(&manual);
+    EXPECT_EQ(Date().value, 43621.0);
+    SetClock(nullptr);
+    EXPECT_EQ(&GetClock(), &shifted);
+    SetDefaultClock(&before);
+    EXPECT_EQ(&GetClock(), &before);
 }
 
 } // namespace clock_test
