@@ -94,20 +94,28 @@ LargeFirmFacts SeedLargeFirm(data::Session& firm, const LargeFirmOptions& o) {
         facts.Postings += static_cast<int>(lines.size());
         ++facts.Reversals;
     }
-    // Opening balances: debits on the asset accounts, their sum on the capital account.
+    // Opening balances: debits on the asset accounts, their sum on the capital account. Each is
+    // kept as the year closing keeps it: on the account (S_OV) and on its analytic path (S_AMS),
+    // the settlement and stock accounts under a code of their level.
+    const auto open = [&](const std::string& sm, const char* side, double amount) {
+        db.Execute("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, " + std::string(side) +
+                       ") VALUES (?, ?, 0, ?) ON CONFLICT (Godina, Smetka, BelS) DO UPDATE SET " +
+                       side + " = " + side + " + excluded." + side,
+                   {o.Year, sm, amount});
+        const std::string code = sm == "411" ? "П1" : sm == "302" || sm == "304" ? "1" : "";
+        db.Execute("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, BelS, " + std::string(side) +
+                       ") VALUES (?, ?, ?, 0, ?) ON CONFLICT (Godina, Smetka, An1, An2, An3, An4, "
+                       "An5, BelS) DO UPDATE SET " +
+                       side + " = " + side + " + excluded." + side,
+                   {o.Year, sm, code, amount});
+    };
     std::int64_t opening = 0;
     for (const char* sm : {"201", "302", "304", "411", "501", "503"}) {
         const std::int64_t st = static_cast<std::int64_t>(rng() % 5000000) + 100;
         opening += st;
-        db.Execute(
-            "INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (?, ?, 0, ?) ON "
-            "CONFLICT (Godina, Smetka, BelS) DO UPDATE SET DtNach = DtNach + excluded.DtNach",
-            {o.Year, std::string(sm), static_cast<double>(st) / 100});
+        open(sm, "DtNach", static_cast<double>(st) / 100);
     }
-    db.Execute(
-        "INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, KtNach) VALUES (?, '101', 0, ?) ON "
-        "CONFLICT (Godina, Smetka, BelS) DO UPDATE SET KtNach = KtNach + excluded.KtNach",
-        {o.Year, static_cast<double>(opening) / 100});
+    open("101", "KtNach", static_cast<double>(opening) / 100);
 
     tr.Commit();
     return facts;

@@ -1,7 +1,8 @@
 // A generated large firm for the ledger's statements: from a seed, a year of balanced documents
 // of several types written through the posting writer into both arrays (the last month's partly
 // still daily), with analytic levels on settlement accounts, reversals, foreign-currency
-// postings beside their values in leva, and balanced opening balances.
+// postings beside their values in leva, and balanced opening balances on the accounts and on
+// their analytic paths alike.
 #pragma once
 #include <cstdint>
 

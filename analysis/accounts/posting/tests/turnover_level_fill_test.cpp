@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -181,6 +182,109 @@ TEST_P(TurnoverLevelFill, GeneratedYearAgreesWithTheTurnoverSheetAccountByAccoun
         EXPECT_EQ(compared, sheet->RecordCount());
         EXPECT_NEAR(Sum(*rows, "DV_DT_St"), Sum(*rows, "DV_KT_St"), 0.001);
     }
+}
+
+// Per account, debit less credit in stotinki, from a plain sum of the stored rows of the
+// generated year: the year's openings and the leva lines of both arrays from 1 January to the
+// day before `from` (reversals with their red amounts, lines in currency left out), and the
+// leva lines from `from` to 31 December.
+struct PlainSums {
+    std::map<std::string, std::int64_t> Opening, Turnover;
+};
+
+PlainSums SumStoredRows(data::Session& firm, const std::string& from) {
+    PlainSums out;
+    auto st = firm.Db().Prepare(
+        "SELECT Smetka, SUM(Before), SUM(Period) FROM (SELECT Smetka, DtNach - KtNach AS Before, "
+        "0 AS Period FROM DbSysA.S_OV_A WHERE Godina = 2012 AND BelS = 0 UNION ALL SELECT Smetka, "
+        "DtNach - KtNach, 0 FROM DbSysD.S_OV_D WHERE Godina = 2012 AND BelS = 0 UNION ALL SELECT "
+        "Smetka, CASE WHEN DataSch < ?1 THEN SumDt - SumKt ELSE 0 END, CASE WHEN DataSch >= ?1 "
+        "THEN SumDt - SumKt ELSE 0 END FROM DbSysA.S_MST_A WHERE BelS = 0 AND DataSch >= "
+        "'2012-01-01' AND DataSch <= '2012-12-31' UNION ALL SELECT Smetka, CASE WHEN DataSch < ?1 "
+        "THEN SumDt - SumKt ELSE 0 END, CASE WHEN DataSch >= ?1 THEN SumDt - SumKt ELSE 0 END "
+        "FROM DbSysD.S_MST_D WHERE BelS = 0 AND DataSch >= '2012-01-01' AND DataSch <= "
+        "'2012-12-31') GROUP BY Smetka");
+    st.Bind({data::Value(from)});
+    while (st.Step()) {
+        out.Opening[st.ColumnText(0)] = std::llround(st.ColumnValue(1).AsFloat() * 100);
+        out.Turnover[st.ColumnText(0)] = std::llround(st.ColumnValue(2).AsFloat() * 100);
+    }
+    return out;
+}
+
+// The generated year in December, from the 1st (the accumulated turnovers) and from the 15th
+// (the posting lines): the account list, each account's analytic report, the analytic turnover
+// sheet and the month's turnover sheet open every account with the plain sum of the stored rows.
+TEST_P(TurnoverLevelFill, GeneratedYearOpensDecemberAlikeOnEveryLevel) {
+    const auto facts = testkit::SeedLargeFirm(*Server().OpenFirm());
+    ASSERT_GT(facts.Reversals, 0);
+    ASSERT_GT(facts.CurrencyPostings, 0);
+    const auto cents = [](double v) { return std::llround(v * 100); };
+    const auto field = [](data::MemTable& t, const char* name) {
+        data::Field* f = t.FindField(name);
+        return f ? f->AsFloat() : 0.0;
+    };
+    for (const std::string from : {"01.12.2012", "15.12.2012"}) {
+        const PlainSums plain = SumStoredRows(*Server().OpenFirm(), "2012-12-" + from.substr(0, 2));
+        ASSERT_GT(plain.Opening.size(), 10u);
+        Level l;
+        auto list = Fill(l, from, "31.12.2012");
+        ASSERT_TRUE(list);
+        std::map<std::string, std::int64_t> sheet13;
+        for (const std::int32_t depth : {0, 2}) {
+            Level a;
+            a.level = 13;
+            a.anNivo = depth;
+            auto rows = Fill(a, from, "31.12.2012");
+            ASSERT_TRUE(rows) << depth;
+            std::map<std::string, std::int64_t> opening;
+            for (rows->First(); !rows->Eof(); rows->Next())
+                opening[rows->FieldByName("Smetka").AsString()] +=
+                    cents(field(*rows, "DtNach") - field(*rows, "KtNach"));
+            if (depth == 0)
+                sheet13 = opening;
+            EXPECT_EQ(opening, sheet13) << "depth " << depth << " " << from;
+        }
+        for (const auto& [account, opening] : plain.Opening) {
+            ASSERT_TRUE(Find(*list, "Smetka", account)) << account << " " << from;
+            EXPECT_EQ(cents(field(*list, "NP_DT_St") - field(*list, "NP_KT_St")), opening)
+                << "level 1 " << account << " " << from;
+            EXPECT_EQ(cents(field(*list, "DV_DT_St") - field(*list, "DV_KT_St")),
+                      plain.Turnover.at(account))
+                << "level 1 " << account << " " << from;
+            EXPECT_EQ(sheet13[account], opening) << "level 13 " << account << " " << from;
+            Level a;
+            a.level = 12;
+            a.anNivo = 1;
+            a.selSm = account;
+            auto rows = Fill(a, from, "31.12.2012");
+            ASSERT_TRUE(rows) << account;
+            std::int64_t analytic = 0, turnover = 0;
+            for (rows->First(); !rows->Eof(); rows->Next()) {
+                analytic += cents(field(*rows, "DtNach") - field(*rows, "KtNach"));
+                turnover += cents(field(*rows, "SumDt") - field(*rows, "SumKt"));
+            }
+            EXPECT_EQ(analytic, opening) << "level 12 " << account << " " << from;
+            EXPECT_EQ(turnover, plain.Turnover.at(account))
+                << "level 12 " << account << " " << from;
+        }
+    }
+    // The month's turnover sheet opens December alike.
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> sheet;
+    ASSERT_TRUE(Ws().Proxy().Rep833(2012, 12, 12, 0, "", stream, size, idx, true, 0));
+    ASSERT_TRUE(data::StreamToClientDataSet(stream, sheet, size, idx, true));
+    const PlainSums plain = SumStoredRows(*Server().OpenFirm(), "2012-12-01");
+    int compared = 0;
+    for (sheet->First(); !sheet->Eof(); sheet->Next()) {
+        const std::string account = sheet->FieldByName("Sm").AsString();
+        ASSERT_TRUE(plain.Opening.count(account)) << account;
+        EXPECT_EQ(cents(field(*sheet, "SNMDt") - field(*sheet, "SNMKt")), plain.Opening.at(account))
+            << "turnover sheet " << account;
+        ++compared;
+    }
+    EXPECT_EQ(compared, static_cast<int>(plain.Opening.size()));
 }
 
 TEST_P(TurnoverLevelFill, DocumentsOfAnAccountSumToItsTurnoverAndOpenTheirEntries) {
