@@ -2,17 +2,16 @@
 // lines of both arrays, summed in whole units of the firm's decimals.
 #include "analysis/accounts/posting/AnalyticBalanceRows.h"
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/accounts/posting/PeriodLines.h"
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "catalogs/posting/AnalyticCodeNames.h"
-#include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -23,12 +22,6 @@
 namespace analysis {
 
 namespace {
-
-struct AnalyticScale {
-    double scale = 100;
-    std::int64_t Of(double v) const { return std::llround(v * scale); }
-    double Back(std::int64_t u) const { return static_cast<double>(u) / scale; }
-};
 
 struct AnalyticSums {
     std::string Smetka;
@@ -77,10 +70,8 @@ struct AnalyticLayout {
 
 class AnalyticBuilder {
 public:
-    AnalyticBuilder(data::Session& db, const TurnoverSelection& s) : db_(db), s_(s), names_(db) {
-        const auto dec = ledger::ReadDecimals(db);
-        money_.scale = std::pow(10.0, dec.Amount);
-        qty_.scale = std::pow(10.0, dec.Quantity);
+    AnalyticBuilder(data::Session& db, const TurnoverSelection& s)
+        : db_(db), s_(s), money_(AmountUnits(db)), qty_(QuantityUnits(db)), names_(db) {
         layout_.Levels = ChosenAnalyticLevels(s.Level, s.AnNivo);
         layout_.ByAccount = s.Level == 13;
         if (s.Level == 12) {
@@ -99,16 +90,20 @@ public:
         const int year = core::DecodeDate(s_.From).year;
         AddOpenings("S_AMS_A", "S_AMS_D", "BelS", year, false);
         AddOpenings("S_AMK_A", "S_AMK_D", "BelK", year, true);
-        const core::DateTime jan1 = core::EncodeDate(year, 1, 1);
-        if (jan1.value < s_.From.value)
-            AddPostings(core::ToIsoDate(jan1), core::ToIsoDate(s_.From), true);
-        AddPostings(core::ToIsoDate(s_.From), core::ToIsoDate(s_.To), false);
+        AddPostings();
         CheckLevelRowCount(static_cast<int>(rows_.size()));
         for (auto& [key, r] : rows_)
             Append(key, r, t);
     }
 
 private:
+    AnalyticSums& Row(const std::string& account, const std::vector<std::string>& key) {
+        AnalyticSums& r = rows_[key];
+        if (r.Smetka.empty() || account < r.Smetka)
+            r.Smetka = account;
+        return r;
+    }
+
     AnalyticSums& Row(data::Statement& st) {
         std::vector<std::string> key;
         const std::size_t n = layout_.KeySize();
@@ -116,11 +111,7 @@ private:
             key.push_back(st.ColumnValue(static_cast<int>(i) + 1).IsNull()
                               ? std::string()
                               : st.ColumnText(static_cast<int>(i) + 1));
-        AnalyticSums& r = rows_[key];
-        const std::string account = st.ColumnText(0);
-        if (r.Smetka.empty() || account < r.Smetka)
-            r.Smetka = account;
-        return r;
+        return Row(st.ColumnText(0), key);
     }
 
     // The analytic openings of the year of both arrays; the grouping columns of the path are
@@ -152,7 +143,7 @@ private:
         auto st = db_.Db().Prepare(sql);
         st.Bind(all);
         const int first = static_cast<int>(layout_.KeySize()) + 1;
-        const AnalyticScale& scale = quantities ? qty_ : money_;
+        const WholeUnits& scale = quantities ? qty_ : money_;
         while (st.Step()) {
             const double dt = st.ColumnValue(first).AsFloat();
             const double kt = st.ColumnValue(first + 1).AsFloat();
@@ -164,44 +155,28 @@ private:
         }
     }
 
-    // The posting lines of both arrays from `from` (inclusive) to `to` (exclusive for the
-    // turnover before the period, inclusive for the period).
-    void AddPostings(const std::string& from, const std::string& to, bool beforePeriod) {
-        TurnoverLevelQuery q = ComposeLevelQuery(s_);
-        // The user filter keeps to the period's turnovers; the balances stay whole.
-        if (!beforePeriod)
-            UsersOf(s_, q);
-        q.Where(std::string("DataSch >= ? AND DataSch ") + (beforePeriod ? "< ?" : "<= ?"),
-                {data::Value(from), data::Value(to)});
-        const std::string key = layout_.KeyColumns();
-        q.Columns = "MIN(Smetka)" + (key.empty() ? "" : ", " + key) +
-                    ", SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt)";
-        q.Group = key;
-        auto st = db_.Db().Prepare(q.Sql());
-        st.Bind(q.Params());
-        const int first = static_cast<int>(layout_.KeySize()) + 1;
-        while (st.Step()) {
-            if (st.ColumnValue(0).IsNull())
-                continue;
-            const std::int64_t dt = money_.Of(st.ColumnValue(first).AsFloat());
-            const std::int64_t kt = money_.Of(st.ColumnValue(first + 1).AsFloat());
-            const std::int64_t kolDt = qty_.Of(st.ColumnValue(first + 2).AsFloat());
-            const std::int64_t kolKt = qty_.Of(st.ColumnValue(first + 3).AsFloat());
-            if (dt == 0 && kt == 0 && kolDt == 0 && kolKt == 0)
-                continue;
-            AnalyticSums& r = Row(st);
-            if (beforePeriod) {
-                r.DtNach += dt;
-                r.KtNach += kt;
-                r.DtNachK += kolDt;
-                r.KtNachK += kolKt;
-            } else {
-                r.SumDt += dt;
-                r.SumKt += kt;
-                r.KolDt += kolDt;
-                r.KolKt += kolKt;
-            }
-        }
+    // The posting lines of both arrays of the year up to the period's end: those before the
+    // period open the rows, the period's own (under the user filter; the balances stay whole)
+    // are their turnover.
+    void AddPostings() {
+        PeriodLines lines;
+        lines.Lines = ComposeLevelQuery(s_);
+        UsersOf(s_, lines.PeriodOnly);
+        lines.From = s_.From;
+        lines.To = s_.To;
+        lines.Key = layout_.KeyColumns();
+        lines.KeySize = static_cast<int>(layout_.KeySize());
+        SumPeriodLines(db_, lines,
+                       [&](const std::string& account, const std::vector<std::string>& key,
+                           bool before, const LineSums& sums) {
+                           if (sums.Zero())
+                               return;
+                           AnalyticSums& r = Row(account, key);
+                           (before ? r.DtNach : r.SumDt) += sums.Dt;
+                           (before ? r.KtNach : r.SumKt) += sums.Kt;
+                           (before ? r.DtNachK : r.KolDt) += sums.KolDt;
+                           (before ? r.KtNachK : r.KolKt) += sums.KolKt;
+                       });
     }
 
     void Append(const std::vector<std::string>& key, AnalyticSums& r, data::MemTable& t) {
@@ -251,7 +226,7 @@ private:
 
     data::Session& db_;
     const TurnoverSelection& s_;
-    AnalyticScale money_, qty_;
+    WholeUnits money_, qty_;
     AnalyticLayout layout_;
     std::map<std::vector<std::string>, AnalyticSums> rows_;
     AnalyticCodeTexts names_;

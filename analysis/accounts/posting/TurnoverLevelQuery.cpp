@@ -185,7 +185,8 @@ std::string TurnoverLevelQuery::Sql() const {
 }
 
 std::vector<data::Value> TurnoverLevelQuery::Params() const {
-    std::vector<data::Value> out = values_;
+    std::vector<data::Value> out = ColumnValues;
+    out.insert(out.end(), values_.begin(), values_.end());
     out.insert(out.end(), values_.begin(), values_.end());
     return out;
 }

@@ -16,12 +16,14 @@ public:
     std::string Columns;  // the select list over the lines of both arrays
     std::string Group;    // the grouping columns, "" for none
     std::string Order;    // the order, "" for none
+    // The values of the "?" in Columns, bound before those of the conditions.
+    std::vector<data::Value> ColumnValues;
 
     // Adds a condition with its values in the order of its "?".
     void Where(const std::string& condition, const std::vector<data::Value>& values = {});
     // The statement: the lines of both arrays joined by UNION ALL, grouped and ordered.
     std::string Sql() const;
-    // The bound values, once for each array.
+    // The bound values: those of the columns, then the conditions' once for each array.
     std::vector<data::Value> Params() const;
     // The conditions as composed (" AND ..." each) and their values, for a statement over
     // other tables of the same columns.

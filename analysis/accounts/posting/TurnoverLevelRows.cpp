@@ -2,16 +2,15 @@
 #include "analysis/accounts/posting/TurnoverLevelRows.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "analysis/accounts/posting/AnalyticBalanceRows.h"
+#include "analysis/accounts/posting/PeriodLines.h"
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/posting/TurnoverLevelQuery.h"
-#include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/data/Database.h"
@@ -22,12 +21,7 @@ namespace analysis {
 
 namespace {
 
-// Amounts in whole units of the firm's decimals, so that sums and nettings are exact.
-struct Units {
-    double scale = 100;
-    std::int64_t Of(double v) const { return std::llround(v * scale); }
-    double Back(std::int64_t u) const { return static_cast<double>(u) / scale; }
-};
+using Units = WholeUnits;
 
 struct AccountTotals {
     std::int64_t NgDt = 0, NgKt = 0, NpDt = 0, NpKt = 0, DvDt = 0, DvKt = 0, KpDt = 0, KpKt = 0;
@@ -69,68 +63,52 @@ private:
     std::map<std::string, int> chart_;
 };
 
-// Adds the sums per account (debit, credit, debit and credit quantity) of the level's statement.
-template <typename Add> void SumPostings(data::Session& db, const TurnoverSelection& s, Add add) {
-    const TurnoverLevelQuery q = ComposeLevelQuery(s);
-    auto st = db.Db().Prepare(q.Sql());
-    st.Bind(q.Params());
-    while (st.Step())
-        add(st.ColumnText(0), st.ColumnValue(1).AsFloat(), st.ColumnValue(2).AsFloat(),
-            st.ColumnValue(3).AsFloat(), st.ColumnValue(4).AsFloat());
-}
-
 void SetText(data::MemTable& t, const char* field, const std::string& v) {
     t.FieldByName(field).SetAsString(v);
 }
 
-// The opening before the period and the period's turnovers from the posting lines.
-void AddPostingsOfPeriod(data::Session& db, const TurnoverSelection& s, const Units& money,
-                         const Units& qty, const AccountKinds& chart,
+// The opening before the period and the period's turnovers from the posting lines, read once:
+// the year before the period of every account without the user filter, the period with both.
+void AddPostingsOfPeriod(data::Session& db, const TurnoverSelection& s, const AccountKinds& chart,
                          std::map<std::string, AccountTotals>& rows) {
-    const int year = core::DecodeDate(s.From).year;
-    const core::DateTime jan1 = core::EncodeDate(year, 1, 1);
     for (auto& [a, r] : rows) {
         r.NpDt = r.NgDt;
         r.NpKt = r.NgKt;
     }
-    // The year before the period, every account, without the user filter.
-    if (jan1.value < s.From.value) {
-        TurnoverSelection before = s;
-        before.From = jan1;
-        before.To = core::DateTime{s.From.value - 1};
-        before.Users.clear();
-        before.Pattern.clear();
-        SumPostings(db, before,
-                    [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
-                        if (!chart.count(a) || (money.Of(dt) == 0 && money.Of(kt) == 0 &&
-                                                qty.Of(kdt) == 0 && qty.Of(kkt) == 0))
-                            return;
-                        AccountTotals& r = rows[a];
-                        r.NpDt += money.Of(dt);
-                        r.NpKt += money.Of(kt);
-                        r.NpKolDt += qty.Of(kdt);
-                        r.NpKolKt += qty.Of(kkt);
-                        r.Ytd = true;
-                    });
-        for (auto& [a, r] : rows)
-            if (r.Ytd)
-                Net(r.NpDt, r.NpKt);
-    }
-    // The period.
-    SumPostings(db, s, [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
-        if (!chart.count(a))
-            return;
-        AccountTotals& r = rows[a];
-        r.DvDt += money.Of(dt);
-        r.DvKt += money.Of(kt);
-        r.DvKolDt += qty.Of(kdt);
-        r.DvKolKt += qty.Of(kkt);
-    });
+    PeriodLines lines;
+    lines.From = s.From;
+    lines.To = s.To;
+    lines.Key = "Smetka";
+    lines.KeySize = 1;
+    UsersOf(s, lines.PeriodOnly);
+    if (!s.Pattern.empty())
+        lines.PeriodOnly.Where("Smetka LIKE ?", {data::Value(s.Pattern)});
+    SumPeriodLines(db, lines,
+                   [&](const std::string& a, const std::vector<std::string>&, bool before,
+                       const LineSums& sums) {
+                       if (!chart.count(a) || (before && sums.Zero()))
+                           return;
+                       AccountTotals& r = rows[a];
+                       if (before) {
+                           r.NpDt += sums.Dt;
+                           r.NpKt += sums.Kt;
+                           r.NpKolDt += sums.KolDt;
+                           r.NpKolKt += sums.KolKt;
+                           r.Ytd = true;
+                       } else {
+                           r.DvDt += sums.Dt;
+                           r.DvKt += sums.Kt;
+                           r.DvKolDt += sums.KolDt;
+                           r.DvKolKt += sums.KolKt;
+                       }
+                   });
+    for (auto& [a, r] : rows)
+        if (r.Ytd)
+            Net(r.NpDt, r.NpKt);
 }
 
 void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
-    const auto dec = ledger::ReadDecimals(db);
-    const Units money{std::pow(10.0, dec.Amount)}, qty{std::pow(10.0, dec.Quantity)};
+    const Units money = AmountUnits(db), qty = QuantityUnits(db);
     const int year = core::DecodeDate(s.From).year;
     const AccountKinds chart(db, s.AccountKinds);
     std::map<std::string, AccountTotals> rows;
@@ -182,7 +160,7 @@ void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTa
                 Net(r.NpDt, r.NpKt);
         }
     } else {
-        AddPostingsOfPeriod(db, s, money, qty, chart, rows);
+        AddPostingsOfPeriod(db, s, chart, rows);
     }
     for (auto& [a, r] : rows) {
         r.KpDt = r.NpDt + r.DvDt;
@@ -344,14 +322,9 @@ void RoundBalance(CarriedBalance& b, const Units& money, const Units& qty) {
     b.KKt = qty.Back(qty.Of(b.KKt));
 }
 
-Units MoneyUnits(data::Session& db, bool quantity) {
-    const auto dec = ledger::ReadDecimals(db);
-    return Units{std::pow(10.0, quantity ? dec.Quantity : dec.Amount)};
-}
-
 // The grouped sums of the rows in whole units of the firm's decimals.
 void RoundSums(data::Session& db, data::MemTable& t) {
-    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    const Units money = AmountUnits(db), qty = QuantityUnits(db);
     const std::pair<data::Field*, const Units*> sums[] = {{t.FindField("SumDt"), &money},
                                                           {t.FindField("SumKt"), &money},
                                                           {t.FindField("KolDt"), &qty},
@@ -371,7 +344,7 @@ void BuildRunningBalances(data::Session& db, const TurnoverSelection& s, Carried
                           data::MemTable& t) {
     AppendLevelRows(db, ComposeLevelQuery(s), t);
     RoundSums(db, t);
-    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    const Units money = AmountUnits(db), qty = QuantityUnits(db);
     RoundBalance(b, money, qty);
     const bool debit = s.Level == 2 ? s.VidSm != 2 : false;
     for (t.First(); !t.Eof(); t.Next()) {
