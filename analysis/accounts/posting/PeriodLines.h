@@ -40,9 +40,9 @@ struct PeriodLines {
 
 // For each key and part: the least account of the key, the key's values ("" for none), whether
 // the part lies before the period, and its sums.
-using PeriodLinesSink = std::function<void(const std::string& account,
-                                           const std::vector<std::string>& key, bool before,
-                                           const LineSums& sums)>;
+using PeriodLinesSink =
+    std::function<void(const std::string& account, const std::vector<std::string>& key, bool before,
+                       const LineSums& sums)>;
 void SumPeriodLines(data::Session& db, const PeriodLines& r, const PeriodLinesSink& add);
 
 } // namespace analysis
