@@ -11,6 +11,8 @@
 #include <string>
 
 #include "ledger/posting/ManualPosting.h"
+#include "ledger/posting/PostingWriter.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
@@ -36,6 +38,7 @@ struct Level {
     double sKt = 0, sDt = 0;
     std::int32_t anNivo = 0;
     std::string anCodes = "////";
+    std::string users; // the user filter, none when empty
 };
 
 class TurnoverLevelFill : public testkit::BothModes {
@@ -75,10 +78,10 @@ protected:
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
         if (!Ws().Proxy().Fill_InterSpr(from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm,
-                                        l.anCodes, "////", "", "", l.nedMode, l.nedList, l.sNed, "",
-                                        l.storno, l.level, l.flag, l.anNivo, false, l.sar1, l.sar2,
-                                        false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream,
-                                        size, idx) ||
+                                        l.anCodes, "////", "", "", l.nedMode, l.nedList, l.sNed,
+                                        l.users, l.storno, l.level, l.flag, l.anNivo,
+                                        !l.users.empty(), l.sar1, l.sar2, false, l.sKt, l.sDt, kKt,
+                                        kDt, colStorno, table, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -285,6 +288,57 @@ TEST_P(TurnoverLevelFill, GeneratedYearOpensDecemberAlikeOnEveryLevel) {
         ++compared;
     }
     EXPECT_EQ(compared, static_cast<int>(plain.Opening.size()));
+}
+
+// A period from the 15th: the lines before it open 411 whoever posted them, the user filter
+// keeps the period's turnovers of its user, a mask keeps its accounts with their openings.
+TEST_P(TurnoverLevelFill, MidMonthOpensWholeAndFiltersOnlyThePeriod) {
+    Post("411", "702", "30", "10.03.2024");
+    Post("411", "702", "120", "20.03.2024");
+    {
+        auto firm = Server().OpenFirm();
+        ledger::PostingContext ctx;
+        ctx.Array = ledger::DocumentArray::Archive;
+        ctx.Godina = 2024;
+        ctx.Mesec = 3;
+        ctx.Ned = ledger::kManualPostingNed;
+        ctx.Spot = 77;
+        const auto line = [](const char* dt, const char* kt, double amount) {
+            ledger::PostingLine p;
+            p.SarN = 1;
+            p.Dt.Sm = dt;
+            p.Kt.Sm = kt;
+            p.SumDt = p.SumKt = amount;
+            return p;
+        };
+        const std::pair<int, std::vector<ledger::PostingLine>> documents[] = {
+            {12, {line("411", "702", 5)}}, {21, {line("411", "702", 7), line("501", "411", 2)}}};
+        for (const auto& [day, lines] : documents) {
+            ctx.Arh = {900 + day, 900 + day};
+            ctx.DataSch = ctx.WrittenAt = core::EncodeDate(2024, 3, day);
+            ledger::WritePostings(*firm, ctx, lines);
+        }
+    }
+    struct Case {
+        std::string selSm, users;
+        double npDt, dvDt, dvKt;
+    };
+    for (const Case& c :
+         {Case{"", "", 35, 127, 2}, Case{"41%", "", 35, 127, 2}, Case{"", "77", 0, 7, 2}}) {
+        Level l;
+        l.selSm = c.selSm;
+        l.users = c.users;
+        auto rows = Fill(l, "15.03.2024", "31.03.2024");
+        ASSERT_TRUE(rows) << c.selSm << c.users;
+        ASSERT_TRUE(Find(*rows, "Smetka", "411")) << c.selSm << c.users;
+        if (c.users.empty()) {
+            EXPECT_DOUBLE_EQ(rows->FieldByName("NP_DT_St").AsFloat(), c.npDt) << c.selSm;
+            EXPECT_DOUBLE_EQ(rows->FieldByName("KP_DT_St").AsFloat(), c.npDt + c.dvDt - c.dvKt);
+        }
+        EXPECT_DOUBLE_EQ(rows->FieldByName("DV_DT_St").AsFloat(), c.dvDt) << c.selSm << c.users;
+        EXPECT_DOUBLE_EQ(rows->FieldByName("DV_KT_St").AsFloat(), c.dvKt) << c.selSm << c.users;
+        EXPECT_EQ(Find(*rows, "Smetka", "702"), c.selSm.empty() && c.users.empty()) << c.selSm;
+    }
 }
 
 TEST_P(TurnoverLevelFill, DocumentsOfAnAccountSumToItsTurnoverAndOpenTheirEntries) {
