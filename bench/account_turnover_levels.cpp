@@ -81,6 +81,12 @@ int main(int argc, char** argv) {
         [&] { accounts = Level(proxy, 1, "", 0, 0, "02.03.2012")->RecordCount(); });
     benchutil::PrintPair("account list of 2-31 March", "turnover sheet 833 of March",
                          "Fill_InterSpr level 1", days);
+    // Late in the year the lines before the period are most of the year's.
+    const double december = benchutil::MedianSeconds(5, [&] {
+        accounts = Level(proxy, 1, "", 0, 0, "02.12.2012", "31.12.2012")->RecordCount();
+    });
+    std::printf("account list of 2-31 December (level 1): %.3f s, %zu accounts\n", december,
+                accounts);
     std::size_t year411 = 0;
     const double year = benchutil::MedianSeconds(3, [&] {
         year411 = Level(proxy, 3, "411", 0, 0, "01.01.2012", "31.12.2012")->RecordCount();
