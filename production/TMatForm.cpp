@@ -21,6 +21,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "production/AltCodeSearch.h"
+#include "production/posting/ProductAccount.h"
 
 namespace production {
 
@@ -272,11 +273,21 @@ bool TMatForm::NMatEproc() {
     MKoef = Meters > 0 ? 1 / Meters : 0;
     if (RollMode)
         NRL.SetCaption(core::FloatToStr(Meters));
+    // The product is received on its card's products account: without one the row cannot be
+    // posted, and the user is told which card field to fill.
+    const std::string account =
+        RollMode ? std::string("611") : MatCardField(code, "Smetka" + VariOp);
+    if (account.empty()) {
+        ui::ShowPlainMessage(MissingProductAccountText(code));
+        SetActiveControl(&NMatE);
+        changesFlag_ = true;
+        return false;
+    }
     p.Unit = MatCardField(code, "FirstMr");
     common::KartNoToName("FBDATA", "Mrka", "TextS_text", p.Unit, p.UnitName, true);
     p.ThroughAccount = MatCardField(code, "MSmetka" + VariOp);
     common::PostingContext& ctx = common::CurrentPostingContext();
-    ctx.Acc = RollMode ? std::string("611") : MatCardField(code, "Smetka" + VariOp);
+    ctx.Acc = account;
     ctx.An1 = core::Trim(ZvenoID);
     ctx.An2 = code;
     ctx.An3.clear();
