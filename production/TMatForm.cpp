@@ -273,21 +273,11 @@ bool TMatForm::NMatEproc() {
     MKoef = Meters > 0 ? 1 / Meters : 0;
     if (RollMode)
         NRL.SetCaption(core::FloatToStr(Meters));
-    // The product is received on its card's products account: without one the row cannot be
-    // posted, and the user is told which card field to fill.
-    const std::string account =
-        RollMode ? std::string("611") : MatCardField(code, "Smetka" + VariOp);
-    if (account.empty()) {
-        ui::ShowPlainMessage(MissingProductAccountText(code));
-        SetActiveControl(&NMatE);
-        changesFlag_ = true;
-        return false;
-    }
     p.Unit = MatCardField(code, "FirstMr");
     common::KartNoToName("FBDATA", "Mrka", "TextS_text", p.Unit, p.UnitName, true);
     p.ThroughAccount = MatCardField(code, "MSmetka" + VariOp);
     common::PostingContext& ctx = common::CurrentPostingContext();
-    ctx.Acc = account;
+    ctx.Acc = RollMode ? std::string("611") : MatCardField(code, "Smetka" + VariOp);
     ctx.An1 = core::Trim(ZvenoID);
     ctx.An2 = code;
     ctx.An3.clear();
@@ -300,6 +290,14 @@ bool TMatForm::NMatEproc() {
     else
         documents::AskPostingMethod(false, res);
     p.Posting = {core::Trim(ctx.Acc), ctx.An1, ctx.An2, ctx.An3, ctx.An4, ctx.An5};
+    // The product is received on its card's products account or the one typed when asked;
+    // without either the row cannot be posted, and the user is told which card field to fill.
+    if (p.Posting[0].empty()) {
+        ui::ShowPlainMessage(MissingProductAccountText(code));
+        SetActiveControl(&NMatE);
+        changesFlag_ = true;
+        return false;
+    }
     product_ = p;
     NMatL.SetCaption(p.Name);
     MqrkaL.SetCaption(p.UnitName);
