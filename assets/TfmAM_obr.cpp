@@ -1,6 +1,7 @@
 // The window of the month's depreciation.
 #include "assets/TfmAM_obr.h"
 
+#include "assets/DepreciationEntries.h"
 #include "assets/DepreciationProcessing.h"
 #include "assets/posting/DepreciationRun.h"
 #include "common/ClientSession.h"
@@ -31,16 +32,24 @@ TfmAM_obr::TfmAM_obr(ui::Component* owner) : ui::Form(owner, "fmAM_obr") {
     lbGodina.SetCaption("Година:");
     lbMesec.SetCaption("Месец:");
     lbTotal.SetCaption("ОБЩО:");
+    lbEntries.SetCaption("Статии за месеца:");
+    lbEntriesNote.SetCaption(std::string(kFirstEntryNote) + "\n" + kSecondEntryNote);
+    lbEntriesNote.SetWordWrap(true);
     btnExport.SetCaption("Експорт към Excel");
     btnGenerate.SetCaption("Генериране на статиите");
+    btnPrintEntries.SetCaption("Печат на статиите");
     btnExit.SetCaption("Изход");
     btnExit.SetCancel(true);
     DBGrid1.SetReadOnly(true);
+    EntriesGrid.SetReadOnly(true);
     ui::RowLayout rows(*this);
     rows.PlaceFree({{&lbGodina, 16}, {&lbMesec, 20}}, 0);
-    rows.PlaceFree({{&DBGrid1, 110}}, 1, 0, 16);
-    rows.PlaceFree({{&lbTotal, 8}, {&MesTotal, 16}, {&AllTotal, 16}}, 17);
-    rows.PlaceButtons({&btnExport, &btnGenerate, &btnExit}, 18);
+    rows.PlaceFree({{&DBGrid1, 110}}, 1, 0, 12);
+    rows.PlaceFree({{&lbTotal, 8}, {&MesTotal, 16}, {&AllTotal, 16}}, 13);
+    rows.PlaceFree({{&lbEntries, 30}}, 14);
+    rows.PlaceFree({{&EntriesGrid, 110}}, 15, 0, 6);
+    rows.PlaceFree({{&lbEntriesNote, 110}}, 21, 0, 2);
+    rows.PlaceButtons({&btnExport, &btnGenerate, &btnPrintEntries, &btnExit}, 23);
     SetBounds(0, 0, rows.Width(), rows.Height());
     MesTotal.SetAlignment(ui::TextAlignment::Right);
     AllTotal.SetAlignment(ui::TextAlignment::Right);
@@ -56,11 +65,26 @@ TfmAM_obr::TfmAM_obr(ui::Component* owner) : ui::Form(owner, "fmAM_obr") {
     };
     btnExport.OnClick = [this](ui::Component&) { btnExportClick(); };
     btnGenerate.OnClick = [this](ui::Component&) { btnGenerateClick(); };
+    btnPrintEntries.OnClick = [this](ui::Component&) { btnPrintEntriesClick(); };
     btnExit.OnClick = [this](ui::Component&) { Close(); };
 }
 
 TfmAM_obr::~TfmAM_obr() {
     DBGrid1.SetDataSet(nullptr);
+    EntriesGrid.SetDataSet(nullptr);
+}
+
+void TfmAM_obr::ShowEntries() {
+    EntriesGrid.SetDataSet(nullptr);
+    entries_ = ReadDepreciationEntries(year_, month_);
+    EntriesGrid.SetDataSet(entries_.get());
+    std::vector<ui::DBGridColumn> columns = {{"NStat", "№", 40},
+                                             {"TextGroup", "Статия", 100},
+                                             {"Debit", "Дебит", 160},
+                                             {"Credit", "Кредит", 160},
+                                             {"Suma", "Сума", 90}};
+    columns.back().Alignment = ui::TextAlignment::Right;
+    EntriesGrid.SetColumns(std::move(columns));
 }
 
 void TfmAM_obr::Fill(int year, int month, std::unique_ptr<data::MemTable> rows) {
@@ -94,6 +118,7 @@ void TfmAM_obr::Fill(int year, int month, std::unique_ptr<data::MemTable> rows) 
     DBGrid1.SetColumns(std::move(columns));
     MesTotal.SetCaption(core::FormatFloat(mask, mes));
     AllTotal.SetCaption(core::FormatFloat(mask, all));
+    ShowEntries();
 }
 
 void TfmAM_obr::btnExportClick() {
@@ -116,7 +141,12 @@ void TfmAM_obr::btnGenerateClick() {
     if (!rows_)
         return;
     if (GenerateDepreciationEntries(year_, month_, ReadDepreciationRows(*rows_)))
-        Close();
+        ShowEntries();
+}
+
+void TfmAM_obr::btnPrintEntriesClick() {
+    if (entries_)
+        PrintDepreciationEntries(*entries_, year_, month_);
 }
 
 void RunDepreciationProcessing(const std::string& caption) {

@@ -643,13 +643,15 @@ void TPrnZapovedProizv2_frm::ShowMixing() {
 
 TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
     : ui::Form(owner, "PrnZapovedProizv_Frm") {
+    // The texts as they print, captions included.
     ZpTable(LabelTb, "LabelTb",
             {{"Technolog", kZpStr},
+             {"Made", kZpStr},
              {"Article", kZpStr},
              {"Name", kZpStr},
              {"GodnoDo", kZpStr},
              {"Quantity", kZpStr},
-             {"PalletNo", kZpInt},
+             {"PalletNo", kZpStr},
              {"Piece", kZpStr},
              {"Stack", kZpStr},
              {"Pallet", kZpStr}});
@@ -658,18 +660,21 @@ TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
     auto& detail = Make<report::QRBand>("Detail", &QR, report::BandType::Detail);
     detail.SetHeight(600);
     detail.SetForceNewPage(true);
-    const auto text = [&](const char* name, const std::string& expr, int top, int size) {
+    const auto text = [&](const char* name, const std::string& expr, int left, int top, int width,
+                          int size) {
         auto& e = Make<report::QRExpr>(name, &detail);
-        printing::Expr(e, expr, 0, top, w, size + 12);
+        printing::Expr(e, expr, left, top, width, size + 12);
         e.FontRef().Size = size;
         e.SetShrinkFloor(printing::kFitFloor);
+        return &e;
     };
-    text("TechnologE", "'Технолог: '+LabelTb.Technolog", 4, 12);
-    text("ArticleE", "LabelTb.Article", 40, 24);
-    text("NameE", "LabelTb.Name", 90, 20);
-    text("GodnoDoE", "'Годно до: '+LabelTb.GodnoDo", 140, 14);
-    text("QuantityE", "LabelTb.Quantity", 180, 20);
-    text("PalletNoE", "'Палет №: '+LabelTb.PalletNo", 220, 14);
+    text("TechnologE", "LabelTb.Technolog", 0, 4, w / 2, 12);
+    text("MadeE", "LabelTb.Made", w / 2, 4, w - w / 2, 12)->SetAlignment(ui::TextAlignment::Right);
+    text("ArticleE", "LabelTb.Article", 0, 40, w, 24);
+    text("NameE", "LabelTb.Name", 0, 90, w, 20);
+    text("GodnoDoE", "LabelTb.GodnoDo", 0, 140, w, 14);
+    text("QuantityE", "LabelTb.Quantity", 0, 180, w, 20);
+    text("PalletNoE", "LabelTb.PalletNo", 0, 220, w, 14);
     const auto code = [&](const char* name, const char* field, report::BarcodeType type, int top) {
         auto& b = Make<report::QRBarcode>(name, &detail);
         b.SetType(type);
@@ -686,16 +691,28 @@ TPrnZapovedProizv_Frm::TPrnZapovedProizv_Frm(ui::Component* owner)
 
 void TPrnZapovedProizv_Frm::Fill(const std::vector<PalletLabel>& labels, bool large) {
     for (const PalletLabel& l : labels)
-        LabelTb.AppendRecord({data::Value(l.Technolog), data::Value(l.Article), data::Value(l.Name),
-                              data::Value(l.GodnoDo), data::Value(l.Quantity),
-                              data::Value(l.PalletNo), data::Value(l.Piece), data::Value(l.Stack),
-                              data::Value(l.Pallet)});
+        LabelTb.AppendRecord({data::Value("Технолог: " + l.Technolog), data::Value(std::string()),
+                              data::Value(l.Article), data::Value(l.Name),
+                              data::Value("Годно до: " + l.GodnoDo), data::Value(l.Quantity),
+                              data::Value("Палет №: " + std::to_string(l.PalletNo)),
+                              data::Value(l.Piece), data::Value(l.Stack), data::Value(l.Pallet)});
     LabelTb.First();
     if (auto* name = QR.FindAs<report::QRExpr>("NameE"); name && large)
         name->FontRef().Size = 28;
     // Without barcodes their places stay empty.
     for (const char* b : {"PieceBC", "StackBC", "PalletBC"})
         printing::EnableNamed(QR, {b}, !large);
+}
+
+void TPrnZapovedProizv_Frm::FillControlLabel(const ControlLabelPage& p) {
+    LabelTb.AppendRecord(
+        {data::Value("Изготвил: " + p.Maker), data::Value(p.Made), data::Value(p.Article),
+         data::Value(p.Name), data::Value(p.GodnoDo.empty() ? p.GodnoDo : "Годно до: " + p.GodnoDo),
+         data::Value(p.Quantity), data::Value(p.Paleti), data::Value(std::string()),
+         data::Value(std::string()), data::Value(std::string())});
+    LabelTb.First();
+    for (const char* b : {"PieceBC", "StackBC", "PalletBC"})
+        printing::EnableNamed(QR, {b}, false);
 }
 
 namespace {

@@ -104,10 +104,17 @@ struct PalletBarcodes {
 PalletBarcodes MakePalletBarcodes(const std::string& item, const std::string& batch, double k,
                                   const std::string& quantity);
 
+// One label of a document's incoming control: who made it and when, the article, its name,
+// its fixed expiry, the quantity with its unit and "i/n" of the label; no barcodes.
+struct ControlLabelPage {
+    std::string Maker, Made, Article, Name, GodnoDo, Quantity, Paleti;
+};
+
 class TPrnZapovedProizv_Frm : public ui::Form {
 public:
     explicit TPrnZapovedProizv_Frm(ui::Component* owner);
     void Fill(const std::vector<PalletLabel>& labels, bool large);
+    void FillControlLabel(const ControlLabelPage& page);
 
     data::MemTable LabelTb;
     report::Report QR{this, "QR"};

@@ -21,6 +21,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "production/AltCodeSearch.h"
+#include "production/posting/ProductAccount.h"
 
 namespace production {
 
@@ -289,6 +290,14 @@ bool TMatForm::NMatEproc() {
     else
         documents::AskPostingMethod(false, res);
     p.Posting = {core::Trim(ctx.Acc), ctx.An1, ctx.An2, ctx.An3, ctx.An4, ctx.An5};
+    // The product is received on its card's products account or the one typed when asked;
+    // without either the row cannot be posted, and the user is told which card field to fill.
+    if (p.Posting[0].empty()) {
+        ui::ShowPlainMessage(MissingProductAccountText(code));
+        SetActiveControl(&NMatE);
+        changesFlag_ = true;
+        return false;
+    }
     product_ = p;
     NMatL.SetCaption(p.Name);
     MqrkaL.SetCaption(p.UnitName);

@@ -482,7 +482,8 @@ bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& pr
         std::string own;
         common::ServerSqlFields("SELECT Smetka303 FROM DBKart.Mat WHERE Id = :id",
                                 {{"id", data::Value(code)}}, "Smetka303", own);
-        // Without a finished-goods account on the card the product's own account is taken.
+        // Without a products account on the card the line keeps "_30": the server reads the
+        // card again at the save and refuses it naming the field to fill.
         if (!core::Trim(own).empty())
             line[9] = core::Trim(own);
     }

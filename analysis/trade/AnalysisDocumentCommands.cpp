@@ -9,6 +9,7 @@
 #include "catalogs/TFmKart_Skld.h"
 #include "common/ClientSession.h"
 #include "common/Hooks.h"
+#include "common/NumberHelpers.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
@@ -91,12 +92,45 @@ void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<
                 s.ShowCatalogue(c.Catalogue, core::Trim(f->AsString()));
 }
 
-std::function<void(std::int64_t, std::int64_t)>& ProductionLabelsHook() {
-    static std::function<void(std::int64_t, std::int64_t)> hook;
-    return hook;
+std::vector<production::ControlLabel> DocumentLabelRecords(data::DataSet& table,
+                                                           const AnalysisDocument& doc) {
+    std::vector<production::ControlLabel> out;
+    const char* const needed[] = {"ID_Dilar", "Sar1",  "Sar2", "ID_Mat", "ImeMat",
+                                  "DataW",    "TimeW", "RKol", "Mqrka",  "ImePot"};
+    if (!table.Active())
+        return out;
+    for (const char* f : needed)
+        if (table.FindField(f) == nullptr)
+            return out;
+    const std::string mask = common::CurrentSession().QuantityMask;
+    const data::DataSet::Bookmark mark = table.GetBookmark();
+    for (table.First(); !table.Eof(); table.Next()) {
+        const auto text = [&](const char* f) {
+            return core::Trim(table.FieldByName(f).AsString());
+        };
+        const data::Field& sar1 = table.FieldByName("Sar1");
+        const data::Field& sar2 = table.FieldByName("Sar2");
+        if (text("ID_Dilar") != "-100" || sar1.IsNull() || sar2.IsNull() ||
+            sar1.AsLargeInt() != doc.Sar1 || sar2.AsLargeInt() != doc.Sar2)
+            continue;
+        const data::Field& dataW = table.FieldByName("DataW");
+        const data::Field& kol = table.FieldByName("RKol");
+        production::ControlLabel l;
+        l.Article = text("ID_Mat");
+        l.Name = text("ImeMat");
+        l.Made = core::Trim((dataW.IsNull() ? std::string() : core::DateToStr(dataW.AsDateTime())) +
+                            " " + text("TimeW"));
+        const double qty = kol.IsNull() ? 0.0 : common::RoundUpByMask(mask, kol.AsFloat());
+        l.Quantity = core::Trim(core::FloatToStr(qty) + " " + text("Mqrka"));
+        l.Maker = text("ImePot");
+        out.push_back(std::move(l));
+    }
+    if (mark >= 0 && table.BookmarkValid(mark))
+        table.GotoBookmark(mark);
+    return out;
 }
 
-DocumentCommandServices ProgramDocumentServices() {
+DocumentCommandServices ProgramDocumentServices(std::function<data::DataSet*()> table) {
     DocumentCommandServices s;
     s.AskOriginal = [] {
         bool original = true;
@@ -117,8 +151,9 @@ DocumentCommandServices ProgramDocumentServices() {
         common::RequireHook(documents::Services().PrintPostedDocument,
                             "печат на документа")(d.NED, false, "", d.Data, d.Sar1, d.Sar2);
     };
-    s.PrintProductionLabels = [](const AnalysisDocument& d) {
-        common::RequireHook(ProductionLabelsHook(), "TPrnZapovedProizv_Frm")(d.Sar1, d.Sar2);
+    s.PrintProductionLabels = [table](const AnalysisDocument& d) {
+        if (data::DataSet* rows = table ? table() : nullptr)
+            production::PrintControlLabels(DocumentLabelRecords(*rows, d));
     };
     s.ShowEntries = [](const AnalysisDocument& d) {
         ledger::ShowDocumentEntriesReport(d.Year(), d.Month(), d.Sar1, d.Sar2, 0, core::DateTime{});

@@ -8,8 +8,10 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
+#include "production/ControlLabels.h"
 
 namespace data {
 class DataSet;
@@ -68,13 +70,17 @@ void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<
                       const DocumentCommandServices& s);
 
 // The services of the program: the sales print router, the print of posted documents, the
-// production labels (the production subsystem's hook), the entries report, the reversal, the
-// extraction and the catalogue cards.
-DocumentCommandServices ProgramDocumentServices();
+// production labels of the records that `table` gives (the window's analysis table; without
+// one nothing is printed), the entries report, the reversal, the extraction and the catalogue
+// cards.
+DocumentCommandServices ProgramDocumentServices(std::function<data::DataSet*()> table = nullptr);
 
-// The production subsystem's print of a document's labels (archive numbers); until production
-// installs it, asking for it says "Не е налично: TPrnZapovedProizv_Frm".
-std::function<void(std::int64_t Sar1, std::int64_t Sar2)>& ProductionLabelsHook();
+// The document's incoming-control records of an analysis table, in table order: the rows of
+// ID_Dilar "-100" with its archive numbers, each the article, its name, "DataW TimeW", the
+// quantity rounded up to the quantity mask in its shortest form with its unit, and the user
+// (ImePot). None when the table lacks those fields.
+std::vector<production::ControlLabel> DocumentLabelRecords(data::DataSet& table,
+                                                           const AnalysisDocument& doc);
 
 // "Отпечатване на документа": by type, the sales print after the original-or-copy question or
 // the print of posted documents; after the latter the production labels when (3, 310, 3103,

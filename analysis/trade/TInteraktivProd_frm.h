@@ -114,7 +114,7 @@ public:
     // Captions, column settings, footer and search of the level's grid.
     AnalysisGridBehaviour GridBehaviour{DBGrid1, 0};
     // The other subsystems' services the row commands call.
-    DocumentCommandServices Commands = ProgramDocumentServices();
+    DocumentCommandServices Commands = ProgramDocumentServices([this] { return table_.get(); });
 
     void SetVidSpr(const std::string& value);
     std::string GetVidSpr() const;

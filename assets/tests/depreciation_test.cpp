@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "assets/DepreciationEntries.h"
 #include "assets/DepreciationProcessing.h"
 #include "assets/TfmAM_obr.h"
 #include "assets/posting/DepreciationEngine.h"
@@ -14,10 +15,14 @@
 #include "common/ServerAccess.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
 #include "platform/ui/FrontEnd.h"
+#include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace assets {
 namespace depreciation_test {
@@ -304,7 +309,7 @@ TEST_P(DepreciationRun, TheBalanceAtADateNamesTheUnitAndPerson) {
 }
 
 // The run from its procedure: the year and month asked, the assets to note, the window with its
-// totals and red row, the export to CSV and the generation that closes it.
+// totals and red row, the export to CSV and the generation that shows the entries written.
 TEST_P(DepreciationRun, TheWindowShowsTheMonthExportsAndGenerates) {
     AddAssets();
     Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Bal_smetka, AmSmetka, Godina_PV, Data_PV) "
@@ -319,6 +324,7 @@ TEST_P(DepreciationRun, TheWindowShowsTheMonthExportsAndGenerates) {
                                 .string();
     std::string year, month, mesTotal, allTotal, caption;
     bool red = false, plain = true;
+    int entries = 0;
     driver_.OnModal("TFormGod", [&](ui::Form& f) {
         driver_.SetText(*f.FindControl("GodCB"), "2024");
         driver_.Click(*f.FindControl("OkBtn"));
@@ -348,6 +354,8 @@ TEST_P(DepreciationRun, TheWindowShowsTheMonthExportsAndGenerates) {
         }
         driver_.Click(w.btnExport);
         driver_.Click(w.btnGenerate);
+        entries = w.EntriesGrid.RowCount();
+        driver_.Click(w.btnExit);
     });
     RunDepreciationProcessing("Начисляване на амортизации");
     EXPECT_EQ(caption, "Начисляване на амортизации");
@@ -369,8 +377,84 @@ TEST_P(DepreciationRun, TheWindowShowsTheMonthExportsAndGenerates) {
     EXPECT_EQ(header.substr(0, 20), "Smetka;I_N;Ime;Otch;");
     EXPECT_EQ(first.rfind("2041;21;Струг;12000", 0), 0u) << first;
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = 1020"), 2);
+    EXPECT_EQ(entries, 2);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     std::filesystem::remove(csv);
+}
+
+// With the single-entry setting off the month's 225.00 of an asset is two entries: the expense
+// on the intermediate account 603 against the depreciation, then carried from 603 to the expense
+// account, here 603 again by unit and asset. The run's window and its print show both, and once
+// they are booked the turnover sheet moves 603 by 450.00 debit and 225.00 credit: 225.00 of
+// expense stays on its levels, and the depreciation account takes 225.00 once.
+TEST_P(DepreciationRun, BothEntriesAreShownAndPrintedAndMove603Twice) {
+    Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Zveno_ID, Mol_ID, Bal_smetka, AmSmetka, "
+         "Amvari, RazAmorSm, RazAmorMSm, RazAmorVari, Godina_PV, Data_PV) VALUES "
+         "('51', 'Машина', '1', '2', '2041', '2413', '241', '603', '603', '614', 2023, "
+         "'2023-01-10');"
+         "INSERT INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES ('51', 1, '10', 1);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach) VALUES "
+         "(2024, '2041', '51', '1', '2', 27000);"
+         "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 901, 779, 1, 'False'), (4, 901, 779, 102, '5')");
+    reporting::InstallPreviewWindow();
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    using Texts = std::vector<std::string>;
+    Texts before, shown;
+    std::string note;
+    testkit::PreviewPages pages;
+    driver_.OnModal("fmAM_obr", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TfmAM_obr&>(f);
+        EXPECT_EQ(w.MesTotal.Caption(), "225.00");
+        before.push_back(std::to_string(w.EntriesGrid.RowCount()));
+        driver_.Click(w.btnGenerate);
+        for (int row = 0; row < w.EntriesGrid.RowCount(); ++row)
+            shown.push_back(w.EntriesGrid.FieldTextAt(row, "TextGroup") + " " +
+                            w.EntriesGrid.FieldTextAt(row, "Debit") + " > " +
+                            w.EntriesGrid.FieldTextAt(row, "Credit") + " " +
+                            w.EntriesGrid.FieldTextAt(row, "Suma"));
+        note = w.lbEntriesNote.Caption();
+        testkit::CatchPreviewPages(driver_, pages);
+        driver_.Click(w.btnPrintEntries);
+        driver_.Click(w.btnExit);
+    });
+    RunDepreciationProcessing("");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(before, Texts{"0"});
+    const Texts entries = {"Първа статия 603 > 2413/2041/51/1 225.00",
+                           "Втора статия 603/5/1/51 > 603 225.00"};
+    EXPECT_EQ(shown, entries);
+    EXPECT_NE(note.find("Втора статия: прехвърлянето"), std::string::npos) << note;
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell1"), (Texts{"Първа статия", "Втора статия"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell2"), (Texts{"603", "603/5/1/51"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell3"), (Texts{"2413/2041/51/1", "603"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell4"), (Texts{"225.00", "225.00"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "SummaryLine1"), Texts{kSecondEntryNote});
+
+    // Booked as the monthly posting data, read back from the turnover sheet.
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Ws().Proxy().Osche_MonthInfo(2024, 3, "1020", "31.03.2024", sar1, sar2)) << sar1;
+    const auto turnover = [&](const std::string& account) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> sheet;
+        EXPECT_TRUE(Ws().Proxy().Rep833(2024, 3, 3, 0, account, stream, size, idx, false, 0));
+        EXPECT_TRUE(data::StreamToClientDataSet(stream, sheet, size, idx, true));
+        if (!sheet || !sheet->Locate("Sm", {data::Value(account)}))
+            return std::string("none");
+        return core::FormatFloat("0.00", sheet->FieldByName("ObNMDt").AsFloat()) + "/" +
+               core::FormatFloat("0.00", sheet->FieldByName("ObNMKt").AsFloat());
+    };
+    EXPECT_EQ(turnover("603"), "450.00/225.00");
+    EXPECT_EQ(turnover("2413"), "0.00/225.00");
 }
 
 TEST_P(DepreciationRun, AFailedRunShowsItsMessageAndNoWindow) {

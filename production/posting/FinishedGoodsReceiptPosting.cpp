@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/FinishedGoodsReceiptRowViews.h"
+#include "production/posting/ProductAccount.h"
 
 namespace production {
 
@@ -44,8 +45,10 @@ ledger::BuiltDocument BuildFinishedGoodsReceipt(data::Session& db,
     for (const auto& row : rows) {
         if (row.TipRec == fgr::kProduct) {
             const fgr::ProductRow line(row);
-            postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()), WipCreditPath(line),
-                          line.Stojn(), line.Kol());
+            const ledger::AccountPath received = ledger::TrimmedPath(line.SmetkaPath());
+            if (received.Sm.empty())
+                throw ledger::DocumentError(MissingProductAccountText(line.MatID()));
+            postings.Post(row.No, received, WipCreditPath(line), line.Stojn(), line.Kol());
         } else if (row.TipRec != fgr::kHeader) {
             ledger::RefuseRowKind(row);
         }

@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "production/posting/ProductAccount.h"
 #include "production/posting/ProductionReportRowViews.h"
 
 namespace production {
@@ -34,14 +35,16 @@ ledger::AccountPath ReportPath(const std::string& account, const std::string& an
     return p;
 }
 
+// "_30": the product is received on its card's products account, as the receipt of finished
+// goods takes it; a card without one refuses the save naming the field to fill.
 std::string ProductAccount(data::Session& db, const prr::ProductRow& line) {
     const std::string account = core::Trim(line.Smetka());
     if (account != kOwnAccount)
         return account;
-    return core::Trim(db.Db()
-                          .QueryValue("SELECT Smetka FROM DBKart.Mat WHERE Id = ?1",
-                                      {core::Trim(line.IzdelieID())})
-                          .AsString());
+    const std::string own = CardProductAccount(db, line.IzdelieID());
+    if (own.empty())
+        throw ledger::DocumentError(MissingProductAccountText(line.IzdelieID()));
+    return own;
 }
 
 } // namespace

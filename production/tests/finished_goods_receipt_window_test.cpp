@@ -218,6 +218,57 @@ TEST_P(FinishedGoodsReceiptWindow, TheRowDialogRefusesWhatItCannotTakeAndKeepsTh
     }
 }
 
+// A product whose card holds only its materials account ("Сметка материали") is not received
+// on it: the row dialog names the product and the card field to fill, no row is taken and
+// nothing is stored; with the products account filled the same receipt goes through.
+TEST_P(FinishedGoodsReceiptWindow, AProductWithoutItsProductsAccountIsRefusedByName) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('P-11', 'Стол', '1', "
+         "'302')");
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "8", "P-11"}, {"601", "", ""}, 40,
+                                           4, "10.03.2024", &why))
+        << why;
+    const std::string refusal = "Липсва сметка на продукта P-11. Попълнете „Сметка продукция“ в "
+                                "картотеката на материалите и стоките (755).";
+    {
+        auto f = Open();
+        TypeHeader(*f, "20.03.2024");
+        bool onCode = false;
+        driver_.OnModal("MatForm", [&](ui::Form& form) {
+            auto& d = dynamic_cast<TMatForm&>(form);
+            driver_.SetText(d.NMatE, "P-11");
+            driver_.SetText(d.KolE, "4");
+            Ok();
+            driver_.Click(d.OKBitBtn);
+            onCode = d.ActiveControl() == &d.NMatE;
+            EXPECT_TRUE(d.RetSud.empty());
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.Click(f->MatBtn);
+        EXPECT_EQ(driver_.LastMessage(), refusal);
+        EXPECT_TRUE(onCode);
+        EXPECT_TRUE(f->Redove.empty());
+        Ok();
+        driver_.Click(f->OkBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
+    }
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt(), 0);
+
+    Exec("UPDATE DBKart.Mat SET Smetka303 = '303' WHERE Id = 'P-11'");
+    auto f = Open();
+    TypeHeader(*f, "20.03.2024");
+    AnswerRow("P-11", "4");
+    driver_.Click(f->MatBtn);
+    ASSERT_EQ(f->Redove.size(), 1u);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt(), 1)
+        << ::testing::PrintToString(testkit::MessageTexts(driver_));
+    const auto march = core::EncodeDate(2024, 3, 31);
+    EXPECT_EQ(ReadReceiptStock("303/3/P-11", march).Qty, 4);
+    EXPECT_EQ(ReadReceiptStock("302/3/P-11", march).Qty, 0);
+}
+
 TEST_P(FinishedGoodsReceiptWindow, F9ListsTheStockOfTheHandingOverWarehouse) {
     const auto dialog = [](const std::string& warehouse) {
         auto d = ui::MakeForm<TMatForm>();

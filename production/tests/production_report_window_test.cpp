@@ -45,7 +45,7 @@ protected:
              "('3', 'Готова продукция');"
              "INSERT OR IGNORE INTO DBKart.Zvena (Id, Text_Text) VALUES ('5', 'Цех 5');"
              "INSERT OR IGNORE INTO DBKart.MOL (Id, Text_Text) VALUES ('71', 'Иван Петров');"
-             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('P-10', 'Маса', "
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka303) VALUES ('P-10', 'Маса', "
              "'1', '303');"
              "INSERT OR IGNORE INTO DBProd.SmOsnPro (Smetka, Text1) VALUES ('611', 'Основно');");
         testkit::SetFirmSetting(Server(), 6, 30, 311, 11, "302");

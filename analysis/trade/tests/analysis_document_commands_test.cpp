@@ -1,9 +1,10 @@
 // The row commands of the sales and purchases analysis on both roads: the print of a document
-// by its type, the reversal of a document not reversed yet, the production labels missing until
-// production installs them, the catalogue on the row's code and the file of codes and
+// by its type, the reversal of a document not reversed yet, the production labels of its
+// incoming control, the catalogue on the row's code and the file of codes and
 // quantities of a partner's goods.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,11 +15,14 @@
 
 #include "analysis/trade/AnalysisDocumentCommands.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
+#include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/FrontEnd.h"
+#include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PreviewPages.h"
 
 namespace analysis {
 namespace analysis_document_commands_test {
@@ -57,11 +61,15 @@ struct Recorder {
 
 class DocumentCommands : public testkit::FirmModes {
 protected:
-    ui::Owned<TInteraktivProd_frm> Open() {
+    // The window with the recorder's services; with ownLabels its own production labels.
+    ui::Owned<TInteraktivProd_frm> Open(bool ownLabels = false) {
         auto f = ui::MakeForm<TInteraktivProd_frm>();
         f->SetVidSpr("Продажби");
         f->Show();
+        const auto labels = f->Commands.PrintProductionLabels;
         f->Commands = recorder_.Services();
+        if (ownLabels)
+            f->Commands.PrintProductionLabels = labels;
         driver_.SetText(f->Bdate, "01.03.2024");
         driver_.SetText(f->EDate, "31.03.2024");
         Request(*f, 3);
@@ -90,6 +98,19 @@ protected:
         t.FieldByName("REd_Cena").SetAsFloat(10);
         t.FieldByName("RStoinost").SetAsFloat(12);
         t.FieldByName("Kurs").SetAsFloat(1);
+        t.Post();
+    }
+    // A record of the incoming control of document sar1 (ID_Dilar "-100", or dealer).
+    static void ControlLine(data::MemTable& t, std::int64_t sar1, const std::string& mat,
+                            double qty, const std::string& dealer = "-100") {
+        Line(t, 725, sar1, 0, "K1", mat, qty);
+        t.Last();
+        t.Edit();
+        t.FieldByName("ID_Dilar").SetAsString(dealer);
+        t.FieldByName("DataW").SetValue(data::Value(core::EncodeDate(2024, 3, 15)));
+        t.FieldByName("TimeW").SetAsString("10:20");
+        t.FieldByName("Mqrka").SetAsString("кг");
+        t.FieldByName("ImePot").SetAsString("Иван Петров");
         t.Post();
     }
     // The level's row of the archive number.
@@ -149,17 +170,81 @@ TEST_P(DocumentCommands, OnlyADocumentNotReversedYetIsReversed) {
     EXPECT_EQ(recorder_.calls[2], "entries 789 2024/3 8-1");
 }
 
-TEST_P(DocumentCommands, TheProductionLabelsSayTheyAreNotThereYet) {
+// The print of a posted document from its row is followed by the labels of its incoming
+// control: one a record of the document, as many as the article's card says, each previewed
+// after the question to go on; the records of other documents and dealers are left out.
+TEST_P(DocumentCommands, TheProductionLabelsOfTheDocumentArePrintedFromItsRecords) {
     testkit::SetFirmSetting(Server(), 3, 310, 3103, 100, "True");
-    auto f = Open();
-    f->Commands.PrintProductionLabels = ProgramDocumentServices().PrintProductionLabels;
+    common::CurrentSession().QuantityMask = "0.000";
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FixGodnost, Cena) VALUES ('M7', 'Брашно', "
+         "'31.12.2026', '2')");
+    reporting::InstallPreviewWindow();
+    auto f = Open(true);
     Line(f->AnalysisRows(), 725, 9, 0, "K1", "M1", 1);
+    ControlLine(f->AnalysisRows(), 9, "M7", 12.5);
+    ControlLine(f->AnalysisRows(), 8, "M7", 3);
+    ControlLine(f->AnalysisRows(), 9, "M7", 4, "D1");
+    ControlLine(f->AnalysisRows(), 9, "M9", 2.0004);
     Request(*f, 0);
     SelectDocument(*f, 9);
+    std::vector<testkit::PreviewPages> shown(3);
+    int asked = 0;
+    driver_.OnModal("MessageForm", [&](ui::Form& m) {
+        EXPECT_EQ(driver_.Messages().back().Text, "Желаете ли директен печат?");
+        driver_.PressButton("No")(m);
+    });
+    testkit::CatchPreviewPages(driver_, shown[0]);
+    for (int i = 1; i < 3; ++i) {
+        driver_.OnModal("MessageForm", [&](ui::Form& m) {
+            ++asked;
+            EXPECT_EQ(driver_.Messages().back().Text, "Желаете ли да продължите ?");
+            driver_.PressButton("Yes")(m);
+        });
+        testkit::CatchPreviewPages(driver_, shown[i]);
+    }
     driver_.DblClick(f->DBGrid1);
     EXPECT_EQ(recorder_.calls, std::vector<std::string>{"posted 725 2024/3 9-1"});
-    ASSERT_FALSE(driver_.Messages().empty());
-    EXPECT_EQ(driver_.Messages().back().Text, "Не е налично: TPrnZapovedProizv_Frm");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    using Texts = std::vector<std::string>;
+    const auto page = [&](int i, const char* item) {
+        return testkit::PrintedTexts(shown[i], item);
+    };
+    EXPECT_EQ(page(0, "TechnologE"), Texts{"Изготвил: Иван Петров"});
+    EXPECT_EQ(page(0, "MadeE"), Texts{"15.03.2024 10:20"});
+    EXPECT_EQ(page(0, "ArticleE"), Texts{"M7"});
+    EXPECT_EQ(page(0, "NameE"), Texts{"Стока M7"});
+    EXPECT_EQ(page(0, "GodnoDoE"), Texts{"Годно до: 31.12.2026"});
+    EXPECT_EQ(page(0, "QuantityE"), Texts{"12.5 кг"});
+    EXPECT_EQ(page(0, "PalletNoE"), Texts{"1/2"});
+    EXPECT_EQ(page(1, "PalletNoE"), Texts{"2/2"});
+    // An article without a card: one label, no expiry, the quantity rounded up to the mask.
+    EXPECT_EQ(page(2, "ArticleE"), Texts{"M9"});
+    EXPECT_EQ(page(2, "PalletNoE"), Texts{"1/1"});
+    EXPECT_EQ(page(2, "GodnoDoE"), Texts{""});
+    EXPECT_EQ(page(2, "QuantityE"), Texts{"2.001 кг"});
+}
+
+// No to going on stops the labels; with (1, 703, 615, 102) the direct print is not offered.
+TEST_P(DocumentCommands, NoToGoingOnStopsTheLabels) {
+    testkit::SetFirmSetting(Server(), 3, 310, 3103, 100, "True");
+    testkit::SetFirmSetting(Server(), 1, 703, 615, 102, "True");
+    reporting::InstallPreviewWindow();
+    auto f = Open(true);
+    Line(f->AnalysisRows(), 725, 9, 0, "K1", "M1", 1);
+    ControlLine(f->AnalysisRows(), 9, "M7", 1);
+    ControlLine(f->AnalysisRows(), 9, "M8", 1);
+    Request(*f, 0);
+    SelectDocument(*f, 9);
+    testkit::PreviewPages first;
+    testkit::CatchPreviewPages(driver_, first);
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.DblClick(f->DBGrid1);
+    EXPECT_EQ(testkit::PrintedTexts(first, "ArticleE"), std::vector<std::string>{"M7"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().back().Text, "Желаете ли да продължите ?");
+    const auto& forms = driver_.ShownForms();
+    EXPECT_EQ(std::count(forms.begin(), forms.end(), "Preview_form"), 1);
 }
 
 TEST_P(DocumentCommands, TheCatalogueOpensOnTheRowsCode) {

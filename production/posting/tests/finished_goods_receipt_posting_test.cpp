@@ -125,11 +125,15 @@ TEST_P(FinishedGoodsReceiptPosting, ANumberOfTheYearIsTakenOnceAndARefusalStores
         {"no number", Receipt(""), "Липсва номер на документа"},
         {"no account", Receipt("7"), "Липсва сметка на ред 2"},
         {"not a number", Receipt("8"), "Невалидно число \"x\" на ред 2, вид 389, стойност Kol"},
+        {"no product account", Receipt("9"),
+         "Липсва сметка на продукта P-10. Попълнете „Сметка продукция“ в картотеката на "
+         "материалите и стоките (755)."},
     };
     cases[0].doc.Add(Receipt::Product("1", "12.5"));
     cases[1].doc.Add(Receipt::Product("1", "12.5"));
     cases[2].doc.Add(Receipt::Product("1", "12.5").SetSmetkaIzp(""));
     cases[3].doc.Add(Receipt::Product("x", "12.5"));
+    cases[4].doc.Add(Receipt::Product("1", "12.5").SetSmetka(""));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::int64_t s1 = 0, s2 = 0;

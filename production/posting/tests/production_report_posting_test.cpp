@@ -47,8 +47,8 @@ protected:
         testkit::BothModes::SetUp();
         Server().FirmExec("UPDATE DBPelva.MS SET MS_Levels = 3 WHERE Ms_id IN ('302', '303', "
                           "'611');"
-                          "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES "
-                          "('P-10', 'Маса', '1', '303')");
+                          "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Smetka303) "
+                          "VALUES ('P-10', 'Маса', '1', '302', '303')");
     }
     bool Save(const Report& r, std::int64_t& sar1, std::string* why) {
         std::int64_t sar2 = 0;
@@ -95,6 +95,26 @@ TEST_P(ProductionReportPosting, ANumberHeldForTheAccountIsRefusedAndNothingIsSto
     EXPECT_NE(why.find("Съществуващ номер"), std::string::npos) << why;
     EXPECT_EQ(Text("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3712"), "1");
     EXPECT_EQ(Text("SELECT group_concat(IzdelieKol) FROM DBProd.OtPrNds"), "1.0");
+}
+
+// "_30" receives the product on its card's products account, as the receipt of finished goods
+// does; a card with the materials account only is refused by name and nothing is stored.
+TEST_P(ProductionReportPosting, AProductIsReceivedOnlyOnItsCardsProductsAccount) {
+    Server().FirmExec("UPDATE DBKart.Mat SET Smetka303 = NULL WHERE Id = 'P-10'");
+    Report r("14");
+    r.Product("1", 1, 5).Material("1", "M-1", 5, 5);
+    std::int64_t sar1 = 0;
+    std::string why;
+    EXPECT_FALSE(Save(r, sar1, &why));
+    EXPECT_EQ(why, "Липсва сметка на продукта P-10. Попълнете „Сметка продукция“ в картотеката "
+                   "на материалите и стоките (755).");
+    EXPECT_EQ(Text("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3712"), "0");
+    EXPECT_EQ(Text("SELECT count(*) FROM DBProd.OP"), "0");
+
+    Server().FirmExec("UPDATE DBKart.Mat SET Smetka303 = '303' WHERE Id = 'P-10'");
+    ASSERT_TRUE(Save(r, sar1, &why)) << why;
+    EXPECT_EQ(testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1))[0],
+              "Dt 303/3/P-10/0 Kt 611/99/5/P-10 5.00 x1/1");
 }
 
 PELVA_BOTH_MODES(ProductionReportPosting);
