@@ -33,7 +33,7 @@ struct StockAvailabilityRequest {
 };
 
 // Loads into DataSet (emptied first) the rows Cod (account), Shiff (code, or code.batch by
-// batches), Name, Kol and Stojn. False when the server refused it (its message shown) or, after
+// batches), Name, Kol, Stojn and QState ("Блокирана" for stock the quality check holds). False when the server refused it (its message shown) or, after
 // "Възникна грешка при изтегляне на данните от TStream!", when its rows did not load.
 bool LoadStockAvailability(const StockAvailabilityRequest& request, data::MemTable& DataSet);
 // The loading step alone: the server's stream into DataSet.
@@ -47,8 +47,8 @@ struct StockLookupResult {
     std::string Code, Name, Account;
 };
 
-// The stock pick list: the rows of LoadStockAvailability with code, name, quantity, value and
-// account, positioned at InitId. NoData (no window shown) when there is nothing in stock or the
+// The stock pick list: the rows of LoadStockAvailability with code, name, quantity, value,
+// account and quality state, positioned at InitId. NoData (no window shown) when there is nothing in stock or the
 // stock did not load.
 StockLookupResult ShowStockLookupEx(const StockAvailabilityRequest& request,
                                     const std::string& InitId);

@@ -31,7 +31,7 @@ struct StockListRequest {
     bool ByBatches = false;   // code.batch rows instead of the article's total
     bool SecondUnit = false;  // quantities in the second unit of measure
     bool QtyOnly = false;     // rows with a quantity only; no values
-    bool BlockedOnly = false; // blocked articles (FlStop) only
+    bool BlockedOnly = false; // blocked articles (FlStop) and quality-blocked stock only
 };
 
 struct StockListRow {
@@ -40,7 +40,12 @@ struct StockListRow {
     std::string Name;
     double Qty = 0;   // Kol
     double Value = 0; // Stojn
+    // The quality check holds it (or a batch folded into it) in a warehouse listed.
+    bool QualityBlocked = false;
 };
+
+// QState of a quality-blocked row of the stock list's stream.
+inline constexpr const char* kBlockedState = "Блокирана";
 
 inline constexpr std::size_t kMaxStockMasks = 16;
 inline constexpr std::size_t kMaxStockRows = 200000;

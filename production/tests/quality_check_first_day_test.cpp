@@ -15,7 +15,7 @@
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/ShownMessages.h"
-#include "warehouse/posting/BlockedBatches.h"
+#include "ledger/posting/BlockedBatches.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
 
@@ -114,7 +114,7 @@ TEST_P(QualityCheckFirstDay, BlockedGoodsCannotBeTransferredUntilReleased) {
 
     Check(0); // "Блокиран"
     const std::string refused = Transfer(false);
-    EXPECT_TRUE(refused.ends_with(warehouse::kBlockedBatchText)) << refused;
+    EXPECT_TRUE(refused.ends_with(ledger::BlockedBatchText({"1", "1", ""}))) << refused;
     EXPECT_EQ(Qty("304/1/1"), 10);
 
     Check(1); // "Свободен"
