@@ -46,8 +46,7 @@ const BatchBlocks::Card& BatchBlocks::CardOf(const std::string& code) {
     return cards_.emplace(code, std::move(c)).first->second;
 }
 
-std::optional<BatchBlock> BatchBlocks::Find(const std::string& warehouse,
-                                            const std::string& code) {
+std::optional<BatchBlock> BatchBlocks::Find(const std::string& warehouse, const std::string& code) {
     if (blocks_.empty())
         return std::nullopt;
     const std::string w = core::Trim(warehouse), c = core::Trim(code);
@@ -57,7 +56,10 @@ std::optional<BatchBlock> BatchBlocks::Find(const std::string& warehouse,
     if (own == blocks_.end() && ofArticle == blocks_.end())
         return std::nullopt;
     const auto found = [&](const std::string& batch) {
-        return BatchBlock{w, c, !batch.empty() ? batch : article.empty() ? "" : c.substr(article.size() + 1)};
+        return BatchBlock{w, c,
+                          !batch.empty()    ? batch
+                          : article.empty() ? ""
+                                            : c.substr(article.size() + 1)};
     };
     // A code's stock is one, whatever supplier's batch its block names.
     if (own != blocks_.end())

@@ -256,7 +256,8 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
     // Batches fold into their article unless listed by batches; an article holding a blocked
     // batch shows as blocked.
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> rows;
-    std::set<std::pair<std::string, std::string>> blockedRows;
+    // Per row: how many codes folded into it, how many of them blocked.
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> folded;
     for (const auto& [key, v] : sums) {
         std::string code = key.second;
         if (!r.ByBatches) {
@@ -267,8 +268,9 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
         auto& t = rows[{key.first, code}];
         t.first += v.first;
         t.second += v.second;
-        if (blockedCodes.contains(key))
-            blockedRows.insert({key.first, code});
+        auto& f = folded[{key.first, code}];
+        ++f.first;
+        f.second += blockedCodes.contains(key) ? 1 : 0;
     }
     std::vector<StockListRow> out;
     for (const auto& [key, v] : rows) {
@@ -277,10 +279,13 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
         if (qty == 0 && (value == 0 || r.QtyOnly))
             continue;
         const Card& c = card(key.second);
-        const bool qualityBlocked = blockedRows.contains(key);
-        if (r.BlockedOnly && !c.Blocked && !qualityBlocked)
+        const auto [codes, blocked] = folded[key];
+        if (r.BlockedOnly && !c.Blocked && blocked == 0)
             continue;
-        out.push_back({key.first, key.second, c.Name, qty, value, qualityBlocked});
+        out.push_back({key.first, key.second, c.Name, qty, value,
+                       blocked == 0       ? ""
+                       : blocked == codes ? kBlockedState
+                                          : kPartlyBlockedState});
     }
     return out;
 }
@@ -781,7 +786,7 @@ bool GetNalichnost(const server::CallContext& /*ctx*/, server::FirmSession& firm
     for (const auto& row : rows)
         t.AppendRecord({data::Value(row.Account), data::Value(row.Code), data::Value(row.Name),
                         data::Value(row.Qty), data::Value(row.Value),
-                        data::Value(std::string(row.QualityBlocked ? kBlockedState : ""))});
+                        data::Value(row.QualityState)});
     ResStream = data::SaveDataSetToBytes(t);
     ResSize = static_cast<std::int64_t>(ResStream.size());
     return true;

@@ -40,12 +40,13 @@ struct StockListRow {
     std::string Name;
     double Qty = 0;   // Kol
     double Value = 0; // Stojn
-    // The quality check holds it (or a batch folded into it) in a warehouse listed.
-    bool QualityBlocked = false;
+    // QState: kBlockedState when the quality check holds it in a warehouse listed,
+    // kPartlyBlockedState when it holds some of the batches folded into it, else "".
+    std::string QualityState;
 };
 
-// QState of a quality-blocked row of the stock list's stream.
 inline constexpr const char* kBlockedState = "Блокирана";
+inline constexpr const char* kPartlyBlockedState = "Блокирана партида";
 
 inline constexpr std::size_t kMaxStockMasks = 16;
 inline constexpr std::size_t kMaxStockRows = 200000;

@@ -7,6 +7,7 @@
 
 #include "catalogs/TFmKart_Skld.h"
 #include "documents/TErrorFrm.h"
+#include "ledger/posting/BlockedBatches.h"
 #include "platform/ui/Application.h"
 #include "production/TQCheckRow_Frm.h"
 #include "production/TQualityCheck_Frm.h"
@@ -15,7 +16,6 @@
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/ShownMessages.h"
-#include "ledger/posting/BlockedBatches.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
 

@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "documents/TErrorFrm.h"
+#include "ledger/posting/BlockedBatches.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
@@ -27,7 +28,6 @@
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
 #include "testing/day/TestDay.h"
-#include "ledger/posting/BlockedBatches.h"
 #include "warehouse/posting/TransferRowViews.h"
 
 namespace production {

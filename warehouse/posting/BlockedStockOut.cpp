@@ -23,10 +23,12 @@ const std::string& Level(const ledger::AccountPath& path, int level) {
     return path.An[static_cast<std::size_t>(level - 1)];
 }
 
-// The warehouse and article of a path on a stock account; nullopt for any other account.
+// The warehouse and article of a path on a stock account: the levels ForGroup30 gives it, or the
+// first two on the other accounts of stock (group 30) and of work in progress (611); nullopt for
+// any other account.
 std::optional<StockPlace> PlaceOf(data::Session& db, const ledger::AccountPath& path) {
     const MaterialLevels levels = MaterialAccountLevels(db, path.Sm);
-    if (!levels.Described)
+    if (!levels.Described && !path.Sm.starts_with("30") && !path.Sm.starts_with("611"))
         return std::nullopt;
     return StockPlace{path.Sm, Level(path, levels.Warehouse), Level(path, levels.Material)};
 }
@@ -59,8 +61,9 @@ void RegisterBlockedStockStep() {
     steps.Name = "blocked-batches";
     steps.AfterStore = [](data::Session& db, const ledger::DocumentType& type,
                           const std::vector<ledger::DocumentRow>&,
-                          const ledger::BuiltDocument& built,
-                          const ledger::StoredDocument&) { RefuseBlockedStockOut(db, type, built); };
+                          const ledger::BuiltDocument& built, const ledger::StoredDocument&) {
+        RefuseBlockedStockOut(db, type, built);
+    };
     ledger::RegisterDocumentSteps(std::move(steps));
 }
 

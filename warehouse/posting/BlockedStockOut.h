@@ -7,8 +7,9 @@ namespace warehouse {
 
 // Throws ledger::DocumentError naming the batch, the article and the warehouse when a posting
 // takes the stock of a blocked batch away: a credit of a quantity, or a debit of a negative
-// one, on a stock account (one ForGroup30 describes) whose other side is not the same stock. The
-// inventory, which records a count, is not refused.
+// one, on a stock account (one ForGroup30 describes, another of group 30, or work in progress
+// 611) whose other side is not the same stock. The inventory, which records a count, is not
+// refused.
 void RefuseBlockedStockOut(data::Session& db, const ledger::DocumentType& type,
                            const ledger::BuiltDocument& built);
 
