@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/StockLookup.h"
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/TFormHelp.h"
-#include "catalogs/StockLookup.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "ledger/BalancesAtDate.h"
@@ -126,8 +126,7 @@ protected:
     }
     double Qty(const std::string& path) {
         double q = 0, v = 0, p = 0;
-        ledger::GetAccountQtyValuePrice(path, q, v, core::EncodeDate(2025, 3, 31), p, false,
-                                        false);
+        ledger::GetAccountQtyValuePrice(path, q, v, core::EncodeDate(2025, 3, 31), p, false, false);
         return q;
     }
     // The issue request of 12.03.2025 from warehouse 2 to unit 7, cost code 12, 5 of `code`.
@@ -251,8 +250,8 @@ TEST_P(QualityBlockWindows, TheStockPickListsShowTheBlock) {
         driver_.Click(d.BitBtn2);
     });
     driver_.Click(f->BitBtn3);
-    EXPECT_EQ(issueList, (std::vector<std::string>{std::string("M-1 ") +
-                                                   ledger::kPartlyBlockedState}));
+    EXPECT_EQ(issueList,
+              (std::vector<std::string>{std::string("M-1 ") + ledger::kPartlyBlockedState}));
 
     auto d = ui::MakeForm<TQCheckRow_Frm>();
     d->Sklad = "2";

@@ -44,13 +44,13 @@ void RefuseBlockedStockOut(data::Session& db, const ledger::DocumentType& type,
         const bool outOfKt = p.KolKt > 0, outOfDt = p.KolDt < 0;
         if (!outOfKt && !outOfDt)
             continue;
-        const auto from = PlaceOf(db, outOfKt ? p.Kt : p.Dt);
-        if (!from || from->Code.empty() || PlaceOf(db, outOfKt ? p.Dt : p.Kt) == from)
-            continue;
         if (!blocks)
             blocks.emplace(db);
         if (blocks->Empty())
             return;
+        const auto from = PlaceOf(db, outOfKt ? p.Kt : p.Dt);
+        if (!from || from->Code.empty() || PlaceOf(db, outOfKt ? p.Dt : p.Kt) == from)
+            continue;
         if (const auto block = blocks->Find(from->Warehouse, from->Code))
             throw ledger::DocumentError(ledger::BlockedBatchText(*block));
     }
