@@ -62,10 +62,11 @@ StockLookupResult ShowStockLookupEx(const StockAvailabilityRequest& request,
         return res;
     }
     std::string code, account;
-    common::ShowHelpListEx(InitId, "LocalCDS", "", "Shiff", "Name,Kol,Stojn,Cod", "", "Cod",
-                           account, 999, 999, 999, "Наличност", 600, -1, -1, -1, true,
-                           "Код#90@Наименование#220@Количество#80@Стойност#80@Сметка#70",
-                           "L@L@R@R@L", "", "", false, "", "", &rows, code);
+    // QState marks the stock the quality check holds.
+    common::ShowHelpListEx(InitId, "LocalCDS", "", "Shiff", "Name,Kol,Stojn,Cod,QState", "", "Cod",
+                           account, 999, 999, 999, "Наличност", 680, -1, -1, -1, true,
+                           "Код#90@Наименование#220@Количество#80@Стойност#80@Сметка#70@Статус#80",
+                           "L@L@R@R@L@L", "", "", false, "", "", &rows, code);
     if (code.empty())
         return res;
     res.Status = StockLookupStatus::Chosen;

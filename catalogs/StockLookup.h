@@ -33,8 +33,10 @@ struct StockAvailabilityRequest {
 };
 
 // Loads into DataSet (emptied first) the rows Cod (account), Shiff (code, or code.batch by
-// batches), Name, Kol and Stojn. False when the server refused it (its message shown) or, after
-// "Възникна грешка при изтегляне на данните от TStream!", when its rows did not load.
+// batches), Name, Kol, Stojn and QState (the quality state: "Блокирана", or "Блокирана партида" for
+// an article holding a blocked batch among others). False when the server refused it (its message
+// shown) or, after "Възникна грешка при изтегляне на данните от TStream!", when its rows did not
+// load.
 bool LoadStockAvailability(const StockAvailabilityRequest& request, data::MemTable& DataSet);
 // The loading step alone: the server's stream into DataSet.
 bool LoadStockStream(std::unique_ptr<data::Stream>& stream, std::int64_t size, std::int64_t idx,
@@ -47,9 +49,9 @@ struct StockLookupResult {
     std::string Code, Name, Account;
 };
 
-// The stock pick list: the rows of LoadStockAvailability with code, name, quantity, value and
-// account, positioned at InitId. NoData (no window shown) when there is nothing in stock or the
-// stock did not load.
+// The stock pick list: the rows of LoadStockAvailability with code, name, quantity, value,
+// account and quality state, positioned at InitId. NoData (no window shown) when there is nothing
+// in stock or the stock did not load.
 StockLookupResult ShowStockLookupEx(const StockAvailabilityRequest& request,
                                     const std::string& InitId);
 // The chosen code and its name in ResText; both "" when cancelled or when there is no data.

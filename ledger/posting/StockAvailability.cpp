@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/BlockedBatches.h"
 #include "ledger/posting/LedgerOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -206,6 +207,9 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
     };
 
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> sums;
+    // The (account, code) stock the quality check holds in a warehouse listed.
+    BatchBlocks blocks(db);
+    std::set<std::pair<std::string, std::string>> blockedCodes;
     const std::string balance = BalanceExpr(r.Month);
     for (const auto& acc : KindAccounts(db, r.Kind)) {
         const std::string whCol = "An" + std::to_string(acc.WarehouseLevel);
@@ -226,13 +230,17 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
         }
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
             const auto read = [&](const std::string& stem, const std::string& kindCond, bool qty) {
-                auto st = d.Prepare("SELECT " + matCol + ", SUM(" + balance + ") FROM " +
-                                    ArrayTable(array, stem) + where + " AND " + kindCond +
-                                    " GROUP BY " + matCol);
+                auto st = d.Prepare("SELECT " + whCol + ", " + matCol + ", SUM(" + balance +
+                                    ") FROM " + ArrayTable(array, stem) + where + " AND " +
+                                    kindCond + " GROUP BY " + whCol + ", " + matCol);
                 st.Bind(params);
                 while (st.Step()) {
-                    auto& s = sums[{acc.Account, st.ColumnText(0)}];
-                    (qty ? s.first : s.second) += sign * st.ColumnDouble(1);
+                    const std::pair<std::string, std::string> key{acc.Account, st.ColumnText(1)};
+                    auto& s = sums[key];
+                    (qty ? s.first : s.second) += sign * st.ColumnDouble(2);
+                    if (qty && std::round(st.ColumnDouble(2) * 1e6) != 0 && !blocks.Empty() &&
+                        blocks.Find(st.ColumnText(0), key.second))
+                        blockedCodes.insert(key);
                     if (sums.size() > kMaxStockRows)
                         throw core::Error("Наличността има повече от " +
                                           std::to_string(kMaxStockRows) +
@@ -245,8 +253,11 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
         }
     }
 
-    // Batches fold into their article unless listed by batches.
+    // Batches fold into their article unless listed by batches; an article holding a blocked
+    // batch shows as blocked.
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> rows;
+    // Per row: how many codes folded into it, how many of them blocked.
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> folded;
     for (const auto& [key, v] : sums) {
         std::string code = key.second;
         if (!r.ByBatches) {
@@ -257,6 +268,9 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
         auto& t = rows[{key.first, code}];
         t.first += v.first;
         t.second += v.second;
+        auto& f = folded[{key.first, code}];
+        ++f.first;
+        f.second += blockedCodes.contains(key) ? 1 : 0;
     }
     std::vector<StockListRow> out;
     for (const auto& [key, v] : rows) {
@@ -265,9 +279,13 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
         if (qty == 0 && (value == 0 || r.QtyOnly))
             continue;
         const Card& c = card(key.second);
-        if (r.BlockedOnly && !c.Blocked)
+        const auto [codes, blocked] = folded[key];
+        if (r.BlockedOnly && !c.Blocked && blocked == 0)
             continue;
-        out.push_back({key.first, key.second, c.Name, qty, value});
+        out.push_back({key.first, key.second, c.Name, qty, value,
+                       blocked == 0       ? ""
+                       : blocked == codes ? kBlockedState
+                                          : kPartlyBlockedState});
     }
     return out;
 }
@@ -763,10 +781,12 @@ bool GetNalichnost(const server::CallContext& /*ctx*/, server::FirmSession& firm
     t.AddFieldDef("Name", data::FieldType::String, 250);
     t.AddFieldDef("Kol", data::FieldType::Float);
     t.AddFieldDef("Stojn", data::FieldType::Float);
+    t.AddFieldDef("QState", data::FieldType::String, 20);
     t.CreateDataSet();
     for (const auto& row : rows)
         t.AppendRecord({data::Value(row.Account), data::Value(row.Code), data::Value(row.Name),
-                        data::Value(row.Qty), data::Value(row.Value)});
+                        data::Value(row.Qty), data::Value(row.Value),
+                        data::Value(row.QualityState)});
     ResStream = data::SaveDataSetToBytes(t);
     ResSize = static_cast<std::int64_t>(ResStream.size());
     return true;

@@ -31,7 +31,7 @@ struct StockListRequest {
     bool ByBatches = false;   // code.batch rows instead of the article's total
     bool SecondUnit = false;  // quantities in the second unit of measure
     bool QtyOnly = false;     // rows with a quantity only; no values
-    bool BlockedOnly = false; // blocked articles (FlStop) only
+    bool BlockedOnly = false; // blocked articles (FlStop) and quality-blocked stock only
 };
 
 struct StockListRow {
@@ -40,7 +40,13 @@ struct StockListRow {
     std::string Name;
     double Qty = 0;   // Kol
     double Value = 0; // Stojn
+    // QState: kBlockedState when the quality check holds it in a warehouse listed,
+    // kPartlyBlockedState when it holds some of the batches folded into it, else "".
+    std::string QualityState;
 };
+
+inline constexpr const char* kBlockedState = "Блокирана";
+inline constexpr const char* kPartlyBlockedState = "Блокирана партида";
 
 inline constexpr std::size_t kMaxStockMasks = 16;
 inline constexpr std::size_t kMaxStockRows = 200000;

@@ -7,6 +7,7 @@
 
 #include "catalogs/TFmKart_Skld.h"
 #include "documents/TErrorFrm.h"
+#include "ledger/posting/BlockedBatches.h"
 #include "platform/ui/Application.h"
 #include "production/TQCheckRow_Frm.h"
 #include "production/TQualityCheck_Frm.h"
@@ -15,7 +16,6 @@
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/ShownMessages.h"
-#include "warehouse/posting/BlockedBatches.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
 
@@ -114,7 +114,7 @@ TEST_P(QualityCheckFirstDay, BlockedGoodsCannotBeTransferredUntilReleased) {
 
     Check(0); // "Блокиран"
     const std::string refused = Transfer(false);
-    EXPECT_TRUE(refused.ends_with(warehouse::kBlockedBatchText)) << refused;
+    EXPECT_TRUE(refused.ends_with(ledger::BlockedBatchText({"1", "1", ""}))) << refused;
     EXPECT_EQ(Qty("304/1/1"), 10);
 
     Check(1); // "Свободен"

@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "documents/TErrorFrm.h"
+#include "ledger/posting/BlockedBatches.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
@@ -27,7 +28,6 @@
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
 #include "testing/day/TestDay.h"
-#include "warehouse/posting/BlockedBatches.h"
 #include "warehouse/posting/TransferRowViews.h"
 
 namespace production {
@@ -162,7 +162,7 @@ TEST_P(QualityCheckWindow, ABlockedBatchRefusesTheTransferUntilALaterCheckReleas
               "3");
     std::string why;
     EXPECT_FALSE(Transfer("1", why));
-    EXPECT_EQ(why, warehouse::kBlockedBatchText);
+    EXPECT_EQ(why, ledger::BlockedBatchText({"2", "M-1", "3"}));
 
     {
         auto f = Open();

@@ -8,7 +8,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "warehouse/posting/BlockedBatches.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
@@ -79,9 +78,6 @@ void StoreTransfer(data::Session& db, const std::vector<ledger::DocumentRow>& ro
     const tr::HeaderRow header(WarehouseHeaderRow(rows, tr::kHeader));
     RequireWarehouse(db, stored.User, header.FromSKL());
     RequireWarehouse(db, stored.User, header.ToSKL());
-    for (const auto& row : rows)
-        if (row.TipRec == tr::kLine)
-            RefuseBlockedBatch(db, header.FromSKL(), tr::LineRow(row).MatNo());
     const std::string number = StoredDocumentNumber(built.Head.NDoc);
     WriteNumberRegister(db, "MPre", number, stored, header.FromSKL(), header.ToSKL());
     if (RegisterHoldsNumber(db, "Prem_Skl", number))

@@ -3,6 +3,7 @@
 
 #include "ledger/posting/PostingBuilders.h"
 #include "warehouse/posting/BarcodeLabelPosting.h"
+#include "warehouse/posting/BlockedStockOut.h"
 #include "warehouse/posting/BranchTransferPosting.h"
 #include "warehouse/posting/BreakdownPosting.h"
 #include "warehouse/posting/CodeTransferPosting.h"
@@ -36,6 +37,7 @@ void RegisterWarehouseDocumentTypes(server::TServerMethods1Registry& registry,
     RegisterBarcodeLabelPrintType();
     RegisterPackingListType();
     RegisterPriceChangeType();
+    RegisterBlockedStockStep();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     RegisterStockCostCorrectionOperation(registry);
     // The registers are written by the documents' builders on the server, never by a window.
