@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 
 namespace ui {
 
@@ -41,6 +42,11 @@ void UnattendedRun::RunModal(Form& form) {
         if (answer == mrNone && !box->Buttons().empty())
             answer = box->Buttons().front()->ModalResult();
         form.SetModalResult(answer == mrNone ? mrCancel : answer);
+        return;
+    }
+    if (auto* question = dynamic_cast<TDlgForm*>(&form)) {
+        shown_.push_back(question->TextL.Caption());
+        form.SetModalResult(mrNo);
         return;
     }
     shown_.push_back(form.Caption());

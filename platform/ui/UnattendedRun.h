@@ -1,7 +1,8 @@
 // A stretch of work that runs without the user: while an UnattendedRun lives, no form is shown
 // modally. A message box keeps its text and answers with its refusing button (No, Cancel, then
-// OK); any other modal window keeps its caption and answers Cancel; plain messages and
-// uncaught errors keep their texts. Everything else goes to the front end installed before.
+// OK), a Yes/No question its text and No; any other modal window keeps its caption and answers
+// Cancel; plain messages and uncaught errors keep their texts. Everything else goes to the front
+// end installed before.
 #pragma once
 #include <string>
 #include <vector>
