@@ -2,6 +2,8 @@
 // targets.
 #include "printing/PrintingFeatures.h"
 
+#include "common/Form713.h"
+#include "common/MonthlyInfoSwap.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
 #include "printing/AccountingAndCashPrints.h"
@@ -69,6 +71,13 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("ReprintConsignmentReturnByNumber", [](FeatureCall& call) {
         ReprintConsignmentReturnByNumber(TextArg(call, 0));
     });
+    // The small procedures beside the reprints: the monthly information's field groups and the
+    // catalogue window 713, which counts as built once the window is installed.
+    RegisterFeatureProcedure("SwapMesoFieldGroups",
+                             [](FeatureCall&) { common::SwapMesoFieldGroups(); });
+    RegisterFeatureProcedure(
+        "OpenForm713Dialog", [](FeatureCall& call) { common::OpenForm713Dialog(TextArg(call, 0)); },
+        [] { return common::Form713Installed(); });
     // The cash register's closing reports and the state of its fiscal transaction.
     features::RegisterFeatureForm(
         "TCashNull", [](ui::Component* owner, FeatureCall& call) -> ui::Form& {
