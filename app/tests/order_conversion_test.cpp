@@ -53,7 +53,8 @@ protected:
             .AsString();
     }
     // The range step answered with the two numbers; what it preset into `preset`.
-    void AnswerRange(const std::string& from, const std::string& to, std::string* preset = nullptr) {
+    void AnswerRange(const std::string& from, const std::string& to,
+                     std::string* preset = nullptr) {
         driver_.OnModal("*", [this, from, to, preset](ui::Form& f) {
             auto& r = dynamic_cast<reporting::TFormArhNo&>(f);
             if (preset)
@@ -92,8 +93,8 @@ TEST_P(OrderConversion, ThreeOrdersTwoInvoicedOneRefusedByName) {
     EXPECT_EQ(said.find("Заявка № " + n[2]), std::string::npos) << said;
     // Two invoices, each its own document, each naming its order's lines as delivered.
     EXPECT_EQ(Invoices(), 2) << Shown();
-    EXPECT_EQ(Value("SELECT count(DISTINCT Sar2) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt(),
-              2);
+    EXPECT_EQ(
+        Value("SELECT count(DISTINCT Sar2) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt(), 2);
     const std::string first =
         Value("SELECT NDoc FROM DBSys.F_PROD ORDER BY NDoc LIMIT 1").AsString();
     const std::string second =

@@ -55,8 +55,8 @@ void ConvertOrdersToInvoices(int /*Vid*/, std::int64_t Feature) {
             refused += (refused.empty() ? "" : "\r\n") + ("Заявка № " + order + ": " + done.Reason);
     }
     if (orders.empty())
-        refused = "Няма заявки с номера от " + std::to_string(from) + " до " + std::to_string(to) +
-                  ".";
+        refused =
+            "Няма заявки с номера от " + std::to_string(from) + " до " + std::to_string(to) + ".";
     if (refused.empty())
         ui::ShowPlainMessage("Обработката завърши успешно!");
     else

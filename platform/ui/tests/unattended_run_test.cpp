@@ -44,8 +44,8 @@ TEST(UnattendedRun, OtherWindowsAreCancelledAndPlainMessagesKept) {
         f->SetCaption("Въведете номер");
         EXPECT_EQ(f->ShowModal(), mrCancel);
         ShowPlainMessage("Готово");
-        EXPECT_EQ(run.Shown(), (std::vector<std::string>{"Да продължа ли?", "Въведете номер",
-                                                          "Готово"}));
+        EXPECT_EQ(run.Shown(),
+                  (std::vector<std::string>{"Да продължа ли?", "Въведете номер", "Готово"}));
         EXPECT_EQ(&App().GetFrontEnd(), &run);
     }
     // The driver is the front end again: what follows reaches the user.
