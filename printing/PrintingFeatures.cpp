@@ -5,7 +5,9 @@
 #include "common/Form713.h"
 #include "common/MonthlyInfoSwap.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/BillaPrints.h"
 #include "printing/BreakdownPrints.h"
@@ -76,7 +78,19 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("SwapMesoFieldGroups",
                              [](FeatureCall&) { common::SwapMesoFieldGroups(); });
     RegisterFeatureProcedure(
-        "OpenForm713Dialog", [](FeatureCall& call) { common::OpenForm713Dialog(TextArg(call, 0)); },
+        "OpenForm713Dialog",
+        [](FeatureCall& call) {
+            std::string caption = TextArg(call, 0);
+            if (common::Form713Installed()) {
+                common::OpenForm713Dialog(caption);
+                return;
+            }
+            // As the dispatcher names a feature that is not built.
+            if (core::Trim(caption).empty() && call.Row != nullptr)
+                caption = std::to_string(call.Feature) + ". " + call.Row->Text;
+            ui::ShowMessageDialog("Функцията \"" + caption + "\" все още не е изградена.",
+                                  ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
+        },
         [] { return common::Form713Installed(); });
     // The cash register's closing reports and the state of its fiscal transaction.
     features::RegisterFeatureForm(

@@ -65,6 +65,10 @@ TEST_P(SharedProceduresMenu, Row713OpensTheInstalledWindowWithTheMenuCaption) {
     const features::FeatureRow* row = features::FeatureTable::Builtin().Find(4, 701, 713);
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(features::FeatureTargetBuilt(*row)); // no window: the row says it is not built
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    OpenFeature(4, 701, 713, "Картотека - общи номенклатури");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Функцията \"Картотека - общи номенклатури\" все още не е изградена.");
     common::SetForm713Factory([] { return ui::MakeForm<ui::Form>("Form713"); });
     EXPECT_TRUE(features::FeatureTargetBuilt(*row));
     std::string caption;
