@@ -2,8 +2,12 @@
 // targets.
 #include "printing/PrintingFeatures.h"
 
+#include "common/Form713.h"
+#include "common/MonthlyInfoSwap.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/BillaPrints.h"
 #include "printing/BreakdownPrints.h"
@@ -69,6 +73,25 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("ReprintConsignmentReturnByNumber", [](FeatureCall& call) {
         ReprintConsignmentReturnByNumber(TextArg(call, 0));
     });
+    // The small procedures beside the reprints: the monthly information's field groups and the
+    // catalogue window 713, which counts as built once the window is installed.
+    RegisterFeatureProcedure("SwapMesoFieldGroups",
+                             [](FeatureCall&) { common::SwapMesoFieldGroups(); });
+    RegisterFeatureProcedure(
+        "OpenForm713Dialog",
+        [](FeatureCall& call) {
+            std::string caption = TextArg(call, 0);
+            if (common::Form713Installed()) {
+                common::OpenForm713Dialog(caption);
+                return;
+            }
+            // As the dispatcher names a feature that is not built.
+            if (core::Trim(caption).empty() && call.Row != nullptr)
+                caption = std::to_string(call.Feature) + ". " + call.Row->Text;
+            ui::ShowMessageDialog("Функцията \"" + caption + "\" все още не е изградена.",
+                                  ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
+        },
+        [] { return common::Form713Installed(); });
     // The cash register's closing reports and the state of its fiscal transaction.
     features::RegisterFeatureForm(
         "TCashNull", [](ui::Component* owner, FeatureCall& call) -> ui::Form& {

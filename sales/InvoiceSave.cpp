@@ -416,6 +416,10 @@ private:
         if (!SendDocumentRecords(records, stream, f_.Tag(), sar1, sar2))
             return false;
         f_.ShownNumber.Stored();
+        if (f_.Unattended) {
+            f_.CloseAfterSave();
+            return true;
+        }
         std::vector<std::string> packs;
         if (common::ReadBoolSetting(1, 703, 615, 100))
             packs = f_.PacksList.Strings();

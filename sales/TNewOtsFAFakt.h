@@ -204,6 +204,9 @@ public:
 
     bool Prot_Fl = false;
     bool ZapisPressed = false;
+    // Saved by a batch run, not by the user: a stored invoice closes the window without the
+    // archive-number notice, the print offer and a new window.
+    bool Unattended = false;
 
     // Lines from a proforma or an order (PoProformaBtn, SpeedButton3), the customer's purchase
     // order (PBtn), and the invoice that a note refers to (PoFakt); lines from packing lists,

@@ -7,10 +7,9 @@
 namespace app {
 
 inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
-    {"SwapMesoFieldGroups",
-     "asks the kind through the catalogue-code step of the report dialogs, not built yet"},
     {"CheckFiscalPrinterClock", "needs the fiscal printer's date and time commands, not built yet"},
-    {"OpenForm713Dialog", "the catalogue window 713 comes with the catalogue card files"},
+    {"OpenForm713Dialog",
+     "opens the catalogue window TForm713, of which nothing says what it shows or edits"},
 };
 
 } // namespace app

@@ -32,6 +32,7 @@
 #include "reports/trade/LeasingReports.h"
 #include "reports/trade/LowValueItemsStockReport.h"
 #include "reports/trade/MaterialsUsedReports.h"
+#include "reports/trade/OrderConversion.h"
 #include "reports/trade/OrderSamplesReport.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
@@ -83,6 +84,10 @@ void RegisterTradeReportFeatures() {
     using features::FeatureCall;
     RegisterRouterPrints();
     documents::Services().LockMenuGroup890 = LockMenuGroup890;
+    features::RegisterFeatureProcedure("ConvertOrdersToInvoices", [](FeatureCall& c) {
+        ConvertOrdersToInvoices(IntArg(c, 0),
+                                core::TryStrToInt64(core::Trim(Arg(c, 1))).value_or(c.Feature));
+    });
     features::RegisterFeatureProcedure("LockMenuGroup890",
                                        [](FeatureCall&) { LockMenuGroup890(false); });
     features::RegisterFeatureProcedure("ShowFtpImport", [](FeatureCall&) { ShowFtpImport(); });
