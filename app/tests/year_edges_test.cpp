@@ -1,10 +1,11 @@
 // The program on the edges of a year, through the windows on a fresh installation, on both roads.
 // On 1 January 2027 the firm its first start made enters the day's purchase and sale; a purchase
-// of last December is refused with the allowed period and the menu row that changes it, and is
-// saved once the period is moved there (the month's VAT period added in its window, or, in
-// server mode, the administrator answering the questions of the date check). On 31 December 2027
-// the day's documents go through the daily processing and the VAT month of December is closed.
-// The firm is what the first start seeds on that day; the test adds no rows of its own.
+// of last December is refused with the allowed period and the menu row that changes it, then,
+// once the period is moved there, with the menu row where December's VAT period is entered, and
+// is saved once that is done (in server mode the administrator may instead answer the questions
+// of the date check). On 31 December 2027 the day's documents go through the daily processing
+// and the VAT month of December is closed. The firm is what the first start seeds on that day;
+// the test adds no rows of its own.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -163,6 +164,14 @@ TEST_P(NewYearsDay, LastDecembersPurchaseIsSavedOnceThePeriodIsMovedThroughItsWi
     EXPECT_EQ(Value("SELECT FDate || '/' || LDate FROM DBSys.SchPer").AsString(),
               "2026-12-01/2027-12-31");
     EXPECT_EQ(Value("SELECT Year || '/' || Mon FROM DBSys.SchYearMon").AsString(), "2027/1");
+    // December has no VAT period yet: refused with the menu row where the periods are entered (the
+    // administrator in server mode is offered the month instead, and declines here).
+    EXPECT_TRUE(documents::DateTextBlank(TypePurchaseDate("31.12.2026", Local() ? "OK" : "No")));
+    EXPECT_NE(driver_.LastMessage().find(Local() ? "\"801. Счетоводни номенклатури\" - \"875. "
+                                                   "Периоди по ЗДДС\""
+                                                 : "Желаете ли да съдадете период: 01.12.2026"),
+              std::string::npos)
+        << driver_.LastMessage();
     ASSERT_NO_FATAL_FAILURE(AddVatPeriod(2026, 12));
 
     EnterPurchase(driver_, "31.12.2026", "1", "0000000099", "1", "10", "100", "20");

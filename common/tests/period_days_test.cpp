@@ -25,6 +25,11 @@ constexpr const char* kMenuRow =
     "Разрешеният период се променя от менюто \"4. Картотеки и настройки\" - \"802. Фирма, "
     "сметкоплан и настройки\" - \"855. Счетоводна година и разрешен период\".";
 
+// The refusal of a date without a VAT period, and where the periods are entered.
+constexpr const char* kNoVatPeriodRefusal =
+    "Несъществуващ период по ЗДДС!\r\r\nПериодите по ЗДДС се въвеждат от менюто \"4. "
+    "Картотеки и настройки\" - \"801. Счетоводни номенклатури\" - \"875. Периоди по ЗДДС\".";
+
 class PeriodDays : public testkit::FirmModes {
 protected:
     void SetUp() override {
@@ -158,7 +163,7 @@ TEST_P(PeriodDays, AMonthWithoutVatPeriodIsRefusedOrMadeUpToItsLastDay) {
             driver_.OnModal("MessageForm", driver_.PressButton("OK"));
             EXPECT_FALSE(CheckAccountingPeriod(c.Date, id, true));
             EXPECT_EQ(id, kNoVatPeriod);
-            EXPECT_EQ(driver_.LastMessage(), "Несъществуващ период по ЗДДС!");
+            EXPECT_EQ(driver_.LastMessage(), kNoVatPeriodRefusal);
             continue;
         }
         if (c.Offered != nullptr) {
