@@ -137,7 +137,9 @@ TEST_P(WorkYearOnNamedDays, AFirmMadeThatDayWorksInItsYearAndMonth) {
     for (const auto& d : days) {
         ui::TestDriver driver(core::EncodeDateTime(d.Year, d.Month, d.Day, 23, 0, 0, 0));
         SCOPED_TRACE(core::DateToStr(driver.Clock().Now()));
-        testkit::TestServer server("work-year-days");
+        // The demo firm's first start, as the tests of those days make it.
+        testkit::TestServer server("work-year-days",
+                                   [](appserver::ServerOptions& o) { o.DemoRows = true; });
         testkit::Workstation ws(server, GetParam());
         LoadSessionSettings();
         const common::ClientSession& s = common::CurrentSession();
