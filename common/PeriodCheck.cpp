@@ -30,6 +30,10 @@ constexpr int kPeriodMenu1 = 4, kPeriodMenu2 = 802, kPeriodFeature = 855;
 constexpr const char* kPeriodMenuRow =
     "Разрешеният период се променя от менюто \"4. Картотеки и настройки\" - \"802. Фирма, "
     "сметкоплан и настройки\" - \"855. Счетоводна година и разрешен период\".";
+// Where the VAT periods are entered: the table of 4/801/875.
+constexpr const char* kVatPeriodMenuRow =
+    "Периодите по ЗДДС се въвеждат от менюто \"4. Картотеки и настройки\" - \"801. Счетоводни "
+    "номенклатури\" - \"875. Периоди по ЗДДС\".";
 
 std::string PeriodDay(core::DateTime d) {
     return core::FormatDateTime("dd.MM.yyyy", d) + " г.";
@@ -165,8 +169,9 @@ bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool C
             break;
         // Local mode offers no new VAT period.
         if (LocalMode() || !UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
-            ui::ShowMessageDialog("Несъществуващ период по ЗДДС!", ui::mtWarning, kCaption,
-                                  {ui::mbOK});
+            ui::ShowMessageDialog(std::string("Несъществуващ период по ЗДДС!\r\r\n") +
+                                      kVatPeriodMenuRow,
+                                  ui::mtWarning, kCaption, {ui::mbOK});
             VatPeriodId = kNoVatPeriod;
             return false;
         }

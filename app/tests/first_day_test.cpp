@@ -26,6 +26,7 @@
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
 #include "app/TFormnom.h"
+#include "app/tests/DayEndSteps.h"
 #include "app/tests/InvoiceEntry.h"
 #include "app/tests/ManualPostingEntry.h"
 #include "app/tests/OrderEntry.h"
@@ -805,37 +806,11 @@ protected:
 
     // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
     // (2/890/831).
-    void RunDailyProcessing() {
-        const std::size_t before = driver_.Messages().size();
-        steps_.clear();
-        const auto yes = [this](ui::Form& f) {
-            steps_.push_back(static_cast<ui::TDlgForm&>(f).TextL.Caption());
-            driver_.Click(static_cast<ui::TDlgForm&>(f).YesBtn);
-        };
-        driver_.OnModal("TDlgForm", yes);
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        OpenFeature(2, 890, 800, "Създаване на копие на счетоводните масиви");
-        driver_.OnModal("TDlgForm", yes);
-        OpenFeature(2, 890, 831, "Обобщаване на работата през деня");
-        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        EXPECT_EQ(steps_, (std::vector<std::string>{"Създаване копие на счетоводните масиви?",
-                                                    "Обобщаване на работата през деня?"}));
-        std::vector<std::string> told;
-        for (std::size_t i = before; i < driver_.Messages().size(); ++i)
-            told.push_back(driver_.Messages()[i].Text);
-        ASSERT_EQ(told.size(), 4u) << Shown();
-        EXPECT_EQ(told[1], "Обработката завърши успешно!");
-        EXPECT_TRUE(told[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << told[3];
-    }
+    void RunDailyProcessing() { ExpectDailyProcessingDone(app::RunDailyProcessing(driver_)); }
 
     // The VAT month closed (2/891/891).
     void CloseVatMonth() {
-        ReportSteps(4);
-        OpenFeature(2, 891, 891, "Приключване на месец по ДДС");
-        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        EXPECT_EQ(steps_,
-                  (std::vector<std::string>{"FormData", "FormSprCr", "ArhNoForm",
-                                            "DlgForm: Желаете ли отпечатване на документа?"}));
+        EXPECT_EQ(app::CloseVatMonth(driver_, today_), kVatMonthClosed) << Shown();
         // The VAT accounts are closed into the VAT to pay.
         YearAndMonth();
         driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));

@@ -7,10 +7,13 @@
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/BothModes.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
 
 namespace app {
 namespace session_settings_test {
@@ -124,6 +127,33 @@ TEST_P(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {
 }
 
 PELVA_BOTH_MODES(SessionSettingsTest);
+
+// The working year, month and allowed period of a login to a firm made on a named day: the
+// firm's first start on that day writes them, the login reads them.
+class WorkYearOnNamedDays : public ::testing::TestWithParam<testkit::Mode> {};
+
+TEST_P(WorkYearOnNamedDays, AFirmMadeThatDayWorksInItsYearAndMonth) {
+    const struct { int Year, Month, Day; } days[] = {{2027, 1, 1}, {2027, 12, 31}, {2028, 2, 29}};
+    for (const auto& d : days) {
+        ui::TestDriver driver(core::EncodeDateTime(d.Year, d.Month, d.Day, 23, 0, 0, 0));
+        SCOPED_TRACE(core::DateToStr(driver.Clock().Now()));
+        // The demo firm's first start, as the tests of those days make it.
+        testkit::TestServer server("work-year-days",
+                                   [](appserver::ServerOptions& o) { o.DemoRows = true; });
+        testkit::Workstation ws(server, GetParam());
+        LoadSessionSettings();
+        const common::ClientSession& s = common::CurrentSession();
+        EXPECT_EQ(s.WorkYear, d.Year);
+        EXPECT_EQ(s.WorkMonth, d.Month);
+        EXPECT_EQ(s.WorkPeriodStart, core::EncodeDate(d.Year, 1, 1));
+        EXPECT_EQ(s.WorkPeriodEnd, core::EncodeDate(d.Year, 12, 31));
+        EXPECT_TRUE(driver.Messages().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WorkYearOnNamedDays,
+                         ::testing::Values(testkit::Mode::Local, testkit::Mode::Server),
+                         testkit::ParamName);
 
 } // namespace session_settings_test
 } // namespace app

@@ -19,6 +19,11 @@ namespace document_checks_test {
 
 using testkit::LocalFixture;
 
+// The refusal of a date without a VAT period, and where the periods are entered.
+constexpr const char* kNoVatPeriodRefusal =
+    "Несъществуващ период по ЗДДС!\r\r\nПериодите по ЗДДС се въвеждат от менюто \"4. "
+    "Картотеки и настройки\" - \"801. Счетоводни номенклатури\" - \"875. Периоди по ЗДДС\".";
+
 class DocumentChecks : public testkit::StockLedger<LocalFixture> {
 protected:
     std::string Name() const override { return "document-checks"; }
@@ -115,7 +120,7 @@ TEST_F(PeriodChecks, MissingOrClosedVatPeriodIsRefused) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(CheckAccountingPeriod("15.02.2024", id, false));
     EXPECT_EQ(id, -99999);
-    EXPECT_EQ(driver_.LastMessage(), "Несъществуващ период по ЗДДС!");
+    EXPECT_EQ(driver_.LastMessage(), kNoVatPeriodRefusal);
     EXPECT_TRUE(CheckAccountingPeriod("15.01.2024", id, false));
     EXPECT_FALSE(CheckAccountingPeriod("15.01.2024", id, true));
     EXPECT_EQ(id, -99999);
@@ -211,7 +216,7 @@ TEST_P(VatPeriodByRight, TheMissingVatPeriodIsMadeInServerModeOnly) {
     int id = 0;
     if (Local()) {
         EXPECT_FALSE(CheckAccountingPeriod("15.05.2024", id, false));
-        EXPECT_EQ(driver_.LastMessage(), "Несъществуващ период по ЗДДС!");
+        EXPECT_EQ(driver_.LastMessage(), kNoVatPeriodRefusal);
         EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period"), 0);
         return;
     }

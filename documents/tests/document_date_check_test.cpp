@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "documents/DocumentDateCheck.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 
 namespace {
 
@@ -35,6 +37,47 @@ TEST(DocumentDateCheck, DocumentDateAgainstAccountingDate) {
         EXPECT_EQ(documents::CheckDocumentDate(core::DateTime(c.Document), sch, c.Span),
                   c.Refused ? kAfter : "")
             << c.Document;
+}
+
+// The accounting date on the days at the edges of a year and of February: the document date
+// the day before, the same day, the day after, and a year back across 29 February.
+TEST(DocumentDateCheck, NamedDaysAgainstTheAccountingDate) {
+    using documents::DocumentDateSpan;
+    const auto day = [](int y, int m, int d) { return core::EncodeDate(y, m, d); };
+    const struct {
+        core::DateTime Document, Accounting;
+        DocumentDateSpan Span;
+        bool Refused;
+    } cases[] = {
+        // a document of last December entered on the first day of a year
+        {day(2026, 12, 31), day(2027, 1, 1), DocumentDateSpan::AnyEarlier, false},
+        {day(2026, 12, 31), day(2027, 1, 1), DocumentDateSpan::WithinYear, false},
+        {day(2027, 1, 2), day(2027, 1, 1), DocumentDateSpan::AnyEarlier, true},
+        // the last day of a year: the first day of that year is 364 days back, the last day of
+        // the year before one more
+        {day(2027, 12, 31), day(2027, 12, 31), DocumentDateSpan::WithinYear, false},
+        {day(2028, 1, 1), day(2027, 12, 31), DocumentDateSpan::AnyEarlier, true},
+        {day(2027, 1, 1), day(2027, 12, 31), DocumentDateSpan::WithinYear, false},
+        {day(2026, 12, 31), day(2027, 12, 31), DocumentDateSpan::WithinYear, true},
+        {day(2026, 12, 31), day(2027, 12, 31), DocumentDateSpan::AnyEarlier, false},
+        // 28 February and 29 February of a leap year: the year back counts the leap day
+        {day(2027, 3, 1), day(2027, 2, 28), DocumentDateSpan::AnyEarlier, true},
+        {day(2026, 2, 28), day(2027, 2, 28), DocumentDateSpan::WithinYear, true},
+        {day(2026, 3, 1), day(2027, 2, 28), DocumentDateSpan::WithinYear, false},
+        {day(2028, 2, 29), day(2028, 2, 29), DocumentDateSpan::WithinYear, false},
+        {day(2028, 3, 1), day(2028, 2, 29), DocumentDateSpan::AnyEarlier, true},
+        {day(2027, 3, 2), day(2028, 2, 29), DocumentDateSpan::WithinYear, false},
+        {day(2027, 3, 1), day(2028, 2, 29), DocumentDateSpan::WithinYear, true},
+        {day(2027, 2, 28), day(2028, 2, 28), DocumentDateSpan::WithinYear, true},
+        // the 31st of a month and the first of the next
+        {day(2027, 1, 31), day(2027, 1, 31), DocumentDateSpan::AnyEarlier, false},
+        {day(2027, 2, 1), day(2027, 1, 31), DocumentDateSpan::AnyEarlier, true},
+        {day(2027, 8, 31), day(2027, 9, 1), DocumentDateSpan::WithinYear, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(documents::CheckDocumentDate(c.Document, c.Accounting, c.Span),
+                  c.Refused ? kAfter : "")
+            << core::DateToStr(c.Document) << " / " << core::DateToStr(c.Accounting);
 }
 
 TEST(DocumentDateCheck, UnknownDatePasses) {
