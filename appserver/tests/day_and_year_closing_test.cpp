@@ -39,9 +39,9 @@ TEST_P(DayAndYearClosing, TheDayGoesIntoTheArchiveAndTheYearIntoTheNext) {
     EXPECT_EQ(Number("SELECT DtNach FROM DbSysA.S_AMS_A WHERE Godina = 2024 AND An1 = 'K1'"), 120);
     // The new year and the one after it have their VAT periods, from 1 January.
     for (int year : {2024, 2025})
-        EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period WHERE PYear = " +
-                         std::to_string(year)),
-                  12)
+        EXPECT_EQ(
+            Number("SELECT count(*) FROM DBSys.DDS_Period WHERE PYear = " + std::to_string(year)),
+            12)
             << year;
     EXPECT_EQ(Value("SELECT PStart || '/' || PFinish FROM DBSys.DDS_Period WHERE PYear = 2024 "
                     "AND PID = 1")

@@ -105,12 +105,12 @@ TEST_P(VatMonthClosing, SettlesTheBalancesAndClosesTheMonthOnce) {
               "2013-06-01/2013-06-30");
     EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period WHERE PYear = 2013"), 12);
     EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period WHERE PYear = 2014"), 10);
-    EXPECT_EQ(Value("SELECT PFinish FROM DBSys.DDS_Period WHERE PYear = 2014 AND PID = 1")
-                  .AsString(),
-              "2014-03-31");
-    EXPECT_EQ(Value("SELECT PStart FROM DBSys.DDS_Period WHERE PYear = 2014 AND PID = 4")
-                  .AsString(),
-              "2014-04-01");
+    EXPECT_EQ(
+        Value("SELECT PFinish FROM DBSys.DDS_Period WHERE PYear = 2014 AND PID = 1").AsString(),
+        "2014-03-31");
+    EXPECT_EQ(
+        Value("SELECT PStart FROM DBSys.DDS_Period WHERE PYear = 2014 AND PID = 4").AsString(),
+        "2014-04-01");
 
     CloseVatMonth(core::EncodeDate(2013, 5, 31));
     EXPECT_EQ(driver_.LastMessage(), "Месец 5 2013г. Вече е приключен!");
