@@ -4,6 +4,7 @@
 #include "admin/posting/DemoFirmData.h"
 #include "admin/posting/PasswordHash.h"
 #include "admin/posting/ServiceAccessCode.h"
+#include "ledger/posting/VatPeriodYears.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -704,21 +705,13 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
         for (const auto& row : DemoCodeRows())
             r.CodeRows += AddMissing(db, row);
         r.Settings += AddDemoPurchaseSettings(db);
-        // A new demo firm gets this year's VAT periods, so that its documents can be dated now.
-        const bool noPeriods =
-            db.TableExists("DBSys", "DDS_Period") &&
-            db.QueryValue("SELECT count(*) FROM DBSys.DDS_Period").AsLargeInt() == 0;
-        for (int month = 1; noPeriods && month <= 12; ++month) {
-            const core::DateTime first = core::EncodeDate(year, month, 1);
-            const core::DateTime last =
-                month == 12 ? core::EncodeDate(year, 12, 31)
-                            : core::DateTime(core::EncodeDate(year, month + 1, 1).value - 1);
-            r.CodeRows +=
-                AddMissing(db, {"DBSys.DDS_Period",
-                                "PYear, PID, PStart, PFinish",
-                                2,
-                                {year, month, core::ToIsoDate(first), core::ToIsoDate(last)}});
-        }
+    }
+    // A firm without VAT periods (a new one) gets this year's and the coming year's months, so
+    // that its documents and VAT reports find their periods from the first day.
+    if (db.TableExists("DBSys", "DDS_Period") &&
+        db.QueryValue("SELECT count(*) FROM DBSys.DDS_Period").AsLargeInt() == 0) {
+        r.CodeRows += ledger::AddMissingVatPeriods(db, year);
+        r.CodeRows += ledger::AddMissingVatPeriods(db, year + 1);
     }
 
     for (const auto& u : seed.Users) {

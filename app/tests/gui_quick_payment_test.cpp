@@ -61,9 +61,10 @@ TEST(GuiQuickPayment, TheMenuOpensItOnTheCustomersPage) {
             char first[11], last[11];
             std::snprintf(first, sizeof first, "%04d-%02d-01", d.year, d.month);
             std::snprintf(last, sizeof last, "%04d-%02d-28", d.year, d.month);
-            server.FirmExec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (" +
-                            std::to_string(d.year) + ", " + std::to_string(d.month) + ", '" +
-                            first + "', '" + last + "')");
+            server.FirmExec(
+                "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (" +
+                std::to_string(d.year) + ", " + std::to_string(d.month) + ", '" + first + "', '" +
+                last + "')");
             f->MaskEdit2.SetText(core::DateToStr(common::CurrentSession().WorkPeriodStart));
             f->PageControl1.SetActivePage(&f->TabSheet2);
             f->smEKt.SetText("503");

@@ -296,10 +296,10 @@ TEST_F(ServerTest, CallsNeedASessionAndAUserLogin) {
     ASSERT_TRUE(DoFirmaLogin(*w, kDemoFirmId).ok);
     // An operation this server does not carry: an error naming it; the session goes on.
     try {
-        w->app->GetDayState();
-        ADD_FAILURE() << "GetDayState answered";
+        w->app->SetDayState(800);
+        ADD_FAILURE() << "SetDayState answered";
     } catch (const net::RemoteError& e) {
-        EXPECT_NE(e.Message().find("GetDayState"), std::string::npos);
+        EXPECT_NE(e.Message().find("SetDayState"), std::string::npos);
     }
     EXPECT_FALSE(w->app->GetServerTime().empty());
 

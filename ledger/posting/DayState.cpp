@@ -1,7 +1,10 @@
-// The firm's daily-processing state on the server.
+// The firm's daily-processing state on the server, and the operation that reads it.
 #include "ledger/posting/DayState.h"
 
 #include <string>
+
+#include "ledger/posting/LedgerOperations.h"
+#include "server/api/FirmSession.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -27,6 +30,21 @@ void OpenNextDayOnPosting(data::Session& db) {
     const auto state = ReadFirmDayState(db);
     if (state == kDayDone || state == kDayExported)
         WriteFirmDayState(db, kDayWaiting);
+}
+
+namespace {
+
+// The state of the session's firm; 0 without a firm or a readable state.
+std::int32_t GetDayState(const server::CallContext& ctx, server::FirmSession& firm) {
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return 0;
+    return ReadFirmDayState(firm.Data()).value_or(0);
+}
+
+} // namespace
+
+void RegisterDayState(server::TServerMethods1Registry& registry) {
+    registry.Register<server::TServerMethods1Ops::GetDayState>(&GetDayState);
 }
 
 } // namespace ledger

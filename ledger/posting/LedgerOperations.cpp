@@ -169,6 +169,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterDailyAccumulation(registry, writes);
     RegisterDocumentRangeExport(registry);
     RegisterYearEnd(registry);
+    RegisterDayState(registry);
     RegisterStockAvailability(registry);
     RegisterOpenItemOperations(registry);
     RegisterTurnoverSheetOperations(registry);

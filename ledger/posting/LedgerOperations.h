@@ -26,6 +26,7 @@ void RegisterDailyAccumulation(server::TServerMethods1Registry& registry,
                                server::TableWriteRights& writes);
 void RegisterDocumentRangeExport(server::TServerMethods1Registry& registry);
 void RegisterYearEnd(server::TServerMethods1Registry& registry);
+void RegisterDayState(server::TServerMethods1Registry& registry);
 void RegisterStockAvailability(server::TServerMethods1Registry& registry);
 void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentJournalOperations(server::TServerMethods1Registry& registry);

@@ -6,6 +6,7 @@
 
 #include "ledger/posting/DayState.h"
 #include "ledger/posting/LedgerOperations.h"
+#include "ledger/posting/VatPeriodYears.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -69,7 +70,8 @@ void CarryTable(data::Database& d, const std::string& table, bool analytics, con
 }
 
 // Closes the year Godina: the archive's openings of Godina+1 become what Godina carries, in
-// one transaction; running it again gives the same openings. Only once the daily processing has
+// one transaction, and the months of Godina+1 and Godina+2 get the VAT periods they lack;
+// running it again gives the same openings. Only once the daily processing has
 // emptied the daily array (state 809 or 810), since the day's turnovers would be left out.
 // Needs the administrator or the right of the year closing (2/898/899).
 bool EndYear(const server::CallContext& ctx, server::FirmSession& firm,
@@ -96,6 +98,9 @@ bool EndYear(const server::CallContext& ctx, server::FirmSession& firm,
         CarryTable(db.Db(), db.QualifiedName("DbSysA", "S_OV_A"), false, "BelS", Godina);
         CarryTable(db.Db(), db.QualifiedName("DbSysA", "S_AMS_A"), true, "BelS", Godina);
         CarryTable(db.Db(), db.QualifiedName("DbSysA", "S_AMK_A"), true, "BelK", Godina);
+        // The new year and the one after it have their VAT periods.
+        AddMissingVatPeriods(db.Db(), Godina + 1);
+        AddMissingVatPeriods(db.Db(), Godina + 2);
         tx.Commit();
     } catch (const core::Error& e) {
         tx.Rollback();

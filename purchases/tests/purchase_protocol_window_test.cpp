@@ -40,6 +40,8 @@ protected:
         s.WorkPeriodEnd = core::EncodeDate(2030, 12, 31);
         s.UserFilter.clear();
         s.LastSndCountry.clear();
+        // One VAT period a year in place of the firm's months.
+        Exec("DELETE FROM DBSys.DDS_Period");
         for (int y = 2006; y <= 2030; ++y)
             Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (" +
                  std::to_string(y) + ", 1, '" + std::to_string(y) + "-01-01', '" +

@@ -1,10 +1,11 @@
 // The VAT month closing document: the builder over the manual posting's and the after-store step
-// that records the closed month.
+// that records the closed month and writes the VAT periods still missing after it.
 #include "vat/posting/VatMonthClosing.h"
 
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/ManualPosting.h"
+#include "ledger/posting/VatPeriodYears.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -48,6 +49,9 @@ void RecordClosedMonth(data::Session& db, const std::vector<ledger::DocumentRow>
                      core::ToIsoDate(built.Head.DataSch.value_or(stored.DataSch)), built.Head.NDoc,
                      stored.Arh.Sar1, stored.Arh.Sar2, head.Pokupki(), head.Prodajbi(),
                      head.PrSum(), head.OstSum(), head.SL4538()});
+    // The months after the closed one, through the coming year, have their VAT periods.
+    ledger::AddMissingVatPeriods(db.Db(), stored.Godina);
+    ledger::AddMissingVatPeriods(db.Db(), stored.Godina + 1);
 }
 
 } // namespace

@@ -86,6 +86,9 @@ protected:
 
 TEST_P(VatMonthClosing, SettlesTheBalancesAndClosesTheMonthOnce) {
     May2013();
+    // The firm keeps the first quarter of 2014 as one period.
+    Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (2014, 1, "
+         "'2014-01-01', '2014-03-31')");
     testkit::AnswerAfterSave(driver_);
     CloseVatMonth(core::EncodeDate(2013, 5, 31));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
@@ -95,6 +98,19 @@ TEST_P(VatMonthClosing, SettlesTheBalancesAndClosesTheMonthOnce) {
     EXPECT_EQ(Value("SELECT Text FROM DbSysD.SYS_VS_D WHERE NED = 999 LIMIT 1").AsString(),
               "Приключване на ДДС");
     EXPECT_EQ(Finished(2013, 5), "2013-05-31 052013 800.00 1200.00 0.00 0.00 0.00 stored");
+    // The months after it have their VAT periods through the coming year, around the firm's own.
+    EXPECT_EQ(Value("SELECT PStart || '/' || PFinish FROM DBSys.DDS_Period WHERE PYear = 2013 "
+                    "AND PID = 6")
+                  .AsString(),
+              "2013-06-01/2013-06-30");
+    EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period WHERE PYear = 2013"), 12);
+    EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period WHERE PYear = 2014"), 10);
+    EXPECT_EQ(
+        Value("SELECT PFinish FROM DBSys.DDS_Period WHERE PYear = 2014 AND PID = 1").AsString(),
+        "2014-03-31");
+    EXPECT_EQ(
+        Value("SELECT PStart FROM DBSys.DDS_Period WHERE PYear = 2014 AND PID = 4").AsString(),
+        "2014-04-01");
 
     CloseVatMonth(core::EncodeDate(2013, 5, 31));
     EXPECT_EQ(driver_.LastMessage(), "Месец 5 2013г. Вече е приключен!");

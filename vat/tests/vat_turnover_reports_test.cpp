@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/PeriodCheck.h"
+#include "common/VatPeriods.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
@@ -15,6 +17,8 @@
 #include "testing/LayoutOverlaps.h"
 #include "testing/PreviewPages.h"
 #include "testing/ScopedSession.h"
+#include "testing/WorkYear.h"
+#include "testing/day/TestDay.h"
 #include "vat/TPrnDDSOboroti92_Frm.h"
 #include "vat/VatTurnoverReports.h"
 #include "vat/YearVatReturns.h"
@@ -197,6 +201,41 @@ TEST_P(VatTurnoverReports, PeriodStepThenThePrint) {
     ReportVatTurnoverLastMonths("Обороти по ДДС");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(pages_, nullptr);
+}
+
+// On the firm as the program creates it, without a period written by the test: this year's
+// months are there, for the report as for a document's date.
+TEST_P(VatTurnoverReports, TurnoverByTaxBasesOnTheSeededPeriods) {
+    const int year = core::DecodeDate(testkit::Today()).year;
+    const std::string y = std::to_string(year), feb = std::to_string(core::DaysInMonth(year, 2));
+    Exec("INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, NDoc, Sar1, Sar2, ObDanOsn,"
+         " DanOsn20) VALUES (" +
+         y + ", 2, 1, '7', 0, 0, 500, 500)");
+    driver_.OnModal("TFormPeriodi", [this, y](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.01." + y);
+        driver_.SetText(*f.FindControl("Fin"), "31.03." + y);
+        driver_.PressButton("BitBtn1")(f);
+    });
+    CatchPreview();
+    ReportVatTurnoverLastMonths("Обороти по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(Printed("Mnum"), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(Printed("QPeriod"),
+              (Texts{"01.01." + y + " - 31.01." + y, "01.02." + y + " - " + feb + ".02." + y,
+                     "01.03." + y + " - 31.03." + y}));
+    EXPECT_EQ(Printed("QOb6to"), (Texts{"0.00", "500.00", "0.00"}));
+    EXPECT_EQ(Printed("Months"),
+              (Texts{"За облагаемия оборот и стойност на износа за последните 3 месеца"}));
+
+    // A document dated today finds its period; so does the last day of the coming year.
+    testkit::WorkYear open;
+    open.Year = year;
+    testkit::UseWorkYear(open);
+    int id = 0;
+    EXPECT_TRUE(common::CheckAccountingPeriod(testkit::TodayText(), id, true))
+        << driver_.LastMessage();
+    EXPECT_EQ(id, core::DecodeDate(testkit::Today()).month);
+    EXPECT_EQ(common::FindVatPeriod(core::EncodeDate(year + 1, 12, 31)), 12);
 }
 
 PELVA_BOTH_MODES(VatTurnoverReports);

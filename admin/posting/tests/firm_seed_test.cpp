@@ -137,6 +137,28 @@ TEST_F(FirmSeedTest, SecondRunChangesNothingAndKeepsTheFirmsEdits) {
 }
 
 // A firm that set up its own analytic levels keeps its chart as it is.
+// A firm created on 31 December already has the coming year's January; a firm that keeps its
+// own periods gets none of the seed's.
+TEST_F(FirmSeedTest, ANewFirmHasTheVatPeriodsOfThisYearAndTheComingOne) {
+    clock_.Set(core::EncodeDateTime(2026, 12, 31, 23, 30, 0));
+    admin::SeedFirmData(*session_, Demo());
+    const auto period = [this](int year, int id) {
+        return Text("SELECT PStart || '/' || PFinish FROM DBSys.DDS_Period WHERE PYear = " +
+                    std::to_string(year) + " AND PID = " + std::to_string(id));
+    };
+    EXPECT_EQ(period(2026, 12), "2026-12-01/2026-12-31");
+    EXPECT_EQ(period(2027, 1), "2027-01-01/2027-01-31");
+    EXPECT_EQ(period(2027, 2), "2027-02-01/2027-02-28");
+    EXPECT_EQ(period(2028, 2), "");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDS_Period"), 24);
+
+    Db().Execute("DELETE FROM DBSys.DDS_Period WHERE PYear = 2027");
+    clock_.Set(core::EncodeDateTime(2027, 1, 1, 0, 10, 0));
+    const auto again = admin::SeedFirmData(*session_, Demo());
+    EXPECT_EQ(again.CodeRows, 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDS_Period"), 12);
+}
+
 TEST_F(FirmSeedTest, AFirmWithItsOwnLevelsKeepsItsChart) {
     admin::SeedFirmData(*session_, Demo());
     Db().Execute("DELETE FROM DBPelva.MA");

@@ -123,11 +123,13 @@ std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const s
                         {"Mas", FieldType::String, 1},      {"SARH", FieldType::String, 60}};
     out->CreateDataSet();
 
-    // Every batch of an article given with a closing ".": "100." is 100 and 100.*.
+    // Every batch of an article given with a closing ".": "100." is 100 and its lots 100.*; a
+    // code without "." takes its own lots only, not the lots of a lot (100.1.3 is 100.1's).
     std::string code = core::Trim(article);
     const bool batches = !code.empty() && code.back() == '.';
     if (batches)
         code.pop_back();
+    const bool directLots = batches && code.find('.') == std::string::npos;
     const std::string year = from.substr(0, 4);
     double openQty = 0, openSum = 0, inQty = 0, inSum = 0, outQty = 0, outSum = 0;
     int rows = 0;
@@ -135,8 +137,12 @@ std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const s
         const std::string sk = "An" + std::to_string(a.WarehouseLevel);
         const std::string mt = "An" + std::to_string(a.ArticleLevel);
         const auto pathOf = [&](const std::string& p) {
-            return p + "Smetka = :sm AND " + p + sk + " = :skl AND (" + p + mt + " = :mat" +
-                   (batches ? " OR " + p + mt + " LIKE :pat ESCAPE '\\'" : "") + ")";
+            std::string lots;
+            if (batches)
+                lots = " OR (" + p + mt + " LIKE :pat ESCAPE '\\'" +
+                       (directLots ? " AND " + p + mt + " NOT LIKE :deep ESCAPE '\\'" : "") + ")";
+            return p + "Smetka = :sm AND " + p + sk + " = :skl AND (" + p + mt + " = :mat" + lots +
+                   ")";
         };
         const std::string path = pathOf("");
         const auto bind = [&](data::Query& q) {
@@ -145,6 +151,8 @@ std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const s
             q.ParamByName("mat").SetValue(data::Value(code));
             if (batches)
                 q.ParamByName("pat").SetValue(data::Value(LikeLiteral(code) + ".%"));
+            if (directLots)
+                q.ParamByName("deep").SetValue(data::Value(LikeLiteral(code) + ".%.%"));
         };
         // The opening: the year's opening balances, then the lines of the year before the period.
         {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/SessionId.h"
 #include "common/WorkSession.h"
 #include "platform/core/DateTime.h"
@@ -436,6 +437,24 @@ TEST_P(StockAtDateReport, GrossProfitByArticle) {
     EXPECT_EQ(Texts("SumProfit"), std::vector<std::string>{"6.00"});
     EXPECT_EQ(Texts("QRLabel3"), std::vector<std::string>{"от 01.03.2012 до 31.03.2012"});
     EXPECT_EQ(Texts("GrupaExpr"), std::vector<std::string>{"№5-Крепежи"});
+}
+
+// 3218 on a fresh firm: the accounts it reads unless set otherwise are in the seeded chart.
+TEST_P(StockAtDateReport, GrossProfitsDefaultAccountsAreInTheSeededChart) {
+    const struct {
+        const char* account;
+        const char* name;
+    } cases[] = {
+        {"411", "Клиенти"},
+        {"7021", "Приходи от продажби на стоки"},
+        {"6061", "Отчетна стойност на продадените стоки"},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        EXPECT_TRUE(common::KartNoToName("FBDATA", "MS", "MS_Text", c.account, name, true))
+            << c.account;
+        EXPECT_EQ(name, c.name) << c.account;
+    }
 }
 
 // 720: by group, an article without one under "Без зададена група", and by name in the

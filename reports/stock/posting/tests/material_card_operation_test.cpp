@@ -1,6 +1,7 @@
 // The stock movement card's server operation on both roads: one row per posting line of the
 // article in the warehouse over the period, the totals row with the opening and the period's
-// receipts and issues, batches taken with the article's closing ".", and refused parameters.
+// receipts and issues, batches taken with the article's closing "." (an article's direct lots
+// only), and refused parameters.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,6 +89,38 @@ TEST_P(MaterialCardOperation, LinesOfThePeriodThenTheOpeningAndTotals) {
     ASSERT_TRUE(Card("100", true, rows, size, idx));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows.back().Sarh, "7@34");
+}
+
+// Without batches an article without "." takes its own lots, not the lots of a lot: 100.7.3
+// belongs to 100.7's card, in the opening as in the period's lines.
+TEST_P(MaterialCardOperation, AnArticleTakesItsDirectLotsOnly) {
+    Move({"304", "1", "100"}, {"401", "", ""}, 10, 1, "05.03.2024");
+    Move({"304", "1", "100.7"}, {"401", "", ""}, 20, 2, "06.03.2024");
+    Move({"304", "1", "100.7.3"}, {"401", "", ""}, 40, 4, "07.03.2024");
+    Move({"304", "1", "100.7.3"}, {"401", "", ""}, 80, 8, "10.02.2024"); // the opening
+    Move({"304", "1", "100.7"}, {"401", "", ""}, 160, 16, "11.02.2024");
+    Move({"304", "1", "1000"}, {"401", "", ""}, 320, 32, "08.03.2024"); // another article
+
+    const struct {
+        const char* article;
+        std::size_t rows;
+        double openQty, openSum;
+        const char* receipts;
+    } cases[] = {
+        {"100", 3, 16, 160, "3@30"},
+        {"100.", 3, 16, 160, "3@30"},
+        {"100.7", 3, 24, 240, "6@60"},
+        {"100.7.3", 2, 8, 80, "4@40"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Row> rows;
+        std::int64_t size = 0, idx = 0;
+        ASSERT_TRUE(Card(c.article, true, rows, size, idx)) << c.article;
+        ASSERT_EQ(rows.size(), c.rows) << c.article;
+        EXPECT_DOUBLE_EQ(rows.back().PriKol, c.openQty) << c.article;
+        EXPECT_DOUBLE_EQ(rows.back().PriSto, c.openSum) << c.article;
+        EXPECT_EQ(rows.back().Sarh, c.receipts) << c.article;
+    }
 }
 
 TEST_P(MaterialCardOperation, MissingParametersAreRefused) {
