@@ -6,6 +6,7 @@
 #include "bank/OpenStatementEntry.h"
 #include "bank/OpenStatementProcessing.h"
 #include "bank/TBUJET_FRM.h"
+#include "bank/TBankCodes_FRM.h"
 #include "bank/TBudjPlatejno_Frm.h"
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank2Lv.h"
@@ -16,6 +17,7 @@
 #include "bank/posting/OneStepPosting.h"
 #include "documents/DocumentKinds.h"
 #include "documents/EntryWrappers.h"
+#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
@@ -75,6 +77,7 @@ void RegisterBankFeatures() {
                                       return f;
                                   });
     RegisterBudgetCatalogCards();
+    features::RegisterFeatureWindow<TBankCodes_FRM>("TBankCodes_FRM");
     features::RegisterFeatureForm("TBudjPlatejno_Frm",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner == nullptr)

@@ -14,6 +14,7 @@
 #include "cash/OpenItemPicks.h"
 #include "cash/OpenLevaCashOrder.h"
 #include "cash/ProvisionsReport.h"
+#include "cash/TAvansovOtchNapr_Frm.h"
 #include "cash/TfmAvOtchet.h"
 #include "cash/TfmQuickPay.h"
 #include "cash/TfmValOtchet.h"
@@ -21,6 +22,7 @@
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
+#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/OpenItemFetch.h"
 #include "platform/data/Session.h"
@@ -65,6 +67,7 @@ void RegisterCashFeatures() {
     RegisterQuickPayment();
     RegisterAdvanceReport();
     RegisterCurrencyAdvanceReport();
+    features::RegisterFeatureWindow<TAvansovOtchNapr_Frm>("TAvansovOtchNapr_Frm");
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };

@@ -4,6 +4,7 @@
 
 #include "catalogs/CodeListCards.h"
 #include "catalogs/IntrastatCards.h"
+#include "catalogs/LabelAndDocumentCards.h"
 #include "catalogs/TFmKart_Customer.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "catalogs/TFmKart_Skld.h"
@@ -48,6 +49,13 @@ void RegisterCatalogFeatures() {
     features::RegisterFeatureWindow<TFmKart_UslDost>("TFmKart_UslDost");
     features::RegisterFeatureWindow<TFmKart_VidTransport>("TFmKart_VidTransport");
     features::RegisterFeatureWindow<TFmKart_SmPoZvena>("TFmKart_SmPoZvena");
+    features::RegisterFeatureWindow<TBarCodeLang_Frm>("TBarCodeLang_Frm");
+    features::RegisterFeatureWindow<TKartContent_Frm>("TKartContent_Frm");
+    features::RegisterFeatureWindow<TKart_MadeIn_Frm>("TKart_MadeIn_Frm");
+    features::RegisterFeatureWindow<TKart_Papki_Frm>("TKart_Papki_Frm");
+    features::RegisterFeatureWindow<TKartVidDoc_Frm>("TKartVidDoc_Frm");
+    features::RegisterFeatureWindow<TKart_DDSRejim_Frm>("TKart_DDSRejim_Frm");
+    features::RegisterFeatureWindow<TKartSvText_Frm>("TKartSvText_Frm");
     // The accounts of the units: the two-level card with the caption, modal, then freed.
     features::RegisterFeatureProcedure("OpenAccountsByUnitCard", [](features::FeatureCall& call) {
         auto card = ui::MakeForm<TFmKart_SmPoZvena>();

@@ -39,6 +39,18 @@ template <class T> void RegisterFormCard(const char* name) {
         });
 }
 
+template <class T> void RegisterPriceForm(const char* name) {
+    features::RegisterFeatureForm(
+        name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            T& form = features::CreateFeatureForm<T>(owner);
+            ApplyRowTag(form, call);
+            for (const auto& [set, value] : call.Sets)
+                if (set == "UslugiFL")
+                    form.UslugiFL = value.AsBoolean();
+            return form;
+        });
+}
+
 } // namespace
 
 void RegisterCatalogFormFeatures() {
@@ -63,15 +75,8 @@ void RegisterCatalogFormFeatures() {
     RegisterFormCard<TFmKart_price>("TFmKart_price");
     RegisterFormCard<TFormValutenKurs>("TFormValutenKurs");
     // The prices of the materials, or of the services with UslugiFL.
-    features::RegisterFeatureForm(
-        "TFormPrice", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            auto& form = features::CreateFeatureForm<TFormPrice>(owner);
-            ApplyRowTag(form, call);
-            for (const auto& [name, value] : call.Sets)
-                if (name == "UslugiFL")
-                    form.UslugiFL = value.AsBoolean();
-            return form;
-        });
+    RegisterPriceForm<TFormPrice>("TFormPrice");
+    RegisterPriceForm<TKartPriceUSL_Frm>("TKartPriceUSL_Frm");
     RegisterFormCard<TKartMatPics_Frm>("TKartMatPics_Frm");
     RegisterFormCard<TForm815>("TForm815");
     RegisterFormCard<TFmF_Struct>("TFmF_Struct");

@@ -48,6 +48,12 @@ TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     };
 }
 
+TKartPriceUSL_Frm::TKartPriceUSL_Frm(ui::Component* owner) : TFormPrice(owner) {
+    SetName("KartPriceUSL_Frm");
+    SetCaption("Цени на услуги");
+    UslugiFL = true;
+}
+
 TFormPrice::~TFormPrice() {
     PriceGrid.SetDataSet(nullptr);
 }

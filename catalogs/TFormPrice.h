@@ -48,4 +48,10 @@ private:
     std::string kind_;
 };
 
+// The prices of the services under their own menu row.
+class TKartPriceUSL_Frm : public TFormPrice {
+public:
+    explicit TKartPriceUSL_Frm(ui::Component* owner);
+};
+
 } // namespace catalogs

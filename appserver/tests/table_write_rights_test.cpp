@@ -39,6 +39,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "PKOValNpr502", 4, 802, 881},
     {"DBKart", "PKOValNprKt", 4, 802, 881},
     {"DBKart", "NprVPKO", 4, 802, 881},
+    {"DBKart", "KodAVOtchet", 6, 67, 699}, // the advance report's directions
     // The bank posting directions.
     {"DBKart", "Bank1LvNprDt", 6, 67, 695},
     {"DBKart", "Bank1LvNprKt", 6, 67, 695},
@@ -50,6 +51,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "Budj_Org", 4, 708, 7081},
     {"DBKart", "Wid_Pl", 4, 708, 7082},
     {"DBKart", "Wid_Budj_Ska", 4, 708, 7083},
+    {"DBKart", "BGBanks", 4, 702, 787}, // the national bank codes
     // The budget's rows and its caption languages.
     {"DBSys", "BUJET", 4, 950, 951},
     {"DBSys", "BUJET", 3, 955, 9551},
@@ -141,6 +143,15 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "MEKOTAX", 4, 1000, 1011},
     {"DBKart", "MEKOPAK", 4, 1000, 1012},
     {"DBKart", "VarMSm", 6, 67, 777},
+    // The code lists of labels and documents.
+    {"DBKart", "BarCode_Lang", 4, 701, 782},
+    {"DBKart", "Content", 4, 702, 760},
+    {"DBKart", "Kart_MadeIn", 4, 702, 761},
+    {"DBKart", "Prices_USL", 4, 702, 801},
+    {"DBKart", "Papki", 4, 801, 805},
+    {"DBKart", "MD", 4, 801, 810},
+    {"DBKart", "DDSRejim", 4, 801, 873},
+    {"DBKart", "SvobodenText", 4, 801, 876},
     // The consignment settings window.
     {"DBSys", "ConsiNastr", 4, 570, 571},
     // The provisions on receivables' settings.

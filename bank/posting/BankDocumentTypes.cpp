@@ -27,6 +27,7 @@ void RegisterBankDocumentTypes(server::TableWriteRights& writes) {
         {"DBKart", "Budj_Org", 4, 708, 7081},
         {"DBKart", "Wid_Pl", 4, 708, 7082},
         {"DBKart", "Wid_Budj_Ska", 4, 708, 7083},
+        {"DBKart", "BGBanks", 4, 702, 787}, // the national bank codes
     });
 }
 

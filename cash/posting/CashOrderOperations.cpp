@@ -124,6 +124,8 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
         {"DBKart", "PKOValNprKt", 4, 802, 881},
         {"DBKart", "NprVPKO", 4, 802, 881},
     });
+    // Направления на авансовия отчет.
+    writes.Allow({{"DBKart", "KodAVOtchet", 6, 67, 699}});
 }
 
 } // namespace cash

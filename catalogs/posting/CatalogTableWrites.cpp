@@ -71,6 +71,14 @@ void RegisterCatalogTableWrites(server::TableWriteRights& writes) {
         {"DBKart", "MEKOTAX", 4, 1000, 1011},
         {"DBKart", "MEKOPAK", 4, 1000, 1012},
         {"DBKart", "VarMSm", 6, 67, 777}, // Варианти на осчетоводяване по сметки
+        {"DBKart", "BarCode_Lang", 4, 701, 782}, // Езици на баркод етикетите
+        {"DBKart", "Content", 4, 702, 760},
+        {"DBKart", "Kart_MadeIn", 4, 702, 761},
+        {"DBKart", "Prices_USL", 4, 702, 801}, // Цени на услуги
+        {"DBKart", "Papki", 4, 801, 805},
+        {"DBKart", "MD", 4, 801, 810}, // Видове първични документи
+        {"DBKart", "DDSRejim", 4, 801, 873},
+        {"DBKart", "SvobodenText", 4, 801, 876},
     });
 }
 
