@@ -10,7 +10,8 @@ namespace server {
 OperationRegistry::OperationRegistry(const char* className,
                                      const std::vector<wire::OperationInfo>& frames,
                                      const Invoker* invokers)
-    : className_(className), frames_(frames), invokers_(invokers), slots_(frames.size()) {
+    : className_(className), frames_(frames), invokers_(invokers), slots_(frames.size()),
+      rights_(frames.size()) {
     index_.reserve(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i)
         index_.emplace(frames[i].Name, i);
@@ -19,6 +20,19 @@ OperationRegistry::OperationRegistry(const char* className,
 bool OperationRegistry::Registered(std::string_view op) const {
     const auto found = index_.find(op);
     return found != index_.end() && (slots_[found->second] != nullptr || op == kReadBatch);
+}
+
+const std::vector<OperationRight>& OperationRegistry::RightsOf(std::string_view op) const {
+    static const std::vector<OperationRight> kNone;
+    const auto found = index_.find(op);
+    return found == index_.end() ? kNone : rights_[found->second];
+}
+
+void OperationRegistry::RequireRights(std::size_t index, std::vector<OperationRight> rights) {
+    if (rights.empty())
+        throw core::Error(std::string("Операцията ") + frames_.at(index).Name +
+                          " няма права, които да я разрешават");
+    rights_.at(index) = std::move(rights);
 }
 
 void OperationRegistry::Set(std::size_t index, RawHandler handler) {
@@ -41,6 +55,7 @@ OperationRegistry::Dispatch(const CallContext& ctx, FirmSession& firm, const std
     const RawHandler handler = slots_[found->second];
     if (!handler)
         throw NotImplementedError(info.Name);
+    CheckOperationRights(firm, op, rights_[found->second]);
     CallArgs decoded(info, args);
     std::vector<net::WireValue> result;
     invokers_[found->second](handler, ctx, firm, decoded, result);
