@@ -113,8 +113,7 @@ protected:
     std::pair<bool, std::string> Call(const std::string& op, const Overrides& set) {
         const auto& frame = Frame(op);
         try {
-            server::RemoteCall(Ws().Module().ClientSQLCon.DBXConnection(), frame,
-                               Args(frame, set));
+            server::RemoteCall(Ws().Module().ClientSQLCon.DBXConnection(), frame, Args(frame, set));
             return {true, {}};
         } catch (const std::exception& e) {
             return {false, e.what()};

@@ -69,7 +69,7 @@ void CheckOperationRights(FirmSession& firm, const std::string& operation,
     const features::FeatureRow* row =
         features::FeatureTable::Builtin().Find(first.L1, first.L2, first.L3);
     const std::string name = row && !row->Text.empty() ? "„" + row->Text + "“ (" + Leaf(first) + ")"
-                                                        : "функция " + Leaf(first);
+                                                       : "функция " + Leaf(first);
     std::string text = "Нямате право на " + name;
     if (rights.size() > 1)
         text += " или на друга от функциите, които ползват тези данни";
