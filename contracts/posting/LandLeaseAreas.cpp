@@ -7,6 +7,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace contracts {
@@ -50,7 +51,8 @@ void PrepareUsedAreas(data::Query& q, data::Session& db, int year, const std::st
 
 void RegisterLandLeaseAreaOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::LandLeaseUsedAreas>(&LandLeaseUsedAreas);
+    registry.Register<op::LandLeaseUsedAreas>(
+        &LandLeaseUsedAreas, server::RightsOfFeatures({"ReportLandByMunicipality"}));
 }
 
 } // namespace contracts

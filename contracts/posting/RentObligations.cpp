@@ -17,6 +17,7 @@
 #include "platform/data/Value.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace contracts {
@@ -265,7 +266,8 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
 
 void RegisterRentObligationOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::LandLeaseRentObligations>(&LandLeaseRentObligations);
+    registry.Register<op::LandLeaseRentObligations>(
+        &LandLeaseRentObligations, server::RightsOfFeatures({"ReportOwnersByMunicipality"}));
 }
 
 } // namespace contracts

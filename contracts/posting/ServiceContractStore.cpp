@@ -25,6 +25,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace contracts {
@@ -449,7 +450,8 @@ void RegisterServiceContractStore(server::TServerMethods1Registry& registry) {
     ledger::RegisterDocumentType(ContractStopType());
     ledger::RegisterDocumentType(InvoicingSummaryType());
     registry.Register<op::ServiceContractWrite>(&ServiceContractWrite);
-    registry.Register<op::ServiceContractLines>(&ServiceContractLines);
+    registry.Register<op::ServiceContractLines>(&ServiceContractLines,
+                                                server::RightsOfFeatures({"TFmKart_UslDog"}));
     registry.Register<op::RunningServiceContracts>(&RunningServiceContracts);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -218,8 +219,12 @@ void RegisterBalanceOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SaldS>(&SaldS);
     registry.Register<op::SaldK>(&SaldK);
     registry.Register<op::OborotiKymDataZaMesec>(&OborotiKymDataZaMesec);
-    registry.Register<op::Get12SaldaForSmetka>(&Get12SaldaForSmetka);
-    registry.Register<op::Get12SaldaForSmetki>(&Get12SaldaForSmetki);
+    // The quick payment, the set-off and the advance reports read the balances of one account.
+    registry.Register<op::Get12SaldaForSmetka>(
+        &Get12SaldaForSmetka,
+        server::RightsOfFeatures({"TfmQuickPay", "TfmPrisZad", "TfmAvOtchet", "TfmValOtchet"}));
+    registry.Register<op::Get12SaldaForSmetki>(
+        &Get12SaldaForSmetki, server::RightsOfFeatures({"RunCurrencyRevaluation"}));
 }
 
 } // namespace ledger

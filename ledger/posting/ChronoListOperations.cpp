@@ -12,6 +12,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -122,7 +123,8 @@ bool ARepHOP(const server::CallContext& /*ctx*/, server::FirmSession& firm, cons
 
 void RegisterChronoListOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::ARepHOP>(&ARepHOP);
+    registry.Register<op::ARepHOP>(
+        &ARepHOP, server::RightsOfFeatures({"CallAskPartialChronologicalRegister"}));
 }
 
 } // namespace ledger

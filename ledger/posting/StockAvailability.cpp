@@ -20,6 +20,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -796,7 +797,8 @@ bool GetNalichnost(const server::CallContext& /*ctx*/, server::FirmSession& firm
 
 void RegisterStockAvailability(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::GetNalichnost>(&GetNalichnost);
+    // The stock pick list of the document windows.
+    registry.Register<op::GetNalichnost>(&GetNalichnost, server::RightsOfMenuGroup(1));
     registry.Register<op::NalKumData>(&NalKumData);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -78,7 +79,8 @@ void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry) 
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::OborotiR>(&OborotiR);
     registry.Register<op::Rep833>(&Rep833);
-    registry.Register<op::GlavnaKniga>(&GlavnaKniga);
+    registry.Register<op::GlavnaKniga>(&GlavnaKniga,
+                                       server::RightsOfFeatures({"AskGeneralLedger"}));
 }
 
 } // namespace ledger

@@ -7,6 +7,7 @@
 #include <sodium.h>
 
 #include "platform/net/CallControl.h"
+#include "platform/net/ErrorText.h"
 #include "platform/net/NetErrors.h"
 
 namespace net {
@@ -52,7 +53,7 @@ std::string LocalServer::Connect(const std::string& user, const std::string& pas
     try {
         ok = auth && auth(ConnectRequest{user, password, kLocalPeer});
     } catch (const AuthenticationError& e) {
-        throw AuthenticationError(std::string("Remote error: ") + e.what());
+        throw AuthenticationError(std::string("Remote error: ") + BoundedErrorText(e.what()));
     } catch (...) {
         ok = false;
     }
@@ -109,7 +110,7 @@ std::vector<WireValue> LocalServer::CallInParts(const std::string& token,
     } catch (const std::exception& e) {
         if (refused)
             std::rethrow_exception(refused);
-        throw RemoteError(e.what());
+        throw RemoteError(BoundedErrorText(e.what()));
     } catch (...) {
         if (refused)
             std::rethrow_exception(refused);

@@ -24,6 +24,7 @@
 #include "platform/core/MemoryBudget.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/CallParts.h"
+#include "platform/net/ErrorText.h"
 #include "platform/net/FrameGate.h"
 #include "platform/net/GrpcSetup.h"
 #include "platform/net/WireProto.h"
@@ -183,7 +184,7 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         try {
             ok = authenticator && authenticator(r);
         } catch (const AuthenticationError& e) {
-            return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, e.what());
+            return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, BoundedErrorText(e.what()));
         } catch (...) {
             ok = false;
         }
@@ -365,7 +366,8 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             share->Hold(2 * replyBytes);
             ToProto(out, *reply->mutable_values());
         } catch (const std::exception& e) {
-            return grpc::Status(grpc::StatusCode::UNKNOWN, e.what());
+            // The handler logs the whole text; a text of megabytes would not reach the caller.
+            return grpc::Status(grpc::StatusCode::UNKNOWN, BoundedErrorText(e.what()));
         } catch (...) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, "Неочаквана грешка на сървъра");
         }

@@ -16,6 +16,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace production {
 
@@ -285,8 +286,10 @@ PlanStockTables ReadPlanStockTables(data::Session& db, core::DateTime date,
 void RegisterPlanOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Prod_ExplodeLevel>(&Prod_ExplodeLevel);
-    registry.Register<op::Prod_PlanStocks>(&Prod_PlanStocks);
-    registry.Register<op::Prod_OpenOrderQuantities>(&Prod_OpenOrderQuantities);
+    registry.Register<op::Prod_PlanStocks>(
+        &Prod_PlanStocks, server::RightsOfFeatures({"TPrPlanProiz", "RunMaterialNeedsPlan"}));
+    registry.Register<op::Prod_OpenOrderQuantities>(&Prod_OpenOrderQuantities,
+                                                    server::RightsOfFeatures({"TPrPlanProiz"}));
 }
 
 } // namespace production

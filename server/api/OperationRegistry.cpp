@@ -2,6 +2,7 @@
 #include "server/api/OperationRegistry.h"
 
 #include "platform/core/Error.h"
+#include "platform/net/ErrorText.h"
 #include "platform/net/WireBatch.h"
 #include "server/api/ServerErrors.h"
 
@@ -10,7 +11,8 @@ namespace server {
 OperationRegistry::OperationRegistry(const char* className,
                                      const std::vector<wire::OperationInfo>& frames,
                                      const Invoker* invokers)
-    : className_(className), frames_(frames), invokers_(invokers), slots_(frames.size()) {
+    : className_(className), frames_(frames), invokers_(invokers), slots_(frames.size()),
+      rights_(frames.size()) {
     index_.reserve(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i)
         index_.emplace(frames[i].Name, i);
@@ -19,6 +21,19 @@ OperationRegistry::OperationRegistry(const char* className,
 bool OperationRegistry::Registered(std::string_view op) const {
     const auto found = index_.find(op);
     return found != index_.end() && (slots_[found->second] != nullptr || op == kReadBatch);
+}
+
+const std::vector<OperationRight>& OperationRegistry::RightsOf(std::string_view op) const {
+    static const std::vector<OperationRight> kNone;
+    const auto found = index_.find(op);
+    return found == index_.end() ? kNone : rights_[found->second];
+}
+
+void OperationRegistry::RequireRights(std::size_t index, std::vector<OperationRight> rights) {
+    if (rights.empty())
+        throw core::Error(std::string("Операцията ") + frames_.at(index).Name +
+                          " няма права, които да я разрешават");
+    rights_.at(index) = std::move(rights);
 }
 
 void OperationRegistry::Set(std::size_t index, RawHandler handler) {
@@ -41,6 +56,7 @@ OperationRegistry::Dispatch(const CallContext& ctx, FirmSession& firm, const std
     const RawHandler handler = slots_[found->second];
     if (!handler)
         throw NotImplementedError(info.Name);
+    CheckOperationRights(firm, op, rights_[found->second]);
     CallArgs decoded(info, args);
     std::vector<net::WireValue> result;
     invokers_[found->second](handler, ctx, firm, decoded, result);
@@ -72,7 +88,9 @@ OperationRegistry::DispatchReadBatch(const CallContext& ctx, FirmSession& firm,
             reply.Values = Dispatch(ctx, firm, call.Operation, call.Args);
         } catch (const std::exception& e) {
             reply.Failed = true;
-            reply.Error = e.what();
+            reply.Error = net::BoundedErrorText(e.what());
+            if (reply.Error != e.what())
+                firm.Log("CallError", call.Operation + " (в пакет): " + e.what());
         }
         replies.push_back(std::move(reply));
     }

@@ -12,6 +12,7 @@
 #include "server/api/CallArgs.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/WireArgs.h"
 
 namespace server {
@@ -33,11 +34,14 @@ public:
     const char* ClassName() const { return className_; }
     // Whether the operation is known and has a handler.
     bool Registered(std::string_view op) const;
+    // The rights of which the caller must hold one (none: the handler checks what it needs).
+    const std::vector<OperationRight>& RightsOf(std::string_view op) const;
 
     // Runs the operation's handler with args (in the operation's order) and returns the var
     // parameters in order, then the result. Throws BadCallError for an unknown operation or
     // arguments of the wrong number or types, NotImplementedError naming an operation without
-    // a handler; the handler's own exceptions pass through.
+    // a handler, RightError when the operation names rights and the caller holds none of them;
+    // the handler's own exceptions pass through.
     std::vector<net::WireValue> Dispatch(const CallContext& ctx, FirmSession& firm,
                                          const std::string& op,
                                          const std::vector<net::WireValue>& args) const;
@@ -50,6 +54,9 @@ public:
 protected:
     // Throws core::Error when the slot is taken (two owners of one operation).
     void Set(std::size_t index, RawHandler handler);
+    // The operation is refused before its handler runs unless the caller holds one of rights
+    // (an administrator holds all). Throws core::Error for an empty list.
+    void RequireRights(std::size_t index, std::vector<OperationRight> rights);
 
 private:
     // Each call of the batch through Dispatch; a call's error is its reply. A call that is not
@@ -61,6 +68,7 @@ private:
     const std::vector<wire::OperationInfo>& frames_;
     const Invoker* invokers_;
     std::vector<RawHandler> slots_;
+    std::vector<std::vector<OperationRight>> rights_;
     std::unordered_map<std::string_view, std::size_t> index_;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace analysis {
@@ -313,15 +314,22 @@ bool Popylvane_Tabl_InterktvRealiz(const server::CallContext& ctx, server::FirmS
 
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Popylvane_Tabl_IntrktvProd>(&Popylvane_Tabl_IntrktvProd);
-    registry.Register<op::Popylvane_Tabl_InterktvRealiz>(&Popylvane_Tabl_InterktvRealiz);
-    registry.Register<op::Popylvane_Tabl_IntrktvZaqvka>(&Popylvane_Tabl_IntrktvZaqvka);
-    registry.Register<op::IntrktvZaqvka_Nali4nost>(&IntrktvZaqvka_Nali4nost);
+    registry.Register<op::Popylvane_Tabl_IntrktvProd>(
+        &Popylvane_Tabl_IntrktvProd, server::RightsOfFeatures({"TInteraktivProd_frm"}));
+    registry.Register<op::Popylvane_Tabl_InterktvRealiz>(
+        &Popylvane_Tabl_InterktvRealiz, server::RightsOfFeatures({"TInteraktivRealiz_frm"}));
+    registry.Register<op::Popylvane_Tabl_IntrktvZaqvka>(
+        &Popylvane_Tabl_IntrktvZaqvka, server::RightsOfFeatures({"TInteraktivZaiavka_frm"}));
+    registry.Register<op::IntrktvZaqvka_Nali4nost>(
+        &IntrktvZaqvka_Nali4nost, server::RightsOfFeatures({"TInteraktivZaiavka_frm"}));
     registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);
     registry.Register<op::OrderProductionQuantities>(&OrderProductionQuantities);
-    registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(&Popylvane_Tabl_IntrktvZadyl);
-    registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
-    registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
+    registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(
+        &Popylvane_Tabl_IntrktvZadyl, server::RightsOfFeatures({"TInteraktivZadal_frm"}));
+    registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal,
+                                                 server::RightsOfFeatures({"TInteraktivNal_frm"}));
+    registry.Register<op::Popylva_EdCena_InterNal>(
+        &Popylva_EdCena_InterNal, server::RightsOfFeatures({"TInteraktivNal_frm"}));
     RegisterTradeReportOperations(registry);
     RegisterMonthlyTransferOperations(registry);
     RegisterOrderBatchOperations(registry);

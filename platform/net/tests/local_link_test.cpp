@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Text.h"
+#include "platform/net/ErrorText.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/RpcClient.h"
 
@@ -20,6 +22,8 @@ std::shared_ptr<net::LocalServer> MakeServer(std::vector<std::string>* closed = 
                          const std::string& op, const std::vector<net::WireValue>& args) {
         if (op == "Fail")
             throw std::runtime_error("Отказано: " + cls);
+        if (op == "Quote")
+            throw std::runtime_error("Невалидна стойност: " + *args.at(0).Get<std::string>());
         std::vector<net::WireValue> out = args;
         out.push_back(net::WireValue(info.User + "/" + op));
         return out;
@@ -61,6 +65,45 @@ TEST(LocalLinkTest, CallsReachTheHandlerAndErrorsComeBackAsRemoteErrors) {
     c.Close();
     EXPECT_EQ(closed, std::vector<std::string>{"u"});
     EXPECT_THROW(c.Call("K", "Echo", {}), net::ConnectionError);
+}
+
+// The in-process road cuts an error that quotes a huge input as the network does.
+TEST(LocalLinkTest, AnErrorQuotingAHugeInputArrivesShortened) {
+    auto server = MakeServer();
+    net::RpcClient c;
+    c.ConnectLocal(server, "u", "парола");
+    std::string huge;
+    while (huge.size() < 2 * 1024 * 1024)
+        huge += "щ";
+    try {
+        c.Call("K", "Quote", {net::WireValue(huge)});
+        FAIL() << "no error";
+    } catch (const net::RemoteError& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("Невалидна стойност: щщщ", 0), 0u);
+        EXPECT_LE(core::Length(text), net::kMaxErrorChars + 80);
+        EXPECT_TRUE(core::IsValidUtf8(text));
+    }
+}
+
+// Texts within the bound pass unchanged; longer ones are cut between characters, never inside
+// a two-byte letter, whatever the byte at the cut.
+TEST(LocalLinkTest, ErrorTextsAreCutOnACharacterBoundary) {
+    const std::string shortText = "Нямате право на „Главна книга“";
+    EXPECT_EQ(net::BoundedErrorText(shortText), shortText);
+    const std::string exact(static_cast<std::size_t>(net::kMaxErrorChars), 'a');
+    EXPECT_EQ(net::BoundedErrorText(exact), exact);
+    std::string cyrillic;
+    for (int i = 0; i < net::kMaxErrorChars; ++i)
+        cyrillic += "ж"; // 800 bytes, 400 characters: not cut
+    EXPECT_EQ(net::BoundedErrorText(cyrillic), cyrillic);
+    for (const std::string& head : {std::string("a"), std::string()}) {
+        const std::string cut = net::BoundedErrorText(head + cyrillic + "ж");
+        EXPECT_TRUE(core::IsValidUtf8(cut)) << head.size();
+        EXPECT_EQ(core::Copy(cut, 1, net::kMaxErrorChars),
+                  core::Copy(head + cyrillic, 1, net::kMaxErrorChars));
+        EXPECT_NE(cut.find("съкратен"), std::string::npos);
+    }
 }
 
 TEST(LocalLinkTest, PushesReachTheChannelAndAServerCloseEndsIt) {

@@ -14,6 +14,8 @@
 #include <grpcpp/grpcpp.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/core/Text.h"
+#include "platform/net/ErrorText.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
 #include "platform/net/WireProto.h"
@@ -37,6 +39,8 @@ public:
             lastSession = s;
             if (op == "Fail")
                 throw std::runtime_error("Грешка в операцията " + cls + "." + op);
+            if (op == "Quote") // an error that quotes the caller's whole text
+                throw std::runtime_error("Невалидна стойност: " + *args.at(0).Get<std::string>());
             return args;
         });
         server.Listen("127.0.0.1", 0);
@@ -184,6 +188,33 @@ TEST(RpcTest, ServerErrorKeepsTheConnectionUsable) {
     auto back = c.Call("TServerMethods1", "Echo", {WireValue(std::int32_t{7})});
     ASSERT_EQ(back.size(), 1u);
     EXPECT_TRUE(back[0] == WireValue(std::int32_t{7}));
+}
+
+// An error that quotes a 2 MB input reaches the caller as a message of a few hundred characters
+// (Cyrillic cut between letters), not as a broken transport, and the session stays usable.
+TEST(RpcTest, AnErrorQuotingAHugeInputArrivesShortened) {
+    EchoServer srv;
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+    std::string huge;
+    while (huge.size() < 2 * 1024 * 1024)
+        huge += "ъ";
+    try {
+        c.Call("TServerMethods1", "Quote", {WireValue(huge)});
+        FAIL() << "the call did not fail";
+    } catch (const SessionError&) {
+        FAIL() << "not a session error";
+    } catch (const ConnectionError& e) {
+        FAIL() << "the transport lost the message: " << e.what();
+    } catch (const RemoteError& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("Невалидна стойност: ъъъ", 0), 0u) << text.substr(0, 100);
+        EXPECT_LE(core::Length(text), kMaxErrorChars + 80);
+        EXPECT_TRUE(core::IsValidUtf8(text));
+        EXPECT_NE(text.find("съкратен"), std::string::npos);
+    }
+    auto back = c.Call("TServerMethods1", "Echo", {WireValue(std::int32_t{7})});
+    ASSERT_EQ(back.size(), 1u);
 }
 
 // Values larger than one part of the wire travel in several and come back whole; a request or

@@ -10,6 +10,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/TradeOperations.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -75,7 +76,15 @@ bool SpisakProformi(const server::CallContext& /*ctx*/, server::FirmSession& fir
 
 void RegisterDocumentListOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::SpisakProformi>(&SpisakProformi);
+    // The pick list of the document windows, of the proforma register, of the reprints of orders,
+    // proformas and packing lists and of the number prompt of the currency debts reports.
+    registry.Register<op::SpisakProformi>(
+        &SpisakProformi,
+        server::JoinRights(server::RightsOfMenuGroup(1),
+                           server::RightsOfFeatures({"TFManipProf", "PrintOrderProformaOrPackList",
+                                                     "AskCustomerReceivablesCurrency",
+                                                     "AskCustomerReceivablesCurrencyTotals",
+                                                     "AskSupplierPayablesCurrency"})));
 }
 
 } // namespace trade

@@ -1,0 +1,188 @@
+// The operations that read a report's data answer only the holders of a right of a feature that
+// calls them: a user of the firm without it is refused before anything is read, on both roads,
+// and with one of the rights (granted as the rights window stores it, one Prava row) the same
+// call runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "appserver/AppServer.h"
+#include "platform/net/NetErrors.h"
+#include "server/RemoteCall.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "testing/BothModes.h"
+#include "testing/day/TestDay.h"
+
+namespace report_rights_test {
+
+using net::WireValue;
+
+constexpr int kClerk = 12;
+const char* const kClerkPassword = "x1234";
+
+// Arguments of a run that the operation accepts: position and value, the rest plain (empty
+// text, zero, false, today, no stream).
+using Overrides = std::vector<std::pair<std::size_t, WireValue>>;
+
+// Every report operation with the arguments of a run on the demo firm.
+std::map<std::string, Overrides> ReportCalls() {
+    const std::string today = testkit::TodayText();
+    const std::int32_t year = testkit::kTestYear;
+    return {
+        {"GlavnaKniga", {{0, today}, {1, "411"}}},
+        {"ARepHOP", {{0, "411"}, {14, testkit::Today()}, {15, testkit::Today()}}},
+        {"Get12SaldaForSmetka", {{0, year}, {1, "411"}}},
+        {"Get12SaldaForSmetki", {{0, year}, {1, "411"}}},
+        {"GetNalichnost", {{3, "1"}, {4, year}, {5, 7}, {6, year}}},
+        {"LandLeaseRentObligations", {{0, year}}},
+        {"LandLeaseUsedAreas", {{0, year}}},
+        {"Popylvane_Tabl_IntrktvProd", {{0, today}, {1, today}, {5, 1}}},
+        {"Popylvane_Tabl_InterktvRealiz", {{0, today}, {1, today}}},
+        {"Popylvane_Tabl_IntrktvZaqvka", {{0, today}, {1, today}, {4, 1}}},
+        {"IntrktvZaqvka_Nali4nost", {{1, today}}},
+        {"Popylvane_Tabl_IntrktvZadyl", {{1, today}, {2, today}, {3, 1}}},
+        {"Popylva_Tabl_InterNal", {{1, today}, {2, today}}},
+        {"Popylva_EdCena_InterNal", {{1, "1#" + today}}},
+        {"Prod_OpenOrderQuantities", {{0, testkit::Today()}, {1, testkit::Today()}}},
+        {"Prod_PlanStocks", {{0, testkit::Today()}}},
+        {"ServiceContractLines", {{0, "1"}}},
+        {"SpisakProformi", {{5, "F_Proformi"}}},
+    };
+}
+
+WireValue Plain(server::wire::Type t) {
+    using server::wire::Type;
+    switch (t) {
+    case Type::Text:
+        return WireValue(std::string());
+    case Type::Int32:
+        return WireValue(std::int32_t{0});
+    case Type::Int64:
+        return WireValue(std::int64_t{0});
+    case Type::Bool:
+        return WireValue(false);
+    case Type::Double:
+        return WireValue(0.0);
+    case Type::UInt16:
+        return WireValue(std::uint16_t{0});
+    case Type::DateTime:
+        return WireValue(testkit::Today());
+    case Type::Currency:
+        return WireValue(core::Currency());
+    default:
+        return WireValue();
+    }
+}
+
+const server::wire::OperationInfo& Frame(const std::string& op) {
+    for (const auto& f : server::TServerMethods1Operations())
+        if (op == f.Name)
+            return f;
+    throw core::Error("no operation " + op);
+}
+
+std::vector<WireValue> Args(const server::wire::OperationInfo& frame, const Overrides& set) {
+    std::vector<WireValue> args;
+    for (const auto& p : frame.Params)
+        args.push_back(Plain(p.WireType));
+    for (const auto& [i, v] : set)
+        args.at(i) = v;
+    return args;
+}
+
+class ReportRights : public testkit::BothModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(kClerk, "Иван Петров", kClerkPassword, false, {appserver::kDemoFirmId},
+                       false);
+        // A right of no report: the user enters the firm with it.
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 4, 802, 855);"
+                        "INSERT INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Дребно')");
+    }
+    void SetUp() override {
+        BothModes::SetUp();
+        Relogin({kClerk, kClerkPassword, appserver::kDemoFirmId});
+    }
+    // The call's reply, or the server's text of its refusal.
+    std::pair<bool, std::string> Call(const std::string& op, const Overrides& set) {
+        const auto& frame = Frame(op);
+        try {
+            server::RemoteCall(Ws().Module().ClientSQLCon.DBXConnection(), frame, Args(frame, set));
+            return {true, {}};
+        } catch (const std::exception& e) {
+            return {false, e.what()};
+        }
+    }
+    void Grant(const server::OperationRight& r) {
+        Server().FirmExec("INSERT INTO DBPelva.Prava (Spotr_Id, Spotr_L1, Spotr_L2, Spotr_L3) "
+                          "VALUES (" +
+                          std::to_string(kClerk) + ", " + std::to_string(r.L1) + ", " +
+                          std::to_string(r.L2) + ", " + std::to_string(r.L3) + ")");
+    }
+    void RevokeAll() {
+        Server().FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = " + std::to_string(kClerk) +
+                          " AND Spotr_L1 <> 4");
+    }
+    const server::TServerMethods1Registry& Registry() { return Server().Server().Operations(); }
+};
+
+// The operations that name rights are exactly the report operations of the table above: a new
+// one gets its run here, and none of the table is left without rights.
+TEST_P(ReportRights, EveryReportOperationNamesItsRights) {
+    std::set<std::string> guarded;
+    for (const auto& f : server::TServerMethods1Operations())
+        if (!Registry().RightsOf(f.Name).empty())
+            guarded.insert(f.Name);
+    std::set<std::string> listed;
+    for (const auto& [op, args] : ReportCalls())
+        listed.insert(op);
+    EXPECT_EQ(guarded, listed);
+}
+
+TEST_P(ReportRights, WithoutTheRightRefusedWithOneRunning) {
+    for (const auto& [op, set] : ReportCalls()) {
+        SCOPED_TRACE(op);
+        const auto& rights = Registry().RightsOf(op);
+        ASSERT_FALSE(rights.empty());
+        const auto refused = Call(op, set);
+        EXPECT_FALSE(refused.first);
+        EXPECT_NE(refused.second.find("Нямате право на"), std::string::npos) << refused.second;
+
+        // The last of the rights, so that not only the first one counts.
+        Grant(rights.back());
+        const auto ran = Call(op, set);
+        EXPECT_TRUE(ran.first) << ran.second;
+        RevokeAll();
+    }
+}
+
+// The refusal names the feature by its menu text and the leaf that the administrator grants.
+TEST_P(ReportRights, RefusalNamesTheFeature) {
+    const auto refused = Call("GlavnaKniga", ReportCalls().at("GlavnaKniga"));
+    ASSERT_FALSE(refused.first);
+    EXPECT_NE(refused.second.find("„Главна книга“ (3/308/835)"), std::string::npos)
+        << refused.second;
+    // A right of another report does not open it.
+    Grant({3, 567, 568});
+    EXPECT_FALSE(Call("GlavnaKniga", ReportCalls().at("GlavnaKniga")).first);
+}
+
+// The administrator holds every right without rows of their own.
+TEST_P(ReportRights, AdministratorRunsEvery) {
+    Relogin({});
+    for (const auto& [op, set] : ReportCalls()) {
+        SCOPED_TRACE(op);
+        const auto ran = Call(op, set);
+        EXPECT_TRUE(ran.first) << ran.second;
+    }
+}
+
+PELVA_BOTH_MODES(ReportRights);
+
+} // namespace report_rights_test
