@@ -164,6 +164,21 @@ TEST_P(SalesAnalysisWindow, AClickAndACtrlClickChooseTwoCustomers) {
     EXPECT_EQ(f->LFil.Caption(), "Име контрагент: K2 name,");
 }
 
+// A stored document head without rows: the user is told it is left out, and the table is built
+// from the others.
+TEST_P(SalesAnalysisWindow, ADocumentWithoutRowsIsToldAndLeftOut) {
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+         "(2024, 3, 725, 900, 1, '999', '2024-03-20')");
+    auto f = Open("Покупки");
+    Period(*f, "01.03.2024", "31.03.2024");
+    Request(*f, 3);
+    ASSERT_EQ(f->Fills(), 1);
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за документ 999Арх.Nom:900-1\n\rТози документ "
+                                     "няма да бъде включен в справката!");
+    EXPECT_EQ(f->Label9.Caption(), "Справка по Контрагенти");
+    EXPECT_EQ(f->Level().RecordCount(), 0);
+}
+
 TEST_P(SalesAnalysisWindow, SearchFindsTheFirstCellThenTheNextByF3) {
     auto f = Open("Продажби");
     Period(*f, "01.03.2024", "31.03.2024");
