@@ -2,8 +2,10 @@
 #include "analysis/accounts/TurnoverNavigation.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
 namespace analysis {
@@ -156,10 +158,8 @@ std::string SelectionText(const LevelState& s) {
 }
 
 int AnalyticDepth(const std::string& answer) {
-    const std::string t = core::Trim(answer);
-    if (t.size() == 1 && t[0] >= '1' && t[0] <= '5')
-        return t[0] - '0';
-    return 1;
+    const std::optional<int> n = core::TryStrToInt(core::Trim(answer));
+    return n && *n >= 0 && *n <= 5 ? *n : 0;
 }
 
 } // namespace analysis

@@ -73,7 +73,7 @@ LevelButtons ButtonsFor(int level, int flag, bool userFilter, bool analyticGrid,
 // The selection text under the caption: "по сметка: 411/K1 -> 501 за дата: 01.03.2024".
 std::string SelectionText(const LevelState& s);
 
-// The depth of "Ан. оборотна": 1..5, any other answer 1.
+// The depth of "Ан. оборотна": a whole number 0..5, any other answer 0 (the accounts alone).
 int AnalyticDepth(const std::string& answer);
 
 } // namespace analysis

@@ -528,11 +528,12 @@ bool TInteraktivProd_frm::FillTable() {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
+    std::string leftOut;
     try {
         if (!common::ConnectedServer().Popylvane_Tabl_IntrktvProd(
                 Trimmed(Bdate.Text()), Trimmed(EDate.Text()), Doc, Table_Name, ISession, Vid,
                 Partidi.Checked(), filterIdx, filterValue, !CB_Fil_Plateno.Checked(), stream, size,
-                idx) ||
+                idx, leftOut) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
             rows.reset();
     } catch (const std::exception&) {
@@ -541,6 +542,9 @@ bool TInteraktivProd_frm::FillTable() {
     ui::CloseProgress();
     if (!rows)
         return false;
+    // The documents the table leaves out, each with its reason.
+    if (!leftOut.empty())
+        ui::ShowPlainMessage(leftOut);
     DBGrid1.SetDataSet(nullptr);
     level_->Close();
     totals_->Close();

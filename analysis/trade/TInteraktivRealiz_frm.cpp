@@ -205,11 +205,11 @@ bool TInteraktivRealiz_frm::FillTable() {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
-    std::string why;
+    std::string why, leftOut;
     try {
         if (!common::ConnectedServer().Popylvane_Tabl_InterktvRealiz(
                 core::Trim(Bdate.Text()), core::Trim(EDate.Text()), Doc, Table_Name, ISession, 0,
-                Partidi.Checked(), stream, size, idx) ||
+                Partidi.Checked(), stream, size, idx, leftOut) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
             rows.reset();
     } catch (const std::exception& e) {
@@ -221,6 +221,9 @@ bool TInteraktivRealiz_frm::FillTable() {
         ui::ShowPlainMessage(why.empty() ? kRealisationFailed : why);
         return false;
     }
+    // The documents the table leaves out, each with its reason.
+    if (!leftOut.empty())
+        ui::ShowPlainMessage(leftOut);
     DBGrid1.SetDataSet(nullptr);
     level_->Close();
     totals_->Close();

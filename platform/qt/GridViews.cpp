@@ -126,11 +126,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || detached_)
             return {};
-        // The rows of a multi-row selection are drawn in the selection's colours.
-        if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && !IsFooter(index.row()) &&
-            grid_.RowSelected(index.row()))
-            return role == Qt::BackgroundRole ? QVariant(QColor(0, 0, 128))
-                                              : QVariant(QColor(Qt::white));
         const bool footer = IsFooter(index.row());
         if (role == Qt::ForegroundRole || role == Qt::FontRole || role == Qt::BackgroundRole ||
             role == Qt::TextAlignmentRole) {
@@ -605,8 +600,15 @@ private:
             q_->setSelectionBehavior(QAbstractItemView::SelectItems);
         }
     }
-    // The current row of the view is the dataset's current row.
+    // The current row of the view is the dataset's current row. A multi-select grid keeps its
+    // selection itself: the view selects the grid's selected rows and leaves its own mouse
+    // selection off (the clicks reach the grid with their keys held).
     void FollowCursor() {
+        const bool multi = grid_.MultiSelect();
+        const auto mode =
+            multi ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection;
+        if (q_->selectionMode() != mode)
+            q_->setSelectionMode(mode);
         int row = grid_.Row() - 1;
         int column = std::clamp(grid_.SelectedIndex(), 0,
                                 std::max(0, model_->columnCount(QModelIndex()) - 1));
@@ -616,12 +618,31 @@ private:
             return;
         }
         QModelIndex index = model_->index(row, column);
-        if (q_->selectionModel()->currentIndex() != index)
+        if (multi) {
+            if (q_->selectionModel()->currentIndex() != index)
+                q_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            FollowSelection();
+        } else if (q_->selectionModel()->currentIndex() != index) {
             q_->selectionModel()->setCurrentIndex(index, grid_.ReadOnly()
                                                              ? QItemSelectionModel::ClearAndSelect |
                                                                    QItemSelectionModel::Rows
                                                              : QItemSelectionModel::ClearAndSelect);
+        }
         q_->scrollTo(index);
+    }
+    // The selected rows of the view are the grid's selected rows.
+    void FollowSelection() {
+        const int columns = model_->columnCount(QModelIndex());
+        QItemSelection wanted;
+        for (int r = 0; r < grid_.RowCount() && columns > 0; ++r)
+            if (grid_.RowSelected(r))
+                wanted.select(model_->index(r, 0), model_->index(r, columns - 1));
+        QItemSelectionModel* sm = q_->selectionModel();
+        bool same = true;
+        for (int r = 0; r < model_->rowCount(QModelIndex()) && same; ++r)
+            same = sm->isRowSelected(r, QModelIndex()) == wanted.contains(model_->index(r, 0));
+        if (!same)
+            sm->select(wanted, QItemSelectionModel::ClearAndSelect);
     }
 
     ui::DBGrid& grid_;

@@ -49,6 +49,9 @@ void DBGrid::SetDataSet(data::DataSet* ds) {
         dataSet_->RemoveObserver(this);
     dataSet_ = ds;
     editing_ = false;
+    // Another dataset's rows: the selection and its anchor were the old one's.
+    selected_.clear();
+    selectionAnchor_ = 0;
     if (dataSet_)
         dataSet_->AddObserver(this);
     Changed(Property::Data);
@@ -298,7 +301,8 @@ void DBGrid::UserSelectRow(int recNo, ShiftState shift) {
             SelectCurrent(!RowSelected(Row() - 1));
             selectionAnchor_ = Row();
         } else {
-            ClearSelection();
+            selected_.clear();
+            SelectCurrent(true);
             selectionAnchor_ = Row();
         }
     }
@@ -306,9 +310,11 @@ void DBGrid::UserSelectRow(int recNo, ShiftState shift) {
 }
 
 void DBGrid::SetMultiSelect(bool v) {
+    if (v == multiSelect_)
+        return;
     multiSelect_ = v;
-    if (!v)
-        ClearSelection();
+    selected_.clear();
+    Changed(Property::Data);
 }
 
 std::vector<data::DataSet::Bookmark> DBGrid::SelectedRows() const {

@@ -112,12 +112,13 @@ public:
     void SetShowTitles(bool v);
 
     // A click on a row (1-based): the dataset's cursor moves there; OnClick fires. With
-    // MultiSelect, Ctrl toggles the row's selection, Shift selects the rows from the anchor (the
-    // row last clicked) to this one, and a plain click clears the selection.
+    // MultiSelect, a plain click selects the row alone, Ctrl toggles the row's selection, and
+    // Shift selects the rows from the anchor (the row last clicked) to this one.
     void UserSelectRow(int recNo, ShiftState shift = ssNone);
 
     // Several rows can be selected (off by default). Shift+Up/Down extend the selection as
-    // Shift+click does; a plain move clears it, and so does a change in the number of rows.
+    // Shift+click does; a plain move clears it, and so do a change in the number of rows and
+    // another dataset.
     bool MultiSelect() const { return multiSelect_; }
     void SetMultiSelect(bool v);
     // The selected rows in the order they were selected; rows gone since are left out.

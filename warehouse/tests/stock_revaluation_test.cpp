@@ -207,11 +207,11 @@ TEST_P(StockRevaluation, TheMarkedRowsFillingTakesTheSelectedRowsOrAllAfterTheQu
             f.TBDan.GotoBookmark(here);
             return out;
         };
-        // One selected row is a selection: only it changes, and the cursor stays on row 1.
-        f.DBGrid1.UserSelectRow(2, ui::ssCtrl);
-        f.DBGrid1.UserSelectRow(1);
-        EXPECT_TRUE(f.DBGrid1.SelectedRows().empty());
-        f.DBGrid1.UserSelectRow(2, ui::ssCtrl);
+        // One selected row is a selection: only it changes, and the cursor stays on row 1. A
+        // plain click selects its row alone.
+        f.DBGrid1.UserSelectRow(1, ui::ssCtrl);
+        f.DBGrid1.UserSelectRow(2);
+        EXPECT_EQ(f.DBGrid1.SelectedRows().size(), 1u);
         f.TBDan.First();
         answer({"abc", "4"});
         driver_.Click(f.SpeedButton1);

@@ -334,7 +334,8 @@ LevelDisplaySql Analytic(const TurnoverSelection& s, const std::vector<int>& an)
         const std::string i = N(an[k]);
         sql += (k ? ", " : "") + std::string("MIN(OAn") + i + ") AS An" + i + ", An" + i +
                " AS NevRAn" + i + ", ImeAn" + i;
-        order += (k ? ", An" : "An") + i;
+        // By the stored code: the shown An is the code right-aligned.
+        order += (k ? ", obr.An" : "obr.An") + i;
     }
     if (!s.TurnoversOnly)
         sql += AnalyticSums(s.VidSm, s.Quantities, !several);

@@ -117,8 +117,15 @@ TEST(TurnoverNavigation, StateFormsButtonsAndSelectionText) {
     before.On[static_cast<int>(Drill::Group)] = true;
     EXPECT_TRUE(ButtonsFor(20, 0, false, false, before)[Drill::Group]);
     EXPECT_TRUE(ButtonsFor(21, 0, false, false, {})[Drill::Ledger]);
-    EXPECT_EQ(AnalyticDepth("4"), 4);
-    EXPECT_EQ(AnalyticDepth("0"), 1);
+}
+
+// The depth of "Ан. оборотна": a whole number 0..5, anything else 0.
+TEST(TurnoverNavigation, AnalyticDepthIsAWholeNumberUpToFiveOrElseZero) {
+    const std::pair<const char*, int> cases[] = {{"4", 4},   {" 5 ", 5}, {"1", 1}, {"0", 0},
+                                                 {"abc", 0}, {"", 0},    {"6", 0}, {"-1", 0},
+                                                 {"2.5", 0}, {"3x", 0}};
+    for (const auto& [answer, depth] : cases)
+        EXPECT_EQ(AnalyticDepth(answer), depth) << "\"" << answer << "\"";
 }
 
 // A full-size figure fits its column: the account list's amounts in the firm's mask, a level's

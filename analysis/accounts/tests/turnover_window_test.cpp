@@ -3,6 +3,7 @@
 // the marked rows' sums, the refused period and account, and the depth of "Ан. оборотна".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,10 +164,10 @@ TEST_P(TurnoverWindow, RefusedPeriodAndAccountKeepTheLevelOnScreen) {
     EXPECT_FALSE(f->BackBtn.Enabled());
 }
 
-TEST_P(TurnoverWindow, AnalyticSheetTakesADepthOfOneToFive) {
+TEST_P(TurnoverWindow, AnalyticSheetTakesADepthOfZeroToFive) {
     auto f = OpenMarch();
-    for (const auto& [answer, depth] :
-         std::vector<std::pair<std::string, int>>{{"7", 1}, {"abc", 1}, {"-1", 1}, {"3", 3}}) {
+    for (const auto& [answer, depth] : std::vector<std::pair<std::string, int>>{
+             {"7", 0}, {"abc", 0}, {"-1", 0}, {"0", 0}, {"3", 3}}) {
         f->Obrgrd.UserSelectRow(RowOf(*f, "411"));
         driver_.OnModal("InputForm", [a = answer](ui::Form& form) {
             auto& input = static_cast<ui::TInputForm&>(form);
@@ -177,6 +178,18 @@ TEST_P(TurnoverWindow, AnalyticSheetTakesADepthOfOneToFive) {
         EXPECT_EQ(f->Level, 13) << answer;
         EXPECT_EQ(f->AnNivo, depth) << answer;
         EXPECT_EQ(f->LSpr.Caption(), "АНАЛИТИЧНА ОБОРОТНА ВЕДОМОСТ");
+        // Depth 0: a row per account, without analytic codes; 411 as at level 1.
+        bool codes = false;
+        for (const auto& c : f->Obrgrd.ShownColumns())
+            codes = codes || c.FieldName == "An1";
+        EXPECT_EQ(codes, depth > 0) << answer;
+        if (depth == 0) {
+            std::vector<std::string> accounts;
+            for (int r = 0; r < f->Obrgrd.RowCount(); ++r)
+                accounts.push_back(f->Obrgrd.FieldTextAt(r, "Smetka"));
+            EXPECT_EQ(std::count(accounts.begin(), accounts.end(), "411"), 1) << answer;
+            EXPECT_EQ(std::count(accounts.begin(), accounts.end(), "702"), 1) << answer;
+        }
         driver_.Click(f->BackBtn);
         EXPECT_EQ(f->Level, 1);
     }

@@ -35,19 +35,33 @@ namespace {
 constexpr std::size_t kMaxDocKinds = 400;   // "725,9713,..." as the setting lists them
 constexpr std::size_t kMaxFilterValue = 60; // a customer code, a group or a word
 
+// The documents left out go back to the user, one message a line; they and the notes go to the
+// server's log as well.
+std::string TellLeftOut(server::FirmSession& firm, const AnalysisFill& fill) {
+    std::string out;
+    for (const std::string& m : fill.Messages) {
+        firm.Log("analysis", m);
+        out += (out.empty() ? "" : "\r\n") + m;
+    }
+    for (const std::string& m : fill.Notes)
+        firm.Log("analysis", m);
+    return out;
+}
+
 // The table of the period for the session's user, with the monthly columns in the same rows,
-// as one dataset stream. Documents left out are written to the server's log with the reason.
+// as one dataset stream; Msg names the documents left out.
 bool Popylvane_Tabl_IntrktvProd(const server::CallContext& ctx, server::FirmSession& firm,
                                 const std::string& BData, const std::string& EData,
                                 const std::string& Doc, const std::string& /*Table_Name*/,
                                 const std::string& /*ISession*/, const std::int32_t& vid,
                                 const bool& Partidi, const std::int32_t& FilterIdx,
                                 const std::string& FilterValue, const bool& FilterPlateno,
-                                data::Bytes& ResStream, std::int64_t& ResSize,
-                                std::int64_t& ResIdx) {
+                                data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx,
+                                std::string& Msg) {
     ResStream.clear();
     ResSize = -4;
     ResIdx = -1;
+    Msg.clear();
     if (ctx.UserId <= 0 || !firm.LoggedIn())
         throw core::Error("Няма влязъл потребител");
     AnalysisFillRequest request;
@@ -69,8 +83,7 @@ bool Popylvane_Tabl_IntrktvProd(const server::CallContext& ctx, server::FirmSess
     data::Session& db = firm.Data();
     ReadAnalysisLimits(db, ctx.UserId, request);
     AnalysisFill fill = FillSalesAnalysisTable(db, request);
-    for (const std::string& m : fill.Messages)
-        firm.Log("analysis", m);
+    Msg = TellLeftOut(firm, fill);
     ResStream = data::SaveDataSetToBytes(*fill.Table, true);
     ResSize = static_cast<std::int64_t>(ResStream.size());
     ResIdx = 0;
@@ -280,16 +293,17 @@ bool Popylva_EdCena_InterNal(const server::CallContext& ctx, server::FirmSession
 }
 
 // The realisation table of the period for the session's user as one dataset stream; `Vid` is
-// always 0.
+// always 0. Msg names the documents left out.
 bool Popylvane_Tabl_InterktvRealiz(const server::CallContext& ctx, server::FirmSession& firm,
                                    const std::string& BData, const std::string& EData,
                                    const std::string& Doc, const std::string& /*Table_Name*/,
                                    const std::string& /*ISession*/, const std::int32_t& Vid,
                                    const bool& Partidi, data::Bytes& ResStream,
-                                   std::int64_t& ResSize, std::int64_t& ResIdx) {
+                                   std::int64_t& ResSize, std::int64_t& ResIdx, std::string& Msg) {
     ResStream.clear();
     ResSize = -4;
     ResIdx = -1;
+    Msg.clear();
     if (ctx.UserId <= 0 || !firm.LoggedIn())
         throw core::Error("Няма влязъл потребител");
     core::DateTime from, to;
@@ -302,8 +316,7 @@ bool Popylvane_Tabl_InterktvRealiz(const server::CallContext& ctx, server::FirmS
     data::Session& db = firm.Data();
     const AnalysisFillRequest request = RealisationRequest(db, ctx.UserId, from, to, Doc, Partidi);
     AnalysisFill fill = FillRealisationTable(db, request);
-    for (const std::string& m : fill.Messages)
-        firm.Log("analysis", m);
+    Msg = TellLeftOut(firm, fill);
     ResStream = data::SaveDataSetToBytes(*fill.Table, true);
     ResSize = static_cast<std::int64_t>(ResStream.size());
     ResIdx = 0;

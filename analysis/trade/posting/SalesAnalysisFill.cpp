@@ -406,7 +406,7 @@ private:
         double kurs = h.Kurs;
         if (kurs == 0) {
             kurs = 1;
-            fill_.Messages.push_back("Липсва курс за документ " + h.NoDok);
+            fill_.Notes.push_back("Липсва курс за документ " + h.NoDok);
         }
         Put(c, kCol_Kurs, kurs);
         Put(c, kCol_ID_Klient, h.Klient);

@@ -34,7 +34,8 @@ struct AnalysisFillRequest {
 
 struct AnalysisFill {
     std::unique_ptr<data::MemTable> Table;
-    std::vector<std::string> Messages; // documents left out, with the reason
+    std::vector<std::string> Messages; // documents left out, with the reason: the user is told
+    std::vector<std::string> Notes;    // documents taken with an assumption: for the log
 };
 
 // The document types of a "725,9713" list; core::Error naming the entry that is no number.

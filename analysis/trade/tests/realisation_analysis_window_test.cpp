@@ -84,6 +84,23 @@ TEST_P(RealisationWindow, GoodsSoldAndTransferredAndTheDocumentsInLeva) {
     EXPECT_EQ(f->Fills(), 2);
 }
 
+// Two stored transfer heads without rows: the user is told of both in one message, and the
+// others make the table.
+TEST_P(RealisationWindow, DocumentsWithoutRowsAreToldAndLeftOut) {
+    SaveBoth();
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+         "(2024, 3, 301, 900, 1, '998', '2024-03-20'), "
+         "(2024, 3, 301, 900, 2, '999', '2024-03-21')");
+    auto f = Open();
+    Request(*f, 2);
+    ASSERT_EQ(f->Fills(), 1);
+    const std::string leftOut = "\n\rТози документ няма да бъде включен в справката!";
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за документ 998Арх.Nom:900-1" + leftOut +
+                                         "\r\nНяма данни за документ 999Арх.Nom:900-2" + leftOut);
+    EXPECT_EQ(f->Label9.Caption(), "Справка по Стоки");
+    EXPECT_GT(f->DBGrid1.RowCount(), 0);
+}
+
 TEST_P(RealisationWindow, DrillByWarehouseAndGoodsBackKeepsTheRestoredCondition) {
     SaveBoth();
     auto f = Open();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "common/ClientSession.h"
@@ -124,6 +125,58 @@ TEST_P(SalesAnalysisWindow, CustomersTotalsDrillIntoGoodsAndBack) {
     EXPECT_EQ(f->DBGrid1.Row(), 2); // the row below the one left
     EXPECT_FALSE(f->SBBack.Enabled());
     EXPECT_EQ(f->LFil.Caption(), "Всичко");
+}
+
+// Two customers chosen by a click and a Ctrl+click: the filter names both and the goods level
+// holds the goods of both; a plain click then chooses one again.
+TEST_P(SalesAnalysisWindow, AClickAndACtrlClickChooseTwoCustomers) {
+    auto f = Open("Продажби");
+    Period(*f, "01.03.2024", "31.03.2024");
+    Request(*f, 3);
+    ASSERT_EQ(f->Fills(), 1);
+    Line(f->AnalysisRows(), "K1", "M1", 100.00, 20.00, 1);
+    Line(f->AnalysisRows(), "K2", "M2", 50.00, 10.00, 1);
+    Line(f->AnalysisRows(), "K3", "M3", 10.00, 2.00, 1);
+    driver_.Select(f->RGVid, 0);
+    Request(*f, 3);
+    ASSERT_EQ(f->DBGrid1.RowCount(), 3);
+    ASSERT_TRUE(f->DBGrid1.MultiSelect());
+    ASSERT_EQ(f->DBGrid1.FieldTextAt(0, "ID_Klient"), "K1");
+    ASSERT_EQ(f->DBGrid1.FieldTextAt(2, "ID_Klient"), "K3");
+
+    f->DBGrid1.UserSelectRow(1);
+    EXPECT_EQ(f->LFil.Caption(), "Име контрагент: K1 name,");
+    f->DBGrid1.UserSelectRow(3, ui::ssCtrl);
+    EXPECT_EQ(f->LFil.Caption(), "Име контрагент: K1 name,K3 name,");
+
+    Request(*f, 5);
+    EXPECT_EQ(f->Label10.Caption(), "Филтър по: Име контрагент: K1 name,K3 name,");
+    ASSERT_EQ(f->DBGrid1.RowCount(), 2);
+    std::vector<std::string> goods{f->DBGrid1.FieldTextAt(0, "ID_Mat"),
+                                   f->DBGrid1.FieldTextAt(1, "ID_Mat")};
+    std::sort(goods.begin(), goods.end());
+    EXPECT_EQ(goods, (std::vector<std::string>{"M1", "M3"}));
+    EXPECT_EQ(f->ESuma.Text(), "110");
+
+    driver_.Click(f->SBBack);
+    f->DBGrid1.UserSelectRow(1, ui::ssCtrl);
+    f->DBGrid1.UserSelectRow(2);
+    EXPECT_EQ(f->LFil.Caption(), "Име контрагент: K2 name,");
+}
+
+// A stored document head without rows: the user is told it is left out, and the table is built
+// from the others.
+TEST_P(SalesAnalysisWindow, ADocumentWithoutRowsIsToldAndLeftOut) {
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+         "(2024, 3, 725, 900, 1, '999', '2024-03-20')");
+    auto f = Open("Покупки");
+    Period(*f, "01.03.2024", "31.03.2024");
+    Request(*f, 3);
+    ASSERT_EQ(f->Fills(), 1);
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за документ 999Арх.Nom:900-1\n\rТози документ "
+                                     "няма да бъде включен в справката!");
+    EXPECT_EQ(f->Label9.Caption(), "Справка по Контрагенти");
+    EXPECT_EQ(f->Level().RecordCount(), 0);
 }
 
 TEST_P(SalesAnalysisWindow, SearchFindsTheFirstCellThenTheNextByF3) {

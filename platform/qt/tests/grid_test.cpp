@@ -172,6 +172,73 @@ TEST_F(FrontEndTest, TheDatasetGridStylesItsHeadingsAndPassesMouseMovesOn) {
     EXPECT_EQ(moves, (std::vector<QPoint>{at}));
 }
 
+// The selected rows of a multi-select grid: the clicks with their keys reach the grid, whose
+// selection the view's selection model shows, and a selection the program changes shows too.
+TEST_F(FrontEndTest, AMultiSelectGridsViewShowsTheGridsSelectionAndPassesClicksOn) {
+    auto form = ui::MakeForm<TGridForm>();
+    form->Grid.SetReadOnly(true);
+    form->Grid.SetMultiSelect(true);
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    auto click = [&](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys,
+                          view->visualRect(model->index(row, 0)).center());
+        Pump();
+    };
+    auto viewRows = [&] {
+        std::vector<int> out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (view->selectionModel()->isRowSelected(r, QModelIndex()))
+                out.push_back(r + 1);
+        return out;
+    };
+    auto gridRows = [&] {
+        std::vector<int> out;
+        for (int r = 0; r < form->Grid.RowCount(); ++r)
+            if (form->Grid.RowSelected(r))
+                out.push_back(r + 1);
+        return out;
+    };
+    EXPECT_EQ(viewRows(), std::vector<int>{});
+
+    click(0, Qt::NoModifier);
+    EXPECT_EQ(gridRows(), (std::vector<int>{1}));
+    EXPECT_EQ(viewRows(), (std::vector<int>{1}));
+    click(2, Qt::ControlModifier);
+    EXPECT_EQ(gridRows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(viewRows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(form->Goods.RecNo(), 3);
+    click(0, Qt::ControlModifier); // again: off
+    EXPECT_EQ(viewRows(), (std::vector<int>{3}));
+    click(1, Qt::ShiftModifier); // from the row last clicked
+    EXPECT_EQ(gridRows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(viewRows(), (std::vector<int>{1, 2}));
+    click(2, Qt::NoModifier);
+    EXPECT_EQ(viewRows(), (std::vector<int>{3}));
+
+    // The program's changes: a selection cleared, rows selected by the keys.
+    form->Grid.ClearSelection();
+    Pump();
+    EXPECT_EQ(viewRows(), std::vector<int>{});
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+    Pump();
+    EXPECT_EQ(gridRows(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(viewRows(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    fe->SaveWindowImage(*form, ShotPath("grid_multi_select.png").toStdString());
+
+    // A grid without several rows keeps the view's own single row.
+    form->Grid.SetMultiSelect(false);
+    Pump();
+    EXPECT_EQ(form->Grid.SelectedRows().size(), 0u);
+    click(0, Qt::ControlModifier);
+    EXPECT_EQ(viewRows(), (std::vector<int>{1}));
+}
+
 // Typing opens the cell's editor, Enter hands its text to the row and moves on, Down past the
 // last row appends, Esc drops the appended row; the read-only grid opens no editor.
 TEST_F(FrontEndTest, TheDatasetGridEditsWithTheKeys) {

@@ -1,6 +1,7 @@
 // The data-aware grid over an in-memory table: columns, the cursor, and editing by the keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -618,8 +619,8 @@ TEST(DBGridSelectTest, CtrlTogglesShiftSelectsARangeAndAPlainMoveClears) {
     f->Grid.UserSelectRow(3, ssShift);
     EXPECT_EQ(SelectedIds(*f), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(f->Grid.Row(), 3);
-    f->Grid.UserSelectRow(2);
-    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+    f->Grid.UserSelectRow(2); // a plain click: row 2 alone
+    EXPECT_EQ(SelectedIds(*f), (std::vector<int>{2}));
 
     // Shift+Up from row 2 takes rows 2 and 1; a plain Down clears and moves.
     driver.PressKey(*f, VK_UP, ssShift);
@@ -636,6 +637,88 @@ TEST(DBGridSelectTest, CtrlTogglesShiftSelectsARangeAndAPlainMoveClears) {
     f->Mat.Delete();
     EXPECT_TRUE(f->Grid.SelectedRows().empty());
     EXPECT_FALSE(f->Grid.RowSelected(1));
+}
+
+// A script of clicks on the rows of a multi-select grid and the rows it leaves selected, in the
+// order they were selected, and the current row.
+struct ClickCase {
+    const char* name;
+    std::vector<std::pair<int, ShiftState>> clicks;
+    std::vector<int> selected;
+    int row;
+};
+
+TEST(DBGridSelectTest, PlainCtrlAndShiftClicksSelectAsADesktopGrid) {
+    const ClickCase cases[] = {
+        {"a plain click selects its row", {{2, ssNone}}, {2}, 2},
+        {"Ctrl adds to the row clicked before", {{1, ssNone}, {3, ssCtrl}}, {1, 3}, 3},
+        {"a plain click clears the others", {{1, ssNone}, {3, ssCtrl}, {2, ssNone}}, {2}, 2},
+        {"Ctrl on a selected row takes it out", {{1, ssNone}, {3, ssCtrl}, {1, ssCtrl}}, {3}, 1},
+        {"Ctrl on the only selected row leaves none", {{2, ssNone}, {2, ssCtrl}}, {}, 2},
+        {"Ctrl first selects only that row", {{2, ssCtrl}}, {2}, 2},
+        {"Shift extends down from the anchor", {{1, ssNone}, {3, ssShift}}, {1, 2, 3}, 3},
+        {"Shift extends up from the anchor", {{3, ssNone}, {1, ssShift}}, {3, 2, 1}, 1},
+        {"the anchor is the row last clicked with Ctrl",
+         {{1, ssNone}, {3, ssCtrl}, {2, ssShift}},
+         {3, 2},
+         2},
+        {"a second Shift click moves the range's end",
+         {{2, ssNone}, {3, ssShift}, {1, ssShift}},
+         {2, 1},
+         1},
+        {"a plain click on the current row selects it", {{1, ssNone}, {1, ssNone}}, {1}, 1},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        auto f = MakeForm<TEditForm>();
+        f->Show();
+        f->Grid.SetMultiSelect(true);
+        int clicks = 0;
+        f->Grid.OnClick = [&clicks](Component&) { ++clicks; };
+        for (const auto& [recNo, shift] : c.clicks)
+            f->Grid.UserSelectRow(recNo, shift);
+        EXPECT_EQ(SelectedIds(*f), c.selected);
+        EXPECT_EQ(f->Grid.Row(), c.row);
+        EXPECT_EQ(clicks, static_cast<int>(c.clicks.size()));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(f->Grid.RowSelected(row),
+                      std::find(c.selected.begin(), c.selected.end(), row + 1) != c.selected.end())
+                << row;
+    }
+}
+
+// Another dataset in the grid starts without a selection, whatever its rows' bookmarks.
+TEST(DBGridSelectTest, AnotherDataSetClearsTheSelection) {
+    TestDriver driver;
+    auto f = MakeForm<TEditForm>();
+    f->Show();
+    f->Grid.SetMultiSelect(true);
+    f->Grid.UserSelectRow(2);
+    data::MemTable other;
+    other.AddFieldDef("ID", data::FieldType::Integer);
+    other.CreateDataSet();
+    for (int id : {7, 8, 9})
+        other.AppendRecord({id});
+    other.First();
+    f->Grid.SetDataSet(&other);
+    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+    EXPECT_FALSE(f->Grid.RowSelected(1));
+    f->Grid.UserSelectRow(3, ssCtrl);
+    EXPECT_EQ(f->Grid.SelectedRows().size(), 1u);
+    f->Grid.SetDataSet(&f->Mat);
+    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+}
+
+// A click on a cell selects its row as a click on the row does.
+TEST(DBGridSelectTest, ACellClickSelectsItsRow) {
+    TestDriver driver;
+    auto f = MakeForm<TEditForm>();
+    f->Show();
+    f->Grid.SetMultiSelect(true);
+    f->Grid.UserSelectCell(3, 1);
+    EXPECT_EQ(SelectedIds(*f), (std::vector<int>{3}));
+    EXPECT_EQ(f->Grid.SelectedIndex(), 1);
 }
 
 TEST(DBGridTest, SortIndicatorsFollowTitleClicksAndReadBackFromText) {

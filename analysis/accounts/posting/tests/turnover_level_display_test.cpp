@@ -173,6 +173,8 @@ TEST_F(LevelDisplay, EachLevelShowsItsColumns) {
          0,
          "Smetka,Ms_Text,An1,NevRAn1,ImeAn1,An2,NevRAn2,ImeAn2,DtNach,KtNach,SumDt,SumKt,DtEnd,"
          "KtEnd"},
+        // Depth 0: the accounts alone.
+        {13, 0, 0, {}, false, 0, "Smetka,Ms_Text,DtNach,KtNach,SumDt,SumKt,DtEnd,KtEnd"},
         {20,
          0,
          0,
@@ -191,6 +193,55 @@ TEST_F(LevelDisplay, EachLevelShowsItsColumns) {
         s.Quantities = c.qty;
         s.VidSm = c.side;
         EXPECT_EQ(Fields(Show(s)), c.fields) << "level " << c.level << " flag " << c.flag;
+    }
+}
+
+// The analytic report orders its rows by the codes as stored ("10" before "9"), also when its
+// shown codes are right-aligned, for one account and for several.
+TEST_F(LevelDisplay, AnalyticReportOrdersByTheStoredCodes) {
+    auto code = [this](const std::string& account, const std::string& an1, const std::string& an2,
+                       double dt) {
+        rows_->Append();
+        rows_->FieldByName("Smetka").SetAsString(account);
+        rows_->FieldByName("An1").SetAsString(an1);
+        rows_->FieldByName("OAn1").SetAsString(std::string(20 - an1.size(), ' ') + an1);
+        rows_->FieldByName("ImeAn1").SetAsString("Име " + an1);
+        rows_->FieldByName("An2").SetAsString(an2);
+        rows_->FieldByName("OAn2").SetAsString(std::string(20 - an2.size(), ' ') + an2);
+        rows_->FieldByName("ImeAn2").SetAsString("Име " + an2);
+        rows_->FieldByName("SumDt").SetAsFloat(dt);
+        rows_->FieldByName("SumKt").SetAsFloat(0);
+        rows_->Post();
+    };
+    code("411", "9", "1", 1);
+    code("411", "10", "2", 2);
+    code("411", "2", "1", 3);
+    code("411", "10", "10", 4);
+    code("602", "9", "1", 5);
+    struct Case {
+        std::vector<std::string> accounts;
+        int anNivo;
+        const char* codes; // NevRAn1 of the rows in order
+        const char* second;
+    };
+    const Case cases[] = {
+        {{"411"}, 1, "10 2 9 9", ""},
+        {{"411"}, 3, "10 10 2 9 9", "10 2 1 1 1"},
+        {{"411", "602"}, 1, "10 2 9", ""},
+    };
+    for (const Case& c : cases) {
+        TurnoverSelection s;
+        s.Level = 12;
+        s.Flag = 4;
+        s.AnNivo = c.anNivo;
+        s.Accounts = c.accounts;
+        data::Query& q = Show(s);
+        EXPECT_EQ(Column(q, "NevRAn1"), c.codes) << c.accounts.size() << " " << c.anNivo;
+        if (*c.second) {
+            EXPECT_EQ(Column(q, "NevRAn2"), c.second);
+        }
+        q.First();
+        EXPECT_EQ(q.FieldByName("An1").AsString(), std::string(18, ' ') + "10");
     }
 }
 

@@ -30,8 +30,9 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
+        std::string leftOut;
         if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd(from, to, doc, "Glava1", "1", vid, partidi, -2,
-                                                     "", true, stream, size, idx) ||
+                                                     "", true, stream, size, idx, leftOut) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;

@@ -42,8 +42,10 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
+        std::string leftOut;
         if (!Ws().Proxy().Popylvane_Tabl_InterktvRealiz(from, "31.03.2024", doc, "GlavaRealiz1",
-                                                        "1", 0, partidi, stream, size, idx) ||
+                                                        "1", 0, partidi, stream, size, idx,
+                                                        leftOut) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;

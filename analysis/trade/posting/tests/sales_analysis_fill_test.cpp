@@ -186,8 +186,9 @@ TEST_P(SalesAnalysisFill, StoredRateOfZeroIsTakenAsOneAndListed) {
     fill.Table->First();
     EXPECT_DOUBLE_EQ(fill.Table->FieldByName("Kurs").AsFloat(), 1);
     EXPECT_DOUBLE_EQ(fill.Table->FieldByName("M3_2024").AsFloat(), 32.40);
-    ASSERT_EQ(fill.Messages.size(), 1u);
-    EXPECT_EQ(fill.Messages[0], "Липсва курс за документ 0000000101");
+    EXPECT_TRUE(fill.Messages.empty());
+    ASSERT_EQ(fill.Notes.size(), 1u);
+    EXPECT_EQ(fill.Notes[0], "Липсва курс за документ 0000000101");
 }
 
 // The header's price list, dealer and the customer's subdivision by their names; a price list
