@@ -5,6 +5,8 @@
 // inventory list without values, hidden values).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -500,6 +502,37 @@ TEST_P(StockAtDateReport, StockByLevelsWithANamePart) {
     EXPECT_EQ(Texts("QRLabel6"), std::vector<std::string>{"Склад № : 1 - Централен"});
     EXPECT_EQ(Texts("Amount"), std::vector<std::string>{"3"});
     EXPECT_EQ(Texts("PriceExpr"), std::vector<std::string>{"10.00"});
+}
+
+// 7181 with an expiry date: each article shows its fixed expiry in the price column; an article
+// without one, or whose fixed expiry (kind 2) falls after the date, is left out.
+TEST_P(StockAtDateReport, StockByLevelsToAnExpiryDate) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr, GodnostTP, FixGodnost) "
+         "VALUES ('E1', 'Мляко', '5', '7', 2, '31.05.2012'), "
+         "('E2', 'Сирене', '5', '7', 2, '31.12.2012'), "
+         "('E3', 'Масло', '5', '7', 1, '31.12.2012'), ('E4', 'Сол', '5', '7', 2, '')");
+    for (const char* code : {"E1", "E2", "E3", "E4"})
+        Opening("1", code, 2, 20);
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
+    Subject();
+    Code("TSkladForm", "NSkladE", "");
+    Date("30.06.2012");
+    driver_.OnModal("TRazrezInfoForm", [this](ui::Form& f) {
+        driver_.Click(static_cast<reporting::TRazrezInfoForm&>(f).BitBtn1);
+    });
+    Code("TFGrupa1", "NIzpE", "");
+    Confirm();
+    Preview();
+    ReportStockByLevels("7181. Подробна наличност с годност", false, true);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("NoMat"), (std::vector<std::string>{"E1", "E3"}));
+    EXPECT_EQ(Texts("PriceExpr"), (std::vector<std::string>{"31.05.2012", "31.12.2012"}));
+    const auto printed = [this](const std::string& text) {
+        return std::count_if(printed_.begin(), printed_.end(),
+                             [&](const auto& item) { return item.second == text; });
+    };
+    EXPECT_GT(printed("Годност "), 0);
+    EXPECT_EQ(printed("Цена"), 0);
 }
 
 PELVA_BOTH_MODES(StockAtDateReport);
