@@ -128,6 +128,15 @@ protected:
             driver_.Click(r.BitBtn1);
         });
     }
+    // The status filter of 713 and 7119: 1 every article, 2 the free, 3 the blocked ones.
+    void Status(int item = 1) {
+        driver_.OnModal("StojnKolForm", [this, item](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            EXPECT_EQ(r.Group.Caption(), " Филтриране по статус ");
+            driver_.Select(r.Group, item - 1);
+            driver_.Click(r.BitBtn1);
+        });
+    }
     void Confirm() {
         driver_.OnModal("TFormSprCr", [this](ui::Form& f) {
             summary_.clear();
@@ -159,6 +168,7 @@ protected:
         Code("TSkladForm", "NSkladE", warehouse);
         Code("TMaterialForm", "Edit1", "");
         Code("TFGrupa1", "NIzpE", "");
+        Status();
         Confirm();
     }
 
@@ -209,6 +219,31 @@ TEST_P(StockAtDateReport, OpeningAloneAndAReceiptFromItsDayOn) {
               std::vector<std::string>{" За Склад № 1 Централен    Към Дата 16.03.2012"});
 }
 
+// The status step keeps every article, only the free ones or only the blocked ones.
+TEST_P(StockAtDateReport, TheStatusStepFiltersBlockedArticles) {
+    Exec("UPDATE DBKart.Mat SET FlStop = 'True' WHERE Id = 'B'");
+    Opening("1", "A", 1, 5);
+    Opening("1", "B", 7, 70);
+    const struct {
+        int status;
+        std::vector<std::string> codes;
+    } cases[] = {{1, {"A", "B"}}, {2, {"A"}}, {3, {"B"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Date("15.03.2012");
+        Subject();
+        Code("TSkladForm", "NSkladE", "");
+        Code("TMaterialForm", "Edit1", "");
+        Code("TFGrupa1", "NIzpE", "");
+        Status(c.status);
+        Confirm();
+        Preview();
+        ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
+        ASSERT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(Texts("MatCode"), c.codes);
+    }
+}
+
 // With the order filter on, an order's number keeps the articles of its lines and goes on to the
 // confirmation.
 TEST_P(StockAtDateReport, AnOrdersArticlesOnly) {
@@ -224,6 +259,7 @@ TEST_P(StockAtDateReport, AnOrdersArticlesOnly) {
     Code("TSkladForm", "NSkladE", "");
     Code("TMaterialForm", "Edit1", "");
     Code("TZaiavkaForm", "NZaiavkaE", "Z1");
+    Status();
     Confirm();
     Preview();
     ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
@@ -324,6 +360,7 @@ TEST_P(StockAtDateReport, InventoryListAsksAnUnknownPriceListAgain) {
     Code("TFVidCena", "Edit", "1");
     Option(1); // by group
     Option(1); // quantity and value
+    Status();
     Confirm();
     Preview();
     ReportStockAtDate("7119. Инвентаризационен опис към дата", false, 1);
@@ -345,6 +382,7 @@ TEST_P(StockAtDateReport, InventoryListAsksAnUnknownPriceListAgain) {
     Option(2);
     Option(1);
     Option(2);
+    Status();
     Confirm();
     Preview();
     ReportStockAtDate("7119. Инвентаризационен опис към дата", false, 1);
