@@ -285,31 +285,35 @@ void TPackOrderInputRow_Frm::RecNumDblClick() {
 bool TPackOrderInputRow_Frm::RecNumExit() {
     const std::string pack = core::Trim(PackID_ed.Text());
     const std::string recipe = core::Trim(RecNum.Text());
-    std::string name;
+    std::string head;
     if (recipe.empty() ||
-        !common::ServerSqlFields("SELECT Rec_Text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
-                                 "ReceptaID = :r",
-                                 {{"p", data::Value(pack)}, {"r", data::Value(recipe)}}, "Rec_Text",
-                                 name) ||
-        name.empty()) {
+        !common::ServerSqlFields("SELECT Rec_Text, Rec_Tochki FROM DBProd.Recepti WHERE "
+                                 "IzdelieID = :p AND ReceptaID = :r",
+                                 {{"p", data::Value(pack)}, {"r", data::Value(recipe)}},
+                                 "Rec_Text,Rec_Tochki", head) ||
+        core::Trim(PackRowFields(head, 2)[0]).empty()) {
         RecName.SetCaption("");
         MaxOnPalet.SetReadOnly(false);
         MaxOnPalet.SetColor(ui::clWindow);
         return Refuse(RecNum, "Липсва в картотеката!");
     }
-    RecName.SetCaption(core::Trim(PackRowFields(name, 1)[0]));
-    // A "T" product takes the pallet's reels from the recipe's per-reel line; a "V" product keeps
-    // the maximum typed.
+    const auto fields = PackRowFields(head, 2);
+    RecName.SetCaption(core::Trim(fields[0]));
+    // A "V" product takes the pallet's reels from the recipe itself, another product from the
+    // recipe's per-reel line.
     const std::string product = core::Trim(MatID_ed.Text());
-    if (!product.empty() && product.front() == 'V')
-        return true;
-    std::string points;
-    if (common::ServerSqlFields("SELECT Need_Tocki FROM DBProd.RecNeeds WHERE IzdelieID = :p AND "
-                                "ReceptaID = :r AND PartFL = 1 ORDER BY NoRed LIMIT 1",
-                                {{"p", data::Value(pack)}, {"r", data::Value(recipe)}},
-                                "Need_Tocki", points) &&
-        PackIsNumberAboveZero(PackRowFields(points, 1)[0])) {
-        MaxOnPalet.SetText(core::FloatToStr(PackNumber(PackRowFields(points, 1)[0])));
+    std::string points = fields[1];
+    if (product.empty() || product.front() != 'V') {
+        std::string line;
+        points.clear();
+        if (common::ServerSqlFields(
+                "SELECT Need_Tocki FROM DBProd.RecNeeds WHERE IzdelieID = :p AND "
+                "ReceptaID = :r AND PartFL = 1 ORDER BY NoRed LIMIT 1",
+                {{"p", data::Value(pack)}, {"r", data::Value(recipe)}}, "Need_Tocki", line))
+            points = PackRowFields(line, 1)[0];
+    }
+    if (PackIsNumberAboveZero(points)) {
+        MaxOnPalet.SetText(core::FloatToStr(PackNumber(points)));
         MaxOnPalet.SetReadOnly(true);
         MaxOnPalet.SetColor(ui::clBtnFace);
         Recount();

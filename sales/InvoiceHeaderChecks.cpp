@@ -11,6 +11,7 @@
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/PeriodCheck.h"
+#include "common/Settings.h"
 #include "common/Tokens.h"
 #include "documents/DocumentDateCheck.h"
 #include "documents/TFmCust_M.h"
@@ -322,6 +323,26 @@ bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string&
         number.Clear();
     reply.Focus(number);
     return false;
+}
+
+std::string InvoiceNumberPrefix() {
+    return common::GetNastr(1, 703, 789, 3019);
+}
+
+std::optional<std::int64_t> TakeTypedInvoiceNumber(ui::Edit& number, const std::string& takenText,
+                                                   const CheckReply& reply, bool clearTaken) {
+    const std::string prefix = InvoiceNumberPrefix();
+    const std::string typed = common::TrimmedText(number);
+    const auto read = catalogs::ReadDocumentNumber(prefix, typed);
+    if (!read) {
+        reply.Say(catalogs::DocumentNumberFormError(prefix, typed));
+        reply.Focus(number);
+        return std::nullopt;
+    }
+    number.SetText(read->Text);
+    if (!NumberIsFree(number, "F_Prod", takenText, reply, clearTaken))
+        return std::nullopt;
+    return read->N;
 }
 
 } // namespace sales

@@ -3,6 +3,7 @@
 // and tab order of the entry-order check and the fields it walks, the direction's account and
 // scheme, and the check that the typed number is free.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -174,5 +175,16 @@ std::optional<SalesDirection> ReadTypedDirection(ui::Edit& direction, ui::Label&
 // clearTaken) or a check that got no answer is said and refocused.
 bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,
                   const CheckReply& reply, bool clearTaken);
+
+// The prefix of the sales invoices' numbers (setting 1/703/789/3019), which every window that
+// numbers an invoice spells its numbers with.
+std::string InvoiceNumberPrefix();
+
+// The sales invoice number typed into number, brought to the invoices' spelling (leading zeros,
+// a plus sign and blanks read as the one number they stand for) and then checked free in F_Prod
+// as NumberIsFree checks it. A text that stands for no number is said with the form expected
+// and refocused. The counter's number when the typed one is free; nothing otherwise.
+std::optional<std::int64_t> TakeTypedInvoiceNumber(ui::Edit& number, const std::string& takenText,
+                                                   const CheckReply& reply, bool clearTaken);
 
 } // namespace sales

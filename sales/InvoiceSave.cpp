@@ -34,6 +34,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
+#include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceRecordSet.h"
 #include "sales/SaleSaveSteps.h"
 #include "sales/SecondInvoiceRecordSet.h"
@@ -185,7 +186,7 @@ private:
     int Counter() const { return s_.Nastr_1_703_789_723 && f_.Cnt2.Checked() ? 1 : 0; }
 
     bool TakeNumber() {
-        const std::string prefix = common::GetNastr(1, 703, 789, 3019);
+        const std::string prefix = InvoiceNumberPrefix();
         const std::string typed = common::TrimmedText(f_.ENDoc);
         if (!typed.empty()) {
             if (!f_.ManualNumberAllowed()) {
@@ -195,19 +196,14 @@ private:
                 return false;
             }
             // A typed number takes the counter's spelling, as a drawn one has it.
-            const auto number = catalogs::ReadDocumentNumber(prefix, typed);
-            if (!number) {
-                f_.ShowMessage789(catalogs::DocumentNumberFormError(prefix, typed));
-                f_.ENDoc.SetFocus();
+            const auto number = TakeTypedInvoiceNumber(
+                f_.ENDoc, "Съществуващ номер фактура за продажба!",
+                {[this](const std::string& text) { f_.ShowMessage789(text); },
+                 [](ui::Control& c) { c.SetFocus(); }},
+                false);
+            if (!number)
                 return false;
-            }
-            f_.ENDoc.SetText(number->Text);
-            if (common::DocNumberExists(kRegister, f_.ENDoc.Text())) {
-                f_.ShowMessage789("Съществуващ номер фактура за продажба!");
-                f_.ENDoc.SetFocus();
-                return false;
-            }
-            common::RemoveFromCommaListField(kInvoiceCounter, std::to_string(number->N), Counter());
+            common::RemoveFromCommaListField(kInvoiceCounter, std::to_string(*number), Counter());
             return true;
         }
         const std::string extra = common::ReadBoolSetting(1, 703, 789, 4019)

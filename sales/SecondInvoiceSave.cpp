@@ -102,11 +102,13 @@ private:
         return true;
     }
 
-    // A typed number that the register holds is cleared by its check; an empty one is drawn.
+    // A typed number that the register holds is cleared by its check; an empty one is drawn. A
+    // text that is no number, or a check that got no answer, stops the save.
     bool TakeNumber() {
-        f_.ENDocExit();
-        if (!common::TrimmedText(f_.ENDoc).empty())
+        if (f_.TakeTypedNumber() && !common::TrimmedText(f_.ENDoc).empty())
             return true;
+        if (!common::TrimmedText(f_.ENDoc).empty())
+            return false;
         const std::string selector = common::ReadBoolSetting(1, 703, 789, 4019)
                                          ? "#" + std::to_string(s_.ArhCounter)
                                          : std::string();

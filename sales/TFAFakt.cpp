@@ -177,10 +177,15 @@ void TFAFakt::MaskEditdExit() {
 }
 
 void TFAFakt::ENDocExit() {
+    TakeTypedNumber();
+}
+
+bool TFAFakt::TakeTypedNumber() {
     const ui::ReentryGuard running(inNumberExit_);
     if (running.Again() || common::TrimmedText(ENDoc).empty())
-        return;
-    NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер фактура за продажба!", Reply(), true);
+        return true;
+    return TakeTypedInvoiceNumber(ENDoc, "Съществуващ номер фактура за продажба!", Reply(), true)
+        .has_value();
 }
 
 CheckReply TFAFakt::Reply() {

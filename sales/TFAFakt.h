@@ -54,6 +54,9 @@ public:
     void NaprDblClick();
     void NaprKeyUp(int& key);
     void ENDocExit();
+    // The typed number brought to the invoices' spelling and checked free; true when the field
+    // is empty or the number passes (a taken one is emptied).
+    bool TakeTypedNumber();
     void EdBtnClick();
     void zaDostClick();
     void Timer1Timer();

@@ -202,10 +202,11 @@ void TFmCust_Fakt::ENDocExit() {
     const ui::ReentryGuard running(inNumberExit_);
     if (running.Again() || common::TrimmedText(ENDoc).empty())
         return;
-    NumberIsFree(ENDoc, NumberTable(),
-                 Tag() == kProforma ? "Съществуващ номер проформа-фактура!"
-                                    : "Съществуващ номер фактура за продажба!",
-                 {Box, [](ui::Control& c) { c.SetFocus(); }}, true);
+    const CheckReply reply{Box, [](ui::Control& c) { c.SetFocus(); }};
+    if (Tag() == kProforma)
+        NumberIsFree(ENDoc, NumberTable(), "Съществуващ номер проформа-фактура!", reply, true);
+    else
+        TakeTypedInvoiceNumber(ENDoc, "Съществуващ номер фактура за продажба!", reply, true);
 }
 
 // ---- Document kind -------------------------------------------------------------------------

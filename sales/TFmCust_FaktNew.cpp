@@ -204,8 +204,8 @@ void TFmCust_FaktNew::ENDocExit() {
         quiet_.Move(ENDoc);
         return;
     }
-    NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер Фактура за продажба!",
-                 {Box, [this](ui::Control& c) { quiet_.Move(c); }}, false);
+    TakeTypedInvoiceNumber(ENDoc, "Съществуващ номер Фактура за продажба!",
+                           {Box, [this](ui::Control& c) { quiet_.Move(c); }}, false);
 }
 
 void TFmCust_FaktNew::WidDocExit() {

@@ -185,12 +185,12 @@ void TFmCust_FaktPlus::SdelExit() {
 void TFmCust_FaktPlus::ENDocExit() {
     if (common::TrimmedText(ENDoc).empty())
         return;
-    NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер Фактура за продажба!",
-                 {[](const std::string& text) {
-                      ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-                  },
-                  [this](ui::Control& c) { quiet_.Move(c); }},
-                 true);
+    TakeTypedInvoiceNumber(ENDoc, "Съществуващ номер Фактура за продажба!",
+                           {[](const std::string& text) {
+                                ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+                            },
+                            [this](ui::Control& c) { quiet_.Move(c); }},
+                           true);
 }
 
 void TFmCust_FaktPlus::WidDocExit() {

@@ -477,10 +477,10 @@ void TNewOtsFAFakt::ENDocExit() {
             ENDoc.Clear();
             return;
         }
-        if (!NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер фактура за продажба!",
-                          {[this](const std::string& text) { ShowMessage789(text); },
-                           [](ui::Control& c) { c.SetFocus(); }},
-                          false))
+        if (!TakeTypedInvoiceNumber(ENDoc, "Съществуващ номер фактура за продажба!",
+                                    {[this](const std::string& text) { ShowMessage789(text); },
+                                     [](ui::Control& c) { c.SetFocus(); }},
+                                    false))
             return;
     }
     if (!common::TrimmedText(Napr).empty())

@@ -168,6 +168,45 @@ TEST_P(PackingOrderWindow, TwoLinesAreStoredWithTheMaterialsOfTheirPackingRecipe
               2);
 }
 
+// Leaving the recipe: a "V" product takes the pallet's maximum from the recipe's points, another
+// product from the points of the recipe's per-reel line; the maximum is then locked. Without
+// points the typed maximum stays open.
+TEST_P(PackingOrderWindow, TheRecipeSetsThePalletsMaximumByTheProduct) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Plus1, Gr) VALUES "
+         "('V300', 'Фолио V', '1', '400', '');"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_Text, Rec_Tochki) VALUES "
+         "('PAC-1', '2', 1, 'Палет голям', 8), ('PAC-1', '3', 1, 'Палет без точки', 0);"
+         "UPDATE DBProd.RecNeeds SET Need_Tocki = 5 WHERE IzdelieID = 'PAC-1' AND NoRed = 2;"
+         "INSERT INTO DBProd.RecNeeds (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto, "
+         "PartFL, Need_Tocki) VALUES ('PAC-1', '2', 1, 'TP', 1, 1, 6);");
+    const struct {
+        const char* product;
+        const char* recipe;
+        const char* max;
+        bool locked;
+    } cases[] = {
+        {"V300", "2", "8", true},   {"T300", "2", "6", true},   {"T300", "1", "5", true},
+        {"V300", "1", "12", false}, {"V300", "3", "12", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.recipe);
+        std::string max;
+        bool locked = false;
+        driver_.OnModal("PackOrderInputRow_Frm", [&](ui::Form& form) {
+            auto& d = dynamic_cast<TPackOrderInputRow_Frm&>(form);
+            Fill(d, {"40", "9100", c.product, "27", "12", "PAC-1", c.recipe});
+            driver_.Focus(d.CustId_ed);
+            max = d.MaxOnPalet.Text();
+            locked = d.MaxOnPalet.ReadOnly();
+            form.SetModalResult(ui::mrCancel);
+        });
+        auto f = Open("10.03.2024");
+        driver_.Click(f->InputBtn);
+        EXPECT_EQ(max, c.max);
+        EXPECT_EQ(locked, c.locked);
+    }
+}
+
 TEST_P(PackingOrderWindow, ARepeatedLineEndsTheEntryWithoutBeingAdded) {
     auto f = Open("10.03.2024");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));

@@ -191,6 +191,7 @@ enum Step {
     kPriceList,
     kGrouping,
     kPrintKind,
+    kStatus,
     kConfirm
 };
 
@@ -199,6 +200,7 @@ struct StockAtDateParams {
     int Subject = 1;
     std::string SubjectText, Warehouse, Material, OrderNo, Group, Subgroup, Kind, PriceList;
     bool ByPriceList = true, ByLocation = false, QuantityOnly = false;
+    int Status = 1; // 1 every article, 2 the free ones, 3 the blocked ones
 };
 
 // The warehouses of a comma-separated list, each in its catalogue.
@@ -276,7 +278,7 @@ void AskMaterial(StockAtDateSteps& s) {
         ShowStockError("Материал №" + code + " го няма в картотеката!");
         return;
     }
-    const int next = !code.empty() ? kConfirm : s.OrderFilter ? kOrder : kGroup;
+    const int next = !code.empty() ? kStatus : s.OrderFilter ? kOrder : kGroup;
     if (s.Chain.Answer(r, next)) {
         s.P.Material = code;
         if (code.empty())
@@ -290,7 +292,7 @@ void AskOrder(StockAtDateSteps& s) {
     std::string code = s.P.OrderNo;
     const int r = reporting::AskZaiavkaStep(code, true, "Филтриране по заявка:");
     code = core::Trim(code);
-    if (s.Chain.Answer(r, code.empty() ? kGroup : kConfirm)) {
+    if (s.Chain.Answer(r, code.empty() ? kGroup : kStatus)) {
         s.P.OrderNo = code;
         if (code.empty())
             s.Chain.Add("По заявка", kAll);
@@ -307,7 +309,7 @@ void AskGroup(StockAtDateSteps& s) {
         ShowStockError("Няма такава група в картотеката!");
         return;
     }
-    if (s.Chain.Answer(r, code.empty() ? kConfirm : kSubgroup)) {
+    if (s.Chain.Answer(r, code.empty() ? kStatus : kSubgroup)) {
         s.P.Group = code;
         s.P.Subgroup.clear();
         s.P.Kind.clear();
@@ -320,7 +322,7 @@ void AskSubgroup(StockAtDateSteps& s) {
     const int r =
         reporting::AskSubgroupStep("Подгрупа материали/стоки", s.P.Group, code, true, "mat");
     code = core::Trim(code);
-    if (s.Chain.Answer(r, code.empty() ? kConfirm : kKind)) {
+    if (s.Chain.Answer(r, code.empty() ? kStatus : kKind)) {
         s.P.Subgroup = code;
         s.P.Kind.clear();
         s.Chain.Add("Подгрупа м-ли/стоки", code.empty() ? kAll : code);
@@ -332,7 +334,7 @@ void AskKind(StockAtDateSteps& s) {
     const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", s.P.Group, s.P.Subgroup,
                                                  code, true, "mat");
     code = core::Trim(code);
-    if (s.Chain.Answer(r, kConfirm)) {
+    if (s.Chain.Answer(r, kStatus)) {
         s.P.Kind = code;
         s.Chain.Add("Вид м-ли/стоки", code.empty() ? kAll : code);
     }
@@ -379,13 +381,28 @@ void AskPrintKind(StockAtDateSteps& s) {
     int choice = s.P.QuantityOnly ? 1 : 0;
     const int r = reporting::AskTwoOptionsStep("Разпечатка ", "Количество и стойност",
                                                "Само количество", choice, true);
-    if (s.Chain.Answer(r, kConfirm)) {
+    if (s.Chain.Answer(r, kStatus)) {
         s.P.QuantityOnly = choice == 2;
         s.Chain.Add("Разпечатка:", s.P.QuantityOnly ? "Само количество" : "Количество и стойност");
     }
 }
 
+void AskStatus(StockAtDateSteps& s) {
+    int choice = s.P.Status;
+    const int r =
+        reporting::AskRadioChoiceStep(" Филтриране по статус ", "Всички (без филтър)",
+                                      "Само свободни", "Само блокирани", choice, true, "");
+    if (s.Chain.Answer(r, kConfirm))
+        s.P.Status = choice >= 1 && choice <= 3 ? choice : 1;
+}
+
 } // namespace at_date
+
+// The stock read's blocked filter for the status chosen: 1 the blocked articles only, 2 the free
+// ones only.
+int BlockedFilterOf(int status) {
+    return status == 2 ? 2 : status == 3 ? 1 : 0;
+}
 
 bool AskStockAtDateParams(const std::string& caption, int mode, StockAtDateParams& p) {
     const bool orderFilter = common::ReadBoolSetting(1, 703, 615, 100);
@@ -430,6 +447,9 @@ bool AskStockAtDateParams(const std::string& caption, int mode, StockAtDateParam
             break;
         case kPrintKind:
             at_date::AskPrintKind(s);
+            break;
+        case kStatus:
+            at_date::AskStatus(s);
             break;
         case kConfirm:
             if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1))
@@ -539,6 +559,7 @@ void ReportStockAtDate(const std::string& caption, bool mergeLots, int mode) {
     q.SubGroup = p.Subgroup;
     q.Kind = p.Kind;
     q.OrderNo = p.OrderNo;
+    q.Blocked = stock_at_date::BlockedFilterOf(p.Status);
     data::MemTable rows;
     const auto loaded = ledger::ReadStockAtDate(q, rows);
     if (loaded == ledger::StockAtDateLoad::Failed)

@@ -209,6 +209,12 @@ void ReportStockByLevels(const std::string& Title, bool MergeLots, bool ExpiryDa
     if (!p.LocationLevel)
         TS9SForm717FULL::RemoveGroup(f->QRGroup2, f->QRBand8);
     TS9SForm717FULL::RemoveGroup(f->QRGroup1, f->QRBand6);
+    // With an expiry date the price column shows the expiry.
+    if (!p.ExpiryDate.empty()) {
+        for (report::QRLabel* caption : f->PriceCaptions)
+            caption->SetCaption("Годност ");
+        f->PriceExpr.SetExpression("CDS_Qr.Godnost");
+    }
     if (p.ExpiryLevel) {
         f->Grupa.SetExpression("CDS_Qr.Godnost");
         f->GrupaL.SetCaption("Годност ");

@@ -94,7 +94,7 @@ void TS9SForm717FULL::BuildColumnHeads(int w, bool withStockColumns) {
         Caption(*band, "Материал Код/Означение", c[0], 2, c[1] - 2);
         Caption(*band, "Наименование", c[1], 2, c[2] - c[1] - 2);
         Caption(*band, "Мярка", c[2], 2, c[3] - c[2] - 2);
-        Caption(*band, "Цена", c[3], 2, c[4] - c[3] - 2);
+        PriceCaptions.push_back(Caption(*band, "Цена", c[3], 2, c[4] - c[3] - 2));
         report::QRLabel* saldo = Caption(*band, "Салдо към момента", c[4], 2, w - c[4]);
         saldo->SetAlignment(ui::TextAlignment::Center);
         saldo->SetHeight(16);

@@ -60,6 +60,8 @@ public:
     report::QRDBText Mat_Name{this, "Mat_Name", &Detail};
     report::QRDBText Measurename{this, "Measurename", &Detail};
     report::QRExpr PriceExpr{this, "PriceExpr", &Detail};
+    // The price column's captions, in the column header and its copy.
+    std::vector<report::QRLabel*> PriceCaptions;
     report::QRDBText Amount{this, "Amount", &Detail};
     report::QRDBText Value{this, "Value", &Detail};
 

@@ -286,6 +286,48 @@ TEST_P(SecondInvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
               200);
 }
 
+// In the second, excise and chain invoices alike a typed number takes the invoices' spelling:
+// another spelling of a stored number is that number, and a text that is no number stops the
+// save naming the form.
+TEST_P(SecondInvoiceSave, ATypedNumberTakesTheInvoicesSpelling) {
+    Setting(1, 703, 789, 3019, "000000000");
+    const struct {
+        int tag;
+        const char* typed;
+        const char* spelled;
+    } cases[] = {
+        {788, " +012", "0000000012"}, {787, "13", "0000000013"}, {799, "00014", "0000000014"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto f = Ready(c.tag);
+        f->ENDoc.SetText(c.typed);
+        f->ENDocExit();
+        EXPECT_EQ(f->ENDoc.Text(), c.spelled);
+        AfterSave();
+        ASSERT_TRUE(SaveSecondInvoice(*f));
+        EXPECT_EQ(RowOf<sr::HeaderRow>(LastStored(c.tag), 20).ENDoc(), c.spelled);
+        EXPECT_EQ(
+            Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = ?", {c.spelled}).AsLargeInt(), 1);
+
+        // The same number in another spelling is taken: said, and the field emptied.
+        auto g = Ready(c.tag);
+        g->ENDoc.SetText(c.spelled + 8);
+        Ok();
+        g->ENDocExit();
+        EXPECT_EQ(driver_.LastMessage(), "Съществуващ номер фактура за продажба!");
+        EXPECT_EQ(g->ENDoc.Text(), "");
+    }
+    auto h = Ready();
+    h->ENDoc.SetText("12a");
+    Ok();
+    EXPECT_FALSE(SaveSecondInvoice(*h));
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден номер \"12a\": номерът трябва да е цяло число от 1 "
+                                     "до 10 цифри, във вида 0000000001");
+    EXPECT_EQ(h->ENDoc.Text(), "12a");
+    EXPECT_TRUE(h->Visible());
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 3);
+}
+
 TEST_P(SecondInvoiceSave, AShortageOfStockStopsTheSave) {
     auto f = Ready();
     Goods(*f, sr::kGoods, 2, 100, 20);

@@ -334,6 +334,45 @@ TEST_P(TypedTotalsInvoice, SaveSendsTheRowsAndPostsTheVatToTheParameterAccount) 
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 703, 729}}));
 }
 
+// The typed number takes the invoices' spelling as it is left: another spelling of a stored
+// number is refused as taken, and a text that is no number names the form.
+TEST_P(TypedTotalsInvoice, TheTypedNumberTakesTheInvoicesSpelling) {
+    Setting(1, 703, 789, 3019, "000000000");
+    auto f = Open();
+    Fill(*f);
+    f->ENDoc.SetText(" +0729");
+    f->ENDocExit();
+    EXPECT_EQ(f->ENDoc.Text(), "0000000729");
+    Service(*f);
+    Typed(*f, "100.00", "20.00", "120.00");
+    AfterSave();
+    f->OkBtnClick();
+    ASSERT_EQ(Stored(), 1);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = '0000000729'").AsLargeInt(), 1);
+
+    const struct {
+        const char* typed;
+        const char* message;
+        const char* kept;
+    } cases[] = {
+        {"729", "Съществуващ номер Фактура за продажба!", "0000000729"},
+        {"72-9",
+         "Невалиден номер \"72-9\": номерът трябва да е цяло число от 1 до 10 цифри, във "
+         "вида 0000000001",
+         "72-9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto g = Open();
+        Fill(*g);
+        g->ENDoc.SetText(c.typed);
+        Ok();
+        g->ENDocExit();
+        EXPECT_EQ(driver_.LastMessage(), c.message);
+        EXPECT_EQ(g->ENDoc.Text(), c.kept);
+    }
+}
+
 PELVA_BOTH_MODES(TypedTotalsInvoice);
 
 } // namespace typed_totals_invoice_test

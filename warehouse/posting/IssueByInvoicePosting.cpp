@@ -55,7 +55,8 @@ ledger::BuiltDocument BuildIssueByInvoice(data::Session& db,
         cost.Dt = ledger::TrimmedPath(line.Smetka_PrPath());
         cost.Kt = ledger::TrimmedPath(line.SmetkaPath());
         cost.SumDt = cost.SumKt = line.Suma();
-        cost.KolKt = quantity;
+        // The sale side takes the quantity with the book value, as the invoice's cost does.
+        cost.KolDt = cost.KolKt = quantity;
         postings.AddMoving(row.No, std::move(cost));
         postings.Post(row.No, ledger::TrimmedPath(line.Smetka_YPath()),
                       ledger::TrimmedPath(line.Smetka_XPath()), 0, quantity);

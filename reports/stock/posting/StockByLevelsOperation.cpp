@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -130,16 +132,39 @@ namespace {
 
 struct LevelRow {
     std::string Sklad, SkladName, NoMat, NameMat, MatName, Unit, Gr, GrName, GrCh, GrChName, GrChCh,
-        GrChChName, Miasto, Godnost;
+        GrChChName, Miasto, Godnost, GodnostOrder;
     double Amount = 0, Value = 0;
     bool ValueNull = false;
 };
+
+// A date typed "dd.MM.yyyy" in full; none for any other text.
+std::optional<core::DateTime> FullDate(const std::string& text) {
+    const auto parts = core::Split(core::Trim(text), '.');
+    if (parts.size() != 3 || parts[0].size() != 2 || parts[1].size() != 2 || parts[2].size() != 4)
+        return std::nullopt;
+    for (const auto& p : parts)
+        if (p.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+    return core::TryEncodeDate(std::stoi(parts[2]), std::stoi(parts[1]), std::stoi(parts[0]));
+}
+
+// With an expiry date the row takes its article's fixed expiry: false for an article without
+// one, or whose fixed expiry (kind 2) falls after the date.
+bool TakeExpiry(LevelRow& row, const std::string& kind, const std::string& fixed,
+                core::DateTime until) {
+    const auto date = FullDate(fixed);
+    if (!date || (core::Trim(kind) == "2" && *date > until))
+        return false;
+    row.Godnost = core::Trim(fixed);
+    row.GodnostOrder = core::ToIsoDate(*date);
+    return true;
+}
 
 bool FULL_NALICHNOST(const server::CallContext& ctx, server::FirmSession& firm,
                      const std::int32_t& PGod, const std::int32_t& PMes, const std::int32_t& VidNum,
                      const std::string& PSkl, const std::string& Vid, const std::string& Filter,
                      const std::string& MyIndex, const std::string& /*ISession*/,
-                     const bool& PoPartidi, const std::string& /*GData*/, const std::string& PartNm,
+                     const bool& PoPartidi, const std::string& GData, const std::string& PartNm,
                      const std::string& PartCode, data::Bytes& ResStream, std::int64_t& ResSize,
                      std::int64_t& ResIdx) {
     ResStream.clear();
@@ -153,6 +178,10 @@ bool FULL_NALICHNOST(const server::CallContext& ctx, server::FirmSession& firm,
         PSkl.size() > kMaxCode || Vid.size() > kMaxCode || PartNm.size() > kMaxPart ||
         PartCode.size() > kMaxPart)
         throw core::Error("Невалидни параметри на справката");
+    const auto expiry = FullDate(GData);
+    if (!core::Trim(GData).empty() && !expiry)
+        throw core::Error("Невалидна дата \"" + core::Trim(GData).substr(0, kMaxPart) +
+                          "\" за \"Годност към\": въведете я във вида дд.мм.гггг");
     data::Session& db = firm.Data();
     StockListRequest r;
     r.Year = PGod;
@@ -169,9 +198,10 @@ bool FULL_NALICHNOST(const server::CallContext& ctx, server::FirmSession& firm,
     if (!rows || rows->IsEmpty())
         return false;
 
-    // The article's subgroup and kind names and its kind, by the article's own code.
+    // The article's subgroup and kind names and its kind, and its expiry, by its own code.
     auto lookup =
-        db.Db().Prepare("SELECT M.GrCh, M.GrChCh, GC.Text_Text, GCC.Text_Text FROM DBKart.Mat M "
+        db.Db().Prepare("SELECT M.GrCh, M.GrChCh, GC.Text_Text, GCC.Text_Text, M.GodnostTP, "
+                        "M.FixGodnost FROM DBKart.Mat M "
                         "LEFT JOIN DBKart.MatGrCh GC ON GC.Id = M.Gr AND GC.Id1 = M.GrCh "
                         "LEFT JOIN DBKart.MatGrChCh GCC ON GCC.Id = M.Gr AND GCC.Id1 = M.GrCh AND "
                         "GCC.Id2 = M.GrChCh WHERE M.Id = ?");
@@ -196,12 +226,16 @@ bool FULL_NALICHNOST(const server::CallContext& ctx, server::FirmSession& firm,
         lookup.Reset();
         lookup.ClearBindings();
         lookup.Bind({data::Value(row.NoMat)});
-        if (lookup.Step()) {
+        const bool found = lookup.Step();
+        if (found) {
             row.GrCh = core::Trim(lookup.ColumnText(0));
             row.GrChCh = core::Trim(lookup.ColumnText(1));
             row.GrChName = lookup.ColumnText(2);
             row.GrChChName = lookup.ColumnText(3);
         }
+        if (expiry &&
+            (!found || !TakeExpiry(row, lookup.ColumnText(4), lookup.ColumnText(5), *expiry)))
+            continue;
         if (!filter.PodPodGrupa.empty() && row.GrChCh != filter.PodPodGrupa)
             continue;
         // A name part or a code part: an article that matches either stays.
@@ -229,7 +263,7 @@ bool FULL_NALICHNOST(const server::CallContext& ctx, server::FirmSession& firm,
         case StockLevel::Miasto:
             return r.Miasto;
         case StockLevel::Godnost:
-            return r.Godnost;
+            return r.GodnostOrder;
         case StockLevel::Nomat:
             break;
         }

@@ -5,6 +5,8 @@
 // inventory list without values, hidden values).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -127,6 +129,15 @@ protected:
             driver_.Click(r.BitBtn1);
         });
     }
+    // The status filter of 713 and 7119: 1 every article, 2 the free, 3 the blocked ones.
+    void Status(int item = 1) {
+        driver_.OnModal("StojnKolForm", [this, item](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            EXPECT_EQ(r.Group.Caption(), " Филтриране по статус ");
+            driver_.Select(r.Group, item - 1);
+            driver_.Click(r.BitBtn1);
+        });
+    }
     void Confirm() {
         driver_.OnModal("TFormSprCr", [this](ui::Form& f) {
             summary_.clear();
@@ -158,6 +169,7 @@ protected:
         Code("TSkladForm", "NSkladE", warehouse);
         Code("TMaterialForm", "Edit1", "");
         Code("TFGrupa1", "NIzpE", "");
+        Status();
         Confirm();
     }
 
@@ -208,6 +220,31 @@ TEST_P(StockAtDateReport, OpeningAloneAndAReceiptFromItsDayOn) {
               std::vector<std::string>{" За Склад № 1 Централен    Към Дата 16.03.2012"});
 }
 
+// The status step keeps every article, only the free ones or only the blocked ones.
+TEST_P(StockAtDateReport, TheStatusStepFiltersBlockedArticles) {
+    Exec("UPDATE DBKart.Mat SET FlStop = 'True' WHERE Id = 'B'");
+    Opening("1", "A", 1, 5);
+    Opening("1", "B", 7, 70);
+    const struct {
+        int status;
+        std::vector<std::string> codes;
+    } cases[] = {{1, {"A", "B"}}, {2, {"A"}}, {3, {"B"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Date("15.03.2012");
+        Subject();
+        Code("TSkladForm", "NSkladE", "");
+        Code("TMaterialForm", "Edit1", "");
+        Code("TFGrupa1", "NIzpE", "");
+        Status(c.status);
+        Confirm();
+        Preview();
+        ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
+        ASSERT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(Texts("MatCode"), c.codes);
+    }
+}
+
 // With the order filter on, an order's number keeps the articles of its lines and goes on to the
 // confirmation.
 TEST_P(StockAtDateReport, AnOrdersArticlesOnly) {
@@ -223,6 +260,7 @@ TEST_P(StockAtDateReport, AnOrdersArticlesOnly) {
     Code("TSkladForm", "NSkladE", "");
     Code("TMaterialForm", "Edit1", "");
     Code("TZaiavkaForm", "NZaiavkaE", "Z1");
+    Status();
     Confirm();
     Preview();
     ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
@@ -323,6 +361,7 @@ TEST_P(StockAtDateReport, InventoryListAsksAnUnknownPriceListAgain) {
     Code("TFVidCena", "Edit", "1");
     Option(1); // by group
     Option(1); // quantity and value
+    Status();
     Confirm();
     Preview();
     ReportStockAtDate("7119. Инвентаризационен опис към дата", false, 1);
@@ -344,6 +383,7 @@ TEST_P(StockAtDateReport, InventoryListAsksAnUnknownPriceListAgain) {
     Option(2);
     Option(1);
     Option(2);
+    Status();
     Confirm();
     Preview();
     ReportStockAtDate("7119. Инвентаризационен опис към дата", false, 1);
@@ -519,6 +559,37 @@ TEST_P(StockAtDateReport, StockByLevelsWithANamePart) {
     EXPECT_EQ(Texts("QRLabel6"), std::vector<std::string>{"Склад № : 1 - Централен"});
     EXPECT_EQ(Texts("Amount"), std::vector<std::string>{"3"});
     EXPECT_EQ(Texts("PriceExpr"), std::vector<std::string>{"10.00"});
+}
+
+// 7181 with an expiry date: each article shows its fixed expiry in the price column; an article
+// without one, or whose fixed expiry (kind 2) falls after the date, is left out.
+TEST_P(StockAtDateReport, StockByLevelsToAnExpiryDate) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr, GodnostTP, FixGodnost) "
+         "VALUES ('E1', 'Мляко', '5', '7', 2, '31.05.2012'), "
+         "('E2', 'Сирене', '5', '7', 2, '31.12.2012'), "
+         "('E3', 'Масло', '5', '7', 1, '31.12.2012'), ('E4', 'Сол', '5', '7', 2, '')");
+    for (const char* code : {"E1", "E2", "E3", "E4"})
+        Opening("1", code, 2, 20);
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
+    Subject();
+    Code("TSkladForm", "NSkladE", "");
+    Date("30.06.2012");
+    driver_.OnModal("TRazrezInfoForm", [this](ui::Form& f) {
+        driver_.Click(static_cast<reporting::TRazrezInfoForm&>(f).BitBtn1);
+    });
+    Code("TFGrupa1", "NIzpE", "");
+    Confirm();
+    Preview();
+    ReportStockByLevels("7181. Подробна наличност с годност", false, true);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("NoMat"), (std::vector<std::string>{"E1", "E3"}));
+    EXPECT_EQ(Texts("PriceExpr"), (std::vector<std::string>{"31.05.2012", "31.12.2012"}));
+    const auto printed = [this](const std::string& text) {
+        return std::count_if(printed_.begin(), printed_.end(),
+                             [&](const auto& item) { return item.second == text; });
+    };
+    EXPECT_GT(printed("Годност "), 0);
+    EXPECT_EQ(printed("Цена"), 0);
 }
 
 PELVA_BOTH_MODES(StockAtDateReport);

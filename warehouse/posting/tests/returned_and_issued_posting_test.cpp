@@ -197,7 +197,12 @@ TEST_P(ReturnedAndIssuedPosting, TheIssueTakesOffWhatTheInvoiceLeftToIssue) {
               (std::vector<std::string>{"Dt 702/1/100 Kt 304/1/100 25.00 x5",
                                         "Dt 3042/0/0/0/0/0 Kt 3043/15/1500/100/0/0 0.00 x5"}));
     ASSERT_EQ(postings.size(), 2u);
-    EXPECT_EQ(postings[0].KolDt, 0); // the sale side takes no quantity
+    // The book value carries the quantity on the sale side too.
+    EXPECT_EQ(postings[0].KolDt, 5);
+    EXPECT_EQ(postings[0].KolKt, 5);
+    EXPECT_EQ(Value("SELECT COALESCE(SUM(KolDt), 0) FROM DbSysD.S_MST_D WHERE Smetka = '702' AND "
+                    "An1 = '1' AND An2 = '100'"),
+              5);
     EXPECT_EQ(Value(toIssue), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.S_ProtIzp WHERE NProt = '31' AND Sar1 = ?", {sar1}),
               1);
