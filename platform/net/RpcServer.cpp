@@ -22,6 +22,7 @@
 
 #include "pelva.grpc.pb.h"
 #include "platform/core/MemoryBudget.h"
+#include "platform/core/Refusal.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/CallParts.h"
 #include "platform/net/FrameGate.h"
@@ -364,6 +365,9 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
                                         " и надвишава разрешените " + MegabytesText(maxBytes));
             share->Hold(2 * replyBytes);
             ToProto(out, *reply->mutable_values());
+        } catch (const core::RefusalError& e) {
+            // What the user gave was refused: the workstation tells it from a failure.
+            return grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, e.what());
         } catch (const std::exception& e) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, e.what());
         } catch (...) {
