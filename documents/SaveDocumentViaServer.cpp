@@ -15,6 +15,7 @@
 #include "platform/net/NetErrors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 
 namespace documents {
@@ -48,6 +49,10 @@ std::string SaveErrorText(int NED) {
            std::to_string(NED) + " документ номер ";
 }
 
+std::string RefusalText(const std::string& why) {
+    return "Документът не е записан!\r\n" + why;
+}
+
 bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int NED,
                            std::int64_t SMStreamSize, std::int64_t& Sar1, std::int64_t& Sar2,
                            int Storno, core::DateTime SchDate, std::int64_t Star1,
@@ -56,6 +61,7 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
                            core::DateTime RealDateTime) {
     const data::Bytes none;
     bool ok = false;
+    bool refused = false;
     std::string why;
     {
         InactivityPause pause(NED == kMonthlyPostingNED);
@@ -67,10 +73,17 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
                 RealDateTime.value > 0 ? core::DateTimeToStr(RealDateTime) : std::string());
         } catch (const net::SessionError&) {
             throw; // the connection is gone: the shell ends the program
+        } catch (const net::RefusedError& e) {
+            refused = true; // the server refused the document's content and says why
+            why = e.what();
         } catch (const net::RemoteError& e) {
-            why = e.what(); // the server refused the document and says why
+            why = e.what(); // the call failed on the server
         }
         common::ResetSessionClock();
+    }
+    if (refused) {
+        ui::ShowMessageDialog(RefusalText(why), ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+        return false;
     }
     if (!ok) {
         auto frm = ui::MakeForm<TErrorFrm>();

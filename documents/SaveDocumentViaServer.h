@@ -1,7 +1,8 @@
 // The one road by which a document window posts a screen document: the server operation SOBRA.
-// A refused document opens the database-error window, with the server's reason when it gave one,
-// and leaves the caller's record set and stream untouched, so the user can correct the document
-// and save it again.
+// A document whose content the server refuses is told in a message with the server's reason; a
+// save that fails in the store or on the way opens the database-error window. Either leaves the
+// caller's record set and stream untouched, so the user can correct the document and save it
+// again.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -21,8 +22,9 @@ namespace documents {
 
 // SMStream holds the record set as a dataset stream of SMStreamSize bytes; SMOStream is the
 // optional second stream (nullptr and 0 when none). SchDate and RealDateTime of 0 travel as
-// empty texts. True: stored, Sar1-Sar2 the archive numbers it got. An error the server reports
-// for the call is its refusal; other errors (a lost connection or session) reach the caller.
+// empty texts. True: stored, Sar1-Sar2 the archive numbers it got. A refusal of the content
+// (net::RefusedError) shows RefusalText; a false answer or another error the server reports
+// shows the database-error window; a lost connection or session reaches the caller.
 bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int NED,
                            std::int64_t SMStreamSize, std::int64_t& Sar1, std::int64_t& Sar2,
                            int Storno, core::DateTime SchDate, std::int64_t Star1,
@@ -40,7 +42,9 @@ bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Reco
                            data::MemoryStream& Stream, core::DateTime SchDate, int ReopenMessage,
                            int MenuGroup);
 
-// The refusal's text in the database-error window.
+// The failure's text in the database-error window.
 std::string SaveErrorText(int NED);
+// The message of a refused document: the server's reason under a line that says it is not saved.
+std::string RefusalText(const std::string& why);
 
 } // namespace documents

@@ -12,12 +12,12 @@
 #include "bank/TFBank22.h"
 #include "bank/TFBank2Lv.h"
 #include "cash/TFBank22Lv.h"
-#include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "testing/BankStatementFirm.h"
 #include "testing/ReversalAnswers.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace bank {
@@ -241,10 +241,7 @@ TEST_P(RowPostingWindow, RefusedSavesLeaveTheDialogAndTheRowOpen) {
     Exec("UPDATE DBSys.ABankRedsLv SET Done = 'Ц', SAR1 = 1, SAR2 = 1 WHERE Red = 2");
     d->RefreshLineTotals();
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     driver_.Click(d->BtnSave);
     EXPECT_TRUE(shown.ends_with("Този ред вече е обработен!")) << shown;
     EXPECT_EQ(Documents(), 0);

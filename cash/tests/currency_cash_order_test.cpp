@@ -12,7 +12,6 @@
 #include "cash/TRKOEnterVal.h"
 #include "cash/TRKOValForm.h"
 #include "common/ClientSession.h"
-#include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Application.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowModes.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -318,10 +318,7 @@ TEST_P(CurrencyCashOrder, RefusedSavesKeepTheRows) {
     bad.SmKt = "999/15////";
     f.AppendRow(bad);
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     f.OkBtnClick();
     EXPECT_TRUE(shown.ends_with("Несъществуваща сметка 999 на ред 2")) << shown;
     EXPECT_TRUE(f.Visible());

@@ -17,6 +17,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
+#include "testing/SaveRefusal.h"
 #include "testing/day/TestDay.h"
 
 namespace contracts {
@@ -150,13 +151,10 @@ TEST_P(OrderWindows, ARefusedSaveKeepsTheWindowAndItsEdits) {
     driver_.SetText(w->Note, "клиентът отложи");
     // The order is gone by the time the correction is saved.
     Exec("DELETE FROM DBSys.F_Zaiavki WHERE NDoc = '4411'");
-    bool reported = false;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& f) {
-        reported = true;
-        f.Close();
-    });
+    std::string reported;
+    testkit::AnswerRefusal(driver_, reported);
     driver_.Click(w->SaveBtn);
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(reported.starts_with("Документът не е записан!\r\n")) << reported;
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(w->NewDlvDate.Text(), "16.05.2024");
     EXPECT_EQ(w->Note.Text(), "клиентът отложи");

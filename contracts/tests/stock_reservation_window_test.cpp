@@ -15,7 +15,6 @@
 #include "contracts/posting/StockReservations.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/StornoDocument.h"
-#include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/Clock.h"
@@ -26,6 +25,7 @@
 #include "testing/DocumentWindowModes.h"
 #include "testing/PickLists.h"
 #include "testing/ReversalAnswers.h"
+#include "testing/SaveRefusal.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
 #include "testing/day/TestDay.h"
@@ -104,17 +104,18 @@ protected:
         driver_.Click(w.BitBtn3);
         return closed;
     }
-    // "Запис": the last line of the server's refusal, or "" when the document was stored.
+    // "Запис": "" when the document was stored.
     std::string Save(TfmReserve& w) {
-        std::string refusal;
-        driver_.OnModal("TErrorFrm", [&](ui::Form& f) {
-            refusal = dynamic_cast<documents::TErrorFrm&>(f).ErrLb.Caption();
-            refusal = refusal.substr(refusal.rfind('\n') + 1);
-            driver_.Click(dynamic_cast<documents::TErrorFrm&>(f).IgnorBtn);
-        });
         testkit::AnswerAfterSave(driver_);
         driver_.PressKey(w, ui::VK_F2);
-        return refusal;
+        return driver_.PendingAnswers() == 0 ? "" : "not stored";
+    }
+    // "Запис" that the server refuses: the last line of its message.
+    std::string SaveRefused(TfmReserve& w) {
+        std::string refusal;
+        testkit::AnswerRefusal(driver_, refusal);
+        driver_.PressKey(w, ui::VK_F2);
+        return refusal.substr(refusal.rfind('\n') + 1);
     }
     std::string Register() {
         return Value("SELECT COALESCE(group_concat(Sklad || ' ' || Vid || ' ' || Stoka || ' ' || "
@@ -167,7 +168,7 @@ TEST_P(StockReservationWindow, MoreThanTheStockOnlyWhenTheSettingAllowsIt) {
     ASSERT_TRUE(Add(*w, {"15", "2", "G7", "9", "30.06.2024"}));
     // The server checks again at the save: without the setting nothing is written.
     AllowNegativeGoods("False");
-    EXPECT_EQ(Save(*w), "Наличното количество е по-малко!");
+    EXPECT_EQ(SaveRefused(*w), "Наличното количество е по-малко!");
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(Register(), "");
     AllowNegativeGoods("True");

@@ -9,7 +9,6 @@
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
-#include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Text.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/SaveRefusal.h"
 
 namespace documents {
 namespace manual_posting_documents_test {
@@ -113,15 +113,8 @@ protected:
         }
         return StornoDocument(888, true, godina, mesec, s1, s2, core::EncodeDate(2024, 4, 20));
     }
-    void ExpectErrorWindow() { Driver().OnModal("TErrorFrm", Driver().PressButton("IgnorBtn")); }
-    // The same, keeping what the window said.
-    void ExpectErrorWindow(std::string& said) {
-        Driver().OnModal("TErrorFrm", [this, &said](ui::Form& f) {
-            auto& e = dynamic_cast<TErrorFrm&>(f);
-            said = e.ErrLb.Caption();
-            Driver().Click(e.IgnorBtn);
-        });
-    }
+    // The message of a refused save is answered; told_ keeps what it said.
+    void ExpectRefusal() { testkit::AnswerRefusal(*driver_, told_); }
     std::string Firm(const std::string& sql) {
         const data::Value v = Server().OpenFirm()->Db().QueryValue(sql);
         return v.IsNull() ? "<null>" : v.AsString();
@@ -141,6 +134,7 @@ protected:
     }
 
     std::unique_ptr<ui::TestDriver> driver_;
+    std::string told_;
 };
 
 TEST_P(DocumentRoad, SavedExtractedAndReversedAlikeOnBothRoads) {
@@ -149,8 +143,10 @@ TEST_P(DocumentRoad, SavedExtractedAndReversedAlikeOnBothRoads) {
                         {Line("304", "1000", "401", "Стоки от Алфа ООД"),
                          Line("401", "250.5", "501", "плащане @ и @x", wrongTotal)});
     std::int64_t s1 = 0, s2 = 0;
-    ExpectErrorWindow();
+    ExpectRefusal();
     EXPECT_FALSE(Save(*rs, 888, s1, s2)); // debit and credit differ: refused
+    EXPECT_EQ(told_,
+              "Документът не е записан!\r\nРазлики в стойностите: дебит 1250.5, кредит 1999");
     EXPECT_EQ(StoredDocuments(), 0);
     EXPECT_EQ(rs->RecordCount(), 3); // the form keeps its rows
     rs->Last();
@@ -205,12 +201,11 @@ TEST_P(DocumentRoad, SavedExtractedAndReversedAlikeOnBothRoads) {
 TEST_P(DocumentRoad, AValueTheStoreCannotKeepIsRefusedWithItsReason) {
     auto rs = RecordSet("15.03.2024", "1", {Line("304", "10", "401", "край@@x")});
     std::int64_t s1 = 0, s2 = 0;
-    std::string said;
-    ExpectErrorWindow(said);
+    ExpectRefusal();
     EXPECT_FALSE(Save(*rs, 888, s1, s2));
-    EXPECT_NE(said.find("\r\nСтойността \"край@@x\" (ред 2, стойност 17) не може да се запише"),
+    EXPECT_NE(told_.find("\r\nСтойността \"край@@x\" (ред 2, стойност 17) не може да се запише"),
               std::string::npos)
-        << said;
+        << told_;
     EXPECT_EQ(StoredDocuments(), 0);
 }
 
@@ -243,8 +238,9 @@ TEST_P(DocumentRoad, TheDocumentTypesRightIsCheckedOnBothRoads) {
                       " AND Spotr_L3 = " + std::to_string(type->RightL3));
     Relogin({12, "x1234", 1});
     std::int64_t u1 = 0, u2 = 0;
-    ExpectErrorWindow();
+    ExpectRefusal();
     EXPECT_FALSE(Save(*rs, 888, u1, u2));
+    EXPECT_EQ(told_, "Документът не е записан!\r\nНямате права за работа с документ тип 888");
     EXPECT_EQ(StoredDocuments(), 1);
     std::int64_t r1 = 0, r2 = 0;
     EXPECT_FALSE(MakeStorno("20.04.2024", 888, s1, s2, r1, r2));

@@ -1,6 +1,6 @@
-// The save of a screen document against a scripted server: what travels, the refusal with the
-// error window that leaves the form's record set for a second try, and the inactivity timer of
-// long saves.
+// The save of a screen document against a scripted server: what travels, the refusal told in a
+// message and the failure in the error window, both leaving the form's record set for a second
+// try, and the inactivity timer of long saves.
 #include <gtest/gtest.h>
 
 #include "common/ShellHooks.h"
@@ -9,8 +9,10 @@
 #include "documents/tests/LocalFixture.h"
 #include "documents/tests/RecordingServer.h"
 #include "platform/core/Error.h"
+#include "platform/core/Refusal.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/DocumentRecordSet.h"
+#include "testing/SaveRefusal.h"
 
 namespace documents {
 namespace save_test {
@@ -156,13 +158,41 @@ TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
     EXPECT_FALSE(Save(s, 838, s1, s2));
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "save 838", "activity", "timer on"}));
 
-    // A save that the server answers with an error shows why and still gives the timer back.
+    // A save that fails on the server with an error shows why and still gives the timer back.
     events.clear();
     Methods().onSobra = [](int) { throw std::runtime_error("Липсва сметка на ред 3"); };
     ExpectErrorWindow(838, "Липсва сметка на ред 3");
     EXPECT_FALSE(Save(s, 838, s1, s2));
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "activity", "timer on"}));
     common::SetSessionClockReset(nullptr);
+}
+
+// The server refuses what the document holds: the message says so with the server's reason,
+// the database-error window stays for failures, and the record set waits for the correction.
+TEST_F(LocalSave, RefusedContentIsToldInAMessageAndTheFormKeepsItsRows) {
+    std::unique_ptr<data::MemoryStream> stream;
+    auto rs = FillRecordSet(stream, "0");
+    data::SaveClientDataSetToStream(rs, *stream, false);
+    const data::Bytes sent = stream->Data();
+    Methods().onSobra = [](int) { throw core::RefusalError("Липсва сметка на ред 3"); };
+    std::string told;
+    testkit::AnswerRefusal(Driver(), told);
+    std::int64_t s1 = 0, s2 = 0;
+    EXPECT_FALSE(Save(*stream, 789, s1, s2));
+    EXPECT_EQ(told, "Документът не е записан!\r\nЛипсва сметка на ред 3");
+    EXPECT_FALSE(Shown("ErrorFrm"));
+    EXPECT_EQ(Driver().PendingAnswers(), 0);
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(stream->Data(), sent);
+    EXPECT_TRUE(Methods().log.empty()); // nothing for the maker to look into
+
+    // The same save failing in the store opens the database-error window.
+    Methods().onSobra = nullptr;
+    Methods().sobraAnswer = false;
+    ExpectErrorWindow(789);
+    EXPECT_FALSE(Save(*stream, 789, s1, s2));
+    EXPECT_TRUE(Shown("ErrorFrm"));
+    EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
 
 class ServerSave : public LocalFixture {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "documents/TErrorFrm.h"
 #include "exchange/ImportedDocuments.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "testing/RoadFixtures.h"
+#include "testing/SaveRefusal.h"
 
 namespace exchange {
 namespace imported_documents_test {
@@ -169,17 +169,19 @@ TEST_F(ImportedDocuments, ARedLineKeepsItsFlagInThePostingLines) {
 }
 
 TEST_F(ImportedDocuments, ServerRefusalsThroughTheSaveAreFailures) {
-    // A type the server cannot post: every save is refused with its own window.
+    // A type the server cannot post: every save is refused with its own message.
     import_->ExecuteScript("UPDATE SYS_VR_X SET NED = 5; UPDATE SYS_VS_X SET NED = 5;");
-    for (int i = 0; i < 3; ++i)
-        driver_.OnModal("TErrorFrm", [this](ui::Form& f) {
-            driver_.Click(dynamic_cast<documents::TErrorFrm&>(f).IgnorBtn);
-        });
+    std::vector<std::string> told(3);
+    for (auto& t : told)
+        testkit::AnswerRefusal(driver_, t);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     const ImportedDocumentCounts counts = PostImportedDocuments(*import_, 9);
     EXPECT_EQ(counts.Posted, 0);
     EXPECT_EQ(counts.Failed, 3);
     EXPECT_EQ(Shown(kFailed), 1);
+    for (const auto& t : told)
+        EXPECT_EQ(t, "Документът не е записан!\r\nДокумент тип 5 не може да се осчетоводи на "
+                     "сървъра");
     EXPECT_TRUE(import_->QueryValue("SELECT 1 FROM IMPORT_POSTED").IsNull());
 }
 

@@ -1,12 +1,13 @@
-// The refusal of a document by the store: its text says what is wrong, for the user.
+// The refusal of a document by the store: its text says what is wrong, for the user. It reaches
+// the workstation as a refusal, apart from the failures of the store.
 #pragma once
-#include "platform/core/Error.h"
+#include "platform/core/Refusal.h"
 
 namespace ledger {
 
-class DocumentError : public core::Error {
+class DocumentError : public core::RefusalError {
 public:
-    using core::Error::Error;
+    using core::RefusalError::RefusalError;
 };
 
 // A value of a row that the stored "@@" form cannot keep whole.

@@ -6,6 +6,7 @@
 
 #include <sodium.h>
 
+#include "platform/core/Refusal.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/ErrorText.h"
 #include "platform/net/NetErrors.h"
@@ -107,6 +108,10 @@ std::vector<WireValue> LocalServer::CallInParts(const std::string& token,
         if (refused)
             std::rethrow_exception(refused);
         return out;
+    } catch (const core::RefusalError& e) {
+        if (refused)
+            std::rethrow_exception(refused);
+        throw RefusedError(e.what());
     } catch (const std::exception& e) {
         if (refused)
             std::rethrow_exception(refused);

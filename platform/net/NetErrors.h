@@ -30,6 +30,14 @@ public:
     using core::Error::Error;
 };
 
+// The server refused what the call carried (a core::RefusalError there, such as a document the
+// store does not take): the text says what to fix; the server changed nothing and the
+// connection stays usable. Apart from the other RemoteErrors, which are failures.
+class RefusedError : public RemoteError {
+public:
+    using RemoteError::RemoteError;
+};
+
 // The call was refused because the connection has no valid session (never connected, closed,
 // or closed by the server).
 class SessionError : public RemoteError {

@@ -206,6 +206,8 @@ std::string RequestBody(const std::string& className, const std::string& operati
         throw SessionError(st.error_message());
     case grpc::StatusCode::UNAVAILABLE:
         throw ConnectionError(st.error_message());
+    case grpc::StatusCode::FAILED_PRECONDITION:
+        throw RefusedError(st.error_message());
     default:
         throw RemoteError(st.error_message());
     }

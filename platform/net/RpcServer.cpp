@@ -22,6 +22,7 @@
 
 #include "pelva.grpc.pb.h"
 #include "platform/core/MemoryBudget.h"
+#include "platform/core/Refusal.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/CallParts.h"
 #include "platform/net/ErrorText.h"
@@ -365,6 +366,9 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
                                         " и надвишава разрешените " + MegabytesText(maxBytes));
             share->Hold(2 * replyBytes);
             ToProto(out, *reply->mutable_values());
+        } catch (const core::RefusalError& e) {
+            // What the user gave was refused: the workstation tells it from a failure.
+            return grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, e.what());
         } catch (const std::exception& e) {
             // The handler logs the whole text; a text of megabytes would not reach the caller.
             return grpc::Status(grpc::StatusCode::UNKNOWN, BoundedErrorText(e.what()));

@@ -13,7 +13,6 @@
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -28,6 +27,7 @@
 #include "testing/DocumentWindowModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/PickLists.h"
+#include "testing/SaveRefusal.h"
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
@@ -220,10 +220,7 @@ TEST_P(KitAssemblyWindow, AUserOutsideTheSourceWarehouseCannotSave) {
     Fill(*f);
     ASSERT_EQ(f->TempCDS->RecordCount(), 2) << Messages();
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     driver_.Click(f->SaveBtn);
     driver_.ProcessMessages();
     EXPECT_TRUE(shown.ends_with("Нямате достъп до склад 4!")) << shown;

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "documents/TErrorFrm.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/ProductionOrders.h"
+#include "testing/SaveRefusal.h"
 
 namespace production {
 namespace order_correction_window_test {
@@ -70,10 +70,7 @@ TEST_P(OrderCorrectionWindow, ACorrectionLoadedBeforeAnotherChangeIsRefused) {
     driver_.Click(f->KorBtn);
     driver_.SetText(f->Perfo, "P7");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&shown](ui::Form& form) {
-        shown = dynamic_cast<documents::TErrorFrm&>(form).ErrLb.Caption();
-        form.SetModalResult(ui::mrOk);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     EXPECT_FALSE(f->ZapisBtnClick());
     EXPECT_NE(shown.find("Заповедта е променена от друг потребител!"), std::string::npos) << shown;
     EXPECT_EQ(Stored("Perfo"), "P6");

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "documents/TErrorFrm.h"
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "production/TPackEdit_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/ScreenDocument.h"
 #include "warehouse/posting/PackingListPosting.h"
@@ -84,10 +84,7 @@ TEST_P(PackEditWindow, ACorrectionLoadedBeforeAnotherIsRefused) {
     }
     driver_.SetText(f->PalCNT_NEW, "4");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&shown](ui::Form& form) {
-        shown = dynamic_cast<documents::TErrorFrm&>(form).ErrLb.Caption();
-        form.SetModalResult(ui::mrOk);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     EXPECT_FALSE(f->ZapisBtnClick());
     EXPECT_NE(shown.find("Пакетажът е променен от друг потребител!"), std::string::npos) << shown;
     EXPECT_EQ(Pallets(), "5");

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "documents/TErrorFrm.h"
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "production/TPackOrderInputRow_Frm.h"
@@ -18,6 +17,7 @@
 #include "production/posting/PackingOrderRowViews.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -225,10 +225,7 @@ TEST_P(PackingOrderWindow, AnEarlierDateThanTheLastOrdersIsRefusedAtTheSave) {
     auto f = Open("01.03.2024");
     EnterLines(*f, {kSecond});
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&shown](ui::Form& form) {
-        shown = dynamic_cast<documents::TErrorFrm&>(form).ErrLb.Caption();
-        form.SetModalResult(ui::mrOk);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     EXPECT_FALSE(f->ZapisBtnClick());
     EXPECT_NE(shown.find("Датата е по-ранна от датата на последната поръчка за опаковане!"),
               std::string::npos)

@@ -11,7 +11,6 @@
 
 #include "common/ClientSession.h"
 #include "documents/ExtractedDocuments.h"
-#include "documents/TErrorFrm.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "production/TFreeTextForm.h"
@@ -23,6 +22,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ProductionOrders.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace production {
@@ -113,10 +113,7 @@ TEST_P(PlanWindow, ATypedNumberStoredMeanwhileIsRefusedAndNothingIsStored) {
     testkit::StoreProductionOrder(Server(), "77", core::EncodeDate(2024, 3, 9),
                                   {{"C300", "3", 1, ""}});
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&shown](ui::Form& form) {
-        shown = dynamic_cast<documents::TErrorFrm&>(form).ErrLb.Caption();
-        form.SetModalResult(ui::mrOk);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     EXPECT_FALSE(f->OkBtnClick());
     EXPECT_NE(shown.find("Съществува документ с номер  77"), std::string::npos) << shown;
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 344"), 1);

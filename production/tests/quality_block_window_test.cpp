@@ -13,7 +13,6 @@
 #include "common/PostingSchemes.h"
 #include "common/TFormHelp.h"
 #include "documents/DocumentServices.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/BalancesAtDate.h"
 #include "ledger/posting/BlockedBatches.h"
 #include "ledger/posting/StockAvailability.h"
@@ -114,12 +113,10 @@ protected:
     // Saves the window through `save`; the refusal it showed, "" when it stored the document.
     std::string Saved(ui::Button& save, bool stored) {
         std::string refused;
-        driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-            refused = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-            driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-        });
         if (stored)
             AfterSave();
+        else
+            testkit::AnswerRefusal(driver_, refused);
         driver_.Click(save);
         driver_.ProcessMessages();
         return refused;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "catalogs/TFmKart_Skld.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/posting/BlockedBatches.h"
 #include "platform/ui/Application.h"
 #include "production/TQCheckRow_Frm.h"
@@ -15,6 +14,7 @@
 #include "production/tests/ProductionFirstDay.h"
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
+#include "testing/SaveRefusal.h"
 #include "testing/ShownMessages.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
@@ -87,12 +87,10 @@ protected:
         EXPECT_EQ(t->TempCDS->RecordCount(), 1)
             << ::testing::PrintToString(testkit::MessageTexts(driver_));
         std::string refused;
-        driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-            refused = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-            driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-        });
         if (stored)
             testkit::AnswerAfterSave(driver_);
+        else
+            testkit::AnswerRefusal(driver_, refused);
         driver_.Click(t->BitBtn1);
         driver_.ProcessMessages();
         return refused;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/posting/BlockedBatches.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

@@ -34,6 +34,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/PurchaseLineDialogDoubles.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -991,10 +992,7 @@ TEST_P(PurchaseInvoiceSave, ARefusedSaveKeepsTheRowsAndTheProtocolNumberItDrew) 
     ASSERT_EQ(f.DDSE.Text(), "0.00");
 
     std::string refusal;
-    driver_.OnModal("ErrorFrm", [&refusal](ui::Form& e) {
-        refusal = e.FindControl("ErrLb")->Caption();
-        e.Close();
-    });
+    testkit::AnswerRefusal(driver_, refusal);
     driver_.Click(f.OkBtn);
     EXPECT_NE(refusal.find("Липсва сметка на ред 3"), std::string::npos) << refusal;
     EXPECT_TRUE(f.OkBtn.Enabled());

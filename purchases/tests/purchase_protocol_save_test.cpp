@@ -28,6 +28,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReopenRequests.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -300,10 +301,7 @@ TEST_P(ProtocolNumbering, RefusalsKeepTheWindow) {
     Exec("INSERT INTO DBSys.PrtDost (NDost, NDoc) VALUES ('20', 'D1')");
     Header(*f, "20", "16", "D1");
     std::string refusal;
-    driver_.OnModal("ErrorFrm", [&refusal](ui::Form& e) {
-        refusal = e.FindControl("ErrLb")->Caption();
-        e.Close();
-    });
+    testkit::AnswerRefusal(driver_, refusal);
     f->OkBtnClick();
     EXPECT_NE(refusal.find("Съществуващ номер протокол за избрания доставчик!"), std::string::npos)
         << refusal;

@@ -32,6 +32,7 @@
 #include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
 #include "testing/MaskedSession.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -222,7 +223,7 @@ TEST_P(ConsignmentProtocol, RefusedSendKeepsTheWindowAndItsLines) {
     f->TempCDS->Edit();
     f->TempCDS->FieldByName("Smetka").SetAsString("3999");
     f->TempCDS->Post();
-    driver_.OnModal("TErrorFrm", [this](ui::Form& w) { w.Close(); });
+    testkit::AnswerRefusal(driver_);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(SaveProtocol(*f));
     EXPECT_TRUE(f->Visible());

@@ -11,7 +11,6 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
-#include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "ledger/posting/DocumentRows.h"
@@ -30,6 +29,7 @@
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -266,10 +266,7 @@ TEST_P(DirectionInvoice, RefusedSaveKeepsTheWindow) {
     f->ENDoc.SetText("55");
     Exec("DELETE FROM DBSys.ParamAcc WHERE No = 1");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [this, &shown](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     f->OkBtnClick();
     EXPECT_TRUE(shown.ends_with("Липсва сметка на ред 3")) << shown;
     EXPECT_EQ(driver_.PendingAnswers(), 0);

@@ -12,7 +12,6 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/posting/DocumentRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/net/RpcClient.h"
@@ -33,6 +32,7 @@
 #include "testing/InvoiceHeaderFill.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/MaskedSession.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -463,10 +463,7 @@ TEST_P(InvoiceSave, ARefusedSaveKeepsTheLinesAndTheNextPressAsks) {
     };
     serviceAccount("");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [this, &shown](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     EXPECT_FALSE(SaveInvoice(*f));
     EXPECT_TRUE(shown.ends_with("\r\nЛипсва сметка на ред 3")) << shown;
     EXPECT_EQ(StoredCount(), 0);

@@ -10,7 +10,6 @@
 
 #include "common/ClientSession.h"
 #include "documents/ExtractedDocuments.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/posting/DocumentRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -22,6 +21,7 @@
 #include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -278,10 +278,7 @@ TEST_P(ProformaSave, SourceProformaMarkedOnceTheDocumentIsStored) {
     // A number the register holds: the server refuses the offer.
     f->ENDoc.SetText("900");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [this, &shown](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     EXPECT_FALSE(SaveProforma(*f));
     EXPECT_TRUE(shown.ends_with("Съществуващ номер на документ 900!")) << shown;
     EXPECT_EQ(ProformaUse("12"), "0/");
@@ -411,9 +408,7 @@ TEST_P(ProformaSave, StatedTotalsGoIntoTheRowsNotTheWindow) {
     f->DDSEx.SetText("26.01");
     f->StojniDDSEx.SetText("156.06");
     f->ENDoc.SetText("640");
-    driver_.OnModal("TErrorFrm", [this](ui::Form& w) {
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_);
     EXPECT_FALSE(SaveProforma(*f));
     ASSERT_TRUE(f->TempCDS->Locate("Mat_Usl", {std::string("100")}));
     EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 100.0);

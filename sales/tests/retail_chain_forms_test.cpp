@@ -13,7 +13,6 @@
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
-#include "documents/TErrorFrm.h"
 #include "documents/TFmtext.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFAFaktAkciz.h"
 #include "sales/TFAFaktBilla.h"
@@ -506,10 +506,10 @@ TEST_P(RetailChainForms, ReceiptRefusalsKeepTheWindow) {
     Exec("INSERT INTO DBSys.F_stokBilla (NDoc) VALUES ('7');");
     f->ENDoc.SetText("7");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        f->OkBtnClick(); // while the send is answered
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    driver_.OnModal("MessageForm", [&](ui::Form& w) {
+        shown = dynamic_cast<ui::MessageForm&>(w).MessageText();
+        f->OkBtnClick(); // while the refusal is told
+        driver_.Click(*w.FindControl("OK"));
     });
     f->OkBtnClick();
     EXPECT_TRUE(shown.ends_with("Съществува документ с номер 7")) << shown;

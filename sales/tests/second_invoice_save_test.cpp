@@ -10,7 +10,6 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/posting/DocumentRows.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
@@ -22,6 +21,7 @@
 #include "sales/posting/SecondInvoiceRowViews.h"
 #include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -436,9 +436,7 @@ TEST_P(SecondInvoiceSave, TheProformaIsMarkedOnceTheInvoiceIsStored) {
     f->TempCDS->Edit();
     f->TempCDS->FieldByName("Smetka").SetAsString("");
     f->TempCDS->Post();
-    driver_.OnModal("TErrorFrm", [this](ui::Form& w) {
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_);
     EXPECT_FALSE(SaveSecondInvoice(*f));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(StoredCount(), 0);

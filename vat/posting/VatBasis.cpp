@@ -25,6 +25,7 @@ struct BasisColumns {
     int SecondBase; // basis 15 also counts its base as a triangular one
 };
 
+// Basis 13, the supplies of a firm not registered for VAT, keeps its row and fills no column.
 constexpr BasisColumns kSalesBases[] = {
     {"0", kDanOsn20, kDDS20, kNone},         {"12", kDanOsn20, kDDS20, kNone},
     {"1", kDanOsnVOP, kDDSVop82, kNone},     {"2", kDanOsn82, kDDSVop82, kNone},
@@ -34,7 +35,7 @@ constexpr BasisColumns kSalesBases[] = {
     {"8", kDanOsn_Chl22, kNone, kNone},      {"9", kDanOsn_Chl69, kNone, kNone},
     {"10", kDanOsn_VOP, kNone, kNone},       {"11", kDanOsn_3Str, kNone, kNone},
     {"15", kDanOsn20, kDDS20, kDanOsn_3Str}, {"21", kDanOsn20, kDDS20, kNone},
-    {"22", kDanOsn20, kDDS20, kNone},
+    {"22", kDanOsn20, kDDS20, kNone},        {"13", kNone, kNone, kNone},
 };
 
 constexpr BasisColumns kPurchaseBases[] = {

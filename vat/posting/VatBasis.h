@@ -45,8 +45,9 @@ struct BasisEntry {
 std::optional<BasisEntry> ParseBasisEntry(std::string_view line);
 
 // Adds the entry to the columns its basis names in the ledger (kSalesLedger or
-// kPurchaseLedger); codes 21 and 22 of the sales ledger also set column 8a ("01", "02"). False,
-// and nothing changed, for a code the ledger's table does not hold.
+// kPurchaseLedger); codes 21 and 22 of the sales ledger also set column 8a ("01", "02"), code 13
+// (a firm not registered for VAT) goes to no column. False, and nothing changed, for a code the
+// ledger's table does not hold.
 bool ApplyBasisEntry(LedgerAmounts& row, int ledger, const BasisEntry& entry);
 
 // The totals of a sales row by the statutory ledger: ObDanOsn the bases of columns 11, 13, 14

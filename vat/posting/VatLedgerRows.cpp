@@ -129,7 +129,7 @@ LedgerAmounts AmountsOf(data::Session& db, const Record& r, double rate, int dec
                             LevaEntry(e, EntryPercent(db, r.Ledger, e), rate, decimals)))
             continue;
         // An entry the ledger has no column for would lose its base or its tax. A firm not
-        // registered for VAT files no return: its supplies (basis 13) go to no column.
+        // registered for VAT files no return: its entries go to no column.
         if (!FirmVatRegistered(db))
             continue;
         throw DocumentError(UnknownBasis(e.Code, r.RowNo));

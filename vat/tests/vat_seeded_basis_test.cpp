@@ -3,6 +3,7 @@
 // row dialog through the ledger into the return and Deklar.txt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
@@ -110,6 +112,17 @@ protected:
         return out;
     }
 
+    // The rows of ledger `vid` (1 sales, 2 purchases) of May 2014.
+    std::int64_t LedgerRows(int vid) {
+        return Server()
+            .OpenFirm()
+            ->Db()
+            .QueryValue("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Godina = 2014 AND Period "
+                        "= 5 AND Vid = ?",
+                        {vid})
+            .AsLargeInt();
+    }
+
     int number_ = 100;
 };
 
@@ -139,7 +152,7 @@ TEST_P(SeededBasis, EverySeededCodeReachesItsCellsOfTheReturn) {
         {"1", "21", 20, {{"K_01", 100}, {"K_11", 100}, {"K_20", 20}, {"K_21", 20}}},
         {"1", "22", 20, {{"K_01", 100}, {"K_11", 100}, {"K_20", 20}, {"K_21", 20}}},
         {"1", "121", 20, {{"K_01", 100}, {"K_12", 100}, {"K_20", 20}, {"K_22", 20}}},
-        // The column of a firm not registered for VAT: in this one refused, nothing lost.
+        // The supplies of a firm not registered for VAT: a row of the ledger in no cell.
         {"1", "13", 0, {}},
         {"2", "0", 20, {{"K_31", 100}, {"K_41", 20}}},
         {"2", "1", 0, {{"K_30", 100}}},
@@ -159,14 +172,9 @@ TEST_P(SeededBasis, EverySeededCodeReachesItsCellsOfTheReturn) {
         SCOPED_TRACE(std::string(c.ledger) + "/" + c.code);
         const double vat = c.rate >= 0 ? c.rate : 5;
         std::string why;
-        const bool saved =
-            Post(c.ledger, std::string(c.code) + "#100.00#" + core::DotFloatToStr(vat), why);
-        if (c.cells.empty()) {
-            EXPECT_FALSE(saved);
-            EXPECT_EQ(why, "Неизвестно основание " + std::string(c.code) + " на ред 3");
-        } else {
-            ASSERT_TRUE(saved) << why;
-        }
+        ASSERT_TRUE(
+            Post(c.ledger, std::string(c.code) + "#100.00#" + core::DotFloatToStr(vat), why))
+            << why;
         const Cells after = Return();
         for (const auto& [cell, value] : after) {
             if (kDerivedCells.count(cell))
@@ -176,6 +184,9 @@ TEST_P(SeededBasis, EverySeededCodeReachesItsCellsOfTheReturn) {
         }
         before = after;
     }
+    // Each saved code is a row of its ledger in the month the return is built of.
+    EXPECT_EQ(LedgerRows(1), static_cast<std::int64_t>(sales.size()));
+    EXPECT_EQ(LedgerRows(2), static_cast<std::int64_t>(purchases.size()));
 }
 
 // The user's road: the rates of 20 % and 9 % picked by their names in the 888's VAT row dialog,
@@ -234,6 +245,45 @@ protected:
         return s.str();
     }
 
+    // A 888 with its VAT row dialog open on a sale of 20.05.2014 to a counterparty typed by
+    // hand, ready for its entries.
+    TNewDDSForm& OpenSale() {
+        form_ = ui::MakeForm<ledger::Tform888>();
+        form_->Show();
+        auto& d = ui::CreateForm<TNewDDSForm>(*form_);
+        d.Show();
+        Type(d.SchDate, "20.05.2014", d.NumDoc);
+        Type(d.NumDoc, "45", d.DateDoc);
+        Type(d.DateDoc, "19.05.2014", d.DDSRejimEd);
+        Type(d.DDSRejimEd, "1", d.WidDoc);
+        Type(d.WidDoc, "1", d.StopOp);
+        Type(d.StopOp, "Продажба", d.KZip);
+        Type(d.KZip, "0", d.KName);
+        Type(d.KName, "Клиент ЕООД", d.KAddr);
+        Type(d.KAddr, "София", d.KDanNum);
+        Type(d.KDanNum, "BG130000007", d.Sum);
+        driver_.Click(d.DnevProd);
+        return d;
+    }
+    // OK of the dialog, then "Запис" of the 888 (when stored: its archive number and no print).
+    void Save(TNewDDSForm& d, bool stored = true) {
+        driver_.Click(d.BtnOK);
+        ASSERT_TRUE(form_->DDSFl) << driver_.LastMessage();
+        if (stored) {
+            driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+            driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        }
+        driver_.Click(form_->OkBtn);
+        driver_.ProcessMessages();
+    }
+    std::int64_t Stored888() {
+        return Server()
+            .OpenFirm()
+            ->Db()
+            .QueryValue("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 888")
+            .AsLargeInt();
+    }
+
     ui::Owned<testkit::ReopenRecordingMainForm> main_;
     ui::Owned<ledger::Tform888> form_;
     std::string dir_;
@@ -244,30 +294,10 @@ std::string Right(const std::string& s, std::size_t width) {
 }
 
 TEST_P(SeededBasisDialog, RatesPickedByNameReachTheReturnAndDeklar) {
-    form_ = ui::MakeForm<ledger::Tform888>();
-    form_->Show();
-    auto& d = ui::CreateForm<TNewDDSForm>(*form_);
-    d.Show();
-    Type(d.SchDate, "20.05.2014", d.NumDoc);
-    Type(d.NumDoc, "45", d.DateDoc);
-    Type(d.DateDoc, "19.05.2014", d.DDSRejimEd);
-    Type(d.DDSRejimEd, "1", d.WidDoc);
-    Type(d.WidDoc, "1", d.StopOp);
-    Type(d.StopOp, "Продажба", d.KZip);
-    // A counterparty typed by hand.
-    Type(d.KZip, "0", d.KName);
-    Type(d.KName, "Клиент ЕООД", d.KAddr);
-    Type(d.KAddr, "София", d.KDanNum);
-    Type(d.KDanNum, "BG130000007", d.Sum);
-    driver_.Click(d.DnevProd);
+    auto& d = OpenSale();
     AddByName(d, "Облагаеми доставки със ставка 9%");
     AddByName(d, "Облагаеми доставки със ставка 20%");
-    driver_.Click(d.BtnOK);
-    ASSERT_TRUE(form_->DDSFl) << driver_.LastMessage();
-    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    driver_.Click(form_->OkBtn);
-    driver_.ProcessMessages();
+    Save(d);
 
     const Cells cells = Return();
     EXPECT_DOUBLE_EQ(cells.at("K_01"), 200);
@@ -287,6 +317,58 @@ TEST_P(SeededBasisDialog, RatesPickedByNameReachTheReturnAndDeklar) {
     ASSERT_GT(decl.size(), head + 60);
     EXPECT_EQ(decl.substr(head, 60),
               Right("200.00", 15) + Right("29.00", 15) + Right("100.00", 15) + Right("20.00", 15));
+}
+
+// Code 13 picked by its name: the 888 is saved, its row is in the sales ledger of May with its
+// 100.00 in no cell, and the agency files of the return count it.
+TEST_P(SeededBasisDialog, SupplyOfAFirmNotRegisteredIsSavedAndCountedInTheReturn) {
+    const Cells before = Return();
+    auto& d = OpenSale();
+    AddByName(d, "Доставки на лице, нерегистрирано по ЗДДС");
+    Save(d);
+    EXPECT_FALSE(form_->Visible()) << driver_.LastMessage();
+    EXPECT_EQ(Stored888(), 1);
+    EXPECT_EQ(Server()
+                  .OpenFirm()
+                  ->Db()
+                  .QueryValue("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Godina = 2014 AND "
+                              "Period = 5 AND Vid = 1 AND PazSum = 100 AND ObDanOsn = 0 AND "
+                              "ObDDS = 0 AND DDSSum = 0")
+                  .AsLargeInt(),
+              1);
+    const Cells cells = Return();
+    for (const auto& [cell, value] : cells)
+        EXPECT_DOUBLE_EQ(value, before.at(cell)) << cell;
+
+    ASSERT_TRUE(Ws().Proxy().ReNumDDS(2014, 5, 1, 0, 2, 850, 820));
+    const auto written = WriteVatAgencyFiles(2014, 5, dir_, ReadVatAgencyFirm(), cells);
+    EXPECT_EQ(written.SalesLines, 1);
+    EXPECT_FALSE(Read("Prodagbi.txt").empty());
+}
+
+// A basis the ledger has no column for, added to the catalogue by hand: the dialog takes it,
+// the server refuses the 888, and the refusal is told in a message that names the basis while
+// the 888 stays open with its VAT row for correction; nothing is stored.
+TEST_P(SeededBasisDialog, RefusedContentIsToldInAMessageAndTheDocumentStaysOpen) {
+    Exec("INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, Text_TextGB, prc) VALUES ('17', "
+         "'Основание без колона', '', 0)");
+    auto& d = OpenSale();
+    AddByName(d, "Основание без колона");
+    std::string told;
+    driver_.OnModal("MessageForm", [&](ui::Form& m) {
+        told = dynamic_cast<ui::MessageForm&>(m).MessageText();
+        driver_.Click(*m.FindControl("OK"));
+    });
+    Save(d, false);
+    EXPECT_EQ(told, "Документът не е записан!\r\nНеизвестно основание 17 на ред 2");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto& shown = driver_.ShownForms();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "ErrorFrm"), 0);
+    EXPECT_TRUE(form_->Visible());
+    EXPECT_TRUE(form_->DDSFl);
+    EXPECT_TRUE(form_->OkBtn.Enabled());
+    EXPECT_EQ(Stored888(), 0);
+    EXPECT_EQ(LedgerRows(1), 0);
 }
 
 PELVA_BOTH_MODES(SeededBasis);

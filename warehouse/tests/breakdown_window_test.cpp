@@ -24,6 +24,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/PostingMoves.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 #include "warehouse/breakdown/BreakdownSave.h"
@@ -287,7 +288,7 @@ TEST_P(BreakdownWindow, ARefusedSaveKeepsTheRowsAndTheButton) {
     f->TempCDS->EmptyDataSet();
     AddRow(*f->TempCDS, "200", 10, 50);
     f->NivaIZD = {"", "1", "100", "", "", ""};
-    driver_.OnModal("TErrorFrm", [](ui::Form& w) { w.Close(); });
+    testkit::AnswerRefusal(driver_);
     driver_.Click(f->SaveBtn);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_TRUE(f->SaveBtn.Enabled());

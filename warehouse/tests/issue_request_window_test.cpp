@@ -15,7 +15,6 @@
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
-#include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -26,6 +25,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
@@ -505,10 +505,7 @@ TEST_P(IssueRequestWindow, ARequestTheServerRefusesKeepsItsLines) {
     f->NomDoc.SetText("22");
     EnterLine(*f, "100", "2");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
-    });
+    testkit::AnswerRefusal(driver_, shown);
     driver_.Click(f->BitBtn1);
     EXPECT_TRUE(shown.ends_with("Несъществуваща сметка 998 на ред 2")) << shown;
     EXPECT_EQ(driver_.PendingAnswers(), 0);

@@ -13,7 +13,6 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
-#include "documents/TErrorFrm.h"
 #include "ledger/reports/LedgerFeatures.h"
 #include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Amount.h"
@@ -27,6 +26,7 @@
 #include "reporting/AccountItemPick.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowModes.h"
+#include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -318,10 +318,7 @@ TEST_P(ManualPostingWindow, SaveAfterARefusalSendsTheSameDocumentWithItsVatRow) 
     f->DDSFl = true;
     f->SLDDS = PurchaseRecord("4");
     std::string shown;
-    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
-        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
-        w.Close();
-    });
+    testkit::AnswerRefusal(driver_, shown);
     driver_.Click(f->OkBtn);
     EXPECT_TRUE(shown.ends_with("Невалиден ред за дневника по ДДС: ред 8")) << shown;
     EXPECT_TRUE(f->DDSFl);
@@ -329,8 +326,10 @@ TEST_P(ManualPostingWindow, SaveAfterARefusalSendsTheSameDocumentWithItsVatRow) 
 
     // The server refuses while account 602 is missing from its chart.
     Exec("DELETE FROM DBPelva.MS WHERE Ms_id = '602'");
-    driver_.OnModal("TErrorFrm", [](ui::Form& w) { w.Close(); });
+    testkit::AnswerRefusal(driver_, shown);
     driver_.Click(f->OkBtn);
+    EXPECT_TRUE(shown.ends_with("Несъществуваща сметка 602 на ред 2")) << shown;
+    EXPECT_TRUE(f->Visible());
     EXPECT_TRUE(f->DDSFl);
     EXPECT_EQ(f->tbW888->RecordCount(), 3);
     Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('602', 'Разходи за външни услуги')");

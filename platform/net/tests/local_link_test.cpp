@@ -8,6 +8,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/net/ErrorText.h"
+#include "platform/core/Refusal.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/RpcClient.h"
 
@@ -24,6 +25,8 @@ std::shared_ptr<net::LocalServer> MakeServer(std::vector<std::string>* closed = 
             throw std::runtime_error("Отказано: " + cls);
         if (op == "Quote")
             throw std::runtime_error("Невалидна стойност: " + *args.at(0).Get<std::string>());
+        if (op == "Refuse")
+            throw core::RefusalError("Липсва сметка на ред 3");
         std::vector<net::WireValue> out = args;
         out.push_back(net::WireValue(info.User + "/" + op));
         return out;
@@ -59,8 +62,17 @@ TEST(LocalLinkTest, CallsReachTheHandlerAndErrorsComeBackAsRemoteErrors) {
     try {
         c.Call("K", "Fail", {});
         FAIL() << "no error";
+    } catch (const net::RefusedError&) {
+        FAIL() << "a failure, not a refusal";
     } catch (const net::RemoteError& e) {
         EXPECT_STREQ(e.what(), "Отказано: K");
+    }
+    // A refusal of what the call carried comes as one, as over the network.
+    try {
+        c.Call("K", "Refuse", {});
+        FAIL() << "no error";
+    } catch (const net::RefusedError& e) {
+        EXPECT_STREQ(e.what(), "Липсва сметка на ред 3");
     }
     c.Close();
     EXPECT_EQ(closed, std::vector<std::string>{"u"});

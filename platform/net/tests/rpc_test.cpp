@@ -16,6 +16,7 @@
 #include "pelva.grpc.pb.h"
 #include "platform/core/Text.h"
 #include "platform/net/ErrorText.h"
+#include "platform/core/Refusal.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
 #include "platform/net/WireProto.h"
@@ -24,7 +25,7 @@ namespace net {
 namespace rpc_test {
 
 // A server that accepts user "4711" NUL "42" with password "тайна" and echoes its arguments,
-// or throws for the operation "Fail".
+// or throws for the operations "Fail" (a failure) and "Refuse" (a refusal of what it was given).
 class EchoServer {
 public:
     EchoServer() {
@@ -41,6 +42,8 @@ public:
                 throw std::runtime_error("Грешка в операцията " + cls + "." + op);
             if (op == "Quote") // an error that quotes the caller's whole text
                 throw std::runtime_error("Невалидна стойност: " + *args.at(0).Get<std::string>());
+            if (op == "Refuse")
+                throw core::RefusalError("Липсва сметка на ред 3");
             return args;
         });
         server.Listen("127.0.0.1", 0);
@@ -182,8 +185,17 @@ TEST(RpcTest, ServerErrorKeepsTheConnectionUsable) {
         FAIL();
     } catch (const SessionError&) {
         FAIL() << "not a session error";
+    } catch (const RefusedError&) {
+        FAIL() << "a failure, not a refusal";
     } catch (const RemoteError& e) {
         EXPECT_STREQ(e.what(), "Грешка в операцията TServerMethods1.Fail");
+    }
+    // A refusal comes as one, with its text.
+    try {
+        c.Call("TServerMethods1", "Refuse", {});
+        FAIL();
+    } catch (const RefusedError& e) {
+        EXPECT_STREQ(e.what(), "Липсва сметка на ред 3");
     }
     auto back = c.Call("TServerMethods1", "Echo", {WireValue(std::int32_t{7})});
     ASSERT_EQ(back.size(), 1u);

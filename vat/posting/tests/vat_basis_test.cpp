@@ -43,6 +43,8 @@ TEST(VatBasis, EachCodeAddsToItsColumns) {
         {kSalesLedger, "15", {"DanOsn20=100.00", "DDS20=20.00", "DanOsn_3Str=100.00"}, ""},
         {kSalesLedger, "21", {"DanOsn20=100.00", "DDS20=20.00"}, "01"},
         {kSalesLedger, "22", {"DanOsn20=100.00", "DDS20=20.00"}, "02"},
+        // Known, and in no column: the supplies of a firm not registered for VAT.
+        {kSalesLedger, "13", {}, ""},
         {kPurchaseLedger, "0", {"Dost_20=100.00", "Dost_DDS20=20.00"}, ""},
         {kPurchaseLedger, "1", {"Dost_0=100.00"}, ""},
         {kPurchaseLedger, "2", {"Dost_Ch=100.00", "Dost_DDSCh=20.00"}, ""},
@@ -56,11 +58,11 @@ TEST(VatBasis, EachCodeAddsToItsColumns) {
         EXPECT_EQ(Filled(a), c.columns);
         EXPECT_EQ(a.Dost163a, c.dost163a);
     }
-    // A code the ledger's table lacks changes nothing: sales 13, purchases 5, and a sales code
+    // A code the ledger's table lacks changes nothing: sales 17, purchases 5, and sales codes
     // read in the purchase ledger.
     for (const auto& [ledger, code] :
-         {std::pair{kSalesLedger, "13"}, std::pair{kPurchaseLedger, "5"},
-          std::pair{kPurchaseLedger, "21"}}) {
+         {std::pair{kSalesLedger, "17"}, std::pair{kPurchaseLedger, "5"},
+          std::pair{kPurchaseLedger, "21"}, std::pair{kPurchaseLedger, "13"}}) {
         LedgerAmounts a;
         EXPECT_FALSE(ApplyBasisEntry(a, ledger, {code, 100, 20})) << code;
         EXPECT_TRUE(Filled(a).empty()) << code;

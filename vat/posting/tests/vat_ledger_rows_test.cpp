@@ -284,9 +284,9 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
         {"the same ledger row twice", {valid, valid}, "Документът вече има ред в дневника по ДДС"},
         // A basis the ledger has no column for would lose its base or its tax.
         {"sales basis 17", {with(31, "17#100#9")}, "Неизвестно основание 17 на ред 3"},
-        {"sales basis 13 after a known one",
-         {valid, BuildVatRowRecord(SaleRecord("20.05.2014", {"0#100#20", "13#30#0"}))},
-         "Неизвестно основание 13 на ред 4"},
+        {"sales basis 17 after a known one",
+         {valid, BuildVatRowRecord(SaleRecord("20.05.2014", {"0#100#20", "17#30#0"}))},
+         "Неизвестно основание 17 на ред 4"},
         {"a sales code in the purchase ledger", {purchase12}, "Неизвестно основание 12 на ред 3"},
     };
     const auto before = Stored();
