@@ -48,8 +48,7 @@ double StockSeenBy(testkit::Workstation& ws) {
     ui::SessionScope scope(ws.Session());
     testkit::UseWorkYear({.Year = core::DecodeDate(testkit::Today()).year});
     double qty = 0, value = 0, price = 0;
-    ledger::GetAccountQtyValuePrice("302/1/M-1", qty, value, testkit::Today(), price, false,
-                                    false);
+    ledger::GetAccountQtyValuePrice("302/1/M-1", qty, value, testkit::Today(), price, false, false);
     return qty;
 }
 
