@@ -495,8 +495,12 @@ bool TQualityCheck_Frm::SaveBtnClick() {
                 return false;
             NumDoc.SetText(*number);
         }
-        if (DocCDS.empty())
+        if (DocCDS.empty()) {
+            QualityWarn("Няма въведени редове за запис! Добавете редове с \"Въвеждане\" или "
+                        "\"Попълване от протокол\".");
+            SetActiveControl(&InputBtn);
             return false;
+        }
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         if (!data::CreateDocumentRecordSet(records, stream))

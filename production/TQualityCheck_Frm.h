@@ -59,7 +59,8 @@ public:
     // The lines of a posted delivery protocol of a supplier; for work in progress the reels of a
     // quality-marks document for scrapping, released or scrapped.
     void ProtBtnClick();
-    // Sends document 317; true when stored (the window is then closed).
+    // Sends document 317; true when stored (the window is then closed). Without lines it says so
+    // and stores nothing.
     bool SaveBtnClick();
 
 private:

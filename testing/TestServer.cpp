@@ -36,8 +36,15 @@ TestServer::TestServer(const std::string& what,
     server_->Open();
 }
 
+TestServer::TestServer(SameFolder, const TestServer& first) : dir_(first.dir_), ownsDir_(false) {
+    server_ = std::make_unique<appserver::AppServer>(first.server_->Options());
+    server_->Open();
+}
+
 TestServer::~TestServer() {
     server_.reset();
+    if (!ownsDir_)
+        return;
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }

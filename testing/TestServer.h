@@ -23,6 +23,10 @@ public:
     // options (an updates directory...) before it opens.
     explicit TestServer(const std::string& what,
                         const std::function<void(appserver::ServerOptions&)>& adjust = {});
+    // A second server opened over the data directory of first, as a second local-mode
+    // workstation opens the same folder; the directory stays first's.
+    struct SameFolder {};
+    TestServer(SameFolder, const TestServer& first);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
@@ -53,6 +57,7 @@ private:
     std::string dir_;
     std::unique_ptr<appserver::AppServer> server_;
     bool listening_ = false;
+    bool ownsDir_ = true;
 };
 
 } // namespace testkit

@@ -177,6 +177,18 @@ TEST_P(QualityCheckWindow, ABlockedBatchRefusesTheTransferUntilALaterCheckReleas
     EXPECT_TRUE(Transfer("2", why)) << why;
 }
 
+// A save without lines says so and stores nothing; the number drawn for it stays in the field.
+TEST_P(QualityCheckWindow, ASaveWithoutLinesSaysSoAndStoresNothing) {
+    auto f = Open();
+    Ok();
+    EXPECT_FALSE(f->SaveBtnClick());
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове за запис! Добавете редове с "
+                                     "\"Въвеждане\" или \"Попълване от протокол\".");
+    EXPECT_FALSE(f->NumDoc.Text().empty());
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.F_QualityCheck").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysA.SYS_VD_A WHERE Ned = 317").AsInteger(), 0);
+}
+
 // The line dialog refuses an empty, unknown or absent article and a line without a new state;
 // an article in stock takes its quantity and value, and the saved block shows as its state.
 TEST_P(QualityCheckWindow, TheLineDialogTakesOnlyStockAndAsksForTheState) {

@@ -156,25 +156,44 @@ void PrintIssueRequest(const ReprintKeys& k) {
                                 static_cast<std::int32_t>(k.Sar2), "");
 }
 
-// The transfer between branches with the accounting date of its posted document.
-bool PrintBranchTransfer(const ReprintKeys& k) {
+// The accounting date of the posted document of type ned that the register row names (the
+// registers keep no date); none, with the message shown, when there is no such document.
+std::optional<core::DateTime> PostedDate(int ned, const ReprintKeys& k, std::int64_t& sar1,
+                                         std::int64_t& sar2) {
     std::string number, dataSch, masiv;
-    std::int64_t sar1 = k.Sar1, sar2 = k.Sar2;
+    sar1 = k.Sar1;
+    sar2 = k.Sar2;
     bool found = false;
     try {
-        found = documents::FindDoc(number, kBranchTransferNed, k.Year, k.Month, sar1, sar2, dataSch,
-                                   masiv);
+        found = documents::FindDoc(number, ned, k.Year, k.Month, sar1, sar2, dataSch, masiv);
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
-        return false;
+        return std::nullopt;
     }
     const auto date = found ? DateOf(dataSch) : std::nullopt;
-    if (!date) {
+    if (!date)
         Warn("Не съществува документ, извикан за отпечатване.");
+    return date;
+}
+
+// The transfer between branches with the accounting date of its posted document.
+bool PrintBranchTransfer(const ReprintKeys& k) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    const auto date = PostedDate(kBranchTransferNed, k, sar1, sar2);
+    if (!date)
         return false;
-    }
     printing::PrintWarehouseTransfer(static_cast<std::int32_t>(sar1),
                                      static_cast<std::int32_t>(sar2), true, *date, "");
+    return true;
+}
+
+// The goods receipt, read by its posted document's accounting date.
+bool PrintGoodsReceiptNote(const ReprintKeys& k) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    const auto date = PostedDate(kBillaReceiptNed, k, sar1, sar2);
+    if (!date)
+        return false;
+    printing::PrintBillaGoodsReceipt(sar1, sar2, false, *date, nullptr, kBillaReceiptNed);
     return true;
 }
 
@@ -215,9 +234,7 @@ bool Print(ReprintKind kind, const ReprintKeys& k) {
     case ReprintKind::BranchTransfer:
         return PrintBranchTransfer(k);
     case ReprintKind::GoodsReceiptNote:
-        printing::PrintBillaGoodsReceipt(
-            k.Sar1, k.Sar2, false, core::EncodeDate(k.Year, k.Month, 1), nullptr, kBillaReceiptNed);
-        return true;
+        return PrintGoodsReceiptNote(k);
     case ReprintKind::InventoryComparison:
         return PrintInventoryComparison(k);
     case ReprintKind::AdvanceReport:
@@ -231,17 +248,6 @@ bool Print(ReprintKind kind, const ReprintKeys& k) {
         return true;
     }
     return false;
-}
-
-// Whether the register's table is in the firm (a register no save writes yet may be missing).
-bool RegisterExists(const ReprintRegister& reg) {
-    std::string res;
-    try {
-        return common::ServerSqlFields(std::string("SELECT COUNT(*) AS N FROM DBSys.") + reg.Table,
-                                       {}, "N", res);
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 } // namespace posted_document_reprints
@@ -284,10 +290,6 @@ bool ReprintByNumber(ReprintKind kind, const std::string& number) {
 void ReprintDocument(ReprintKind kind) {
     using namespace posted_document_reprints;
     const ReprintRegister& reg = RegisterOf(kind);
-    if (kind == ReprintKind::GoodsReceiptNote && !RegisterExists(reg)) {
-        Warn("Печатът на този документ все още не е достъпен.");
-        return;
-    }
     std::string number;
     if (!AskNumber(reg.Label, reg.Table, reg.Key, reg.ListFields, reg.Titles, reg.ListOrder,
                    number))

@@ -20,9 +20,11 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
 #include "reports/stock/PostedDocumentReprints.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
 #include "testing/PreviewPages.h"
+#include "testing/SavedDocuments.h"
 
 namespace stock {
 namespace posted_document_reprints_test {
@@ -206,6 +208,44 @@ TEST_P(PostedDocumentReprints, TheBranchTransferTakesThePostedDocumentsDate) {
     Ok();
     EXPECT_FALSE(ReprintByNumber(ReprintKind::BranchTransfer, "5"));
     EXPECT_EQ(driver_.LastMessage(), "Не съществува документ, извикан за отпечатване.");
+}
+
+// 778: the goods receipt the 3039 save entered in its register is found by its number and
+// printed with the stored document's archive numbers; a number never saved names itself.
+TEST_P(PostedDocumentReprints, TheGoodsReceiptSavedByItsWindowIsFoundByItsNumber) {
+    namespace sr = sales::second_invoice_rows;
+    sr::ReceiptHeaderWriter h;
+    h.SetSchDate("10.12.2026").SetSdel("1").SetWidDoc("1").SetENDoc("0000000031");
+    h.SetDocDate("10.12.2026").SetGSmetka("411").SetGAn1("15").SetCustId("15");
+    h.SetCustName("Алфа ООД").SetDescription("Стокова разписка");
+    sr::BillaGoodsWriter g(sr::kReceiptGoods);
+    g.SetSkld("1").SetMat_Usl("100").SetSumaText("48").SetSmetka("304").SetAn1("1");
+    g.SetAn2("100").SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("2");
+    g.SetOrdinal("1").SetFirstKolText("24").SetPE_DEText("12").SetDEText("2");
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(
+        Ws().Proxy(), 3039,
+        testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}), sar1, sar2,
+        &why))
+        << why;
+    const auto keys = FindReprintKeys(ReprintKind::GoodsReceiptNote, "0000000031");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->Year, 2026);
+    EXPECT_EQ(keys->Month, 12);
+    EXPECT_EQ(keys->Sar1, sar1);
+    EXPECT_EQ(keys->Sar2, sar2);
+
+    testkit::PreviewPages pages;
+    Number("0000000031", "Стокова разписка №");
+    driver_.OnModal("FmPrnForMetroFk", driver_.PressButton("ExitBtn"));
+    testkit::CatchPreviewPages(driver_, pages);
+    ReprintDocument(ReprintKind::GoodsReceiptNote);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+
+    Ok();
+    EXPECT_FALSE(ReprintByNumber(ReprintKind::GoodsReceiptNote, "32"));
+    EXPECT_EQ(driver_.LastMessage(), "Не съществува документ с номер 32");
 }
 
 // 406: the VAT protocol of the supplier's protocol, by its archive numbers and date; the same
