@@ -78,6 +78,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/ShownMessages.h"
 #include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
@@ -311,15 +312,7 @@ protected:
         return {b.Debit(today.month), b.Credit(today.month)};
     }
 
-    std::string Shown() const {
-        std::string all;
-        for (const auto& f : driver_.ShownForms())
-            all += "[" + f + "] ";
-        all += "\n";
-        for (const auto& m : driver_.Messages())
-            all += m.Text + "\n";
-        return all;
-    }
+    std::string Shown() const { return testkit::ShownFormsAndMessages(driver_); }
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }

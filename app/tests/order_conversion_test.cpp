@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "reporting/TFormArhNo.h"
 #include "testing/FirmModes.h"
+#include "testing/ShownMessages.h"
 #include "testing/day/TestDay.h"
 
 namespace app {
@@ -34,15 +35,7 @@ protected:
         today_ = core::DateToStr(testkit::Today());
         yesterday_ = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     }
-    std::string Shown() const {
-        std::string all;
-        for (const auto& f : driver_.ShownForms())
-            all += "[" + f + "] ";
-        all += "\n";
-        for (const auto& m : driver_.Messages())
-            all += m.Text + "\n";
-        return all;
-    }
+    std::string Shown() const { return testkit::ShownFormsAndMessages(driver_); }
     std::int64_t Invoices() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }
