@@ -24,6 +24,7 @@
 #include "production/TQualityCheck_Frm.h"
 #include "production/posting/QualityCheckPosting.h"
 #include "testing/DocumentWindowModes.h"
+#include "testing/SaveRefusal.h"
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
