@@ -348,11 +348,15 @@ OpenResult AppServer::Open() {
     firms_->SetConnectionSetup([this](data::Session& s) { SetUpFirmConnection(s, options_); });
     firms_->SetIdleLimit(options_.FirmPoolIdle);
     // Each connection keeps its alias files open: the pools stay within the descriptor limit,
-    // and a call beyond them waits for a connection or is told the server is overloaded.
-    firms_->SetConnectionLimit(
-        options_.FirmConnections > 0
-            ? options_.FirmConnections
-            : FirmConnectionsFor(CurrentDescriptorLimit().Soft, options_.MaxSessions));
+    // sized from the descriptors free and the sessions that exist as they come, and a call
+    // beyond them waits for a connection or is told the server is overloaded.
+    if (options_.FirmConnections > 0)
+        firms_->SetConnectionLimit(options_.FirmConnections);
+    else
+        firms_->SetConnectionSizing([this](int open) {
+            return FirmConnectionsFor(
+                {CurrentDescriptorLimit().Soft, DescriptorsInUse(), open, sessions_.Count()});
+        });
     OpenResult result;
     // The pairs that logged in during the last month go first among the password checks, from
     // the start on.
@@ -364,6 +368,7 @@ OpenResult AppServer::Open() {
     for (const auto& firm : store_->Firms())
         PrepareFirm(firm);
     log_->Write("Server", "Данни: " + options_.DataDir + ", версия " + ProgramVersion());
+    LogDescriptors(true);
     return result;
 }
 
@@ -471,8 +476,7 @@ void AppServer::Start() {
     rpc_->Listen(options_.ListenHost, options_.ListenPort);
     log_->Write("Server", "Слуша на " + options_.ListenHost + ":" + std::to_string(Port()) +
                               (options_.TlsCert.empty() ? "" : " (TLS)"));
-    log_->Write("Server", core::TrimRight(DescriptorText()) + " Връзки към фирмите: до " +
-                              std::to_string(firms_->ConnectionLimit()) + ".");
+    log_->Write("Server", core::TrimRight(DescriptorText()));
     log_->Write("Server",
                 "Памет за заявки и проверки на пароли: " + core::MegabytesText(memory_->Limit()) +
                     " (от тях " + core::MegabytesText(memory_->Reserve()) + " за " +
@@ -490,6 +494,7 @@ void AppServer::Start() {
                 lock.unlock();
                 try {
                     SweepSessions();
+                    LogDescriptors(false);
                 } catch (...) {
                 }
                 lock.lock();
@@ -715,6 +720,23 @@ void AppServer::AdmitSession(const ConnectionUser& user) {
         throw net::AuthenticationError("Потребителят има твърде много отворени сесии (" +
                                        std::to_string(mine) + ")");
     }
+}
+
+void AppServer::LogDescriptors(bool always) {
+    const int bound = firms_->ConnectionLimit();
+    const auto now = std::chrono::steady_clock::now();
+    if (!always && (bound == loggedBound_ || now - loggedAt_ < std::chrono::minutes(1)))
+        return;
+    loggedBound_ = bound;
+    loggedAt_ = now;
+    const long inUse = DescriptorsInUse();
+    log_->Write("Descriptors",
+                "Файлови дескриптори в употреба: " +
+                    (inUse >= 0 ? std::to_string(inUse) : std::string("неизвестно")) + " от " +
+                    std::to_string(CurrentDescriptorLimit().Soft) + "; сесии " +
+                    std::to_string(sessions_.Count()) + "; връзки към фирмите: отворени " +
+                    std::to_string(firms_->OpenConnections()) + ", до " + std::to_string(bound) +
+                    (options_.FirmConnections > 0 ? " (FirmConnections)" : "") + ".");
 }
 
 server::CallContext AppServer::ContextFor(const Session& s) {

@@ -160,6 +160,10 @@ private:
     // Refuses (AuthenticationError) a connection beyond the session limits; before that ends the
     // sessions of the same user and workstation whose callback channel broke.
     void AdmitSession(const ConnectionUser& user);
+    // The descriptors in use by the process's own count, the sessions and the firm
+    // connections, to the log: at start, then when the connections' bound has changed (at
+    // most once a minute).
+    void LogDescriptors(bool always);
 
     ServerOptions options_;
     std::unique_ptr<ServerLog> log_;
@@ -192,6 +196,8 @@ private:
     std::mutex sweepMutex_;
     std::condition_variable sweepCv_;
     bool sweeperStop_ = false;
+    int loggedBound_ = -1; // the connections' bound of the last LogDescriptors line
+    std::chrono::steady_clock::time_point loggedAt_{};
 };
 
 // The server behind a firm session that it made for a call (for its own operations only).

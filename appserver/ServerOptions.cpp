@@ -150,7 +150,8 @@ std::string HelpText() {
            "MaxCallbacksPerUser (6), MaxThreads (1024), MaxSettingBytes (65536),\n"
            "LoginDelayAfter (5), LoginLockAfter (10), LoginMaxDelay (8), LoginLockSeconds\n"
            "(900), FirmPoolIdle (16), FirmConnections (връзки към данните на всички фирми;\n"
-           "по подразбиране колкото позволяват файловите дескриптори). Дневник:\n"
+           "по подразбиране колкото позволяват свободните файлови дескриптори и сесиите,\n"
+           "които има). Дневник:\n"
            "DIR/logs/server.log.\n" +
            DescriptorText();
 }

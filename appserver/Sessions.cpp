@@ -60,6 +60,7 @@ std::optional<Session> SessionManager::Touch(const std::string& token, const std
     std::unique_lock lock(m_);
     auto [it, made] = sessions_.try_emplace(token);
     if (made) {
+        count_.fetch_add(1, std::memory_order_relaxed);
         Session& s = it->second.S;
         s.Token = token;
         s.Identity =
@@ -98,7 +99,7 @@ bool SessionManager::Update(const std::string& token, const std::function<void(S
 
 void SessionManager::Remove(const std::string& token) {
     std::unique_lock lock(m_);
-    sessions_.erase(token);
+    count_.fetch_sub(static_cast<int>(sessions_.erase(token)), std::memory_order_relaxed);
 }
 
 std::vector<Session> SessionManager::List() const {
@@ -152,6 +153,7 @@ SessionManager::ExpireIdle(const std::function<bool(const Session&)>& channelOpe
         if (now - it->second.LastActiveMs.load(std::memory_order_relaxed) > limit) {
             out.push_back(it->second.Copy());
             it = sessions_.erase(it);
+            count_.fetch_sub(1, std::memory_order_relaxed);
         } else {
             ++it;
         }

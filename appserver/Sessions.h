@@ -68,6 +68,8 @@ public:
     bool Update(const std::string& token, const std::function<void(Session&)>& change);
     void Remove(const std::string& token);
     std::vector<Session> List() const;
+    // Sessions that exist now; takes no lock.
+    int Count() const { return count_.load(std::memory_order_relaxed); }
 
     // Enters the firm for the session unless another session of the same user forbids it;
     // returns 0 or the refusal code (kFirmDuplicateSession, kFirmOtherWorkstation,
@@ -92,6 +94,7 @@ private:
     std::map<std::string, Entry> sessions_; // by token
     std::int64_t idleMs_;
     std::uint64_t next_ = 1;
+    std::atomic<int> count_{0};
 };
 
 } // namespace appserver

@@ -256,6 +256,34 @@ TEST_P(LimitsWithOptions, ACallWithoutAFreeConnectionIsToldTheServerIsOverloaded
     EXPECT_NO_THROW(ws_->Proxy().GetNastrX(1, 1, 1, 1));
 }
 
+// Sized by the descriptors, the bound follows what the sizing says as calls come: a call that
+// finds it reached is served once room has appeared, without waiting for a connection to come
+// back; a bound that shrank closes the connections given back beyond it. The server's own
+// figure of the descriptors in use is in its log.
+TEST_P(LimitsWithOptions, TheConnectionsGrowAndShrinkWithTheirSizing) {
+    Start([](ServerOptions&) {});
+    EXPECT_NE(LogText(*server_).find("Файлови дескриптори в употреба: "), std::string::npos);
+    auto& firms = server_->Server().Firms();
+    firms.CloseIdle();
+    firms.SetConnectionLimit(1, std::chrono::seconds(10));
+    std::atomic<int> bound{1};
+    firms.SetConnectionSizing([&bound](int) { return bound.load(); });
+    EXPECT_EQ(firms.ConnectionLimit(), 1);
+    auto first = firms.Open(kDemoFirmId);
+    bound = 3;
+    const auto start = std::chrono::steady_clock::now();
+    auto second = firms.Open(kDemoFirmId);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(firms.ConnectionLimit(), 3);
+    EXPECT_EQ(firms.OpenConnections(), 2);
+    bound = 1;
+    firms.SetConnectionSizing([&bound](int) { return bound.load(); });
+    second.reset();
+    EXPECT_EQ(firms.OpenConnections(), 1);
+    first.reset();
+    EXPECT_EQ(firms.OpenConnections(), 1); // within the bound: kept for the next call
+}
+
 PELVA_BOTH_MODES(LimitsWithOptions);
 
 // The network listener's own bounds and the login rules, on a listening test server.
