@@ -258,6 +258,8 @@ AppServer& ServerOf(server::FirmSession& firm) {
 
 AppServer::AppServer(ServerOptions options)
     : options_(std::move(options)), sessions_(options_.SessionIdleSeconds),
+      calls_(options_.MaxSessionCalls,
+             std::chrono::seconds(std::max(0, options_.SessionCallWaitSeconds))),
       memory_(std::make_unique<core::MemoryBudget>(
           MemoryBudgetOf(options_), std::chrono::seconds(std::max(0, options_.MemoryWaitSeconds)))),
       logins_(UserPolicy(options_), UserWidePolicy(options_)),
@@ -766,6 +768,16 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
         throw core::Error("Тази връзка служи само за обновяване на версията");
     if (className == kAppClass && !s->LoggedIn && !AllowedBeforeUserInit(operation))
         throw core::Error("Операцията " + operation + " изисква вход на потребител");
+    // A few calls of a session at once: the others wait their turn briefly or are refused.
+    std::optional<SessionCalls::Turn> turn;
+    try {
+        turn.emplace(calls_.Take(info.Token, [] { return net::CurrentCallCancelled(); }));
+    } catch (const core::Error&) {
+        log_->Write("CallRefused", s->Identity + " " + className + "." + operation + ": " +
+                                       std::to_string(options_.MaxSessionCalls) +
+                                       " заявки на сесията вече се изпълняват");
+        throw;
+    }
     const server::CallContext ctx = ContextFor(*s);
     CallLimitScope limits(options_, memory_.get());
     const auto stopped = [&] {

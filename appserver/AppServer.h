@@ -117,6 +117,8 @@ public:
     ServerStore& Store() { return *store_; }
     FirmStore& Firms() { return *firms_; }
     SessionManager& Sessions() { return sessions_; }
+    // The calls of each session running at once.
+    const SessionCalls& Calls() const { return calls_; }
     // The one memory budget of the server (ServerOptions::MemoryBudget).
     core::MemoryBudget& Memory() { return *memory_; }
     // The password checks before login.
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<ServerStore> store_;
     std::unique_ptr<FirmStore> firms_;
     SessionManager sessions_;
+    SessionCalls calls_;
     void DropState(const std::string& token);
 
     server::TableWriteRights tableWrites_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
@@ -159,6 +160,64 @@ SessionManager::ExpireIdle(const std::function<bool(const Session&)>& channelOpe
         }
     }
     return out;
+}
+
+SessionCalls::SessionCalls(int running, std::chrono::milliseconds wait)
+    : running_(std::max(1, running)), wait_(wait) {}
+
+SessionCalls::Turn::~Turn() {
+    if (owner_)
+        owner_->End(token_);
+}
+
+std::string SessionCalls::BusyText() const {
+    return "Работното място изпраща твърде много заявки едновременно (до " +
+           std::to_string(running_) +
+           " на сесия, MaxSessionCalls): изчакайте текущите да завършат и опитайте отново.";
+}
+
+SessionCalls::Turn SessionCalls::Take(const std::string& token,
+                                      const std::function<bool()>& cancelled) {
+    std::unique_lock lock(m_);
+    Count& c = calls_[token];
+    if (c.Running < running_) {
+        ++c.Running;
+        return Turn(this, token);
+    }
+    if (c.Waiting >= running_)
+        throw core::Error(BusyText());
+    ++c.Waiting;
+    const auto until = std::chrono::steady_clock::now() + wait_;
+    bool turn = false;
+    // In slices, so that a caller who gave up stops waiting.
+    while (!(turn = c.Running < running_) && std::chrono::steady_clock::now() < until &&
+           !(cancelled && cancelled()))
+        ended_.wait_until(lock, std::min(until, std::chrono::steady_clock::now() +
+                                                    std::chrono::milliseconds(100)));
+    --c.Waiting;
+    if (!turn)
+        throw core::Error(BusyText());
+    ++c.Running;
+    return Turn(this, token);
+}
+
+int SessionCalls::Running(const std::string& token) const {
+    std::lock_guard lock(m_);
+    const auto it = calls_.find(token);
+    return it == calls_.end() ? 0 : it->second.Running;
+}
+
+void SessionCalls::End(const std::string& token) {
+    {
+        std::lock_guard lock(m_);
+        const auto it = calls_.find(token);
+        if (it == calls_.end())
+            return;
+        --it->second.Running;
+        if (it->second.Running == 0 && it->second.Waiting == 0)
+            calls_.erase(it);
+    }
+    ended_.notify_all();
 }
 
 } // namespace appserver

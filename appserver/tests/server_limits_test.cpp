@@ -9,8 +9,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -460,6 +463,81 @@ TEST_F(ListenerLimits, AWorkstationThatDiedLogsInAgainAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(in);
+}
+
+// A workstation that starts calls without end runs a few at once; its next call waits its turn
+// briefly and is refused with the bound, while another user logs in and works. Once its calls
+// end the session works again.
+TEST(SessionCallsLimit, OneSessionsCallsAreBoundedWhileOthersLogIn) {
+    testkit::TestServer server("session-calls", [](ServerOptions& o) {
+        o.MaxSessionCalls = 2;
+        o.SessionCallWaitSeconds = 1;
+        o.StatementSeconds = 4;
+    });
+    server.AddUser(kClerk, "Служител", kClerkPassword);
+    server.AddUser(3, "Касиер", "парола-3");
+    server.Listen();
+    Station greedy;
+    ASSERT_TRUE(greedy.LogIn(server.Port(), "7001", kClerk, kClerkPassword, false));
+    // Two calls that run until the statement's time is up.
+    std::vector<std::thread> calls;
+    for (int i = 0; i < 2; ++i)
+        calls.emplace_back([&greedy] {
+            std::unique_ptr<data::Stream> rs;
+            std::int64_t size = 0, idx = 0;
+            try {
+                greedy.app->GetSQLResultTb("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + "
+                                           "1 FROM c) SELECT max(x) FROM c",
+                                           rs, size, idx, 1);
+            } catch (const std::exception&) {
+            }
+        });
+    const std::string token = greedy.conn.SessionToken();
+    for (int i = 0; i < 200 && server.Server().Calls().Running(token) < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server.Server().Calls().Running(token), 2);
+    const auto asked = std::chrono::steady_clock::now();
+    try {
+        greedy.app->GetNastrX(1, 1, 1, 1);
+        ADD_FAILURE() << "a third call ran";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("твърде много заявки едновременно (до 2 на сесия"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(900));
+    EXPECT_NE(LogText(server).find("CallRefused"), std::string::npos);
+    // Another user logs in and works meanwhile.
+    Station other;
+    ASSERT_TRUE(other.LogIn(server.Port(), "7002", 3, "парола-3", false));
+    EXPECT_NO_THROW(other.app->GetNastrX(1, 1, 1, 1));
+    EXPECT_EQ(server.Server().Calls().Running(token), 2);
+    for (auto& t : calls)
+        t.join();
+    EXPECT_NO_THROW(greedy.app->GetNastrX(1, 1, 1, 1));
+}
+
+// The turns of a session's calls: a few run, as many wait for one of them to end, the rest are
+// refused at once; other sessions are not counted with them.
+TEST(SessionCallsLimit, TurnsWaitAndAreRefused) {
+    SessionCalls calls(2, std::chrono::milliseconds(2000));
+    std::optional<SessionCalls::Turn> a(calls.Take("s")), b(calls.Take("s"));
+    EXPECT_NO_THROW(calls.Take("other"));
+    std::atomic<bool> served{false};
+    std::thread waiting([&] {
+        auto t = calls.Take("s");
+        served = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(served);
+    a.reset();
+    waiting.join();
+    EXPECT_TRUE(served);
+    SessionCalls brief(1, std::chrono::milliseconds(50));
+    auto held = brief.Take("s");
+    EXPECT_THROW(brief.Take("s"), core::Error); // none ended within the wait
+    EXPECT_EQ(brief.Running("s"), 1);
+    EXPECT_THROW(brief.Take("s", [] { return true; }), core::Error);
 }
 
 TEST_F(ListenerLimits, SessionsWithoutAChannelEndAfterTheShortIdleTime) {
