@@ -258,6 +258,8 @@ AppServer& ServerOf(server::FirmSession& firm) {
 
 AppServer::AppServer(ServerOptions options)
     : options_(std::move(options)), sessions_(options_.SessionIdleSeconds),
+      calls_(options_.MaxSessionCalls,
+             std::chrono::seconds(std::max(0, options_.SessionCallWaitSeconds))),
       memory_(std::make_unique<core::MemoryBudget>(
           MemoryBudgetOf(options_), std::chrono::seconds(std::max(0, options_.MemoryWaitSeconds)))),
       logins_(UserPolicy(options_), UserWidePolicy(options_)),
@@ -348,11 +350,15 @@ OpenResult AppServer::Open() {
     firms_->SetConnectionSetup([this](data::Session& s) { SetUpFirmConnection(s, options_); });
     firms_->SetIdleLimit(options_.FirmPoolIdle);
     // Each connection keeps its alias files open: the pools stay within the descriptor limit,
-    // and a call beyond them waits for a connection or is told the server is overloaded.
-    firms_->SetConnectionLimit(
-        options_.FirmConnections > 0
-            ? options_.FirmConnections
-            : FirmConnectionsFor(CurrentDescriptorLimit().Soft, options_.MaxSessions));
+    // sized from the descriptors free and the sessions that exist as they come, and a call
+    // beyond them waits for a connection or is told the server is overloaded.
+    if (options_.FirmConnections > 0)
+        firms_->SetConnectionLimit(options_.FirmConnections);
+    else
+        firms_->SetConnectionSizing([this](int open) {
+            return FirmConnectionsFor(
+                {CurrentDescriptorLimit().Soft, DescriptorsInUse(), open, sessions_.Count()});
+        });
     OpenResult result;
     // The pairs that logged in during the last month go first among the password checks, from
     // the start on.
@@ -364,6 +370,7 @@ OpenResult AppServer::Open() {
     for (const auto& firm : store_->Firms())
         PrepareFirm(firm);
     log_->Write("Server", "Данни: " + options_.DataDir + ", версия " + ProgramVersion());
+    LogDescriptors(true);
     return result;
 }
 
@@ -471,8 +478,7 @@ void AppServer::Start() {
     rpc_->Listen(options_.ListenHost, options_.ListenPort);
     log_->Write("Server", "Слуша на " + options_.ListenHost + ":" + std::to_string(Port()) +
                               (options_.TlsCert.empty() ? "" : " (TLS)"));
-    log_->Write("Server", core::TrimRight(DescriptorText()) + " Връзки към фирмите: до " +
-                              std::to_string(firms_->ConnectionLimit()) + ".");
+    log_->Write("Server", core::TrimRight(DescriptorText()));
     log_->Write("Server",
                 "Памет за заявки и проверки на пароли: " + core::MegabytesText(memory_->Limit()) +
                     " (от тях " + core::MegabytesText(memory_->Reserve()) + " за " +
@@ -490,6 +496,7 @@ void AppServer::Start() {
                 lock.unlock();
                 try {
                     SweepSessions();
+                    LogDescriptors(false);
                 } catch (...) {
                 }
                 lock.lock();
@@ -717,6 +724,23 @@ void AppServer::AdmitSession(const ConnectionUser& user) {
     }
 }
 
+void AppServer::LogDescriptors(bool always) {
+    const int bound = firms_->ConnectionLimit();
+    const auto now = std::chrono::steady_clock::now();
+    if (!always && (bound == loggedBound_ || now - loggedAt_ < std::chrono::minutes(1)))
+        return;
+    loggedBound_ = bound;
+    loggedAt_ = now;
+    const long inUse = DescriptorsInUse();
+    log_->Write("Descriptors",
+                "Файлови дескриптори в употреба: " +
+                    (inUse >= 0 ? std::to_string(inUse) : std::string("неизвестно")) + " от " +
+                    std::to_string(CurrentDescriptorLimit().Soft) + "; сесии " +
+                    std::to_string(sessions_.Count()) + "; връзки към фирмите: отворени " +
+                    std::to_string(firms_->OpenConnections()) + ", до " + std::to_string(bound) +
+                    (options_.FirmConnections > 0 ? " (FirmConnections)" : "") + ".");
+}
+
 server::CallContext AppServer::ContextFor(const Session& s) {
     server::CallContext ctx;
     ctx.SessionId = s.Token;
@@ -744,6 +768,16 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
         throw core::Error("Тази връзка служи само за обновяване на версията");
     if (className == kAppClass && !s->LoggedIn && !AllowedBeforeUserInit(operation))
         throw core::Error("Операцията " + operation + " изисква вход на потребител");
+    // A few calls of a session at once: the others wait their turn briefly or are refused.
+    std::optional<SessionCalls::Turn> turn;
+    try {
+        turn.emplace(calls_.Take(info.Token, [] { return net::CurrentCallCancelled(); }));
+    } catch (const core::Error&) {
+        log_->Write("CallRefused", s->Identity + " " + className + "." + operation + ": " +
+                                       std::to_string(options_.MaxSessionCalls) +
+                                       " заявки на сесията вече се изпълняват");
+        throw;
+    }
     const server::CallContext ctx = ContextFor(*s);
     CallLimitScope limits(options_, memory_.get());
     const auto stopped = [&] {

@@ -117,6 +117,8 @@ public:
     ServerStore& Store() { return *store_; }
     FirmStore& Firms() { return *firms_; }
     SessionManager& Sessions() { return sessions_; }
+    // The calls of each session running at once.
+    const SessionCalls& Calls() const { return calls_; }
     // The one memory budget of the server (ServerOptions::MemoryBudget).
     core::MemoryBudget& Memory() { return *memory_; }
     // The password checks before login.
@@ -160,12 +162,17 @@ private:
     // Refuses (AuthenticationError) a connection beyond the session limits; before that ends the
     // sessions of the same user and workstation whose callback channel broke.
     void AdmitSession(const ConnectionUser& user);
+    // The descriptors in use by the process's own count, the sessions and the firm
+    // connections, to the log: at start, then when the connections' bound has changed (at
+    // most once a minute).
+    void LogDescriptors(bool always);
 
     ServerOptions options_;
     std::unique_ptr<ServerLog> log_;
     std::unique_ptr<ServerStore> store_;
     std::unique_ptr<FirmStore> firms_;
     SessionManager sessions_;
+    SessionCalls calls_;
     void DropState(const std::string& token);
 
     server::TableWriteRights tableWrites_;
@@ -192,6 +199,8 @@ private:
     std::mutex sweepMutex_;
     std::condition_variable sweepCv_;
     bool sweeperStop_ = false;
+    int loggedBound_ = -1; // the connections' bound of the last LogDescriptors line
+    std::chrono::steady_clock::time_point loggedAt_{};
 };
 
 // The server behind a firm session that it made for a call (for its own operations only).

@@ -1,9 +1,11 @@
 // The descriptor limit of the server process and the firm connections it allows.
 #include "appserver/Descriptors.h"
 
+#include <dirent.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "platform/data/Session.h"
@@ -16,6 +18,11 @@ constexpr long kServerOwn = 128;
 // A session's connection: the client's socket, and the pair between the transport's gate and
 // gRPC.
 constexpr long kPerSession = 3;
+// Kept free when the descriptors are counted: files the server opens later (a log, a copy of a
+// firm, a temporary file)...
+constexpr long kServerSpare = 64;
+// ...and the connections of the sessions on their way in.
+constexpr long kArriving = 16;
 } // namespace
 
 DescriptorLimit CurrentDescriptorLimit() {
@@ -45,9 +52,28 @@ int DescriptorsPerFirmConnection() {
     return 3 * files;
 }
 
-int FirmConnectionsFor(long descriptors, int maxSessions) {
-    const long room = descriptors - kServerOwn - kPerSession * std::max(0, maxSessions);
-    return static_cast<int>(std::clamp(room / DescriptorsPerFirmConnection(), 2L, 100000L));
+long DescriptorsInUse() {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) // out of descriptors: all of them are in use
+        return errno == EMFILE || errno == ENFILE ? CurrentDescriptorLimit().Soft : -1;
+    long n = 0;
+    while (const dirent* e = readdir(dir))
+        if (e->d_name[0] != '.')
+            ++n;
+    closedir(dir);
+    return n - 1; // the directory's own
+}
+
+int FirmConnectionsFor(const DescriptorUse& use) {
+    const long per = DescriptorsPerFirmConnection();
+    long connections = 0;
+    if (use.InUse >= 0) {
+        const long free = use.Limit - use.InUse - kServerSpare - kPerSession * kArriving;
+        connections = std::max(0, use.FirmOpen) + std::max(0L, free) / per;
+    } else {
+        connections = (use.Limit - kServerOwn - kPerSession * std::max(0, use.Sessions)) / per;
+    }
+    return static_cast<int>(std::clamp(connections, 2L, 100000L));
 }
 
 // The limit in force, for the help and the log.

@@ -17,9 +17,21 @@ DescriptorLimit CurrentDescriptorLimit();
 // Descriptors one firm connection keeps open: each alias file with its write-ahead log and
 // shared memory file.
 int DescriptorsPerFirmConnection();
-// The firm connections that `descriptors` leave room for, after the three of each session's
-// connection (its socket and the transport's pair) and the server's own files; at least 2.
-int FirmConnectionsFor(long descriptors, int maxSessions);
+// Descriptors the process has open now (its own count); -1 when the system does not say.
+long DescriptorsInUse();
+
+// What the firm connections are sized from.
+struct DescriptorUse {
+    long Limit = 0;   // the soft limit in force
+    long InUse = -1;  // open now (DescriptorsInUse); -1: unknown
+    int FirmOpen = 0; // firm connections open now (their descriptors are among InUse)
+    int Sessions = 0; // sessions that exist
+};
+// The firm connections the descriptors leave room for. Counted: those open now and as many
+// more as the free descriptors hold after room for the server's own files and for the
+// sessions on their way; unknown: what is left after the server's own files and three for each
+// session that exists (its socket and the transport's pair). At least 2.
+int FirmConnectionsFor(const DescriptorUse& use);
 
 // "Файлови дескриптори: в сила са N (твърда граница M)..." for the help and the log.
 std::string DescriptorText();

@@ -30,6 +30,9 @@ constexpr int kLongestWalPages = 10000;
 constexpr int kMostSharing = 16;
 // Group results kept for the members that have not read theirs yet.
 constexpr std::uint64_t kKeptResults = 1024;
+// The bound of the connections is asked again at most this often, by the calls that find it
+// reached.
+constexpr auto kResizeEvery = std::chrono::milliseconds(100);
 } // namespace
 
 struct ConnectionSlot::Budget {
@@ -41,6 +44,9 @@ struct ConnectionSlot::Budget {
     std::chrono::milliseconds Wait{15000};
     // Closes a free connection of any firm; false when there is none. Set by the store.
     std::function<bool()> CloseAFreeOne;
+    // The bound for the connections open now; null: Limit stays as it was set.
+    std::function<int(int open)> Sizing;
+    std::chrono::steady_clock::time_point SizedAt{};
 
     static std::optional<ConnectionSlot> TryTake(const std::shared_ptr<Budget>& b, bool force) {
         std::lock_guard<std::mutex> lock(b->M);
@@ -59,6 +65,38 @@ struct ConnectionSlot::Budget {
             ++Generation;
         }
         Changed.notify_all();
+    }
+    // Asks Sizing for the bound, unless it was asked less than kResizeEvery ago; true when the
+    // bound grew.
+    bool Resize(bool always) {
+        std::function<int(int)> sizing;
+        int open = 0;
+        {
+            std::lock_guard<std::mutex> lock(M);
+            const auto now = std::chrono::steady_clock::now();
+            if (!Sizing || (!always && now - SizedAt < kResizeEvery))
+                return false;
+            SizedAt = now;
+            sizing = Sizing;
+            open = Open;
+        }
+        const int limit = sizing(open);
+        bool grew = false;
+        {
+            std::lock_guard<std::mutex> lock(M);
+            grew = limit > Limit;
+            Limit = limit;
+            if (grew)
+                ++Generation;
+        }
+        if (grew)
+            Changed.notify_all();
+        return grew;
+    }
+    // Whether more connections are open than the bound allows.
+    bool Above() {
+        std::lock_guard<std::mutex> lock(M);
+        return Limit > 0 && Open > Limit;
     }
     // False when nothing changed until `until`.
     bool WaitForChange(std::uint64_t seen, std::chrono::steady_clock::time_point until) {
@@ -153,6 +191,8 @@ struct FirmHandle::Pool {
             }
             if (!wait)
                 return std::nullopt;
+            if (Budget->Resize(false))
+                continue;
             std::function<bool()> closeAFreeOne;
             {
                 std::lock_guard<std::mutex> lock(Budget->M);
@@ -160,8 +200,11 @@ struct FirmHandle::Pool {
             }
             if (closeAFreeOne && closeAFreeOne())
                 continue;
-            if (!Budget->WaitForChange(seen, until))
+            // In slices, so that a bound grown meanwhile is seen.
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until)
                 throw core::Error(kOverloaded);
+            Budget->WaitForChange(seen, std::min(until, now + 2 * kResizeEvery));
         }
     }
 
@@ -184,7 +227,7 @@ struct FirmHandle::Pool {
     }
 
     void Return(Entry e) {
-        if (!Clean(*e.Session))
+        if (!Clean(*e.Session) || Budget->Above())
             return; // closed
         {
             std::lock_guard<std::mutex> lock(M);
@@ -427,7 +470,17 @@ void FirmStore::SetConnectionLimit(int connections, std::chrono::milliseconds wa
         std::lock_guard<std::mutex> lock(budget_->M);
         budget_->Limit = std::max(0, connections);
         budget_->Wait = wait;
+        budget_->Sizing = nullptr;
     }
+    budget_->Signal();
+}
+
+void FirmStore::SetConnectionSizing(std::function<int(int open)> sizing) {
+    {
+        std::lock_guard<std::mutex> lock(budget_->M);
+        budget_->Sizing = std::move(sizing);
+    }
+    budget_->Resize(true);
     budget_->Signal();
 }
 

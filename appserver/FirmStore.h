@@ -123,6 +123,10 @@ public:
     // is refused with kOverloaded.
     void SetConnectionLimit(int connections,
                             std::chrono::milliseconds wait = std::chrono::seconds(15));
+    // The bound asked of `sizing` (given the connections open now) instead: at once, and again
+    // by a call that finds it reached (at most every 100 ms). A connection given back while
+    // more are open than the bound is closed.
+    void SetConnectionSizing(std::function<int(int open)> sizing);
     int ConnectionLimit() const;
     // Connections opened so far (all firms): for checks that the pools are reused.
     int OpenedConnections() const;

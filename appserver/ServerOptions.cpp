@@ -146,11 +146,14 @@ std::string HelpText() {
            "LoginQueue (чакащи проверки, 64), LoginWait (секунди чакане на проверка, 10),\n"
            "StatementSeconds (60), PartSendSeconds (секунди за изпращане на една част от\n"
            "отговор, изпращан на части, 60), MaxValueBytes (64 MB),\n"
-           "MaxSessions (500), MaxSessionsPerUser (6), MaxCallbacks (500),\n"
+           "MaxSessions (500), MaxSessionsPerUser (6), MaxSessionCalls (заявки на една\n"
+           "сесия едновременно, 4), SessionCallWait (секунди чакане на ред за заявка, 2),\n"
+           "MaxCallbacks (500),\n"
            "MaxCallbacksPerUser (6), MaxThreads (1024), MaxSettingBytes (65536),\n"
            "LoginDelayAfter (5), LoginLockAfter (10), LoginMaxDelay (8), LoginLockSeconds\n"
            "(900), FirmPoolIdle (16), FirmConnections (връзки към данните на всички фирми;\n"
-           "по подразбиране колкото позволяват файловите дескриптори). Дневник:\n"
+           "по подразбиране колкото позволяват свободните файлови дескриптори и сесиите,\n"
+           "които има). Дневник:\n"
            "DIR/logs/server.log.\n" +
            DescriptorText();
 }
@@ -204,6 +207,8 @@ void ReadDataDirSettings(ServerOptions& options) {
     positive("MaxValueBytes", options.MaxValueBytes);
     positive("MaxSessions", options.MaxSessions);
     positive("MaxSessionsPerUser", options.MaxSessionsPerUser);
+    positive("MaxSessionCalls", options.MaxSessionCalls);
+    positive("SessionCallWait", options.SessionCallWaitSeconds);
     positive("MaxCallbacks", options.MaxCallbacks);
     positive("MaxCallbacksPerUser", options.MaxCallbacksPerUser);
     positive("MaxThreads", options.MaxThreads);

@@ -49,9 +49,13 @@ struct ServerOptions {
     // A part of a reply sent in parts that the workstation does not take within this time ends
     // the call. [PartSendSeconds]
     int PartSendSeconds = 60;
-    int MaxValueBytes = 64 << 20;        // [MaxValueBytes] one text or blob value
-    int MaxSessions = 500;               // [MaxSessions] sessions in total
-    int MaxSessionsPerUser = 6;          // [MaxSessionsPerUser]
+    int MaxValueBytes = 64 << 20; // [MaxValueBytes] one text or blob value
+    int MaxSessions = 500;        // [MaxSessions] sessions in total
+    int MaxSessionsPerUser = 6;   // [MaxSessionsPerUser]
+    // Calls of one session running at once; as many more wait up to SessionCallWait seconds for
+    // one of them to end, the others are refused at once. [MaxSessionCalls]
+    int MaxSessionCalls = 4;
+    int SessionCallWaitSeconds = 2;      // [SessionCallWait]
     int MaxCallbacks = 500;              // [MaxCallbacks] open callback streams
     int MaxCallbacksPerUser = 6;         // [MaxCallbacksPerUser]
     int MaxThreads = 1024;               // [MaxThreads] transport threads

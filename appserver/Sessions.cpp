@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
@@ -60,6 +61,7 @@ std::optional<Session> SessionManager::Touch(const std::string& token, const std
     std::unique_lock lock(m_);
     auto [it, made] = sessions_.try_emplace(token);
     if (made) {
+        count_.fetch_add(1, std::memory_order_relaxed);
         Session& s = it->second.S;
         s.Token = token;
         s.Identity =
@@ -98,7 +100,7 @@ bool SessionManager::Update(const std::string& token, const std::function<void(S
 
 void SessionManager::Remove(const std::string& token) {
     std::unique_lock lock(m_);
-    sessions_.erase(token);
+    count_.fetch_sub(static_cast<int>(sessions_.erase(token)), std::memory_order_relaxed);
 }
 
 std::vector<Session> SessionManager::List() const {
@@ -152,11 +154,70 @@ SessionManager::ExpireIdle(const std::function<bool(const Session&)>& channelOpe
         if (now - it->second.LastActiveMs.load(std::memory_order_relaxed) > limit) {
             out.push_back(it->second.Copy());
             it = sessions_.erase(it);
+            count_.fetch_sub(1, std::memory_order_relaxed);
         } else {
             ++it;
         }
     }
     return out;
+}
+
+SessionCalls::SessionCalls(int running, std::chrono::milliseconds wait)
+    : running_(std::max(1, running)), wait_(wait) {}
+
+SessionCalls::Turn::~Turn() {
+    if (owner_)
+        owner_->End(token_);
+}
+
+std::string SessionCalls::BusyText() const {
+    return "Работното място изпраща твърде много заявки едновременно (до " +
+           std::to_string(running_) +
+           " на сесия, MaxSessionCalls): изчакайте текущите да завършат и опитайте отново.";
+}
+
+SessionCalls::Turn SessionCalls::Take(const std::string& token,
+                                      const std::function<bool()>& cancelled) {
+    std::unique_lock lock(m_);
+    Count& c = calls_[token];
+    if (c.Running < running_) {
+        ++c.Running;
+        return Turn(this, token);
+    }
+    if (c.Waiting >= running_)
+        throw core::Error(BusyText());
+    ++c.Waiting;
+    const auto until = std::chrono::steady_clock::now() + wait_;
+    bool turn = false;
+    // In slices, so that a caller who gave up stops waiting.
+    while (!(turn = c.Running < running_) && std::chrono::steady_clock::now() < until &&
+           !(cancelled && cancelled()))
+        ended_.wait_until(lock, std::min(until, std::chrono::steady_clock::now() +
+                                                    std::chrono::milliseconds(100)));
+    --c.Waiting;
+    if (!turn)
+        throw core::Error(BusyText());
+    ++c.Running;
+    return Turn(this, token);
+}
+
+int SessionCalls::Running(const std::string& token) const {
+    std::lock_guard lock(m_);
+    const auto it = calls_.find(token);
+    return it == calls_.end() ? 0 : it->second.Running;
+}
+
+void SessionCalls::End(const std::string& token) {
+    {
+        std::lock_guard lock(m_);
+        const auto it = calls_.find(token);
+        if (it == calls_.end())
+            return;
+        --it->second.Running;
+        if (it->second.Running == 0 && it->second.Waiting == 0)
+            calls_.erase(it);
+    }
+    ended_.notify_all();
 }
 
 } // namespace appserver

@@ -3,9 +3,12 @@
 // The user is always the connection's own; nothing a call sends changes it. Thread-safe.
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <string>
@@ -68,6 +71,8 @@ public:
     bool Update(const std::string& token, const std::function<void(Session&)>& change);
     void Remove(const std::string& token);
     std::vector<Session> List() const;
+    // Sessions that exist now; takes no lock.
+    int Count() const { return count_.load(std::memory_order_relaxed); }
 
     // Enters the firm for the session unless another session of the same user forbids it;
     // returns 0 or the refusal code (kFirmDuplicateSession, kFirmOtherWorkstation,
@@ -92,6 +97,53 @@ private:
     std::map<std::string, Entry> sessions_; // by token
     std::int64_t idleMs_;
     std::uint64_t next_ = 1;
+    std::atomic<int> count_{0};
+};
+
+// The calls of each session running at once: a few; as many more wait a while for their turn,
+// the others are refused. A workstation that sends calls without end (or stops reading their
+// replies) holds no more than that of the server's threads and connections. Thread-safe.
+class SessionCalls {
+public:
+    SessionCalls(int running, std::chrono::milliseconds wait);
+
+    // A running call of a session; ends with the object.
+    class Turn {
+    public:
+        Turn(Turn&& o) noexcept : owner_(o.owner_), token_(std::move(o.token_)) {
+            o.owner_ = nullptr;
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        Turn& operator=(Turn&&) = delete;
+        ~Turn();
+
+    private:
+        friend class SessionCalls;
+        Turn(SessionCalls* owner, std::string token) : owner_(owner), token_(std::move(token)) {}
+        SessionCalls* owner_;
+        std::string token_;
+    };
+
+    // The turn of a call of the session; throws core::Error with the bound when its calls
+    // running and waiting are all taken, when none ended within the wait, or when cancelled()
+    // says the caller gave up meanwhile.
+    Turn Take(const std::string& token, const std::function<bool()>& cancelled = {});
+    int Running(const std::string& token) const;
+
+private:
+    void End(const std::string& token);
+    std::string BusyText() const;
+
+    struct Count {
+        int Running = 0;
+        int Waiting = 0;
+    };
+    const int running_;
+    const std::chrono::milliseconds wait_;
+    mutable std::mutex m_;
+    std::condition_variable ended_;
+    std::map<std::string, Count> calls_; // by session token; only sessions with calls
 };
 
 } // namespace appserver

@@ -9,8 +9,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -256,6 +259,34 @@ TEST_P(LimitsWithOptions, ACallWithoutAFreeConnectionIsToldTheServerIsOverloaded
     EXPECT_NO_THROW(ws_->Proxy().GetNastrX(1, 1, 1, 1));
 }
 
+// Sized by the descriptors, the bound follows what the sizing says as calls come: a call that
+// finds it reached is served once room has appeared, without waiting for a connection to come
+// back; a bound that shrank closes the connections given back beyond it. The server's own
+// figure of the descriptors in use is in its log.
+TEST_P(LimitsWithOptions, TheConnectionsGrowAndShrinkWithTheirSizing) {
+    Start([](ServerOptions&) {});
+    EXPECT_NE(LogText(*server_).find("Файлови дескриптори в употреба: "), std::string::npos);
+    auto& firms = server_->Server().Firms();
+    firms.CloseIdle();
+    firms.SetConnectionLimit(1, std::chrono::seconds(10));
+    std::atomic<int> bound{1};
+    firms.SetConnectionSizing([&bound](int) { return bound.load(); });
+    EXPECT_EQ(firms.ConnectionLimit(), 1);
+    auto first = firms.Open(kDemoFirmId);
+    bound = 3;
+    const auto start = std::chrono::steady_clock::now();
+    auto second = firms.Open(kDemoFirmId);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(firms.ConnectionLimit(), 3);
+    EXPECT_EQ(firms.OpenConnections(), 2);
+    bound = 1;
+    firms.SetConnectionSizing([&bound](int) { return bound.load(); });
+    second.reset();
+    EXPECT_EQ(firms.OpenConnections(), 1);
+    first.reset();
+    EXPECT_EQ(firms.OpenConnections(), 1); // within the bound: kept for the next call
+}
+
 PELVA_BOTH_MODES(LimitsWithOptions);
 
 // The network listener's own bounds and the login rules, on a listening test server.
@@ -432,6 +463,81 @@ TEST_F(ListenerLimits, AWorkstationThatDiedLogsInAgainAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(in);
+}
+
+// A workstation that starts calls without end runs a few at once; its next call waits its turn
+// briefly and is refused with the bound, while another user logs in and works. Once its calls
+// end the session works again.
+TEST(SessionCallsLimit, OneSessionsCallsAreBoundedWhileOthersLogIn) {
+    testkit::TestServer server("session-calls", [](ServerOptions& o) {
+        o.MaxSessionCalls = 2;
+        o.SessionCallWaitSeconds = 1;
+        o.StatementSeconds = 4;
+    });
+    server.AddUser(kClerk, "Служител", kClerkPassword);
+    server.AddUser(3, "Касиер", "парола-3");
+    server.Listen();
+    Station greedy;
+    ASSERT_TRUE(greedy.LogIn(server.Port(), "7001", kClerk, kClerkPassword, false));
+    // Two calls that run until the statement's time is up.
+    std::vector<std::thread> calls;
+    for (int i = 0; i < 2; ++i)
+        calls.emplace_back([&greedy] {
+            std::unique_ptr<data::Stream> rs;
+            std::int64_t size = 0, idx = 0;
+            try {
+                greedy.app->GetSQLResultTb("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + "
+                                           "1 FROM c) SELECT max(x) FROM c",
+                                           rs, size, idx, 1);
+            } catch (const std::exception&) {
+            }
+        });
+    const std::string token = greedy.conn.SessionToken();
+    for (int i = 0; i < 200 && server.Server().Calls().Running(token) < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server.Server().Calls().Running(token), 2);
+    const auto asked = std::chrono::steady_clock::now();
+    try {
+        greedy.app->GetNastrX(1, 1, 1, 1);
+        ADD_FAILURE() << "a third call ran";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("твърде много заявки едновременно (до 2 на сесия"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(900));
+    EXPECT_NE(LogText(server).find("CallRefused"), std::string::npos);
+    // Another user logs in and works meanwhile.
+    Station other;
+    ASSERT_TRUE(other.LogIn(server.Port(), "7002", 3, "парола-3", false));
+    EXPECT_NO_THROW(other.app->GetNastrX(1, 1, 1, 1));
+    EXPECT_EQ(server.Server().Calls().Running(token), 2);
+    for (auto& t : calls)
+        t.join();
+    EXPECT_NO_THROW(greedy.app->GetNastrX(1, 1, 1, 1));
+}
+
+// The turns of a session's calls: a few run, as many wait for one of them to end, the rest are
+// refused at once; other sessions are not counted with them.
+TEST(SessionCallsLimit, TurnsWaitAndAreRefused) {
+    SessionCalls calls(2, std::chrono::milliseconds(2000));
+    std::optional<SessionCalls::Turn> a(calls.Take("s")), b(calls.Take("s"));
+    EXPECT_NO_THROW(calls.Take("other"));
+    std::atomic<bool> served{false};
+    std::thread waiting([&] {
+        auto t = calls.Take("s");
+        served = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(served);
+    a.reset();
+    waiting.join();
+    EXPECT_TRUE(served);
+    SessionCalls brief(1, std::chrono::milliseconds(50));
+    auto held = brief.Take("s");
+    EXPECT_THROW(brief.Take("s"), core::Error); // none ended within the wait
+    EXPECT_EQ(brief.Running("s"), 1);
+    EXPECT_THROW(brief.Take("s", [] { return true; }), core::Error);
 }
 
 TEST_F(ListenerLimits, SessionsWithoutAChannelEndAfterTheShortIdleTime) {

@@ -129,10 +129,8 @@ TEST(ServerCommandLine, DataDirectorySettings) {
     std::filesystem::remove_all(dir);
 }
 
-// Started under the usual soft limit, the server takes the hard one, says so in its help, and
-// sizes the firms' connections from it: three descriptors per session (its socket and the
-// transport's pair) and its own files first.
-TEST(ServerDescriptors, TheSoftLimitIsRaisedAndSizesTheConnections) {
+// Started under the usual soft limit, the server takes the hard one and says so in its help.
+TEST(ServerDescriptors, TheSoftLimitIsRaisedToTheHardOne) {
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
     rlimit low = original;
@@ -143,17 +141,39 @@ TEST(ServerDescriptors, TheSoftLimitIsRaisedAndSizesTheConnections) {
     EXPECT_NE(HelpText().find("Файлови дескриптори: в сила са " + std::to_string(raised.Soft)),
               std::string::npos);
     setrlimit(RLIMIT_NOFILE, &original);
+    // The process's own count: one more descriptor open is one more counted.
+    const long before = DescriptorsInUse();
+    ASSERT_GT(before, 2);
+    const int extra = ::dup(2);
+    EXPECT_EQ(DescriptorsInUse(), before + 1);
+    ::close(extra);
+}
 
+// The firm connections come from the descriptors free and the sessions that exist, not from
+// the most sessions allowed: 200 sessions under 1,024 descriptors leave ten connections or
+// more however their sockets stand.
+TEST(ServerDescriptors, TheConnectionsAreSizedByTheDescriptorsFreeAndTheSessions) {
     EXPECT_EQ(DescriptorsPerFirmConnection(), 27); // nine alias files, each with its log and index
     struct Case {
-        long descriptors;
-        int sessions;
+        DescriptorUse use;
         int connections;
     };
-    for (const Case& k : {Case{1024, 500, 2}, Case{20000, 500, 680}, Case{1024, 0, 33},
-                          Case{1024, 200, 10}, Case{600, 500, 2}})
-        EXPECT_EQ(FirmConnectionsFor(k.descriptors, k.sessions), k.connections)
-            << k.descriptors << " " << k.sessions;
+    for (const Case& k : {
+             // Uncounted: the server's own files and three for each session that exists.
+             Case{{1024, -1, 0, 200}, 10},
+             Case{{1024, -1, 0, 0}, 33},
+             Case{{20000, -1, 0, 500}, 680},
+             Case{{600, -1, 0, 500}, 2},
+             // Counted: those open and what the free ones hold after room for 16 sessions on
+             // their way and 64 of the server's own.
+             Case{{1024, 640, 0, 200}, 10},  // each of 200 sessions with its three open
+             Case{{1024, 168, 2, 200}, 29},  // sessions without their sockets open
+             Case{{1024, 900, 10, 200}, 10}, // nothing free: no more than are open
+             Case{{1024, 1024, 0, 200}, 2},
+             Case{{20000, 2000, 50, 500}, 50 + 17888 / 27},
+         })
+        EXPECT_EQ(FirmConnectionsFor(k.use), k.connections)
+            << k.use.Limit << " " << k.use.InUse << " " << k.use.FirmOpen << " " << k.use.Sessions;
 }
 
 TEST(ServerConnectionUser, Forms) {
