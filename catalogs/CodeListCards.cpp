@@ -2,6 +2,9 @@
 #include "catalogs/CodeListCards.h"
 
 #include "catalogs/KartFields.h"
+#include "common/KartLookup.h"
+#include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace catalogs {
 
@@ -27,6 +30,21 @@ NamedCard::NamedCard(ui::Component* owner, std::string name, const std::string& 
 TFmKart_Zvena::TFmKart_Zvena(ui::Component* owner)
     : NamedCard(owner, "FmKart_Zvena", "Zvena", false) {
     SetCaption("Картотека - Звена");
+    PlaceKartField(*this, lbS3, "Банкова сметка", edS3, "S3", 1);
+}
+
+void TFmKart_Zvena::btnOKClick() {
+    if (Fl && !core::Trim(edS3.Text()).empty()) {
+        std::string name;
+        if (!common::KartNoToName("FBDATA", "BankSSm", "Name", core::Trim(edS3.Text()), name,
+                                  true)) {
+            ui::ShowPlainMessage("Липсва в картотеката!");
+            if (edS3.CanFocus())
+                edS3.SetFocus();
+            return;
+        }
+    }
+    NamedCard::btnOKClick();
 }
 
 TDictWords_Frm::TDictWords_Frm(ui::Component* owner)

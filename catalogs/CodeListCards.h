@@ -20,9 +20,16 @@ public:
     ui::Edit edNameGB{this, "edNameGB"};
 };
 
+// A unit and the bank account (an Id of BankSSm) that its service contracts' invoices name.
 class TFmKart_Zvena : public NamedCard {
 public:
     explicit TFmKart_Zvena(ui::Component* owner);
+
+    ui::Label lbS3{this, "lbS3"};
+    ui::Edit edS3{this, "edS3"};
+
+    // A bank account that the accounts' card file does not hold is refused.
+    void btnOKClick() override;
 };
 
 class TDictWords_Frm : public NamedCard {

@@ -20,6 +20,7 @@
 #include "admin/posting/PasswordHash.h"
 #include "app/LocalServerHost.h"
 #include "app/TFormnom.h"
+#include "app/tests/FirstAssetEntries.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "app/tests/GuiOnAppServer.h"
 #include "appserver/AppServer.h"
@@ -55,6 +56,9 @@ class GuiFirstDayAssets : public GuiFirstDaySteps {
 protected:
     GuiFirstDayAssets() : GuiFirstDaySteps("assetday") {}
 
+    first_asset::TypeText Typing() {
+        return [this](ui::Control& c, const std::string& text) { Retype(c, text); };
+    }
     // A row added to the list of the menu row as a user adds it in the grid, the list closed.
     void AddListRow(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3,
                     std::vector<std::pair<std::string, std::string>> values) {
@@ -137,16 +141,14 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
         "03-threshold", [] { return ModalAs<assets::TfmDA_Params>() != nullptr; },
         [&] {
             auto& p = *ModalAs<assets::TfmDA_Params>();
-            Retype(p.ed5, "700.00");
+            first_asset::FillThreshold(p, Typing());
             Shot(p, "03-threshold");
             awaitedMessages_ = &saidAtSettings_;
             EXPECT_TRUE(fe_->ClickControl(p.OKBtn));
         });
     script.Add("03-threshold-saved", MainIdle, [&] { awaitedMessages_ = nullptr; });
-    AddListRow(script, "04-acquisition-code", 6, 67, 680,
-               {{"ID", "1"}, {"Ime", "Покупка"}, {"Smetka", "101"}});
-    AddListRow(script, "05-tax-category", 4, 901, 780,
-               {{"ID", "4"}, {"Norma", "15"}, {"Text_Text", "Машини"}});
+    AddListRow(script, "04-acquisition-code", 6, 67, 680, first_asset::kAcquisitionCode);
+    AddListRow(script, "05-tax-category", 4, 901, 780, first_asset::kTaxCategory);
     AddCard<catalogs::TFmKart_Zvena>(
         script, "06-unit", 4, 330, 343,
         [this](catalogs::TFmKart_Zvena& c) { Retype(c.edName, "Цех"); }, &unit_);
@@ -155,13 +157,7 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
         [this](catalogs::TFmKart_MOL& c) { Retype(c.edName, "Иван Петров"); }, &person_);
     AddCard<assets::TFmKart_DA>(
         script, "08-asset", 4, 901, 773,
-        [this](assets::TFmKart_DA& c) {
-            Retype(c.Ime, "Струг");
-            Retype(c.BalSmetka.Code, "2041");
-            Retype(c.AmSmetka.Code, "2414");
-            c.cbMiarka.UserSelect(0);
-        },
-        &asset_);
+        [this](assets::TFmKart_DA& c) { first_asset::FillAssetCard(c, Typing()); }, &asset_);
 
     AddOpen(script, "09-open-act", 1, 711, 713);
     script.Add(
@@ -175,13 +171,7 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
                        {"Материално", person_}};
             TypeDate(f.DataSch, today);
             TypeDate(f.DataDoc, today);
-            Retype(f.InvN, asset_);
-            Retype(f.KodPrid, "1");
-            Retype(f.PStoinEd, "6000");
-            Retype(f.Zveno, unit_);
-            Retype(f.Mol, person_);
-            Retype(f.DanGrupa, "4");
-            Retype(f.MetodEd, "1");
+            first_asset::FillAct(f, Typing(), asset_, unit_, person_);
             Shot(f, "10-act");
             fe_->SendKey(ui::VK_RETURN);
         });
@@ -189,7 +179,7 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
         "11-straight-line", [] { return ModalAs<assets::TfmAmorEnter2>() != nullptr; },
         [&] {
             auto& d = *ModalAs<assets::TfmAmorEnter2>();
-            Retype(d.SrokEd, "5");
+            first_asset::FillStraightLine(d, Typing());
             EXPECT_TRUE(fe_->ClickControl(d.NormaEd));
             Shot(d, "11-straight-line");
             EXPECT_TRUE(fe_->ClickControl(d.OKBtn));

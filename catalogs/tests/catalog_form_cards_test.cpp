@@ -1,6 +1,6 @@
 // The code-list cards with their own fields on both roads: the tables of a new firm, a new card
-// saved with its fields, the refusals of a value that its list does not hold, the VAT grounds
-// of sales and of purchases in one window, and the eco-tax cards.
+// saved with its fields (a unit with its bank account), the refusals of a value that its list
+// does not hold, the VAT grounds of sales and of purchases in one window, and the eco-tax cards.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -79,6 +79,13 @@ TEST_P(CatalogFormCards, ANewCardIsSavedWithItsFields) {
          "SELECT Text_text || '/' || Name || '/' || Smetka || '/' || Num || '/' || NivoBanka || "
          "NivoSmetka || NivoZaSaldo || NivoValuta FROM DBKart.BankSSm WHERE Id = 'ACC9'",
          "BNK/Разплащателна/503/7/1223"},
+        {"звена", "91", Make<TFmKart_Zvena>,
+         [](TFmKart& c, ui::TestDriver& d) {
+             auto& f = static_cast<TFmKart_Zvena&>(c);
+             d.SetText(f.edName, "Сервиз");
+             d.SetText(f.edS3, "ACC9");
+         },
+         "SELECT Text_Text || '/' || S3 FROM DBKart.Zvena WHERE Id = '91'", "Сервиз/ACC9"},
         {"мерни единици", "91", Make<TKart_Measure>,
          [](TFmKart& c, ui::TestDriver& d) {
              auto& f = static_cast<TKart_Measure&>(c);
@@ -220,6 +227,9 @@ TEST_P(CatalogFormCards, AValueItsListDoesNotHoldIsRefusedAndTheCardStaysOpen) {
          "Невалиден тип на данните!", "DBKart.MEKOTAX WHERE Kod = '92'"},
         {"сметка", Make<TFmKart_VarMSm>, [](TFmKart& c) -> ui::Edit& { return c.Num; }, "92",
          "Липсва в картотеката!", "DBKart.VarMSm WHERE Sm = '92'"},
+        {"банкова сметка на звено", Make<TFmKart_Zvena>,
+         [](TFmKart& c) -> ui::Edit& { return static_cast<TFmKart_Zvena&>(c).edS3; }, "NOACC",
+         "Липсва в картотеката!", "DBKart.Zvena WHERE Id = '92'"},
     };
     for (const auto& c : cases) {
         auto card = c.Make();

@@ -192,6 +192,7 @@ enum Step {
     kGrouping,
     kPrintKind,
     kStatus,
+    kLanguage,
     kConfirm
 };
 
@@ -200,7 +201,8 @@ struct StockAtDateParams {
     int Subject = 1;
     std::string SubjectText, Warehouse, Material, OrderNo, Group, Subgroup, Kind, PriceList;
     bool ByPriceList = true, ByLocation = false, QuantityOnly = false;
-    int Status = 1; // 1 every article, 2 the free ones, 3 the blocked ones
+    int Status = 1;   // 1 every article, 2 the free ones, 3 the blocked ones
+    int Language = 1; // the article's name printed: 1 Bulgarian, 2 English, 3 the alternative
 };
 
 // The warehouses of a comma-separated list, each in its catalogue.
@@ -222,13 +224,14 @@ bool KnownWarehouses(const std::string& list) {
 namespace at_date {
 
 // The steps' shared state: the chain, the answers, the report's mode, whether orders filter the
-// list, and the date as last typed.
+// list, the date as last typed, and whether the language of the names is asked.
 struct StockAtDateSteps {
     reporting::ReportStepChain& Chain;
     StockAtDateParams& P;
     int Mode;
     bool OrderFilter;
     std::string DateText;
+    bool AsksLanguage;
 };
 
 void AskDate(StockAtDateSteps& s) {
@@ -392,8 +395,17 @@ void AskStatus(StockAtDateSteps& s) {
     const int r =
         reporting::AskRadioChoiceStep(" Филтриране по статус ", "Всички (без филтър)",
                                       "Само свободни", "Само блокирани", choice, true, "");
-    if (s.Chain.Answer(r, kConfirm))
+    if (s.Chain.Answer(r, s.AsksLanguage ? kLanguage : kConfirm))
         s.P.Status = choice >= 1 && choice <= 3 ? choice : 1;
+}
+
+// Asked without "Назад"; "Изход" ends the report.
+void AskLanguage(StockAtDateSteps& s) {
+    int choice = s.P.Language;
+    const int r = reporting::AskRadioChoiceStep(" Отпечатване на ", "Български", "Английски",
+                                                "Алтернативен", choice, false, "");
+    if (s.Chain.Answer(r, kConfirm))
+        s.P.Language = choice >= 1 && choice <= 3 ? choice : 1;
 }
 
 } // namespace at_date
@@ -409,7 +421,8 @@ bool AskStockAtDateParams(const std::string& caption, int mode, StockAtDateParam
     std::string dateText = core::DateToStr(core::Date());
     p.Subject = StockSubjectPreset();
     reporting::ReportStepChain chain(caption);
-    at_date::StockAtDateSteps s{chain, p, mode, orderFilter, dateText};
+    at_date::StockAtDateSteps s{chain,       p,        mode,
+                                orderFilter, dateText, common::ReadBoolSetting(1, 705, 301, 322)};
     while (!chain.Done()) {
         switch (chain.Current()) {
         case kDate:
@@ -451,6 +464,9 @@ bool AskStockAtDateParams(const std::string& caption, int mode, StockAtDateParam
         case kStatus:
             at_date::AskStatus(s);
             break;
+        case kLanguage:
+            at_date::AskLanguage(s);
+            break;
         case kConfirm:
             if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1))
                 return true;
@@ -475,6 +491,10 @@ void PrintStockAtDate(const std::string& caption, const StockAtDateParams& p,
     f->CDS_Qr.CopyDataSet(rows, true);
     f->CDS_Qr.SetIndexFieldNames("An1;Gr;GrCh;GrChCh;An2");
     f->CDS_Qr.First();
+    if (p.Language == 2)
+        f->MatNameField.SetDataField("Text_EngText");
+    else if (p.Language == 3)
+        f->MatNameField.SetDataField("Text_AltText");
     f->Cap.SetCaption(caption + " " + p.SubjectText);
     std::string period;
     if (!p.Warehouse.empty())

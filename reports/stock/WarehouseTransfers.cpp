@@ -81,8 +81,14 @@ bool TransferAccounts(const TransfersParams& p, std::vector<TransferAccount>& ou
 
 // The receiving lines of the transfers of both arrays, grouped by the pair of warehouses and the
 // article (the lots cut off with :cut), with the names; every code and date bound.
-std::string TransferRowsStatement(const std::vector<TransferAccount>& accounts,
+std::string TransferRowsStatement(int docType, const std::vector<TransferAccount>& accounts,
                                   common::SqlValues& values) {
+    // The register row of the line's document naming the receiving person.
+    const std::string register_ =
+        docType == 309 ? "SELECT 1 FROM DBSys.MPreVnos P WHERE P.ArhNo1 = L.SAR1 AND P.ArhNo2 = "
+                         "L.SAR2 AND P.MOL2 = :mol"
+                       : "SELECT 1 FROM DBSys.Prem_Skl P WHERE P.Sar1 = L.SAR1 AND P.Sar2 = "
+                         "L.SAR2 AND P.MOL2 = :mol";
     std::string lines;
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         const TransferAccount& a = accounts[i];
@@ -99,9 +105,7 @@ std::string TransferRowsStatement(const std::vector<TransferAccount>& accounts,
                      " AND L.NED = :ned AND L.DataSch BETWEEN :from AND :to AND (L.KolDt <> 0 OR "
                      "L.SumDt <> 0) AND (:mat = '' OR " +
                      m + " = :mat) AND (:ot = '' OR L.KorAn" + w + " = :ot) AND (:v = '' OR L.An" +
-                     w +
-                     " = :v) AND (:mol = '' OR EXISTS (SELECT 1 FROM DBSys.Prem_Skl P WHERE "
-                     "P.Sar1 = L.SAR1 AND P.Sar2 = L.SAR2 AND P.MOL2 = :mol))";
+                     w + " = :v) AND (:mol = '' OR EXISTS (" + register_ + "))";
         }
     }
     // The article before its last "." when the lots are merged.
@@ -346,7 +350,7 @@ std::unique_ptr<data::MemTable> BuildTransferRows(const TransfersParams& p) {
                                  {"v", p.ToWarehouse},
                                  {"mol", p.Mol},
                                  {"cut", p.WithLots || !AsksTransferLots() ? 0 : 1}};
-        const std::string sql = TransferRowsStatement(accounts, values);
+        const std::string sql = TransferRowsStatement(p.DocType, accounts, values);
         if (!common::ServerSqlTable(sql, values, 1, rows) || !rows) {
             ShowStockMessageBox(kNoData);
             return nullptr;

@@ -1,4 +1,5 @@
-// The posting builder and the register row of the transfer with import.
+// The posting builder and the register row of the transfer with import, with the receiving
+// person.
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 
 #include <string>
@@ -23,6 +24,8 @@ void StoreDutyFreeTransfer(data::Session& db, const std::vector<ledger::Document
     RequireWarehouse(db, stored.User, header.FromSKL());
     RequireWarehouse(db, stored.User, header.ToSKL());
     WriteNumberRegister(db, "MPreVnos", built.Head.NDoc, stored, header.FromSKL(), header.ToSKL());
+    db.Db().Execute("UPDATE DBSys.MPreVnos SET MOL2 = ? WHERE NoIsk = ?",
+                    {core::Trim(header.ToSKLMOL()), StoredDocumentNumber(built.Head.NDoc)});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The transfer with import out of the duty-free warehouse (309) on the server: each goods line
 // moves its stock from the duty-free account and warehouse into the line's own path, and the
-// number's row goes to MPreVnos once the document is stored.
+// number's row goes to MPreVnos with the receiving person once the document is stored.
 #pragma once
 #include <vector>
 

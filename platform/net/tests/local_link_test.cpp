@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
 #include "platform/net/ErrorText.h"
-#include "platform/core/Refusal.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/RpcClient.h"
 

@@ -14,9 +14,9 @@
 #include <grpcpp/grpcpp.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
 #include "platform/net/ErrorText.h"
-#include "platform/core/Refusal.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
 #include "platform/net/WireProto.h"

@@ -245,6 +245,56 @@ TEST_P(StockAtDateReport, TheStatusStepFiltersBlockedArticles) {
     }
 }
 
+// With the language asked, the name column prints the article's English or alternative name as
+// the stock read returns it; "Изход" on that step ends the report.
+TEST_P(StockAtDateReport, TheLanguageStepPrintsTheEnglishOrTheAlternativeName) {
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 705, 301, 322, 'True')");
+    Exec("UPDATE DBKart.Mat SET Text_EngText = 'Bolt M8', Text_AltText = 'Винт M8' WHERE Id = "
+         "'B'");
+    Opening("1", "B", 7, 70);
+    const auto language = [this](int item, const char* button) {
+        driver_.OnModal("StojnKolForm", [this, item, button](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            EXPECT_EQ(r.Group.Caption(), " Отпечатване на ");
+            EXPECT_FALSE(r.BackBtn.Enabled());
+            driver_.Select(r.Group, item - 1);
+            driver_.Click(*f.FindControl(button));
+        });
+    };
+    const struct {
+        int item;
+        const char* name;
+    } cases[] = {{1, "Болт М8"}, {2, "Bolt M8"}, {3, "Винт M8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Date("15.03.2012");
+        Subject();
+        Code("TSkladForm", "NSkladE", "");
+        Code("TMaterialForm", "Edit1", "");
+        Code("TFGrupa1", "NIzpE", "");
+        Status();
+        language(c.item, "BitBtn1");
+        Confirm();
+        Preview();
+        ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
+        ASSERT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(Texts("MatNameField"), std::vector<std::string>{c.name});
+    }
+    printed_.clear();
+    Date("15.03.2012");
+    Subject();
+    Code("TSkladForm", "NSkladE", "");
+    Code("TMaterialForm", "Edit1", "");
+    Code("TFGrupa1", "NIzpE", "");
+    Status();
+    language(2, "BitBtn2");
+    ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(printed_.empty());
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
 // With the order filter on, an order's number keeps the articles of its lines and goes on to the
 // confirmation.
 TEST_P(StockAtDateReport, AnOrdersArticlesOnly) {

@@ -298,6 +298,28 @@ TEST_P(WarehouseTransfers, FilteredByTheReceivingPerson) {
     EXPECT_EQ(Texts("Kol"), std::vector<std::string>{"2.00"});
 }
 
+// The transfers with import (724) name their receiving person in their own register.
+TEST_P(WarehouseTransfers, TransfersWithImportFilteredByTheReceivingPerson) {
+    Post({"90", "2", "C", "2013-01-10", 4, 40, 309});
+    Post({"90", "3", "C", "2013-01-12", 2, 20, 309});
+    Post({"1", "2", "D", "2013-01-14", 1, 10}); // a transfer (301) of the same person
+    Exec("INSERT INTO DBSys.MPreVnos (NoIsk, Year, Month, ArhNo1, ArhNo2, OtSkl, ToSkl, MOL2) "
+         "VALUES ('1', 2013, 1, 1, 1, '90', '2', '5'), ('2', 2013, 1, 2, 1, '90', '3', '6')");
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Year, Month, Data, Otskl, ToSkl, Sar1, Sar2, MOL2) "
+         "VALUES ('1', 2013, 1, '2013-01-14', '1', '2', 3, 1, '5')");
+    auto p = January();
+    p.DocType = 309;
+    p.Mol = "5";
+    EXPECT_EQ(Rows(p), std::vector<std::string>{"90>2 C 4"});
+    p.Mol = "6";
+    EXPECT_EQ(Rows(p), std::vector<std::string>{"90>3 C 2"});
+    p.Mol = "7";
+    EXPECT_EQ(Rows(p), std::vector<std::string>{});
+    p.DocType = 301;
+    p.Mol = "5";
+    EXPECT_EQ(Rows(p), std::vector<std::string>{"1>2 D 1"});
+}
+
 TEST_P(WarehouseTransfers, NothingMovedSaysSo) {
     Post({"1", "2", "C", "2013-02-10", 4, 40});
     TransfersParams p = January();

@@ -131,7 +131,7 @@ TEST_P(BranchAndImportPosting, AnImportMovesOutOfTheDutyFreeWarehouse) {
     ASSERT_TRUE(Save(kDutyFreeTransferNed, ImportRows("7", false), sar1));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 304/2/100 Kt 304/90/100 6.00 x3/3"}));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreVnos WHERE NoIsk = '7' AND OtSkl = '90' AND "
-                    "ToSkl = '2'"),
+                    "ToSkl = '2' AND MOL2 = '8'"),
               1);
 }
 
