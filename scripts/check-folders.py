@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks the folder rules of the README's "Folders" section on the tracked files: every
-document subsystem has its posting/ half, migrations lie at a subsystem's root (never under
+document subsystem has its posting/ half with the row schemas of its documents, migrations lie at a subsystem's root (never under
 posting/), no folder is named workstation/, no two source files share a name, and every library
 is named after its folder. Prints each breach and exits with 1 if there is any.
 """
@@ -9,8 +9,7 @@ import re
 import subprocess
 import sys
 
-DOCUMENT_SUBSYSTEMS = ["assets", "bank", "cash", "custom", "ledger", "production", "purchases",
-                       "sales", "shop", "vat", "warehouse"]
+GROUPS_ONLY = re.compile(r"^\s*add_subdirectory\(", re.M)
 LIBRARY = re.compile(r"^\s*pelva_library\(\s*([A-Za-z0-9_]+)", re.M)
 
 
@@ -18,6 +17,34 @@ def library_name(folder):
     if folder.startswith("platform/"):
         folder = folder[len("platform/"):]
     return "pelva_" + folder.replace("/", "_")
+
+
+def subsystem_of(path, groups):
+    """The subsystem a file belongs to: its top folder, or the folder below it in a group (a top
+    folder whose CMakeLists.txt only adds its subfolders, as analysis/ and reports/)."""
+    parts = path.split("/")
+    if len(parts) > 2 and parts[0] in groups:
+        return "/".join(parts[:2])
+    return parts[0] if len(parts) > 1 else ""
+
+
+def document_subsystems(root, files):
+    """The subsystems that store documents: those with a row schema (.rows) outside tests/,
+    with the schemas each holds."""
+    groups = set()
+    for f in files:
+        parts = f.split("/")
+        if len(parts) == 2 and parts[1] == "CMakeLists.txt" and parts[0] != "platform":
+            with open(os.path.join(root, f), encoding="utf-8") as text:
+                body = text.read()
+            if not LIBRARY.search(body) and GROUPS_ONLY.search(body):
+                groups.add(parts[0])
+    found = {}
+    for f in files:
+        parts = f.split("/")
+        if f.endswith(".rows") and "tests" not in parts and parts[0] not in ("platform", "testing"):
+            found.setdefault(subsystem_of(f, groups), []).append(f)
+    return found
 
 
 def main():
@@ -33,9 +60,13 @@ def main():
             d = os.path.dirname(d)
     faults = []
 
-    for s in DOCUMENT_SUBSYSTEMS:
+    for s, schemas in sorted(document_subsystems(root, files).items()):
         if f"{s}/posting/CMakeLists.txt" not in files:
             faults.append(f"{s}/: no server half ({s}/posting/ with its CMakeLists.txt)")
+        for schema in schemas:
+            if os.path.dirname(schema) != f"{s}/posting":
+                faults.append(f"{schema}: a row schema lies in its subsystem's server half "
+                              f"({s}/posting/)")
 
     for d in sorted(folders):
         parts = d.split("/")
