@@ -12,7 +12,7 @@ PACKAGES=(
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   libcairo2-dev libpango1.0-dev libxlsxwriter-dev fonts-dejavu-core poppler-utils
   libpugixml-dev libcurl4-openssl-dev libfreexl-dev libsodium-dev libssl-dev
-  xvfb xauth zbar-tools faketime
+  xvfb xauth zbar-tools faketime nodejs
 )
 
 missing=()
@@ -25,6 +25,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The copy detector of scripts/check-copies.py, pinned, in build/tools/ (npm comes with nodejs).
+JSCPD_VERSION=5.3.2
+if [ "$(build/tools/node_modules/.bin/jscpd --version 2>/dev/null)" != "jscpd $JSCPD_VERSION" ]; then
+  mkdir -p build/tools
+  npm install --prefix build/tools --save-exact --no-audit --no-fund --loglevel=error \
+    "jscpd@$JSCPD_VERSION"
 fi
 
 preset="${1:-default}"
