@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """No folder holds more than 80 sources (.cpp files directly in it, its subfolders' not
-counted): a larger one is split into family subfolders (pelva_library(... FAMILIES), the
+counted; tests/ folders left out, since a library's tests lie beside the folder they test):
+a larger one is split into family subfolders (pelva_library(... FAMILIES), the
 README's "Folders"). The folders over the limit when the check came are listed in
 scripts/big-folders.txt ("folder: sources") and may only shrink: a listed folder may not grow,
 and one that has shrunk has its figure lowered (or its line removed at 80 or less). Prints each
@@ -19,6 +20,8 @@ def counts():
     by_folder = {}
     for path in cppscan.tracked(".cpp"):
         folder = os.path.dirname(path) or "."
+        if os.path.basename(folder) == "tests":
+            continue  # a library's tests lie in its tests/ folder, or in its families' ones
         by_folder[folder] = by_folder.get(folder, 0) + 1
     return by_folder
 
