@@ -53,6 +53,38 @@ std::map<std::string, Overrides> ReportCalls() {
         {"Prod_PlanStocks", {{0, testkit::Today()}}},
         {"ServiceContractLines", {{0, "1"}}},
         {"SpisakProformi", {{5, "F_Proformi"}}},
+        // Ledger registers and statements.
+        {"RazrezAN", {{0, year}, {1, 7}, {2, "411"}, {3, "An1"}, {13, 1}, {14, 1}, {25, 7}}},
+        {"Rep_DVD_vl", {{0, today}, {1, today}, {2, today}}},
+        {"Rep833", {{0, year}, {1, 1}, {2, 7}}},
+        {"OpisNaDocumenti", {{0, "DataSch"}, {1, today}, {2, today}}},
+        {"CalcBalans", {{0, 7}, {6, year}}},
+        {"CalcOtchetPR", {{0, 7}, {6, year}}},
+        {"CalcOtchetPP", {{0, 7}, {6, year}}},
+        {"CalcUnitResults", {{0, 831}, {1, 7}, {2, year}}},
+        {"CalcAnnex", {{0, 1}, {2, 7}, {3, year}}},
+        {"Fill_InterSpr",
+         {{0, today}, {1, today}, {2, "411"}, {7, std::to_string(year)}, {8, "7"}, {14, 1}}},
+        // Debts.
+        {"ZadaljValuta", {{0, year}, {1, 7}, {2, 4}}},
+        {"ZadaljObshto", {{0, year}, {1, 7}, {7, 4}}},
+        {"DostawPoSmetki", {{0, year}, {1, 7}, {2, 4}, {3, "411"}}},
+        // Cash books.
+        {"KasowaKniga2", {{0, "501"}, {4, today}}},
+        {"KasovaKnigaZaPeiod", {{0, "501"}, {5, today}, {6, today}}},
+        {"SprValKasowaKniga", {{0, today}, {1, today}}},
+    };
+}
+
+// The report operations whose run needs settings the demo firm does not keep: with the right the
+// handler runs and refuses with this text, not the dispatch for the right.
+std::map<std::string, std::string> HandlerRefusals() {
+    return {
+        {"CalcBalans", "balansF"},
+        {"CalcOtchetPR", "OtchF"},
+        {"CalcOtchetPP", "OtchPPF"},
+        {"CalcAnnex", "Грешка при опит за достъп до таблицата"},
+        {"CalcUnitResults", "Няма такова звено"},
     };
 }
 
@@ -119,6 +151,18 @@ protected:
             return {false, e.what()};
         }
     }
+    // The call runs: it answers, or its handler refuses the plain arguments as listed.
+    void ExpectRuns(const std::string& op, const Overrides& set) {
+        const auto ran = Call(op, set);
+        const auto refusals = HandlerRefusals();
+        const auto expected = refusals.find(op);
+        if (expected == refusals.end()) {
+            EXPECT_TRUE(ran.first) << ran.second;
+            return;
+        }
+        EXPECT_FALSE(ran.first);
+        EXPECT_NE(ran.second.find(expected->second), std::string::npos) << ran.second;
+    }
     void Grant(const server::OperationRight& r) {
         Server().FirmExec("INSERT INTO DBPelva.Prava (Spotr_Id, Spotr_L1, Spotr_L2, Spotr_L3) "
                           "VALUES (" +
@@ -156,8 +200,7 @@ TEST_P(ReportRights, WithoutTheRightRefusedWithOneRunning) {
 
         // The last of the rights, so that not only the first one counts.
         Grant(rights.back());
-        const auto ran = Call(op, set);
-        EXPECT_TRUE(ran.first) << ran.second;
+        ExpectRuns(op, set);
         RevokeAll();
     }
 }
@@ -178,8 +221,7 @@ TEST_P(ReportRights, AdministratorRunsEvery) {
     Relogin({});
     for (const auto& [op, set] : ReportCalls()) {
         SCOPED_TRACE(op);
-        const auto ran = Call(op, set);
-        EXPECT_TRUE(ran.first) << ran.second;
+        ExpectRuns(op, set);
     }
 }
 
