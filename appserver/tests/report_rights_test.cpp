@@ -42,6 +42,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"GetNalichnost", {{3, "1"}, {4, year}, {5, 7}, {6, year}}},
         {"LandLeaseRentObligations", {{0, year}}},
         {"LandLeaseUsedAreas", {{0, year}}},
+        {"LeaseContracts", {{0, 1}, {1, testkit::Today()}, {2, testkit::Today()}, {3, 1}}},
         {"Popylvane_Tabl_IntrktvProd", {{0, today}, {1, today}, {5, 1}}},
         {"Popylvane_Tabl_InterktvRealiz", {{0, today}, {1, today}}},
         {"Popylvane_Tabl_IntrktvZaqvka", {{0, today}, {1, today}, {4, 1}}},
@@ -53,6 +54,113 @@ std::map<std::string, Overrides> ReportCalls() {
         {"Prod_PlanStocks", {{0, testkit::Today()}}},
         {"ServiceContractLines", {{0, "1"}}},
         {"SpisakProformi", {{5, "F_Proformi"}}},
+        // Ledger registers and statements.
+        {"RazrezAN", {{0, year}, {1, 7}, {2, "411"}, {3, "An1"}, {13, 1}, {14, 1}, {25, 7}}},
+        {"Rep_DVD_vl", {{0, today}, {1, today}, {2, today}}},
+        {"Rep833", {{0, year}, {1, 1}, {2, 7}}},
+        {"OpisNaDocumenti", {{0, "DataSch"}, {1, today}, {2, today}}},
+        {"CalcBalans", {{0, 7}, {6, year}}},
+        {"CalcOtchetPR", {{0, 7}, {6, year}}},
+        {"CalcOtchetPP", {{0, 7}, {6, year}}},
+        {"CalcUnitResults", {{0, 831}, {1, 7}, {2, year}}},
+        {"CalcAnnex", {{0, 1}, {2, 7}, {3, year}}},
+        {"Fill_InterSpr",
+         {{0, today}, {1, today}, {2, "411"}, {7, std::to_string(year)}, {8, "7"}, {14, 1}}},
+        // Debts.
+        {"ZadaljValuta", {{0, year}, {1, 7}, {2, 4}}},
+        {"ZadaljObshto", {{0, year}, {1, 7}, {7, 4}}},
+        {"DostawPoSmetki", {{0, year}, {1, 7}, {2, 4}, {3, "411"}}},
+        // Stock and trade reports.
+        {"FULL_NALICHNOST", {{0, year}, {1, 7}}},
+        {"Razpad_Period", {{0, today}, {1, today}}},
+        {"SpravkaPoSklad", {{2, today}, {3, today}}},
+        {"CustomerInvoiceDelays", {{0, year}, {1, 7}}},
+        {"MaterialsUsedByOrder", {{0, "1"}}},
+        {"PackingMaterialsUsed", {}},
+        {"OrderSamplesScrapCasts", {{0, "1"}, {1, 1}}},
+        {"ProdajbaPoDni", {{0, today}, {1, today}}},
+        {"Vavedeni_fakturi", {{0, today}, {1, today}, {5, true}}},
+        {"PaymentHronology", {{0, today}, {1, today}}},
+        {"ShowConsiSales", {{0, today}}},
+        {"Spravka_Pe4alba_Izdeliq", {{0, today}, {1, today}}},
+        {"SpravkaAvans", {{0, today}, {1, 1}}},
+        {"DogovoriLizing_Period", {{0, today}, {1, today}}},
+        {"Zadyljeniq_Lizing", {{0, year}, {1, 7}}},
+        {"FindProizv", {{1, today}, {2, today}}},
+        {"Prod_UsedServices", {}},
+        {"NalKumData_MMP", {{3, today}}},
+        // Cash books.
+        {"KasowaKniga2", {{0, "501"}, {4, today}}},
+        {"KasovaKnigaZaPeiod", {{0, "501"}, {5, today}, {6, today}}},
+        {"SprValKasowaKniga", {{0, today}, {1, today}}},
+    };
+}
+
+// The operations that only read and serve no report: open to every user of the firm, each with
+// why (a card or catalogue lookup, a setting, a pick list of a document window, a document's own
+// data, a number, a check while entering, the designer's own definitions).
+std::map<std::string, std::string> OpenReads() {
+    return {
+        {"GetNastrX", "setting"},
+        {"RemKartArray_FindKey", "lookup"},
+        {"RemKartArray_Locate", "lookup"},
+        {"NoToName", "lookup"},
+        {"RemNoToNameV", "lookup"},
+        {"AFind", "lookup"},
+        {"FindNumDocument", "number"},
+        {"GetSQLResultFieldsP", "lookup"},
+        {"TestNalichKolAll", "entry"},
+        {"Rep_DVDArh", "document"},
+        {"NextModelNumber", "number"},
+        {"FuelWriteOffExists", "entry"},
+        {"Prod_ExpenseKindOfGroup", "lookup"},
+        {"Prod_LoadRecipe", "card"},
+        {"Prod_ExplodeLevel", "catalogue"},
+        {"RunningServiceContracts", "card"},
+        {"OrderHeaderForCorrection", "document"},
+        {"PurchasePaymentDocuments", "document"},
+        {"PurchasePaymentAccount", "document"},
+        {"VehicleServiceOverview", "lookup"},
+        {"MaintenanceDue", "lookup"},
+        {"GS_LoadReport", "designer"},
+        {"GS_LoadOperands", "designer"},
+        {"GS_DescribeTerm", "designer"},
+        // Checked by their handlers against their features' rights.
+        {"CollectRevaluationRows", "handler"},
+        {"CollectGroupTransferRows", "handler"},
+        {"SummaryDepreciationPlan", "handler"},
+        {"DepreciationEndingRows", "handler"},
+        {"VehicleAnalysis", "handler"},
+        {"FuelReportRows", "handler"},
+        {"TaxDepreciationPlan", "handler"},
+        {"DepreciationDifferences", "handler"},
+        {"Prod_CostDataRows", "handler"},
+        {"GS_CalcTerm", "handler"},
+        {"GS_CALCSM", "handler"},
+        {"GS_ExpandTerm", "handler"},
+        {"DueServiceContracts", "handler"},
+        {"OrderProductionQuantities", "handler"},
+        {"TopDebtBalances", "unknown caller"},
+    };
+}
+
+// The report operations whose run needs settings the demo firm does not keep: with the right the
+// handler runs and refuses with this text, not the dispatch for the right.
+std::map<std::string, std::string> HandlerRefusals() {
+    return {
+        {"CalcBalans", "balansF"},
+        {"CalcOtchetPR", "OtchF"},
+        {"CalcOtchetPP", "OtchPPF"},
+        {"CalcAnnex", "Грешка при опит за достъп до таблицата"},
+        {"CalcUnitResults", "Няма такова звено"},
+        // Plain arguments its handler refuses, each the first check after the right.
+        {"FULL_NALICHNOST", "Невалидни параметри на справката"},
+        {"FindProizv", "Невалиден вид на справката!"},
+        {"PaymentHronology", "Невалиден вид на справката!"},
+        {"SpravkaAvans", "Невалиден вид на справката!"},
+        {"SpravkaPoSklad", "Невалиден вид на сортирането!"},
+        {"Spravka_Pe4alba_Izdeliq", "Невалидна сметка!"},
+        {"Vavedeni_fakturi", "Невалиден вид на справката!"},
     };
 }
 
@@ -119,6 +227,18 @@ protected:
             return {false, e.what()};
         }
     }
+    // The call runs: it answers, or its handler refuses the plain arguments as listed.
+    void ExpectRuns(const std::string& op, const Overrides& set) {
+        const auto ran = Call(op, set);
+        const auto refusals = HandlerRefusals();
+        const auto expected = refusals.find(op);
+        if (expected == refusals.end()) {
+            EXPECT_TRUE(ran.first) << ran.second;
+            return;
+        }
+        EXPECT_FALSE(ran.first);
+        EXPECT_NE(ran.second.find(expected->second), std::string::npos) << ran.second;
+    }
     void Grant(const server::OperationRight& r) {
         Server().FirmExec("INSERT INTO DBPelva.Prava (Spotr_Id, Spotr_L1, Spotr_L2, Spotr_L3) "
                           "VALUES (" +
@@ -145,6 +265,23 @@ TEST_P(ReportRights, EveryReportOperationNamesItsRights) {
     EXPECT_EQ(guarded, listed);
 }
 
+// Every operation that only reads is either guarded or named above as open, and an open one is
+// registered without rights.
+TEST_P(ReportRights, EveryReadOperationIsGuardedOrOpen) {
+    const auto reports = ReportCalls();
+    const auto open = OpenReads();
+    for (const auto& f : server::TServerMethods1Operations()) {
+        if (!f.ReadOnly || !Registry().Registered(f.Name) || std::string(f.Name) == "ReadBatch")
+            continue;
+        EXPECT_TRUE(reports.count(f.Name) || open.count(f.Name)) << f.Name;
+    }
+    for (const auto& [op, reason] : open) {
+        EXPECT_TRUE(Registry().Registered(op)) << op;
+        EXPECT_TRUE(Registry().RightsOf(op).empty()) << op;
+        EXPECT_FALSE(reports.count(op)) << op;
+    }
+}
+
 TEST_P(ReportRights, WithoutTheRightRefusedWithOneRunning) {
     for (const auto& [op, set] : ReportCalls()) {
         SCOPED_TRACE(op);
@@ -156,8 +293,7 @@ TEST_P(ReportRights, WithoutTheRightRefusedWithOneRunning) {
 
         // The last of the rights, so that not only the first one counts.
         Grant(rights.back());
-        const auto ran = Call(op, set);
-        EXPECT_TRUE(ran.first) << ran.second;
+        ExpectRuns(op, set);
         RevokeAll();
     }
 }
@@ -178,8 +314,7 @@ TEST_P(ReportRights, AdministratorRunsEvery) {
     Relogin({});
     for (const auto& [op, set] : ReportCalls()) {
         SCOPED_TRACE(op);
-        const auto ran = Call(op, set);
-        EXPECT_TRUE(ran.first) << ran.second;
+        ExpectRuns(op, set);
     }
 }
 

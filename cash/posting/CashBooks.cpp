@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace cash {
@@ -282,9 +283,12 @@ bool BuildCashBook(data::Session& db, const CashBookQuery& query, CashBookFigure
 
 void RegisterCashBookOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::KasowaKniga2>(&KasowaKniga2);
-    registry.Register<op::KasovaKnigaZaPeiod>(&KasovaKnigaZaPeiod);
-    registry.Register<op::SprValKasowaKniga>(&SprValKasowaKniga);
+    registry.Register<op::KasowaKniga2>(&KasowaKniga2,
+                                        server::RightsOfFeatures({"CallAskCashBookDay"}));
+    registry.Register<op::KasovaKnigaZaPeiod>(&KasovaKnigaZaPeiod,
+                                              server::RightsOfFeatures({"AskCashBookPeriod"}));
+    registry.Register<op::SprValKasowaKniga>(
+        &SprValKasowaKniga, server::RightsOfFeatures({"CallPrintCurrencyCashBook"}));
 }
 
 } // namespace cash

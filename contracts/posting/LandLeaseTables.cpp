@@ -16,6 +16,7 @@
 #include "platform/data/Value.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TableWriteRights.h"
 
@@ -301,7 +302,8 @@ void RegisterLandLeaseTableWrites(server::TableWriteRights& writes) {
 void RegisterLandLeaseOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::LandLeaseSettingsWrite>(&LandLeaseSettingsWrite);
-    registry.Register<op::LeaseContracts>(&LeaseContracts);
+    registry.Register<op::LeaseContracts>(&LeaseContracts,
+                                          server::RightsOfFeatures({"ReportLandLeaseContracts"}));
 }
 
 } // namespace contracts

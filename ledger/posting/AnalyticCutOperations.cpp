@@ -4,6 +4,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -47,7 +48,9 @@ bool RazrezAN(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 
 void RegisterAnalyticCutOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::RazrezAN>(&RazrezAN);
+    registry.Register<op::RazrezAN>(
+        &RazrezAN, server::RightsOfFeatures({"AskAnalyticReport", "AskAnalyticCutByMonth",
+                                             "AskAnalyticCutByPeriod", "ReportUpiTurnover"}));
 }
 
 } // namespace ledger

@@ -19,6 +19,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/UserRestrictions.h"
 
 namespace ledger {
@@ -521,9 +522,17 @@ bool DostawPoSmetki(const server::CallContext& ctx, server::FirmSession& firm,
 
 void RegisterDebtReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::ZadaljValuta>(&ZadaljValuta);
-    registry.Register<op::ZadaljObshto>(&ZadaljObshto);
-    registry.Register<op::DostawPoSmetki>(&DostawPoSmetki);
+    registry.Register<op::ZadaljValuta>(
+        &ZadaljValuta,
+        server::RightsOfFeatures({"AskSupplierPayablesReport", "AskCustomerReceivablesReport",
+                                  "AskSupplierPayablesCurrency", "AskCustomerReceivablesCurrency",
+                                  "AskCustomerReceivablesCurrencyTotals"}));
+    registry.Register<op::ZadaljObshto>(
+        &ZadaljObshto,
+        server::RightsOfFeatures({"AskSupplierPayablesTotals", "AskCustomerReceivablesTotals"}));
+    registry.Register<op::DostawPoSmetki>(
+        &DostawPoSmetki, server::RightsOfFeatures(
+                             {"AskSupplierPayablesByAccount", "AskCustomerReceivablesByAccount"}));
 }
 
 } // namespace ledger

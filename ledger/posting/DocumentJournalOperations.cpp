@@ -8,6 +8,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -96,7 +97,8 @@ bool Rep_DVD_vl(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 void RegisterDocumentJournalOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Rep_DVDArh>(&Rep_DVDArh);
-    registry.Register<op::Rep_DVD_vl>(&Rep_DVD_vl);
+    registry.Register<op::Rep_DVD_vl>(
+        &Rep_DVD_vl, server::RightsOfFeatures({"AskEnteredDocumentsJournalForPeriod"}));
 }
 
 } // namespace ledger

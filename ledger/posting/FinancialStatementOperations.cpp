@@ -7,6 +7,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -117,11 +118,15 @@ bool CalcAnnex(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 
 void RegisterFinancialStatementOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::CalcBalans>(&CalcBalans);
-    registry.Register<op::CalcOtchetPR>(&CalcOtchetPR);
-    registry.Register<op::CalcOtchetPP>(&CalcOtchetPP);
-    registry.Register<op::CalcUnitResults>(&CalcUnitResults);
-    registry.Register<op::CalcAnnex>(&CalcAnnex);
+    registry.Register<op::CalcBalans>(&CalcBalans, server::RightsOfFeatures({"PrintBalanceSheet"}));
+    registry.Register<op::CalcOtchetPR>(&CalcOtchetPR,
+                                        server::RightsOfFeatures({"PrintIncomeStatement"}));
+    registry.Register<op::CalcOtchetPP>(&CalcOtchetPP,
+                                        server::RightsOfFeatures({"PrintCashFlowStatement"}));
+    registry.Register<op::CalcUnitResults>(&CalcUnitResults,
+                                           server::RightsOfFeatures({"ReportUnitEconomicResults"}));
+    registry.Register<op::CalcAnnex>(&CalcAnnex,
+                                     server::RightsOfFeatures({"PrintAnnualStatementSchedule"}));
 }
 
 } // namespace ledger

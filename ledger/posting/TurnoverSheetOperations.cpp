@@ -78,7 +78,10 @@ bool GlavnaKniga(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::OborotiR>(&OborotiR);
-    registry.Register<op::Rep833>(&Rep833);
+    registry.Register<op::Rep833>(
+        &Rep833, server::RightsOfFeatures(
+                     {"AskTurnoverSheet", "AskTurnoverSheetByGroups", "AskTurnoverSheetForPeriod",
+                      "AskTurnoverSheetYearToDate", "AskTurnoverSheetYesterday"}));
     registry.Register<op::GlavnaKniga>(&GlavnaKniga,
                                        server::RightsOfFeatures({"AskGeneralLedger"}));
 }

@@ -16,6 +16,7 @@
 #include "production/posting/UsedServices.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace production {
 
@@ -244,7 +245,8 @@ void RegisterLedgerNormOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::Prod_SaveAdditionalCostSettings>(&Prod_SaveAdditionalCostSettings);
     registry.Register<op::RazpredeleieNaDR>(&RazpredeleieNaDR);
     registry.Register<op::Prod_DistributeAdditionalCosts>(&Prod_DistributeAdditionalCosts);
-    registry.Register<op::Prod_UsedServices>(&Prod_UsedServices);
+    registry.Register<op::Prod_UsedServices>(&Prod_UsedServices,
+                                             server::RightsOfFeatures({"RunUsedServicesReport"}));
 }
 
 } // namespace production

@@ -21,6 +21,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace analysis {
@@ -243,7 +244,9 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
 
 void RegisterAnalysisAccountsOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Fill_InterSpr>(&Fill_InterSpr);
+    registry.Register<op::Fill_InterSpr>(
+        &Fill_InterSpr,
+        server::RightsOfFeatures({"TInteraktivSpr_frm", "TInteraktivRazhodi_El_frm"}));
 }
 
 } // namespace analysis

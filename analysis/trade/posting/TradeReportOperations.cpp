@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/SupplierLatePayments.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/UserRestrictions.h"
 
@@ -120,7 +121,8 @@ bool OpisNaDocumenti(const server::CallContext& ctx, server::FirmSession& firm,
 void RegisterTradeReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati);
-    registry.Register<op::OpisNaDocumenti>(&OpisNaDocumenti);
+    registry.Register<op::OpisNaDocumenti>(
+        &OpisNaDocumenti, server::RightsOfFeatures({"ReportAccountingDocumentList"}));
 }
 
 } // namespace analysis

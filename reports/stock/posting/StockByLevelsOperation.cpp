@@ -15,6 +15,7 @@
 #include "platform/data/Session.h"
 #include "reports/stock/posting/StockListOperation.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace stock {
@@ -300,7 +301,8 @@ bool FULL_NALICHNOST(const server::CallContext& ctx, server::FirmSession& firm,
 
 void RegisterStockByLevelsOperation(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::FULL_NALICHNOST>(&FULL_NALICHNOST);
+    registry.Register<op::FULL_NALICHNOST>(&FULL_NALICHNOST,
+                                           server::RightsOfFeatures({"ReportStockByLocation"}));
 }
 
 } // namespace stock

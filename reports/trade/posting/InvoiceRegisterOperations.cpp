@@ -10,6 +10,7 @@
 #include "reports/trade/posting/InvoiceRegister.h"
 #include "reports/trade/posting/TradeOperations.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -57,7 +58,8 @@ bool Vavedeni_fakturi(const server::CallContext& /*ctx*/, server::FirmSession& f
 
 void RegisterInvoiceRegisterOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Vavedeni_fakturi>(&Vavedeni_fakturi);
+    registry.Register<op::Vavedeni_fakturi>(&Vavedeni_fakturi,
+                                            server::RightsOfFeatures({"ReportInvoiceRegister"}));
 }
 
 } // namespace trade

@@ -5,6 +5,7 @@
 
 #include "platform/data/DataStream.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -31,8 +32,11 @@ bool Zadyljeniq_Lizing(const server::CallContext& /*ctx*/, server::FirmSession& 
 
 void RegisterLeasingOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::DogovoriLizing_Period>(&leasing_operations::DogovoriLizing_Period);
-    registry.Register<op::Zadyljeniq_Lizing>(&leasing_operations::Zadyljeniq_Lizing);
+    registry.Register<op::DogovoriLizing_Period>(
+        &leasing_operations::DogovoriLizing_Period,
+        server::RightsOfFeatures({"ReportLeasingDueDates"}));
+    registry.Register<op::Zadyljeniq_Lizing>(&leasing_operations::Zadyljeniq_Lizing,
+                                             server::RightsOfFeatures({"ReportLeasesGranted"}));
 }
 
 } // namespace trade

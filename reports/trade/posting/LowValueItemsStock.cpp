@@ -13,6 +13,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -109,7 +110,8 @@ bool NalKumData_MMP(const server::CallContext& /*ctx*/, server::FirmSession& fir
 
 void RegisterLowValueItemsOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::NalKumData_MMP>(&NalKumData_MMP);
+    registry.Register<op::NalKumData_MMP>(&NalKumData_MMP,
+                                          server::RightsOfFeatures({"ReportLowValueItemsStock"}));
 }
 
 } // namespace trade

@@ -25,6 +25,7 @@
 #include "production/posting/ProductionReportPosting.h"
 #include "production/posting/ProductionReportRowViews.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 #include "warehouse/posting/BreakdownRowViews.h"
 #include "warehouse/posting/PackingListPosting.h"
 #include "warehouse/posting/PackingListRowViews.h"
@@ -369,8 +370,10 @@ bool PackingMaterialsUsedOp(const server::CallContext& /*ctx*/, server::FirmSess
 
 void RegisterMaterialsUsedOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::MaterialsUsedByOrder>(&MaterialsUsedByOrderOp);
-    registry.Register<op::PackingMaterialsUsed>(&PackingMaterialsUsedOp);
+    registry.Register<op::MaterialsUsedByOrder>(
+        &MaterialsUsedByOrderOp, server::RightsOfFeatures({"ReportMaterialsUsedByOrder"}));
+    registry.Register<op::PackingMaterialsUsed>(
+        &PackingMaterialsUsedOp, server::RightsOfFeatures({"ReportPackingMaterialsUsed"}));
 }
 
 } // namespace trade

@@ -14,6 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 #include "warehouse/posting/KitAssemblyRowViews.h"
 
 namespace trade {
@@ -96,7 +97,8 @@ bool OrderSamplesScrapCasts(const server::CallContext& /*ctx*/, server::FirmSess
 
 void RegisterOrderCastsOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::OrderSamplesScrapCasts>(&OrderSamplesScrapCasts);
+    registry.Register<op::OrderSamplesScrapCasts>(
+        &OrderSamplesScrapCasts, server::RightsOfFeatures({"ReportOrderSamplesScrapCasts"}));
 }
 
 } // namespace trade

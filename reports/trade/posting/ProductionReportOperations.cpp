@@ -11,6 +11,7 @@
 #include "reports/trade/posting/BreakdownsForPeriod.h"
 #include "reports/trade/posting/ProducedItems.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -74,8 +75,10 @@ bool FindProizv(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 
 void RegisterProductionReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Razpad_Period>(&Razpad_Period);
-    registry.Register<op::FindProizv>(&FindProizv);
+    registry.Register<op::Razpad_Period>(&Razpad_Period,
+                                         server::RightsOfFeatures({"ReportBreakdownsForPeriod"}));
+    registry.Register<op::FindProizv>(&FindProizv,
+                                      server::RightsOfFeatures({"ReportProducedItems"}));
 }
 
 } // namespace trade

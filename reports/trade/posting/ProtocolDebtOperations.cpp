@@ -11,6 +11,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/ProtocolDebts.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -85,7 +86,8 @@ void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Create_Report1>(&Create_Report1);
     registry.Register<op::Create_Report2>(&Create_Report2);
-    registry.Register<op::ShowConsiSales>(&ShowConsiSales);
+    registry.Register<op::ShowConsiSales>(
+        &ShowConsiSales, server::RightsOfFeatures({"ReportConsignmentSoldUnpaid"}));
 }
 
 } // namespace trade

@@ -10,6 +10,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/SalesProfit.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -87,8 +88,10 @@ bool ProdajbaPoDni(const server::CallContext& /*ctx*/, server::FirmSession& firm
 
 void RegisterSalesProfitOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Spravka_Pe4alba_Izdeliq>(&Spravka_Pe4alba_Izdeliq);
-    registry.Register<op::ProdajbaPoDni>(&ProdajbaPoDni);
+    registry.Register<op::Spravka_Pe4alba_Izdeliq>(
+        &Spravka_Pe4alba_Izdeliq, server::RightsOfFeatures({"ReportSalesProfitByItems"}));
+    registry.Register<op::ProdajbaPoDni>(&ProdajbaPoDni,
+                                         server::RightsOfFeatures({"ReportAverageDailySales"}));
 }
 
 } // namespace trade

@@ -13,6 +13,7 @@
 #include "reports/trade/posting/InvoiceDelays.h"
 #include "reports/trade/posting/PaymentHistory.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -109,9 +110,12 @@ bool TopDebtBalances(const server::CallContext& /*ctx*/, server::FirmSession& fi
 
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::SpravkaAvans>(&SpravkaAvans);
-    registry.Register<op::PaymentHronology>(&PaymentHronology);
-    registry.Register<op::CustomerInvoiceDelays>(&CustomerInvoiceDelays);
+    registry.Register<op::SpravkaAvans>(&SpravkaAvans,
+                                        server::RightsOfFeatures({"ReportAdvancesReceived"}));
+    registry.Register<op::PaymentHronology>(&PaymentHronology,
+                                            server::RightsOfFeatures({"ReportPaymentHistory"}));
+    registry.Register<op::CustomerInvoiceDelays>(
+        &CustomerInvoiceDelays, server::RightsOfFeatures({"ReportCustomerPaymentDelays"}));
     registry.Register<op::TopDebtBalances>(&TopDebtBalances);
 }
 

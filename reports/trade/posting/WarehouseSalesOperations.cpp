@@ -9,6 +9,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/TradeOperations.h"
 #include "reports/trade/posting/WarehouseSales.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -45,7 +46,8 @@ bool SpravkaPoSklad(const server::CallContext& /*ctx*/, server::FirmSession& fir
 
 void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::SpravkaPoSklad>(&warehouse_sales_operations::SpravkaPoSklad);
+    registry.Register<op::SpravkaPoSklad>(&warehouse_sales_operations::SpravkaPoSklad,
+                                          server::RightsOfFeatures({"ReportSalesByWarehouse"}));
 }
 
 } // namespace trade
