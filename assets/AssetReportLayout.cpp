@@ -24,6 +24,27 @@ std::string SumOf(const AssetLayoutColumn& c, const std::string& ds) {
 
 } // namespace
 
+// Where the parts go: the page's width, the columns' edges and the heading's rows per line.
+struct AssetReportLayout::Geometry {
+    int w = 0;
+    bool twoLines = false;
+    std::vector<int> left, right;
+    int sumTop = 3;
+    int bandRows[2] = {0, 0};
+    int titleRows[2] = {3, 3};
+    int lineTop[2] = {2, 2};
+    ui::Font bold, title, cellFont, headFont;
+    std::size_t firstAmount = 0;
+    // The labels that take the firm's captions once the layout is built.
+    report::QRLabel* firm = nullptr;
+    report::QRLabel* fschet = nullptr;
+    report::QRLabel* maker = nullptr;
+
+    void Place(report::QRPrintable& p, std::size_t col, int top) const {
+        p.SetBounds(left[col], top, right[col] - left[col], kAssetRowHeight);
+    }
+};
+
 AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     : ui::Form(owner, desc.FormName), desc_(std::move(desc)) {
     Data.Name = desc_.DataSetName;
@@ -31,18 +52,40 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     QuickRep1.PrintIfEmpty = false;
     if (desc_.Landscape)
         QuickRep1.Page.PageOrientation = report::Orientation::Landscape;
+    Geometry g = MeasureColumns();
+    BuildPageHeader(g);
+    BuildTitle(g);
+    BuildColumnHeader(g);
+    BuildGroups(g);
+    BuildDetail(g);
+    BuildGroupFooters(g);
+    BuildSummary(g);
+    BuildPageFooter(g);
+
+    // The firm's captions.
+    const common::ClientSession& s = common::CurrentSession();
+    std::string firmName = s.FirmText("f_text");
+    if (firmName.empty())
+        firmName = report::LayoutSession().FirmName;
+    g.firm->SetCaption(firmName);
+    g.fschet->SetCaption(s.FirmText("fschet_text"));
+    g.maker->SetCaption(report::LayoutSession().SupportPhone);
+}
+
+AssetReportLayout::Geometry AssetReportLayout::MeasureColumns() const {
+    Geometry g;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    g.w = w;
+    g.bold.Bold = true;
+    g.title = g.bold;
+    g.title.Size = 12;
 
     // The columns' edges from their shares of their line's width.
     const std::size_t count = desc_.Columns.size();
-    bool twoLines = false;
     for (const auto& c : desc_.Columns)
-        twoLines = twoLines || c.SecondLine;
-    std::vector<int> left(count, 0), right(count, w);
+        g.twoLines = g.twoLines || c.SecondLine;
+    g.left.assign(count, 0);
+    g.right.assign(count, w);
     for (const bool second : {false, true}) {
         int total = 0;
         for (const auto& c : desc_.Columns)
@@ -53,18 +96,15 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
         for (std::size_t i = 0; i < count; ++i) {
             if (desc_.Columns[i].SecondLine != second)
                 continue;
-            left[i] = total == 0 ? 0 : acc * w / total;
+            g.left[i] = total == 0 ? 0 : acc * w / total;
             if (previous != count)
-                right[previous] = left[i] - 2;
+                g.right[previous] = g.left[i] - 2;
             previous = i;
             acc += desc_.Columns[i].Weight;
         }
     }
-    const auto place = [&](report::QRPrintable& p, std::size_t col, int top) {
-        p.SetBounds(left[col], top, right[col] - left[col], kAssetRowHeight);
-    };
     // With two lines the sums print under the footers' captions.
-    const int sumTop = twoLines ? 3 + kAssetRowHeight + 2 : 3;
+    g.sumTop = g.twoLines ? 3 + kAssetRowHeight + 2 : 3;
     // The heading's rows per line: the bands' row, then the titles.
     const auto hasBand = [&](bool second) {
         for (const auto& c : desc_.Columns)
@@ -72,49 +112,67 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
                 return true;
         return false;
     };
-    const int bandRows[2] = {hasBand(false) ? 1 : 0, hasBand(true) ? 1 : 0};
-    const int titleRows[2] = {twoLines ? 2 : 3, 3};
-    const int lineTop[2] = {2, 2 + kAssetRowHeight * (bandRows[0] + titleRows[0])};
-    ui::Font cellFont;
+    g.bandRows[0] = hasBand(false) ? 1 : 0;
+    g.bandRows[1] = hasBand(true) ? 1 : 0;
+    g.titleRows[0] = g.twoLines ? 2 : 3;
+    g.lineTop[1] = 2 + kAssetRowHeight * (g.bandRows[0] + g.titleRows[0]);
     if (desc_.FontSize > 0)
-        cellFont.Size = desc_.FontSize;
-    const auto make = [&]<class T>(const std::string& name, report::QRBand* band) -> T& {
-        auto part = std::make_unique<T>(this, name, band);
-        T& ref = *part;
-        parts_.push_back(std::move(part));
-        return ref;
-    };
-    const auto band = [&](const std::string& name, report::BandType type) -> report::QRBand& {
-        auto b = std::make_unique<report::QRBand>(this, name, &QuickRep1, type);
-        report::QRBand& ref = *b;
-        parts_.push_back(std::move(b));
-        return ref;
-    };
+        g.cellFont.Size = desc_.FontSize;
+    g.headFont = g.cellFont;
+    g.headFont.Bold = true;
+    g.firstAmount = count;
+    for (std::size_t i = 0; i < count; ++i)
+        if (desc_.Columns[i].Amount) {
+            g.firstAmount = i;
+            break;
+        }
+    return g;
+}
 
-    // Page header: the path with the page number, the firm's name under it.
-    auto& header = band("PageHeader", report::BandType::PageHeader);
+template <class T> T& AssetReportLayout::Make(const std::string& name, report::QRBand* band) {
+    auto part = std::make_unique<T>(this, name, band);
+    T& ref = *part;
+    parts_.push_back(std::move(part));
+    return ref;
+}
+
+report::QRBand& AssetReportLayout::MakeBand(const std::string& name, report::BandType type) {
+    auto b = std::make_unique<report::QRBand>(this, name, &QuickRep1, type);
+    report::QRBand& ref = *b;
+    parts_.push_back(std::move(b));
+    return ref;
+}
+
+// Page header: the path with the page number, the firm's name under it.
+void AssetReportLayout::BuildPageHeader(Geometry& g) {
+    const int w = g.w;
+    auto& header = MakeBand("PageHeader", report::BandType::PageHeader);
     header.SetHeight(40);
-    auto& path = make.operator()<report::QRLabel>("PathL", &header);
+    auto& path = Make<report::QRLabel>("PathL", &header);
     path.SetCaption(desc_.Path);
     path.SetBounds(0, 2, w - 120, kAssetRowHeight);
-    auto& pageL = make.operator()<report::QRLabel>("PageL", &header);
+    auto& pageL = Make<report::QRLabel>("PageL", &header);
     pageL.SetCaption("стр.");
     pageL.SetBounds(w - 110, 2, 40, kAssetRowHeight);
-    auto& pageNo = make.operator()<report::QRSysData>("PageNo", &header);
+    auto& pageNo = Make<report::QRSysData>("PageNo", &header);
     pageNo.SetData(report::SysDataKind::PageNumber);
     pageNo.SetBounds(w - 68, 2, 68, kAssetRowHeight);
-    auto& firm = make.operator()<report::QRLabel>("F_Text", &header);
+    auto& firm = Make<report::QRLabel>("F_Text", &header);
     firm.SetBounds(0, 20, w, kAssetRowHeight);
+    g.firm = &firm;
+}
 
-    // Title band: the title, the subtitle and the labels in one row.
-    auto& titleBand = band("TitleBand", report::BandType::Title);
+// Title band: the title, the subtitle and the labels in one row.
+void AssetReportLayout::BuildTitle(const Geometry& g) {
+    const int w = g.w;
+    auto& titleBand = MakeBand("TitleBand", report::BandType::Title);
     titleBand.SetHeight(desc_.TitleLabels.empty() ? 46 : 66);
-    auto& titleL = make.operator()<report::QRLabel>("TitleL", &titleBand);
+    auto& titleL = Make<report::QRLabel>("TitleL", &titleBand);
     titleL.SetCaption(desc_.Title);
-    titleL.SetFont(title);
+    titleL.SetFont(g.title);
     titleL.SetAlignment(ui::TextAlignment::Center);
     titleL.SetBounds(0, 2, w, 22);
-    auto& sub = make.operator()<report::QRLabel>("SubTitleL", &titleBand);
+    auto& sub = Make<report::QRLabel>("SubTitleL", &titleBand);
     sub.SetAlignment(ui::TextAlignment::Center);
     sub.SetBounds(0, 26, w, kAssetRowHeight);
     if (!desc_.TitleLabels.empty()) {
@@ -122,7 +180,7 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
         const bool lone = desc_.TitleLabels.size() == 1;
         int x = 0;
         for (const auto& [name, caption] : desc_.TitleLabels) {
-            auto& l = make.operator()<report::QRLabel>(name, &titleBand);
+            auto& l = Make<report::QRLabel>(name, &titleBand);
             l.SetCaption(caption);
             if (lone)
                 l.SetAlignment(ui::TextAlignment::Center);
@@ -130,14 +188,14 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
             x += 100;
         }
     }
+}
 
-    // Column header.
-    auto& colHeader = band("ColumnHeader", report::BandType::ColumnHeader);
+// Column header.
+void AssetReportLayout::BuildColumnHeader(const Geometry& g) {
+    auto& colHeader = MakeBand("ColumnHeader", report::BandType::ColumnHeader);
     columnHeader_ = &colHeader;
-    ui::Font headFont = cellFont;
-    headFont.Bold = true;
-    const int lastLine = twoLines ? 1 : 0;
-    colHeader.SetHeight(lineTop[lastLine] + kAssetRowHeight * (bandRows[lastLine] + 3) + 2);
+    const int lastLine = g.twoLines ? 1 : 0;
+    colHeader.SetHeight(g.lineTop[lastLine] + kAssetRowHeight * (g.bandRows[lastLine] + 3) + 2);
     colHeader.FrameRef().Top = true;
     colHeader.FrameRef().Bottom = true;
     for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
@@ -150,101 +208,105 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
             while (last + 1 < desc_.Columns.size() && desc_.Columns[last + 1].Band == c.Band &&
                    desc_.Columns[last + 1].SecondLine == c.SecondLine)
                 ++last;
-            auto& b = make.operator()<report::QRLabel>("Band" + std::to_string(i), &colHeader);
+            auto& b = Make<report::QRLabel>("Band" + std::to_string(i), &colHeader);
             b.SetCaption(c.Band);
-            b.SetFont(headFont);
+            b.SetFont(g.headFont);
             b.SetAlignment(ui::TextAlignment::Center);
-            b.SetBounds(left[i], lineTop[line], right[last] - left[i], kAssetRowHeight);
+            b.SetBounds(g.left[i], g.lineTop[line], g.right[last] - g.left[i], kAssetRowHeight);
         }
-        auto& l = make.operator()<report::QRLabel>("Head" + std::to_string(i), &colHeader);
+        auto& l = Make<report::QRLabel>("Head" + std::to_string(i), &colHeader);
         l.SetCaption(c.Title);
-        l.SetFont(headFont);
+        l.SetFont(g.headFont);
         l.SetWordWrap(true);
         const bool underBand = !c.Band.empty();
-        place(l, i, lineTop[line] + (underBand ? kAssetRowHeight : 0));
-        l.SetHeight(kAssetRowHeight * (titleRows[line] + (underBand ? 0 : bandRows[line])));
+        g.Place(l, i, g.lineTop[line] + (underBand ? kAssetRowHeight : 0));
+        l.SetHeight(kAssetRowHeight * (g.titleRows[line] + (underBand ? 0 : g.bandRows[line])));
         if (desc_.Columns[i].Amount)
             l.SetAlignment(ui::TextAlignment::Right);
     }
+}
 
-    // Groups in nesting order, each with its heading.
-    for (std::size_t g = 0; g < desc_.Groups.size(); ++g) {
-        const std::string n = std::to_string(g + 1);
+// Groups in nesting order, each with its heading.
+void AssetReportLayout::BuildGroups(const Geometry& g) {
+    for (std::size_t k = 0; k < desc_.Groups.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
         auto grp = std::make_unique<report::QRGroup>(this, "Group" + n, &QuickRep1);
-        grp->SetExpression(desc_.Groups[g].Break);
+        grp->SetExpression(desc_.Groups[k].Break);
         grp->SetHeight(20);
-        auto& e = make.operator()<report::QRExpr>("GroupExpr" + n, grp.get());
-        e.SetExpression(desc_.Groups[g].Heading);
-        e.SetFont(bold);
-        e.SetBounds(0, 2, w, kAssetRowHeight);
+        auto& e = Make<report::QRExpr>("GroupExpr" + n, grp.get());
+        e.SetExpression(desc_.Groups[k].Heading);
+        e.SetFont(g.bold);
+        e.SetBounds(0, 2, g.w, kAssetRowHeight);
         groups_.push_back(grp.get());
         parts_.push_back(std::move(grp));
     }
+}
 
-    // Detail.
-    auto& detail = band("Detail", report::BandType::Detail);
+// Detail.
+void AssetReportLayout::BuildDetail(const Geometry& g) {
+    auto& detail = MakeBand("Detail", report::BandType::Detail);
     detail_ = &detail;
-    detail.SetHeight(twoLines ? 36 : 18);
+    detail.SetHeight(g.twoLines ? 36 : 18);
     for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
         const auto& c = desc_.Columns[i];
         report::QRCustomLabel* p = nullptr;
         if (!c.Field.empty()) {
-            auto& t = make.operator()<report::QRDBText>("Cell" + std::to_string(i), &detail);
+            auto& t = Make<report::QRDBText>("Cell" + std::to_string(i), &detail);
             t.SetDataField(c.Field);
             if (c.Amount)
                 t.SetTag(999);
             p = &t;
         } else {
-            auto& e = make.operator()<report::QRExpr>("Cell" + std::to_string(i), &detail);
+            auto& e = Make<report::QRExpr>("Cell" + std::to_string(i), &detail);
             e.SetExpression(c.Expression);
             if (c.Amount)
                 e.SetTag(777);
             p = &e;
         }
-        place(*p, i, c.SecondLine ? 19 : 1);
-        p->SetFont(cellFont);
+        g.Place(*p, i, c.SecondLine ? 19 : 1);
+        p->SetFont(g.cellFont);
         if (c.Amount)
             p->SetAlignment(ui::TextAlignment::Right);
     }
+}
 
-    // The sums of the amount columns on a band, with the caption in the columns before them.
-    const auto sums = [&](report::QRBand& b, const std::string& prefix, bool inner) {
-        for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
-            if (!desc_.Columns[i].Amount || (inner && desc_.Columns[i].OuterSumOnly))
-                continue;
-            auto& e = make.operator()<report::QRExpr>(prefix + std::to_string(i), &b);
-            e.SetExpression(SumOf(desc_.Columns[i], desc_.DataSetName));
-            e.SetTag(777);
-            e.SetFont(headFont);
-            e.SetResetAfterPrint(&b != summary_);
-            e.SetAlignment(ui::TextAlignment::Right);
-            place(e, i, sumTop);
-        }
-    };
-    std::size_t firstAmount = desc_.Columns.size();
-    for (std::size_t i = 0; i < desc_.Columns.size(); ++i)
-        if (desc_.Columns[i].Amount) {
-            firstAmount = i;
-            break;
-        }
-    // Footers from the innermost out (created before the summary, which sums without reset).
+// The sums of the amount columns on a band, with the caption in the columns before them.
+void AssetReportLayout::BuildSums(const Geometry& g, report::QRBand& b, const std::string& prefix,
+                                  bool inner) {
+    for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
+        if (!desc_.Columns[i].Amount || (inner && desc_.Columns[i].OuterSumOnly))
+            continue;
+        auto& e = Make<report::QRExpr>(prefix + std::to_string(i), &b);
+        e.SetExpression(SumOf(desc_.Columns[i], desc_.DataSetName));
+        e.SetTag(777);
+        e.SetFont(g.headFont);
+        e.SetResetAfterPrint(&b != summary_);
+        e.SetAlignment(ui::TextAlignment::Right);
+        g.Place(e, i, g.sumTop);
+    }
+}
+
+// Footers from the innermost out (created before the summary, which sums without reset).
+void AssetReportLayout::BuildGroupFooters(const Geometry& g) {
+    const int w = g.w;
+    const int sumTop = g.sumTop;
     footers_.resize(desc_.Groups.size());
     for (std::size_t k = desc_.Groups.size(); k-- > 0;) {
         const std::string n = std::to_string(k + 1);
-        auto& f = band("GroupFooter" + n, report::BandType::GroupFooter);
+        auto& f = MakeBand("GroupFooter" + n, report::BandType::GroupFooter);
         f.SetHeight(sumTop + 19);
         f.FrameRef().Top = true;
-        auto& caption = make.operator()<report::QRExpr>("FooterExpr" + n, &f);
+        auto& caption = Make<report::QRExpr>("FooterExpr" + n, &f);
         caption.SetExpression(desc_.Groups[k].Footer);
-        caption.SetFont(bold);
-        caption.SetBounds(0, 3,
-                          firstAmount == 0 || twoLines ? w : std::max(40, left[firstAmount] - 2),
-                          kAssetRowHeight);
+        caption.SetFont(g.bold);
+        caption.SetBounds(
+            0, 3, g.firstAmount == 0 || g.twoLines ? w : std::max(40, g.left[g.firstAmount] - 2),
+            kAssetRowHeight);
         if (desc_.Groups[k].Sums)
-            sums(f, "FooterSum" + n + "_", k > 0);
+            BuildSums(g, f, "FooterSum" + n + "_", k > 0);
         if (!desc_.Groups[k].FooterNote.empty()) {
             f.SetHeight(sumTop + 19 + kAssetRowHeight + 4);
-            auto& note = make.operator()<report::QRExpr>("FooterNote" + n, &f);
+            auto& note = Make<report::QRExpr>("FooterNote" + n, &f);
             note.SetExpression(desc_.Groups[k].FooterNote);
             note.SetResetAfterPrint(true);
             note.SetBounds(0, sumTop + 19, w, kAssetRowHeight);
@@ -254,54 +316,53 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
         if (desc_.Groups[k].Footer.empty() && !desc_.Groups[k].Sums)
             f.SetEnabled(false);
     }
+}
 
-    // Summary: the totals, the added lines, the accountant.
-    auto& summary = band("SummaryBand", report::BandType::Summary);
+// Summary: the totals, the added lines, the accountant.
+void AssetReportLayout::BuildSummary(Geometry& g) {
+    const int w = g.w;
+    auto& summary = MakeBand("SummaryBand", report::BandType::Summary);
     summary_ = &summary;
-    summary.SetHeight(sumTop + 47 + 18 * static_cast<int>(desc_.SummaryLines.size()));
+    summary.SetHeight(g.sumTop + 47 + 18 * static_cast<int>(desc_.SummaryLines.size()));
     summary.FrameRef().Top = true;
-    auto& totalL = make.operator()<report::QRLabel>("TotalL", &summary);
+    auto& totalL = Make<report::QRLabel>("TotalL", &summary);
     totalL.SetCaption("ОБЩО:");
-    totalL.SetFont(bold);
+    totalL.SetFont(g.bold);
     totalL.SetBounds(0, 3, 120, kAssetRowHeight);
-    sums(summary, "Sum", false);
-    int y = sumTop + 23;
+    BuildSums(g, summary, "Sum", false);
+    int y = g.sumTop + 23;
     for (std::size_t i = 0; i < desc_.SummaryLines.size(); ++i, y += 18) {
-        auto& l = make.operator()<report::QRLabel>("SummaryLine" + std::to_string(i), &summary);
+        auto& l = Make<report::QRLabel>("SummaryLine" + std::to_string(i), &summary);
         l.SetCaption(desc_.SummaryLines[i]);
         l.SetBounds(0, y, w / 2, kAssetRowHeight);
     }
-    auto& schet = make.operator()<report::QRLabel>("SchetL", &summary);
+    auto& schet = Make<report::QRLabel>("SchetL", &summary);
     schet.SetCaption("Счетоводител: ................................");
     schet.SetBounds(0, y, 300, kAssetRowHeight);
-    auto& fschet = make.operator()<report::QRLabel>("FSchet_Text", &summary);
+    auto& fschet = Make<report::QRLabel>("FSchet_Text", &summary);
     fschet.SetBounds(302, y, w - 302, kAssetRowHeight);
+    g.fschet = &fschet;
+}
 
-    // Page footer: the product label white on black, the maker, the printing time.
-    auto& footer = band("PageFooter", report::BandType::PageFooter);
+// Page footer: the product label white on black, the maker, the printing time.
+void AssetReportLayout::BuildPageFooter(Geometry& g) {
+    const int w = g.w;
+    auto& footer = MakeBand("PageFooter", report::BandType::PageFooter);
     footer.SetHeight(22);
-    auto& logo = make.operator()<report::QRLabel>("PelvaLogo", &footer);
+    auto& logo = Make<report::QRLabel>("PelvaLogo", &footer);
     logo.SetCaption(" Pelva v.98W ");
     logo.SetColor(ui::clBlack);
     logo.FontRef().FontColor = ui::clWhite;
     logo.SetBounds(0, 3, 90, kAssetRowHeight);
-    auto& maker = make.operator()<report::QRLabel>("Tel", &footer);
+    auto& maker = Make<report::QRLabel>("Tel", &footer);
     maker.SetBounds(100, 3, 300, kAssetRowHeight);
-    auto& printed = make.operator()<report::QRLabel>("PrintedL", &footer);
+    auto& printed = Make<report::QRLabel>("PrintedL", &footer);
     printed.SetCaption("Printed");
     printed.SetBounds(w - 200, 3, 60, kAssetRowHeight);
-    auto& when = make.operator()<report::QRSysData>("PrintDate", &footer);
+    auto& when = Make<report::QRSysData>("PrintDate", &footer);
     when.SetData(report::SysDataKind::DateTime);
     when.SetBounds(w - 138, 3, 138, kAssetRowHeight);
-
-    // The firm's captions.
-    const common::ClientSession& s = common::CurrentSession();
-    std::string firmName = s.FirmText("f_text");
-    if (firmName.empty())
-        firmName = report::LayoutSession().FirmName;
-    firm.SetCaption(firmName);
-    fschet.SetCaption(s.FirmText("fschet_text"));
-    maker.SetCaption(report::LayoutSession().SupportPhone);
+    g.maker = &maker;
 }
 
 report::QRLabel& AssetReportLayout::Label(const std::string& name) {

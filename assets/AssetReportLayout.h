@@ -83,6 +83,20 @@ public:
     const AssetLayoutDesc& Desc() const { return desc_; }
 
 private:
+    struct Geometry;
+    Geometry MeasureColumns() const;
+    template <class T> T& Make(const std::string& name, report::QRBand* band);
+    report::QRBand& MakeBand(const std::string& name, report::BandType type);
+    void BuildPageHeader(Geometry& g);
+    void BuildTitle(const Geometry& g);
+    void BuildColumnHeader(const Geometry& g);
+    void BuildGroups(const Geometry& g);
+    void BuildDetail(const Geometry& g);
+    void BuildSums(const Geometry& g, report::QRBand& b, const std::string& prefix, bool inner);
+    void BuildGroupFooters(const Geometry& g);
+    void BuildSummary(Geometry& g);
+    void BuildPageFooter(Geometry& g);
+
     AssetLayoutDesc desc_;
     std::vector<std::unique_ptr<ui::Component>> parts_;
     report::QRBand* columnHeader_ = nullptr;

@@ -90,7 +90,16 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
     gbIncrease.SetCaption(" Стойност на увеличението ");
     gbCircumstances.SetCaption(" Обстоятелства за извършване на промени в ДАП  ");
     cbTaxOnly.SetCaption("Запис само във Данъчния амортизационен план");
+    PlaceGroups();
+    PlaceRows();
+    BuildPlanGrid();
+    ShowIncrease(false);
+    BindEvents();
+    BindPicks();
+}
 
+// The card's panel and the group boxes, each laid out inside.
+void TfmDA_PV2::PlaceGroups() {
     constexpr int kGroupTop = 18;
     ui::RowLayout card(plCard, 4);
     card.Place(lbIme, "Наименование:", Ime, 40, 0);
@@ -121,7 +130,9 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
     ui::RowLayout circumstances(gbCircumstances, kGroupTop);
     circumstances.PlaceFree({{&Obstoiatelstva, 50}}, 0);
     circumstances.SizeToFit(gbCircumstances);
+}
 
+void TfmDA_PV2::PlaceRows() {
     // The header in one column: captions of the second and third fields as cells of the row.
     lbNDoc.SetCaption("№ документ");
     lbDataDoc.SetCaption("Дата");
@@ -156,7 +167,10 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
     rows.PlaceFree({{&cbTaxOnly}}, row);
     rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, row + 1);
     rows.SizeToFit(*this);
+}
 
+// The plan's grid: the years with their tax and accounting rates and quotas.
+void TfmDA_PV2::BuildPlanGrid() {
     TbDanni.AddFieldDef("Godina", data::FieldType::Integer);
     TbDanni.AddFieldDef("Dan_pr", data::FieldType::Float);
     TbDanni.AddFieldDef("Dan", data::FieldType::Float);
@@ -180,8 +194,9 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
         else if (field == "Razlika")
             style.FontColor = ui::clRed;
     };
-    ShowIncrease(false);
+}
 
+void TfmDA_PV2::BindEvents() {
     const auto on = [this](void (TfmDA_PV2::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
@@ -223,7 +238,13 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
         if (common::PickDate(DataDoc))
             SetActiveControl(&InvN);
     };
-    // The pick lists: double click or F10.
+}
+
+// The pick lists: double click or F10; then the buttons.
+void TfmDA_PV2::BindPicks() {
+    const auto on = [this](void (TfmDA_PV2::*f)()) {
+        return [this, f](ui::Component&) { (this->*f)(); };
+    };
     const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
                              ui::Control* next) { BindPickList(*this, field, choose, next); };
     pick(

@@ -127,6 +127,11 @@ private:
     void RebuildGrid(bool tax);
     void ShowIncrease(bool on);
     bool Missing(ui::Edit& field, const std::string& caption);
+    void PlaceGroups();
+    void PlaceRows();
+    void BuildPlanGrid();
+    void BindEvents();
+    void BindPicks();
 };
 
 } // namespace assets

@@ -83,7 +83,12 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
     SumaE.SetTag(0);
     SumaE.SetReadOnly(true);
     PlaceKartField(*this, Label14, "Доп. данни", DopInfoE, "DOPINFO", 10);
+    PlaceChoices();
+    BuildLines();
+    BindEvents();
+}
 
+void TFmKart_UslDog::PlaceChoices() {
     // The two choices, the lines and the run buttons by rows under the fields.
     RGOtstMes.Items().Add("Процент");
     RGOtstMes.Items().Add("бр. месеци");
@@ -102,7 +107,10 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
     rows.PlaceButtons({&BitBtn1, &BitBtn3}, 5);
     // The buttons' panel goes under the last row placed.
     catalogs::FitKartRows(*this, (rows.Height() - catalogs::KartRowTop(0) + 29) / 30);
+}
 
+// The services' lines: their table, grid and checks.
+void TFmKart_UslDog::BuildLines() {
     MT_DogUsl.AddFieldDef(kLineNumberField, data::FieldType::Integer);
     MT_DogUsl.AddFieldDef("ID_USL", data::FieldType::String, 30);
     MT_DogUsl.AddFieldDef("Text_Text", data::FieldType::String, 120);
@@ -165,7 +173,9 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
         common::KartNoToName("FBDATA", "Usl", "Text_Text", result, name, true);
         MT_DogUsl.FieldByName("Text_Text").SetAsString(name);
     };
+}
 
+void TFmKart_UslDog::BindEvents() {
     OtstPrE.OnExit = [this](ui::Component&) { OtstPrExit(); };
     PeriodE.OnExit = [this](ui::Component&) { PeriodExit(); };
     MeecE.OnExit = [this](ui::Component&) { PeriodExit(); };

@@ -107,6 +107,9 @@ private:
                   const std::string& caption, const std::string& columns);
     void SetStartStop(bool enabled);
     void OpenRunDialog(int ned);
+    void PlaceChoices();
+    void BuildLines();
+    void BindEvents();
     int activen_ = -1;
 };
 

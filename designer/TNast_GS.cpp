@@ -65,7 +65,16 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     ui::RowLayout top(Panel2);
     top.PlaceFree({{&B_nast}, {&B_Save}, {&Button1}, {&Button2}, {&BG}, {&ENG}, {&Alt}}, 0);
     top.SizeToFit(Panel2);
+    BuildTextTools();
+    BuildButtons();
+    BuildGrids();
+    BuildPopupMenu();
+    BindKeys();
+    ApplyEditPermission();
+}
 
+// The cell's text tools: style, alignment, borders, font and size.
+void TNast_GS::BuildTextTools() {
     LKl.SetCaption("Клетка 1:1");
     const char* glyphs[] = {"B", "I", "U", "palette", "left", "center", "right"};
     ui::SpeedButton* tools[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4,
@@ -110,6 +119,10 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     };
     RichEdit1.SetWordWrap(false);
     RichEdit1.SetAlignment(ui::TextAlignment::Right);
+}
+
+// The text's buttons, the save, preview, delete and export, and the tools' rows.
+void TNast_GS::BuildButtons() {
     SpeedButton8.SetCaption("Приложи текст");
     SpeedButton16.SetCaption("Формула");
     for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
@@ -155,7 +168,9 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
         {{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&SpeedButton17}, {&XlsBtn}}, 1, 0,
         2);
     tools1.SizeToFit(Panel1);
+}
 
+void TNast_GS::BuildGrids() {
     for (ui::RichGrid* g :
          {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt, &AdvStringGrid2})
         SetUpGrid(*g);
@@ -175,7 +190,10 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
             return BorderTable(borders_).BorderPrn(col, row);
         };
     }
+}
 
+// The grid's popup: rows and columns added and removed.
+void TNast_GS::BuildPopupMenu() {
     for (ui::MenuItem* item : {&NR, &DR, &N2, &NC, &DC, &N3, &N1})
         PopupMenu1.Items().Add(*item);
     NR.SetShortCut(ui::ShortCut('R', ui::ssCtrl));
@@ -191,7 +209,9 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     N2.OnClick = [this](ui::Component&) { N2Click(); };
     N3.OnClick = [this](ui::Component&) { N3Click(); };
     PopupMenu1.OnPopup = [this](ui::Component&) { PopupMenu1Popup(); };
+}
 
+void TNast_GS::BindKeys() {
     // The popup's keys reach it only while the grids offer it; F5 maximises or restores.
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
         if (key == ui::VK_F5) {
@@ -217,7 +237,6 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     AdvStringGrid1.OnMouseMove = [](ui::Component&, ui::ShiftState, int, int) {
         common::ResetSessionClock();
     };
-    ApplyEditPermission();
 }
 
 void TNast_GS::SetDefinition(ReportDefinition definition) {

@@ -117,6 +117,11 @@ public:
     void Button2Click();
 
 private:
+    void BuildTextTools();
+    void BuildButtons();
+    void BuildGrids();
+    void BuildPopupMenu();
+    void BindKeys();
     // Runs a structure command, a refusal shown as a warning.
     template <class F> void Structure(F fn);
     // Asks for a size; 21 for anything but a whole number 1..1000.

@@ -99,6 +99,18 @@ void LkNumber(data::DataSet& ds, const char* field, double v) {
     ds.FieldByName(field).SetAsFloat(v);
 }
 
+// The materials' columns: Шифър, Вложени материали, Мярка, Количество, Ед.цена, Стойност,
+// Място в склада; the name takes what the others leave.
+struct LkColumns {
+    int code = 80, unit = 50, kol = 80, price = 70, value = 80, place = 80, name = 0;
+};
+
+LkColumns LkColumnsOf(int w) {
+    LkColumns c;
+    c.name = w - c.code - c.unit - c.kol - c.price - c.value - c.place;
+    return c;
+}
+
 } // namespace
 
 TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
@@ -139,71 +151,86 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
               {"MMqrka", kStr},   {"KolVloj", kFlt},  {"Stojn", kFlt},   {"WHPlace", kStr}});
     SetA4Layout(LKQR, LKCds);
     const int w = LKQR.PrintableWidth();
-    constexpr int row = kLayoutRow;
-    const auto label = [this](const std::string& name, report::QRBand& band,
-                              const std::string& caption, int left, int top, int width) {
-        return AddLayoutLabel(*this, name, band, caption, left, top, width);
-    };
-    const auto field = [this](const std::string& name, const std::string& of, report::QRBand& band,
-                              int left, int top, int width, int tag) {
-        auto& t = Make<report::QRDBText>(name, &band);
-        printing::Fld(t, &LKCds, of, left, top, width, row);
-        t.SetShrinkFloor(printing::kFitFloor);
-        if (tag != 0) {
-            t.SetTag(tag);
-            t.SetAlignment(ui::TextAlignment::Right);
-        }
-        return &t;
-    };
+    BuildTitle(w);
+    report::QRBand& detail = BuildProductLine(w);
+    BuildWarehouseGroup(w, detail);
+    BuildSummary(w);
+    printing::SetFirmCaptions(LKQR);
+    printing::SetProductLabels(LKQR);
+}
 
+report::QRLabel* TLKRUF::AddLabel(const std::string& name, report::QRBand& band,
+                                  const std::string& caption, int left, int top, int width) {
+    return AddLayoutLabel(*this, name, band, caption, left, top, width);
+}
+
+report::QRDBText* TLKRUF::AddField(const std::string& name, const std::string& of,
+                                   report::QRBand& band, int left, int top, int width, int tag) {
+    auto& t = Make<report::QRDBText>(name, &band);
+    printing::Fld(t, &LKCds, of, left, top, width, kLayoutRow);
+    t.SetShrinkFloor(printing::kFitFloor);
+    if (tag != 0) {
+        t.SetTag(tag);
+        t.SetAlignment(ui::TextAlignment::Right);
+    }
+    return &t;
+}
+
+// The title band and the orders' child band under it.
+void TLKRUF::BuildTitle(int w) {
+    constexpr int row = kLayoutRow;
     auto& title = Make<report::QRBand>("TitleBand", &LKQR, report::BandType::Title);
     title.SetHeight(5 * (row + 2) + 6);
-    label("F_Text", title, "", 0, 2, w / 2 - 4);
-    IsoL = label("IsoL", title, "", w / 2, 2, w / 2);
+    AddLabel("F_Text", title, "", 0, 2, w / 2 - 4);
+    IsoL = AddLabel("IsoL", title, "", w / 2, 2, w / 2);
     IsoL->SetAlignment(ui::TextAlignment::Right);
     ui::Font big;
     big.Size = 14;
     big.Bold = true;
-    TitleL = label("TitleL", title, "ЛИМИТНА КАРТА", 0, row + 4, w);
+    TitleL = AddLabel("TitleL", title, "ЛИМИТНА КАРТА", 0, row + 4, w);
     TitleL->SetFont(big);
     TitleL->SetAlignment(ui::TextAlignment::Center);
-    DateL = label("DateL", title, "", 0, 2 * row + 10, w / 2 - 4);
-    ArhL = label("ArhL", title, "", w / 2, 2 * row + 10, w / 2);
+    DateL = AddLabel("DateL", title, "", 0, 2 * row + 10, w / 2 - 4);
+    ArhL = AddLabel("ArhL", title, "", w / 2, 2 * row + 10, w / 2);
     ArhL->SetAlignment(ui::TextAlignment::Right);
-    UtvL = label("UtvL", title, "Утвърдил: ................................", 0, 3 * row + 12,
-                 w / 2 - 4);
-    ZaiavkaL = label("ZaiavkaL", title, "", w / 2, 3 * row + 12, w / 2);
-    label("ZvenoCap", title, "Цех:", 0, 4 * row + 14, 40);
-    ZvenoL = label("ZvenoL", title, "", 44, 4 * row + 14, w / 2 - 48);
-    label("ZvenoMolCap", title, "МОЛ:", w / 2, 4 * row + 14, 40);
-    ZvenoMolL = label("ZvenoMolL", title, "", w / 2 + 44, 4 * row + 14, w / 2 - 44);
+    UtvL = AddLabel("UtvL", title, "Утвърдил: ................................", 0, 3 * row + 12,
+                    w / 2 - 4);
+    ZaiavkaL = AddLabel("ZaiavkaL", title, "", w / 2, 3 * row + 12, w / 2);
+    AddLabel("ZvenoCap", title, "Цех:", 0, 4 * row + 14, 40);
+    ZvenoL = AddLabel("ZvenoL", title, "", 44, 4 * row + 14, w / 2 - 48);
+    AddLabel("ZvenoMolCap", title, "МОЛ:", w / 2, 4 * row + 14, 40);
+    ZvenoMolL = AddLabel("ZvenoMolL", title, "", w / 2 + 44, 4 * row + 14, w / 2 - 44);
     auto& orders = Make<report::QRChildBand>("OrdersBand", &LKQR, &title);
     orders.SetHeight(row + 4);
-    ZapovedL = label("ZapovedL", orders, "", 0, 2, w / 2 - 4);
-    DostavkaL = label("DostavkaL", orders, "", w / 2, 2, w / 2);
+    ZapovedL = AddLabel("ZapovedL", orders, "", 0, 2, w / 2 - 4);
+    DostavkaL = AddLabel("DostavkaL", orders, "", w / 2, 2, w / 2);
     orders.SetEnabled(false);
+}
 
-    // The product line: its product, recipe, quantity and price, then the column heads.
+// The product line: its product, recipe, quantity and price, then the column heads; the
+// materials' detail; the second unit and the barcode under it.
+report::QRBand& TLKRUF::BuildProductLine(int w) {
+    constexpr int row = kLayoutRow;
+    const LkColumns cols = LkColumnsOf(w);
+    const int code = cols.code, unit = cols.unit, kol = cols.kol, price = cols.price,
+              value = cols.value, place = cols.place, name = cols.name;
     auto& product = Make<report::QRGroup>("QRGroup2", &LKQR);
     product.SetExpression("LKCds.PLine");
     product.SetHeight(4 * (row + 2) + 6);
-    label("IzdCap", product, "Произв. изделие №:", 0, 2, 130);
+    AddLabel("IzdCap", product, "Произв. изделие №:", 0, 2, 130);
     auto& izd = Make<report::QRExpr>("IzdelieE", &product);
     printing::Expr(izd, "LKCds.NIzdelie+' - '+LKCds.Izdelie", 134, 2, w - 134, row);
     izd.SetShrinkFloor(printing::kFitFloor);
-    label("RecCap", product, "По рецепта №:", 0, row + 4, 130);
+    AddLabel("RecCap", product, "По рецепта №:", 0, row + 4, 130);
     auto& rec = Make<report::QRExpr>("ReceptaE", &product);
     printing::Expr(rec, "LKCds.NRecepta+' - '+LKCds.Recepta", 134, row + 4, w - 134, row);
     rec.SetShrinkFloor(printing::kFitFloor);
-    label("KolCap", product, "Кол-во:", 0, 2 * row + 6, 60);
-    field("Kol", "Kol", product, 64, 2 * row + 6, 90, 99);
-    field("Mqrka", "Mqrka", product, 158, 2 * row + 6, 60, 0);
-    label("EdCenaCap", product, "Ед.цена:", 230, 2 * row + 6, 60);
-    field("EdCena", "EdCena", product, 294, 2 * row + 6, 90, 9);
-    label("ValutaL", product, "лв.", 388, 2 * row + 6, 30);
-    // Шифър, Вложени материали, Мярка, Количество, Ед.цена, Стойност, Място в склада.
-    const int code = 80, unit = 50, kol = 80, price = 70, value = 80, place = 80;
-    const int name = w - code - unit - kol - price - value - place;
+    AddLabel("KolCap", product, "Кол-во:", 0, 2 * row + 6, 60);
+    AddField("Kol", "Kol", product, 64, 2 * row + 6, 90, 99);
+    AddField("Mqrka", "Mqrka", product, 158, 2 * row + 6, 60, 0);
+    AddLabel("EdCenaCap", product, "Ед.цена:", 230, 2 * row + 6, 60);
+    AddField("EdCena", "EdCena", product, 294, 2 * row + 6, 90, 9);
+    AddLabel("ValutaL", product, "лв.", 388, 2 * row + 6, 30);
     int left = 0;
     auto& detail = Make<report::QRBand>("Detail", &LKQR, report::BandType::Detail);
     detail.SetHeight(row + 4);
@@ -213,7 +240,7 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
           std::tuple{"MEdCena", "Ед.цена", price, 9}, std::tuple{"Stojn", "Стойност", value, 999},
           std::tuple{"WHPlace", "Място в склада", place, 0}}) {
         const std::string f = fld;
-        auto* c = label(f + "Cap", product, cap, left, 3 * row + 8, width - 4);
+        auto* c = AddLabel(f + "Cap", product, cap, left, 3 * row + 8, width - 4);
         if (tag != 0)
             c->SetAlignment(ui::TextAlignment::Right);
         if (f == "MEdCena") {
@@ -223,15 +250,15 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
             e.SetTag(7);
             e.SetAlignment(ui::TextAlignment::Right);
         } else {
-            field(f == "Stojn" ? "MStojn" : f, f, detail, left, 2, width - 4, tag);
+            AddField(f == "Stojn" ? "MStojn" : f, f, detail, left, 2, width - 4, tag);
         }
         left += width;
     }
     auto& second = Make<report::QRChildBand>("Kol2Band", &LKQR, &product);
     second.SetHeight(row + 4);
-    label("Kol2Cap", second, "Кол-во II-ра мярка:", 0, 2, 130);
-    field("Kol2", "Kol2", second, 134, 2, 90, 99);
-    field("Mr2", "Mr2", second, 228, 2, 80, 0);
+    AddLabel("Kol2Cap", second, "Кол-во II-ра мярка:", 0, 2, 130);
+    AddField("Kol2", "Kol2", second, 134, 2, 90, 99);
+    AddField("Mr2", "Mr2", second, 228, 2, 80, 0);
     second.BeforePrint = [this](report::QRBand&, bool& print) {
         print = LKCds.FieldByName("Kol2").AsFloat() != 0;
     };
@@ -248,12 +275,19 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
     auto& perfo = Make<report::QRExpr>("PerfoE", &codes);
     printing::Expr(perfo, "'Перфорация: '+LKCds.Perfo", w / 2 + 4, row + 4, w / 2 - 4, row);
     codes.SetEnabled(false);
+    return detail;
+}
 
-    // The materials of one warehouse with its person and totals.
+// The materials of one warehouse with its person and totals.
+void TLKRUF::BuildWarehouseGroup(int w, report::QRBand& detail) {
+    constexpr int row = kLayoutRow;
+    const LkColumns cols = LkColumnsOf(w);
+    const int code = cols.code, unit = cols.unit, kol = cols.kol, price = cols.price,
+              value = cols.value, name = cols.name;
     auto& sklad = Make<report::QRGroup>("SkladGroup", &LKQR);
     sklad.SetExpression("LKCds.SKey");
     sklad.SetHeight(row + 4);
-    label("SkladCap", sklad, "Склад предал:", 0, 2, 100);
+    AddLabel("SkladCap", sklad, "Склад предал:", 0, 2, 100);
     auto& skladE = Make<report::QRExpr>("SkladE", &sklad);
     printing::Expr(skladE, "LKCds.NSklad+' - '+LKCds.SkladName", 104, 2, w / 2 - 108, row);
     skladE.SetShrinkFloor(printing::kFitFloor);
@@ -265,7 +299,7 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
     skladFooter.SetHeight(row + 6);
     skladFooter.FrameRef().Top = true;
     sklad.SetFooterBand(&skladFooter);
-    label("SumCap", skladFooter, "Общо:", code, 3, name - 4);
+    AddLabel("SumCap", skladFooter, "Общо:", code, 3, name - 4);
     const int kolLeft = code + name + unit;
     auto& sumKol = Make<report::QRExpr>("SumKolVloj", &skladFooter);
     printing::Expr(sumKol, "SUM(LKCds.KolVloj)", kolLeft, 3, kol - 4, row);
@@ -284,17 +318,21 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
     sklad.BeforePrint = onlyWithMaterials;
     skladFooter.BeforePrint = onlyWithMaterials;
     detail.BeforePrint = onlyWithMaterials;
+}
 
+// The summary: who received, the operator, the product label; the notes under it.
+void TLKRUF::BuildSummary(int w) {
+    constexpr int row = kLayoutRow;
     auto& summary = Make<report::QRBand>("QRBand4", &LKQR, report::BandType::Summary);
     summary.SetHeight(3 * (row + 2) + 6);
-    label("SkladPrielCap", summary, "Склад приел:", 0, 4, 100);
-    SkladPriel = label("SkladPriel", summary, "", 104, 4, w / 2 - 108);
-    MolPriel = label("MolPriel", summary, "", w / 2, 4, w / 2);
-    label("OperatorCap", summary, "Оператор:", 0, row + 8, 70);
-    OperatorL = label("OperatorL", summary, "", 74, row + 8, w / 2 - 78);
-    label("TelefonL", summary, "", w / 2, row + 8, w / 2);
-    label("PelvaLogo", summary, " Pelva v.98W ", 0, 2 * row + 10, 80);
-    label("PrintedCap", summary, "Printed", w - 210, 2 * row + 10, 50);
+    AddLabel("SkladPrielCap", summary, "Склад приел:", 0, 4, 100);
+    SkladPriel = AddLabel("SkladPriel", summary, "", 104, 4, w / 2 - 108);
+    MolPriel = AddLabel("MolPriel", summary, "", w / 2, 4, w / 2);
+    AddLabel("OperatorCap", summary, "Оператор:", 0, row + 8, 70);
+    OperatorL = AddLabel("OperatorL", summary, "", 74, row + 8, w / 2 - 78);
+    AddLabel("TelefonL", summary, "", w / 2, row + 8, w / 2);
+    AddLabel("PelvaLogo", summary, " Pelva v.98W ", 0, 2 * row + 10, 80);
+    AddLabel("PrintedCap", summary, "Printed", w - 210, 2 * row + 10, 50);
     auto& printed = Make<report::QRSysData>("Printed", &summary);
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(w - 156, 2 * row + 10, 156, 16);
@@ -304,8 +342,6 @@ TLKRUF::TLKRUF(ui::Component* owner) : ui::Form(owner, "LKRUF") {
     NotesM->SetBounds(0, 2, w, row);
     printing::StretchText(*NotesM);
     NotesBand->SetEnabled(false);
-    printing::SetFirmCaptions(LKQR);
-    printing::SetProductLabels(LKQR);
 }
 
 void TLKRUF::ShowValues(bool on) {
@@ -377,6 +413,139 @@ void TLKRUF::JoinLines() {
     LKCds.First();
 }
 
+namespace {
+
+// What the document's rows are read into and with.
+struct LkReading {
+    TLKRUF& l;
+    std::string prefix;
+    bool packaging, notes, rollLabels, printRolls;
+    std::string priceList;
+    const std::string& amountMask;
+    printing::AmountLines numbers;
+    LkNames names;
+    std::vector<std::string> noteLines;
+    bool orderShown = false;
+    int materialNo = 0;
+};
+
+void LkReadHeader(LkReading& r, const rows::HeaderRow& h) {
+    const std::string vid = core::Trim(h.Vid());
+    const std::string what = vid == "10"   ? "на полуфабрикат"
+                             : vid == "11" ? "на изделие"
+                             : vid == "20" ? "СП - полуфабрикат"
+                             : vid == "21" ? "СП - изделие"
+                                           : "";
+    r.l.TitleL->SetCaption(r.prefix + what);
+    r.l.DateL->SetCaption("№" + h.NDoc() + " от дата " + h.Data() + " г.");
+    r.l.ZvenoL->SetCaption(core::Trim(h.Zveno()) + "-" + r.names.Name("Skld", h.Zveno()));
+    r.l.ZvenoMolL->SetCaption(r.names.Name("MOL", h.MolZveno()));
+    r.l.SkladPriel->SetCaption(core::Trim(h.SkladIzd()) + "-" + r.names.Name("Skld", h.SkladIzd()));
+    r.l.MolPriel->SetCaption(r.names.Name("MOL", h.MolIzd()) + ":.........................");
+}
+
+// The order of the first order line: its plan and, with one, the request and its delivery.
+void LkShowOrder(TLKRUF& l, const std::string& order) {
+    std::string utv = "По Заповед №:" + order;
+    const std::string plan =
+        printing::LookUpFields("SELECT Data, ZNum FROM DBProd.Prod_Plan WHERE NDoc = :n",
+                               {{"n", data::Value(order)}}, "Data,ZNum");
+    if (!plan.empty()) {
+        utv += " от " + LkField(plan, 0);
+        const std::string client = printing::LookUpFields(
+            "SELECT NCust, Data, DeliveryDate FROM DBSys.F_Zaiavki WHERE NDoc = :n",
+            {{"n", data::Value(LkField(plan, 1))}}, "NCust,Data,DeliveryDate");
+        if (!client.empty()) {
+            l.ZapovedL->SetCaption("По Заявка №:" + LkField(plan, 1) + " от " + LkField(client, 1));
+            l.DostavkaL->SetCaption("Дата на доставка: " + LkField(client, 2));
+            printing::EnableNamed(l.LKQR, {"OrdersBand"}, true);
+        }
+    }
+    l.UtvL->SetCaption(utv);
+}
+
+void LkReadProduct(LkReading& r, const rows::ProductRow& p, std::size_t count) {
+    const std::string product = core::Trim(p.IzdelieID());
+    const double kol = r.numbers.ReadOr0(p, rows::ProductRow::Field::Kol);
+    const double stojnMat = LkNumberOr0(p.StojnMat());
+    const std::string mat = r.names.Of("Mat", "Koef,SecondMr", product);
+    double kol2 = LkNumberOr0(p.Kol2());
+    const double koef = LkNumberOr0(LkField(mat, 0));
+    if (kol2 == 0 && koef != 0)
+        kol2 = koef * kol;
+    r.l.ROP.Append();
+    r.l.ROP.FieldByName("NRed").SetAsInteger(static_cast<int>(std::lround(LkNumberOr0(p.NoRed()))));
+    LkText(r.l.ROP, "NIzdelie", product);
+    LkText(r.l.ROP, "Izdelie", p.IzdelieText());
+    LkText(r.l.ROP, "NRecepta", p.ReceptaID());
+    LkText(r.l.ROP, "Recepta",
+           LkField(printing::LookUpFields(
+                       "SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
+                       "ReceptaID = :r",
+                       {{"p", data::Value(LkProductBase(product))},
+                        {"r", data::Value(core::Trim(p.ReceptaID()))}},
+                       "Rec_text"),
+                   0));
+    LkText(r.l.ROP, "KodMqrka", p.MqrkaID());
+    LkText(r.l.ROP, "Mqrka", p.MqrkaText());
+    LkNumber(r.l.ROP, "Kol", kol);
+    LkNumber(r.l.ROP, "Stojn", r.numbers.ReadOr0(p, rows::ProductRow::Field::Stojn));
+    LkNumber(r.l.ROP, "EdCena", kol != 0 ? stojnMat / kol : 0);
+    LkText(r.l.ROP, "SmZapr", p.Smetka());
+    LkNumber(r.l.ROP, "Kol2", kol2);
+    LkText(r.l.ROP, "KodMr2", LkField(mat, 1));
+    LkText(r.l.ROP, "Mr2", r.names.Name("Mrka", LkField(mat, 1)));
+    const bool orderLine = count >= 19;
+    LkText(r.l.ROP, "BarCode", orderLine ? product + "@" + p.ZNum() + "@" + p.BBinSet() : product);
+    LkText(r.l.ROP, "BBinSet", p.BBinSet());
+    LkText(r.l.ROP, "Perfo", core::Trim(p.Perfo()).empty() ? "НЯМА" : p.Perfo());
+    r.l.ROP.Post();
+    if (r.packaging && orderLine && !r.orderShown) {
+        r.orderShown = true;
+        LkShowOrder(r.l, core::Trim(p.ZNum()));
+    }
+    // The note's lines after the fixed values, the empty ones before it left out.
+    const std::vector<std::string> more = p.Notes();
+    auto first = more.begin();
+    while (first != more.end() && core::Trim(*first).empty())
+        ++first;
+    if (r.notes && first != more.end())
+        r.noteLines.insert(r.noteLines.end(), first, more.end());
+}
+
+void LkReadMaterial(LkReading& r, const rows::MaterialRow& m, std::size_t count) {
+    const std::string code = core::Trim(m.MatID());
+    const double kol = r.numbers.ReadOr0(m, rows::MaterialRow::Field::Kol);
+    double value = r.numbers.ReadOr0(m, rows::MaterialRow::Field::Stojn);
+    if (!r.priceList.empty())
+        if (const auto price = PriceListPrice(code, r.priceList))
+            value = common::RoundUpByMask(r.amountMask, *price * kol);
+    if (r.rollLabels && count > 22 && core::Trim(m.ProdOperation()) == "0") {
+        const std::string left = core::Trim(m.OstatukKol());
+        if (core::ParseAmountDef(left, 0) > 0)
+            PrintRollLabels(code, left, 1, r.printRolls, "Default", true);
+    }
+    std::string place;
+    if (r.packaging) {
+        const std::string group = core::Trim(m.GrMat());
+        if (IsPlacedGroup(group))
+            place = MaterialPlace(code);
+    }
+    r.l.RLKr_i.Append();
+    r.l.RLKr_i.FieldByName("NRed").SetAsInteger(r.materialNo++);
+    LkText(r.l.RLKr_i, "NIzdelie", core::Trim(m.IzdelieID()));
+    LkText(r.l.RLKr_i, "NSklad", core::Trim(m.SkladIzp()));
+    LkText(r.l.RLKr_i, "NMat", code);
+    LkText(r.l.RLKr_i, "Name", m.MatText());
+    LkText(r.l.RLKr_i, "Mqrka", m.MqrkaText());
+    LkNumber(r.l.RLKr_i, "KolVloj", kol);
+    LkNumber(r.l.RLKr_i, "Stojn", value);
+    LkText(r.l.RLKr_i, "WHPlace", place);
+    r.l.RLKr_i.Post();
+}
+
+} // namespace
+
 bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t Sar2,
                                       const std::string& PriceList, bool Silent, bool Labels,
                                       core::DateTime Date) {
@@ -416,139 +585,38 @@ bool PrintLimitCardOrProductionReport(int NED, std::int64_t Sar1, std::int64_t S
     l.IsoL->SetCaption(iso);
     l.IsoL->SetEnabled(!iso.empty());
     l.ArhL->SetCaption("Арх.N: " + std::to_string(Sar1) + "-" + std::to_string(Sar2));
-    LkNames names;
-    std::vector<std::string> noteLines;
-    bool orderShown = false;
-    int materialNo = 0;
-    printing::AmountLines numbers(prefix + std::to_string(Sar1) + "-" + std::to_string(Sar2));
-    printing::WalkDocumentRows(*stored, [&](int kind, const printing::ValueList& v,
-                                            std::int64_t row) {
-        if (kind == rows::kHeader) {
-            const auto h = v.As<rows::HeaderRow>(kind, row);
-            const std::string vid = core::Trim(h.Vid());
-            const std::string what = vid == "10"   ? "на полуфабрикат"
-                                     : vid == "11" ? "на изделие"
-                                     : vid == "20" ? "СП - полуфабрикат"
-                                     : vid == "21" ? "СП - изделие"
-                                                   : "";
-            l.TitleL->SetCaption(prefix + what);
-            l.DateL->SetCaption("№" + h.NDoc() + " от дата " + h.Data() + " г.");
-            l.ZvenoL->SetCaption(core::Trim(h.Zveno()) + "-" + names.Name("Skld", h.Zveno()));
-            l.ZvenoMolL->SetCaption(names.Name("MOL", h.MolZveno()));
-            l.SkladPriel->SetCaption(core::Trim(h.SkladIzd()) + "-" +
-                                     names.Name("Skld", h.SkladIzd()));
-            l.MolPriel->SetCaption(names.Name("MOL", h.MolIzd()) + ":.........................");
-        } else if (kind == rows::kProduct) {
-            const auto p = v.As<rows::ProductRow>(kind, row);
-            const std::string product = core::Trim(p.IzdelieID());
-            const double kol = numbers.ReadOr0(p, rows::ProductRow::Field::Kol);
-            const double stojnMat = LkNumberOr0(p.StojnMat());
-            const std::string mat = names.Of("Mat", "Koef,SecondMr", product);
-            double kol2 = LkNumberOr0(p.Kol2());
-            const double koef = LkNumberOr0(LkField(mat, 0));
-            if (kol2 == 0 && koef != 0)
-                kol2 = koef * kol;
-            l.ROP.Append();
-            l.ROP.FieldByName("NRed").SetAsInteger(
-                static_cast<int>(std::lround(LkNumberOr0(p.NoRed()))));
-            LkText(l.ROP, "NIzdelie", product);
-            LkText(l.ROP, "Izdelie", p.IzdelieText());
-            LkText(l.ROP, "NRecepta", p.ReceptaID());
-            LkText(l.ROP, "Recepta",
-                   LkField(printing::LookUpFields(
-                               "SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
-                               "ReceptaID = :r",
-                               {{"p", data::Value(LkProductBase(product))},
-                                {"r", data::Value(core::Trim(p.ReceptaID()))}},
-                               "Rec_text"),
-                           0));
-            LkText(l.ROP, "KodMqrka", p.MqrkaID());
-            LkText(l.ROP, "Mqrka", p.MqrkaText());
-            LkNumber(l.ROP, "Kol", kol);
-            LkNumber(l.ROP, "Stojn", numbers.ReadOr0(p, rows::ProductRow::Field::Stojn));
-            LkNumber(l.ROP, "EdCena", kol != 0 ? stojnMat / kol : 0);
-            LkText(l.ROP, "SmZapr", p.Smetka());
-            LkNumber(l.ROP, "Kol2", kol2);
-            LkText(l.ROP, "KodMr2", LkField(mat, 1));
-            LkText(l.ROP, "Mr2", names.Name("Mrka", LkField(mat, 1)));
-            const bool orderLine = v.Count() >= 19;
-            LkText(l.ROP, "BarCode",
-                   orderLine ? product + "@" + p.ZNum() + "@" + p.BBinSet() : product);
-            LkText(l.ROP, "BBinSet", p.BBinSet());
-            LkText(l.ROP, "Perfo", core::Trim(p.Perfo()).empty() ? "НЯМА" : p.Perfo());
-            l.ROP.Post();
-            if (packaging && orderLine && !orderShown) {
-                orderShown = true;
-                const std::string order = core::Trim(p.ZNum());
-                std::string utv = "По Заповед №:" + order;
-                const std::string plan = printing::LookUpFields(
-                    "SELECT Data, ZNum FROM DBProd.Prod_Plan WHERE NDoc = :n",
-                    {{"n", data::Value(order)}}, "Data,ZNum");
-                if (!plan.empty()) {
-                    utv += " от " + LkField(plan, 0);
-                    const std::string client = printing::LookUpFields(
-                        "SELECT NCust, Data, DeliveryDate FROM DBSys.F_Zaiavki WHERE NDoc = :n",
-                        {{"n", data::Value(LkField(plan, 1))}}, "NCust,Data,DeliveryDate");
-                    if (!client.empty()) {
-                        l.ZapovedL->SetCaption("По Заявка №:" + LkField(plan, 1) + " от " +
-                                               LkField(client, 1));
-                        l.DostavkaL->SetCaption("Дата на доставка: " + LkField(client, 2));
-                        printing::EnableNamed(l.LKQR, {"OrdersBand"}, true);
-                    }
-                }
-                l.UtvL->SetCaption(utv);
-            }
-            // The note's lines after the fixed values, the empty ones before it left out.
-            const std::vector<std::string> more = p.Notes();
-            auto first = more.begin();
-            while (first != more.end() && core::Trim(*first).empty())
-                ++first;
-            if (notes && first != more.end())
-                noteLines.insert(noteLines.end(), first, more.end());
-        } else if (kind == rows::kMaterial) {
-            const auto m = v.As<rows::MaterialRow>(kind, row);
-            const std::string code = core::Trim(m.MatID());
-            const double kol = numbers.ReadOr0(m, rows::MaterialRow::Field::Kol);
-            double value = numbers.ReadOr0(m, rows::MaterialRow::Field::Stojn);
-            if (!priceList.empty())
-                if (const auto price = PriceListPrice(code, priceList))
-                    value = common::RoundUpByMask(amountMask, *price * kol);
-            if (rollLabels && v.Count() > 22 && core::Trim(m.ProdOperation()) == "0") {
-                const std::string left = core::Trim(m.OstatukKol());
-                if (core::ParseAmountDef(left, 0) > 0)
-                    PrintRollLabels(code, left, 1, printRolls, "Default", true);
-            }
-            std::string place;
-            if (packaging) {
-                const std::string group = core::Trim(m.GrMat());
-                if (IsPlacedGroup(group))
-                    place = MaterialPlace(code);
-            }
-            l.RLKr_i.Append();
-            l.RLKr_i.FieldByName("NRed").SetAsInteger(materialNo++);
-            LkText(l.RLKr_i, "NIzdelie", core::Trim(m.IzdelieID()));
-            LkText(l.RLKr_i, "NSklad", core::Trim(m.SkladIzp()));
-            LkText(l.RLKr_i, "NMat", code);
-            LkText(l.RLKr_i, "Name", m.MatText());
-            LkText(l.RLKr_i, "Mqrka", m.MqrkaText());
-            LkNumber(l.RLKr_i, "KolVloj", kol);
-            LkNumber(l.RLKr_i, "Stojn", value);
-            LkText(l.RLKr_i, "WHPlace", place);
-            l.RLKr_i.Post();
-        }
-    });
+    LkReading r{l,
+                prefix,
+                packaging,
+                notes,
+                rollLabels,
+                printRolls,
+                priceList,
+                amountMask,
+                printing::AmountLines(prefix + std::to_string(Sar1) + "-" + std::to_string(Sar2)),
+                {},
+                {}};
+    printing::WalkDocumentRows(
+        *stored, [&](int kind, const printing::ValueList& v, std::int64_t row) {
+            if (kind == rows::kHeader)
+                LkReadHeader(r, v.As<rows::HeaderRow>(kind, row));
+            else if (kind == rows::kProduct)
+                LkReadProduct(r, v.As<rows::ProductRow>(kind, row), v.Count());
+            else if (kind == rows::kMaterial)
+                LkReadMaterial(r, v.As<rows::MaterialRow>(kind, row), v.Count());
+        });
     l.JoinLines();
     l.ShowValues(values);
     l.ShowPackaging(packaging);
-    if (!noteLines.empty()) {
-        l.NotesM->SetLines(noteLines);
+    if (!r.noteLines.empty()) {
+        l.NotesM->SetLines(r.noteLines);
         l.NotesBand->SetEnabled(true);
     }
     const std::string user = std::to_string(author);
     l.OperatorL->SetCaption(user + " - " +
                             LkField(printing::CatalogueName("Spotr", "SpotrNm_text", user), 0));
     ApplySessionMasks(l);
-    numbers.WarnOnce();
+    r.numbers.WarnOnce();
     const std::string caption = l.TitleL->Caption();
     l.LKQR.OnPreview = [&l, caption](report::Report&) {
         printing::ShowPreview(l, l.LKQR, printing::PreviewForm::Created, "", caption);

@@ -34,6 +34,16 @@ public:
                     *MolPriel = nullptr, *OperatorL = nullptr;
     report::QRMemo* NotesM = nullptr;
     report::QRBand* NotesBand = nullptr;
+
+private:
+    report::QRLabel* AddLabel(const std::string& name, report::QRBand& band,
+                              const std::string& caption, int left, int top, int width);
+    report::QRDBText* AddField(const std::string& name, const std::string& of, report::QRBand& band,
+                               int left, int top, int width, int tag);
+    void BuildTitle(int w);
+    report::QRBand& BuildProductLine(int w);
+    void BuildWarehouseGroup(int w, report::QRBand& detail);
+    void BuildSummary(int w);
 };
 
 // The posted document of type Ned (3711, 3712, 3911, 3912) of the date and archive numbers in a

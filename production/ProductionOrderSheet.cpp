@@ -122,27 +122,41 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
              {"RPerim", kZpFlt},
              {"RWHPos", kZpStr}});
     SetA4Layout(QR, ZRCds);
-    const int w = QR.PrintableWidth();
-    constexpr int row = kLayoutRow;
-    const auto label = [this](const std::string& name, report::QRBand& band,
-                              const std::string& caption, int left, int top, int width) {
-        return AddLayoutLabel(*this, name, band, caption, left, top, width);
-    };
-    const auto field = [this](const std::string& name, report::QRBand& band, int left, int top,
-                              int width, int tag) {
-        auto& t = Make<report::QRDBText>(name, &band);
-        printing::Fld(t, &ZRCds, name, left, top, width, row);
-        t.SetShrinkFloor(printing::kFitFloor);
-        if (tag != 0) {
-            t.SetTag(tag);
-            t.SetAlignment(ui::TextAlignment::Right);
-        }
-    };
     ArhCap = AddLayoutPageHeader(*this, QR, "ArhCap", "Арх. номер :", "Стр.");
+    const int w = QR.PrintableWidth();
+    auto& pack = BuildOrderHead(w);
+    BuildRecipeLines(pack, w);
+    BuildMixBand(w);
+    BuildPerfoBand(w);
+    BuildBoxes(w);
+    AddLayoutPageFooter(*this, QR);
+    ShowSecondUnit(false);
+}
+
+report::QRLabel* TPrnZapovedProizv2_frm::AddLabel(const std::string& name, report::QRBand& band,
+                                                  const std::string& caption, int left, int top,
+                                                  int width) {
+    return AddLayoutLabel(*this, name, band, caption, left, top, width);
+}
+
+void TPrnZapovedProizv2_frm::AddField(const std::string& name, report::QRBand& band, int left,
+                                      int top, int width, int tag) {
+    auto& t = Make<report::QRDBText>(name, &band);
+    printing::Fld(t, &ZRCds, name, left, top, width, kLayoutRow);
+    t.SetShrinkFloor(printing::kFitFloor);
+    if (tag != 0) {
+        t.SetTag(tag);
+        t.SetAlignment(ui::TextAlignment::Right);
+    }
+}
+
+// The title band, then per product line: the order's head, the product and its barcode.
+report::QRGroup& TPrnZapovedProizv2_frm::BuildOrderHead(int w) {
+    constexpr int row = kLayoutRow;
 
     auto& title = Make<report::QRBand>("TitleBand", &QR, report::BandType::Title);
     title.SetHeight(row + 4);
-    IsoL = label("IsoL", title, "", 0, 2, w);
+    IsoL = AddLabel("IsoL", title, "", 0, 2, w);
     IsoL->SetAlignment(ui::TextAlignment::Right);
 
     // Per product line: the order's head, the product and the recipe's heads.
@@ -152,18 +166,18 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     ui::Font big;
     big.Size = 14;
     big.Bold = true;
-    TitleL = label("TitleL", pack, kOrderTitle, 0, 2, w);
+    TitleL = AddLabel("TitleL", pack, kOrderTitle, 0, 2, w);
     TitleL->SetFont(big);
     TitleL->SetAlignment(ui::TextAlignment::Center);
     int y = row + 10;
-    label("ZDataCap", pack, "Дата", 0, y, 40);
-    ZDataL = label("ZDataL", pack, "", 44, y, 100);
-    label("ZNumCap", pack, "№", 160, y, 20);
-    ZNumL = label("ZNumL", pack, "", 184, y, 120);
-    ZInfoL = label("ZInfoL", pack, "", 310, y, w - 310);
+    AddLabel("ZDataCap", pack, "Дата", 0, y, 40);
+    ZDataL = AddLabel("ZDataL", pack, "", 44, y, 100);
+    AddLabel("ZNumCap", pack, "№", 160, y, 20);
+    ZNumL = AddLabel("ZNumL", pack, "", 184, y, 120);
+    ZInfoL = AddLabel("ZInfoL", pack, "", 310, y, w - 310);
     y += row + 2;
-    label("ZNameCap", pack, "Възложил:", 0, y, 70);
-    ZNameL = label("ZNameL", pack, "", 74, y, w / 2 - 78);
+    AddLabel("ZNameCap", pack, "Възложил:", 0, y, 70);
+    ZNameL = AddLabel("ZNameL", pack, "", 74, y, w / 2 - 78);
     auto& executor = Make<report::QRExpr>("IzpalnitelE", &pack);
     printing::Expr(executor, "'Изпълнител: '+ZRCds.MOL+' - '+ZRCds.MolName", w / 2, y, w / 2, row);
     executor.SetShrinkFloor(printing::kFitFloor);
@@ -179,15 +193,15 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
           std::tuple{"Mrk", "Мярка", unit, 0}, std::tuple{"Kol", "Възл. Кол-во", kol, 99},
           std::tuple{"", "Изпъл. Кол-во", done, 0}, std::tuple{"GodnoDo", "Годно до", date, 0}}) {
         const std::string f = fld;
-        label((f.empty() ? std::string("Done") : f) + "Cap", pack, cap, left, y, width - 4);
+        AddLabel((f.empty() ? std::string("Done") : f) + "Cap", pack, cap, left, y, width - 4);
         if (f.empty())
-            label("DoneL", pack, "..............", left, y + row + 2, width - 4);
+            AddLabel("DoneL", pack, "..............", left, y + row + 2, width - 4);
         else
-            field(f, pack, left, y + row + 2, width - 4, tag);
+            AddField(f, pack, left, y + row + 2, width - 4, tag);
         left += width;
     }
     y += 2 * row + 6;
-    label("RecCap", pack, "По рецепта №:", 0, y, 100);
+    AddLabel("RecCap", pack, "По рецепта №:", 0, y, 100);
     auto& recipe = Make<report::QRExpr>("RecE", &pack);
     printing::Expr(recipe, "ZRCds.RecId+' - '+ZRCds.RecName", 104, y, w - 104, row);
     recipe.SetShrinkFloor(printing::kFitFloor);
@@ -204,23 +218,30 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     auto& stageSpace = Make<report::QRLabel>("StageSpace", &pack);
     printing::Cap(stageSpace, "", 0, y, w / 2 - 4, row);
     y += 50;
-    // The recipe's lines: code, name, unit, by recipe, delivered, used.
+    recipeTop_ = y;
+    return pack;
+}
+
+// The recipe's lines: code, name, unit, by recipe, delivered, used; the group's footer.
+void TPrnZapovedProizv2_frm::BuildRecipeLines(report::QRGroup& pack, int w) {
+    constexpr int row = kLayoutRow;
+    const int y = recipeTop_;
     const int rcode = 110, runit = 50, rkol = 90, rdel = 90, rused = 90;
     const int rname = w - rcode - runit - rkol - rdel - rused;
     auto& detail = Make<report::QRBand>("QRSubDetail1", &QR, report::BandType::Detail);
     detail.SetHeight(row + 4);
-    left = 0;
+    int left = 0;
     for (const auto& [fld, cap, width, tag] :
          {std::tuple{"RMatId", "Шифър", rcode, 0}, std::tuple{"RMatName", "Материал", rname, 0},
           std::tuple{"RMrk", "Мярка", runit, 0}, std::tuple{"RKol", "Кол-во по рец.", rkol, 99},
           std::tuple{"RKol2", "Дост. Кол-во", rdel, 99},
           std::tuple{"", "Влож. Кол-во", rused, 0}}) {
         const std::string f = fld;
-        label((f.empty() ? std::string("Used") : f) + "Cap", pack, cap, left, y, width - 4);
+        AddLabel((f.empty() ? std::string("Used") : f) + "Cap", pack, cap, left, y, width - 4);
         if (f.empty())
-            label("UsedL", detail, "..............", left, 2, width - 4);
+            AddLabel("UsedL", detail, "..............", left, 2, width - 4);
         else
-            field(f, detail, left, 2, width - 4, tag);
+            AddField(f, detail, left, 2, width - 4, tag);
         left += width;
     }
     auto& delivered = Make<report::QRLabel>("DeliveredL", &detail);
@@ -235,16 +256,19 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     printing::Expr(executor2, "'Изпълнител : '+ZRCds.MOL+' - '+ZRCds.MolName", 0, row, w / 2 - 4,
                    row);
     executor2.SetShrinkFloor(printing::kFitFloor);
-    label("PodpisL", footer, "Подпис:............................................", w / 2, row,
-          w / 2);
+    AddLabel("PodpisL", footer, "Подпис:............................................", w / 2, row,
+             w / 2);
 
     auto& summary = Make<report::QRBand>("InstrBand", &QR, report::BandType::Summary);
     summary.SetHeight(row + 6);
     InstrM = &Make<report::QRMemo>("InstrM", &summary);
     InstrM->SetBounds(0, 4, w, row);
     printing::StretchText(*InstrM);
+}
 
-    // The ink mixing's measurements, filled in by hand, and who mixed.
+// The ink mixing's measurements, filled in by hand, and who mixed.
+void TPrnZapovedProizv2_frm::BuildMixBand(int w) {
+    constexpr int row = kLayoutRow;
     auto& mix = Make<report::QRBand>("MixBand", &QR, report::BandType::Summary);
     const int mw = w / 5;
     int my = 4;
@@ -256,25 +280,28 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
           std::array{"Viscosity, Ford Cup No.4", "s", "", "..............", "ASTM D 1200"}}) {
         for (int c = 0; c < 5; ++c)
             if (*row5[static_cast<std::size_t>(c)] != '\0')
-                label("Mix" + std::to_string(my / (row + 4)) + "_" + std::to_string(c), mix,
-                      row5[static_cast<std::size_t>(c)], c * mw, my, mw - 4);
+                AddLabel("Mix" + std::to_string(my / (row + 4)) + "_" + std::to_string(c), mix,
+                         row5[static_cast<std::size_t>(c)], c * mw, my, mw - 4);
         my += row + 4;
     }
     auto& mixer = Make<report::QRExpr>("MixIzpalnitel", &mix);
     printing::Expr(mixer, "'Изпълнител : '+ZRCds.MOL+' - '+ZRCds.MolName", 0, my + row, w / 2 - 4,
                    row);
     mixer.SetShrinkFloor(printing::kFitFloor);
-    label("MixPodpis", mix, "Подпис:............................................", w / 2, my + row,
-          w / 2);
+    AddLabel("MixPodpis", mix, "Подпис:............................................", w / 2,
+             my + row, w / 2);
     mix.SetHeight(my + 2 * row + 6);
     mix.SetEnabled(false);
+}
 
-    // The perforation's control table.
+// The perforation's control table.
+void TPrnZapovedProizv2_frm::BuildPerfoBand(int w) {
+    constexpr int row = kLayoutRow;
     auto& perfo = Make<report::QRBand>("PerfoBand", &QR, report::BandType::Summary);
     const int pw = w - 2 * 120;
-    label("PerfoCap0", perfo, "Параметър за контрол ", 0, 4, pw - 4);
-    label("PerfoCap1", perfo, "Измерено", pw, 4, 116);
-    label("PerfoCap2", perfo, "Оператор", pw + 120, 4, 116);
+    AddLabel("PerfoCap0", perfo, "Параметър за контрол ", 0, 4, pw - 4);
+    AddLabel("PerfoCap1", perfo, "Измерено", pw, 4, 116);
+    AddLabel("PerfoCap2", perfo, "Оператор", pw + 120, 4, 116);
     int py = row + 8;
     int n = 0;
     for (const char* parameter :
@@ -285,29 +312,33 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
           "Distance from bobbin centre to perfo-zone position / Разстояние от центъра на бобината "
           "до перфо-линията [mm]"}) {
         const std::string no = std::to_string(++n);
-        printing::FitText(*label("PerfoParam" + no, perfo, parameter, 0, py, pw - 4), 2);
-        label("PerfoMeasured" + no, perfo, "..............", pw, py, 116);
-        label("PerfoOperator" + no, perfo, "..............", pw + 120, py, 116);
+        printing::FitText(*AddLabel("PerfoParam" + no, perfo, parameter, 0, py, pw - 4), 2);
+        AddLabel("PerfoMeasured" + no, perfo, "..............", pw, py, 116);
+        AddLabel("PerfoOperator" + no, perfo, "..............", pw + 120, py, 116);
         py += printing::LinesHeight(2) + 4;
     }
     perfo.SetHeight(py + 4);
     perfo.SetEnabled(false);
+}
 
-    // The nine numbered boxes and the signatures under the first order; at the foot of each
-    // page of the later stages.
+// The nine numbered boxes and the signatures under the first order; at the foot of each
+// page of the later stages.
+void TPrnZapovedProizv2_frm::BuildBoxes(int w) {
+    constexpr int row = kLayoutRow;
     auto& boxes = Make<report::QRBand>("BoxesBand", &QR, report::BandType::Summary);
     const int box = std::min(40, w / 9 - 8);
     for (int i = 0; i < 9; ++i) {
         auto& shape = Make<report::QRShape>("BoxShape" + std::to_string(i + 1), &boxes);
         shape.SetBounds(i * (w / 9), 6, box, box);
-        label("Box" + std::to_string(i + 1), boxes, std::to_string(i + 1), i * (w / 9) + 2, 8, 14);
+        AddLabel("Box" + std::to_string(i + 1), boxes, std::to_string(i + 1), i * (w / 9) + 2, 8,
+                 14);
     }
     const auto signatures = [&](report::QRBand& band, const std::string& prefix, int top) {
-        label(prefix + "Prepared", band, " Изготвил /  Prepared by :", 0, top, w / 2 - 4);
-        label(prefix + "Operator", band, "Оператор / Operator:", w / 2, top, w / 2);
-        label(prefix + "Leader", band, "Началник смяна / Shift leader:", 0, top + row + 8,
-              w / 2 - 4);
-        label(prefix + "Date", band, "Дата / Date:", w / 2, top + row + 8, w / 2);
+        AddLabel(prefix + "Prepared", band, " Изготвил /  Prepared by :", 0, top, w / 2 - 4);
+        AddLabel(prefix + "Operator", band, "Оператор / Operator:", w / 2, top, w / 2);
+        AddLabel(prefix + "Leader", band, "Началник смяна / Shift leader:", 0, top + row + 8,
+                 w / 2 - 4);
+        AddLabel(prefix + "Date", band, "Дата / Date:", w / 2, top + row + 8, w / 2);
         band.SetHeight(top + 2 * row + 14);
     };
     signatures(boxes, "Sign", box + 16);
@@ -315,9 +346,6 @@ TPrnZapovedProizv2_frm::TPrnZapovedProizv2_frm(ui::Component* owner)
     auto& signFooter = Make<report::QRBand>("SignFooter", &QR, report::BandType::PageFooter);
     signatures(signFooter, "FootSign", 4);
     signFooter.SetEnabled(false);
-
-    AddLayoutPageFooter(*this, QR);
-    ShowSecondUnit(false);
 }
 
 void TPrnZapovedProizv2_frm::ShowSecondUnit(bool on) {

@@ -80,7 +80,17 @@ public:
     report::QRMemo* InstrM = nullptr;
 
 private:
-    int reelTop_ = 0; // where the flexible packaging's captions go in the order's head
+    report::QRLabel* AddLabel(const std::string& name, report::QRBand& band,
+                              const std::string& caption, int left, int top, int width);
+    void AddField(const std::string& name, report::QRBand& band, int left, int top, int width,
+                  int tag);
+    report::QRGroup& BuildOrderHead(int w);
+    void BuildRecipeLines(report::QRGroup& pack, int w);
+    void BuildMixBand(int w);
+    void BuildPerfoBand(int w);
+    void BuildBoxes(int w);
+    int reelTop_ = 0;   // where the flexible packaging's captions go in the order's head
+    int recipeTop_ = 0; // where the recipe's captions go in the order's head
 };
 
 // One pallet label of an order line.

@@ -2,6 +2,7 @@
 #include "analysis/trade/OrdersGroupings.h"
 
 #include <array>
+#include <map>
 #include <unordered_map>
 
 #include "platform/core/Error.h"
@@ -215,6 +216,165 @@ std::string OrdersTitleWord(int index) {
     return kOrdersTitleWords[index];
 }
 
+namespace {
+
+// The levels that are their keys, the sums and a grouping (by the grouping's index).
+struct OrdersPlainLevel {
+    const char* Keys;
+    std::vector<std::string> GroupBy;
+    const char* After = nullptr; // keys after the sums
+};
+
+const std::map<int, OrdersPlainLevel>& OrdersPlainLevels() {
+    static const std::map<int, OrdersPlainLevel> levels = {
+        {1,
+         {"NCust as ID_Klient,min(ImeKlient) as Ime_Klient, min(ImeKlGr) as GrupaKl", {"NCust"}}},
+        {2, {"KlGr as ID_Gr, min(ImeKlGr) as GrupaKl", {"KlGr"}}},
+        {4,
+         {"Skl as ID_Sklad,min(ImeSkld)as ImeSklad",
+          {"Skl"},
+          "Cast(Max(Color_Skl) as integer) as NevColor"}},
+        {5, {"IDDost as ID_Dostavcik,Min(ImeDost)as Ime_Dostavcik", {"IDDost"}}},
+        {6, {"MatGr as Gr, Min(ImeMatCh) as Ime_Gr", {"MatGr"}}},
+        {7,
+         {"MatGr as Gr, MatGrCh as GrCh,Min(ImeMatCh) as Ime_Gr, Min(ImeMatChGr) as Ime_GrCh",
+          {"MatGr", "MatGrCh"}}},
+        {8,
+         {"MatGr as Gr, MatGrCh as GrCh, MatGrChCh as GrChCh, Min(ImeMatCh) as Ime_Gr, "
+          "Min(ImeMatChGr) as Ime_GrCh, Min(ImeMatChGrGr) as Ime_GrChCh",
+          {"MatGr", "MatGrCh", "MatGrChCh"}}},
+        {9,
+         {"KlGr as ID_Gr,KlSubGr as SGR_Klient, min(ImeKlSubGr) as Ime_SGr_Klient",
+          {"KlGr", "KlSubGr"}}},
+        {10, {"ImeKlDuma as GrKlDuma", {"ImeKlDuma"}}},
+        {11,
+         {"NCust as ID_Klient,min(ImeKlient) as Ime_Klient,IDPod, Min(Ime_Pod) as Ime_Pod",
+          {"NCust", "IDPod"}}},
+        {12, {"Sity2 as Sity", {"Sity2"}}},
+        {13, {"ID_Strana as ID_Strana,Min(Ime_Strana) as Ime_Strana", {"ID_Strana", "Ime_Strana"}}},
+        {14, {"DataDost as DataEksp", {"DataDost"}}},
+        {15,
+         {"NCust as ID_Klient,min(ImeKlient) as Ime_Klient,St as ID_Mat,min(ImeMat)as Stoka",
+          {"NCust", "St"}}},
+        {16,
+         {"NCust as ID_Klient,min(ImeKlient) as Ime_Klient,MatGr as Gr, MatGrCh as "
+          "GrCh,Min(ImeMatCh) as Ime_Gr, Min(ImeMatChGr) as Ime_GrCh",
+          {"NCust", "MatGr", "MatGrCh"}}},
+        {17, {"ID_Color as IdColor, Min(Ime_Color) as Color", {"ID_Color", "Ime_Color"}}},
+    };
+    return levels;
+}
+
+// 0: by order document, with its invoice and print states.
+void OrdersDocumentLevel(LevelQuery& q, const Items& sums, bool customer) {
+    Items& s = q.Select;
+    auto keys = [&](const std::string& list) { OrdersAdd(s, OrdersParse(list)); };
+    keys("min(Ndoc) as NDoc,Min(Data) as Data,Max(DataDost) as DataEksp,Max(DataPriKl) as "
+         "DataPriKl, Min(NCust) as ID_Klient,min(ImeKlient)as Ime_Klient");
+    OrdersAdd(s, sums);
+    keys(customer ? "Max(PoFakt) as PoFakt ,Sar1 ,Sar2,Min(PPC_Nom) as PPC_Nom,Min(VidqnoD) "
+                    "as VidqnoD,  Min(PecatD) as PecatD,  Cast(Max(Color) as integer) as "
+                    "NevColor"
+                  : "Max(PoFakt) as PoFakt ,Sar1 ,Sar2,Min(VidqnoD) as VidqnoD,  Min(PecatD) "
+                    "as PecatD,Min(VIDPOTD) As Spot, Min(VIDPOTIMED) as PotPecat, "
+                    "Cast(Max(Color) as integer) as NevColor");
+    q.GroupBy = {"Sar1", "Sar2"};
+}
+
+// 3: by goods, with the quantities, the prices and the stock.
+void OrdersGoodsLevel(LevelQuery& q, const OrdersLevelOptions& o) {
+    Items& s = q.Select;
+    auto keys = [&](const std::string& list) { OrdersAdd(s, OrdersParse(list)); };
+    const std::string kol = o.Org ? "OrgKol" : "ZKol", st = o.Org ? "OrgSt" : "ZSt";
+    keys("St as ID_Mat,min(ImeMat)as Stoka, Min(ImeMatCh) as Ime_Gr, Min(ImeMatChGr) as "
+         "Ime_GrCh, Min(ImeMatChGrGR) as Ime_GrChCh, min(ImeMqrka) as Mqrka");
+    s.push_back({"sum(" + kol + ")", "ZKol"});
+    s.push_back({"sum(DKol)", "DKol"});
+    s.push_back({"sum(" + kol + "-DKol)", "Ostatyk"});
+    s.push_back({"case when Avg(" + kol + ")=0 then 0 else avg(" + st + ")/avg(" + kol + ") end",
+                 "EdCena"});
+    s.push_back({"sum(" + st + "*ValKurs)", "ZStoin"});
+    s.push_back({"sum(DSt*ValKurs)", "DStoin"});
+    keys("Min(ImeDost)as Ime_Dostavcik , Min(ID_Color) as IDColor, Min(Ime_Color) as Color");
+    if (o.Availability) {
+        // The stock comes in once the rows are read (JoinOrdersStock).
+        s.push_back({"Sum(ZaProizvodstvo)", "ZaProizvodstvo"});
+        s.push_back({"CAST(NULL AS REAL)", "Nalicnost"});
+        s.push_back({"0.0", "Svobodno"});
+    } else {
+        s.push_back({"Sum(ZaProizvodstvo)", "ZaProizvodstvo"});
+        s.push_back({"sum(ZaProizvodstvo)-Sum(ZKol-DKol)", "Svobodno"});
+    }
+    s.push_back({"Sum(ZSt*To4ki)", "Tochki"});
+    if (o.Perfo)
+        s.push_back({"Min(PERFO)", "PERFO"});
+    if (o.Damas)
+        s.push_back({"Min(PERFO)", "Damas"});
+    q.GroupBy = {"St"};
+    q.Conditions.push_back("SM LIKE '30%'");
+    if (!o.CodeLike.empty()) {
+        q.Conditions.push_back("St LIKE :CodeLike");
+        q.ConditionParams.emplace_back("CodeLike", data::Value(o.CodeLike));
+    } else if (!o.TextLike.empty()) {
+        q.Conditions.push_back("ImeMat LIKE :TextLike");
+        q.ConditionParams.emplace_back("TextLike", data::Value(o.TextLike));
+    }
+}
+
+// 18: the printing lines of each order.
+void OrdersPrintingLevel(LevelQuery& q) {
+    Items& s = q.Select;
+    auto keys = [&](const std::string& list) { OrdersAdd(s, OrdersParse(list)); };
+    keys("min(Ndoc) as NDoc,Min(Data) as Data,Max(DataDost) as DataEksp,Max(DataPriKl) as "
+         "DataPriKl,min(ImeKlient)as Ime_Klient,St as ID_Mat,min(ImeMat)as Stoka, "
+         "Min(PrnMet) as PrintingMeters, sum(ZKol) as ZKol,Min(Perfo) as "
+         "Perfo,Min(BobbinW) as BobbinW,Min(BobbinL) as BobbinL,Min(AltKod) as "
+         "AltKod,Min(NDostPotr) as NDostPotr");
+    q.GroupBy = {"Sar1", "Sar2", "St"};
+    q.DefaultOrder = {"Data"};
+}
+
+// 19: each order's lines with their prices.
+void OrdersLineLevel(LevelQuery& q, const OrdersLevelOptions& o) {
+    Items& s = q.Select;
+    auto keys = [&](const std::string& list) { OrdersAdd(s, OrdersParse(list)); };
+    keys("min(Ndoc) as NDoc,Min(Data) as Data,Sar1,Sar2, Min(NCust) as "
+         "ID_Klient,min(ImeKlient)as Ime_Klient, min(Sity) as Sity,Min(PPC_Nom) as "
+         "NZaqvkaKl,St as ID_Mat,min(ImeMat)as Stoka, Min(ImeMatCh) as Ime_Gr, "
+         "Min(ImeMatChGr) as Ime_GrCh, Min(ImeMatChGrGR) as Ime_GrChCh, min(ImeMqrka) as "
+         "Mqrka, sum(ZKol) as ZKol, sum(DKol) as DKol, sum(ZKol-DKol) as Ostatyk, case when "
+         "Avg(ZKol)=0 then 0 else avg(ZSt)/avg(ZKol) end as EdCena,avg(EdCena_Org) as "
+         "EdCena_Org,avg(PrOtstypka) as PrOtstypka, sum(ZSt*ValKurs) as ZStoin, "
+         "sum(DSt*ValKurs) as DStoin,Max(DataDost) as DataEksp,Max(DataPriKl) as "
+         "DataPriKl, Max(KodKl) as KodKl");
+    if (o.Perfo)
+        s.push_back({"Min(PERFO)", "PERFO"});
+    if (o.Damas) {
+        s.push_back({"Min(PERFO)", "Damas"});
+        s.push_back({"Sum(ORGKOL)", "NalDamas"});
+    }
+    q.GroupBy = {"Sar1", "Sar2", "St"};
+}
+
+// 20: the orders by date.
+void OrdersByDateLevel(LevelQuery& q, const Items& sums, bool customer) {
+    Items& s = q.Select;
+    auto keys = [&](const std::string& list) { OrdersAdd(s, OrdersParse(list)); };
+    keys("Min(Data) as Data,min(Ndoc) as NDoc");
+    if (customer)
+        keys("Min(PPC_Nom) as NZaqvkaKl");
+    keys("Min(NCust) as ID_Klient,min(ImeKlient)as Ime_Klient, Min(Ime_Pod) as "
+         "Ime_Pod,Max(DataDost) as DataEksp,Max(DataPriKl) as DataPriKl");
+    OrdersAdd(s, sums);
+    keys(customer ? "Max(PoFakt) as PoFakt ,Sar1 ,Sar2"
+                  : "Max(PoFakt) as PoFakt ,Sar1 ,Sar2,Min(VidqnoD) as VidqnoD,  "
+                    "Min(PecatD) as PecatD,  Cast(Max(Color) as integer) as NevColor");
+    q.GroupBy = {"Sar1", "Sar2"};
+    q.OrderBy = {{"NDoc", true}};
+}
+
+} // namespace
+
 LevelQuery BuildOrdersLevelQuery(int index, const OrdersLevelOptions& o) {
     OrdersCheckIndex(index);
     LevelQuery q;
@@ -224,179 +384,28 @@ LevelQuery BuildOrdersLevelQuery(int index, const OrdersLevelOptions& o) {
     const bool customer = o.Vid != 2;
     const Items sums = OrdersSums(o.Org && index != 18 && index != 19);
     auto keys = [&](const std::string& list) { OrdersAdd(s, OrdersParse(list)); };
+    if (const auto plain = OrdersPlainLevels().find(index); plain != OrdersPlainLevels().end()) {
+        keys(plain->second.Keys);
+        OrdersAdd(s, sums);
+        if (plain->second.After != nullptr)
+            keys(plain->second.After);
+        q.GroupBy = plain->second.GroupBy;
+    }
     switch (index) {
     case 0:
-        keys("min(Ndoc) as NDoc,Min(Data) as Data,Max(DataDost) as DataEksp,Max(DataPriKl) as "
-             "DataPriKl, Min(NCust) as ID_Klient,min(ImeKlient)as Ime_Klient");
-        OrdersAdd(s, sums);
-        keys(customer ? "Max(PoFakt) as PoFakt ,Sar1 ,Sar2,Min(PPC_Nom) as PPC_Nom,Min(VidqnoD) "
-                        "as VidqnoD,  Min(PecatD) as PecatD,  Cast(Max(Color) as integer) as "
-                        "NevColor"
-                      : "Max(PoFakt) as PoFakt ,Sar1 ,Sar2,Min(VidqnoD) as VidqnoD,  Min(PecatD) "
-                        "as PecatD,Min(VIDPOTD) As Spot, Min(VIDPOTIMED) as PotPecat, "
-                        "Cast(Max(Color) as integer) as NevColor");
-        q.GroupBy = {"Sar1", "Sar2"};
+        OrdersDocumentLevel(q, sums, customer);
         break;
-    case 1:
-        keys("NCust as ID_Klient,min(ImeKlient) as Ime_Klient, min(ImeKlGr) as GrupaKl");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"NCust"};
-        break;
-    case 2:
-        keys("KlGr as ID_Gr, min(ImeKlGr) as GrupaKl");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"KlGr"};
-        break;
-    case 3: {
-        const std::string kol = o.Org ? "OrgKol" : "ZKol", st = o.Org ? "OrgSt" : "ZSt";
-        keys("St as ID_Mat,min(ImeMat)as Stoka, Min(ImeMatCh) as Ime_Gr, Min(ImeMatChGr) as "
-             "Ime_GrCh, Min(ImeMatChGrGR) as Ime_GrChCh, min(ImeMqrka) as Mqrka");
-        s.push_back({"sum(" + kol + ")", "ZKol"});
-        s.push_back({"sum(DKol)", "DKol"});
-        s.push_back({"sum(" + kol + "-DKol)", "Ostatyk"});
-        s.push_back(
-            {"case when Avg(" + kol + ")=0 then 0 else avg(" + st + ")/avg(" + kol + ") end",
-             "EdCena"});
-        s.push_back({"sum(" + st + "*ValKurs)", "ZStoin"});
-        s.push_back({"sum(DSt*ValKurs)", "DStoin"});
-        keys("Min(ImeDost)as Ime_Dostavcik , Min(ID_Color) as IDColor, Min(Ime_Color) as Color");
-        if (o.Availability) {
-            // The stock comes in once the rows are read (JoinOrdersStock).
-            s.push_back({"Sum(ZaProizvodstvo)", "ZaProizvodstvo"});
-            s.push_back({"CAST(NULL AS REAL)", "Nalicnost"});
-            s.push_back({"0.0", "Svobodno"});
-        } else {
-            s.push_back({"Sum(ZaProizvodstvo)", "ZaProizvodstvo"});
-            s.push_back({"sum(ZaProizvodstvo)-Sum(ZKol-DKol)", "Svobodno"});
-        }
-        s.push_back({"Sum(ZSt*To4ki)", "Tochki"});
-        if (o.Perfo)
-            s.push_back({"Min(PERFO)", "PERFO"});
-        if (o.Damas)
-            s.push_back({"Min(PERFO)", "Damas"});
-        q.GroupBy = {"St"};
-        q.Conditions.push_back("SM LIKE '30%'");
-        if (!o.CodeLike.empty()) {
-            q.Conditions.push_back("St LIKE :CodeLike");
-            q.ConditionParams.emplace_back("CodeLike", data::Value(o.CodeLike));
-        } else if (!o.TextLike.empty()) {
-            q.Conditions.push_back("ImeMat LIKE :TextLike");
-            q.ConditionParams.emplace_back("TextLike", data::Value(o.TextLike));
-        }
-        break;
-    }
-    case 4:
-        keys("Skl as ID_Sklad,min(ImeSkld)as ImeSklad");
-        OrdersAdd(s, sums);
-        keys("Cast(Max(Color_Skl) as integer) as NevColor");
-        q.GroupBy = {"Skl"};
-        break;
-    case 5:
-        keys("IDDost as ID_Dostavcik,Min(ImeDost)as Ime_Dostavcik");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"IDDost"};
-        break;
-    case 6:
-        keys("MatGr as Gr, Min(ImeMatCh) as Ime_Gr");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"MatGr"};
-        break;
-    case 7:
-        keys("MatGr as Gr, MatGrCh as GrCh,Min(ImeMatCh) as Ime_Gr, Min(ImeMatChGr) as Ime_GrCh");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"MatGr", "MatGrCh"};
-        break;
-    case 8:
-        keys("MatGr as Gr, MatGrCh as GrCh, MatGrChCh as GrChCh, Min(ImeMatCh) as Ime_Gr, "
-             "Min(ImeMatChGr) as Ime_GrCh, Min(ImeMatChGrGr) as Ime_GrChCh");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"MatGr", "MatGrCh", "MatGrChCh"};
-        break;
-    case 9:
-        keys("KlGr as ID_Gr,KlSubGr as SGR_Klient, min(ImeKlSubGr) as Ime_SGr_Klient");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"KlGr", "KlSubGr"};
-        break;
-    case 10:
-        keys("ImeKlDuma as GrKlDuma");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"ImeKlDuma"};
-        break;
-    case 11:
-        keys("NCust as ID_Klient,min(ImeKlient) as Ime_Klient,IDPod, Min(Ime_Pod) as Ime_Pod");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"NCust", "IDPod"};
-        break;
-    case 12:
-        keys("Sity2 as Sity");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"Sity2"};
-        break;
-    case 13:
-        keys("ID_Strana as ID_Strana,Min(Ime_Strana) as Ime_Strana");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"ID_Strana", "Ime_Strana"};
-        break;
-    case 14:
-        keys("DataDost as DataEksp");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"DataDost"};
-        break;
-    case 15:
-        keys("NCust as ID_Klient,min(ImeKlient) as Ime_Klient,St as ID_Mat,min(ImeMat)as Stoka");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"NCust", "St"};
-        break;
-    case 16:
-        keys("NCust as ID_Klient,min(ImeKlient) as Ime_Klient,MatGr as Gr, MatGrCh as "
-             "GrCh,Min(ImeMatCh) as Ime_Gr, Min(ImeMatChGr) as Ime_GrCh");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"NCust", "MatGr", "MatGrCh"};
-        break;
-    case 17:
-        keys("ID_Color as IdColor, Min(Ime_Color) as Color");
-        OrdersAdd(s, sums);
-        q.GroupBy = {"ID_Color", "Ime_Color"};
+    case 3:
+        OrdersGoodsLevel(q, o);
         break;
     case 18:
-        keys("min(Ndoc) as NDoc,Min(Data) as Data,Max(DataDost) as DataEksp,Max(DataPriKl) as "
-             "DataPriKl,min(ImeKlient)as Ime_Klient,St as ID_Mat,min(ImeMat)as Stoka, "
-             "Min(PrnMet) as PrintingMeters, sum(ZKol) as ZKol,Min(Perfo) as "
-             "Perfo,Min(BobbinW) as BobbinW,Min(BobbinL) as BobbinL,Min(AltKod) as "
-             "AltKod,Min(NDostPotr) as NDostPotr");
-        q.GroupBy = {"Sar1", "Sar2", "St"};
-        q.DefaultOrder = {"Data"};
+        OrdersPrintingLevel(q);
         break;
     case 19:
-        keys("min(Ndoc) as NDoc,Min(Data) as Data,Sar1,Sar2, Min(NCust) as "
-             "ID_Klient,min(ImeKlient)as Ime_Klient, min(Sity) as Sity,Min(PPC_Nom) as "
-             "NZaqvkaKl,St as ID_Mat,min(ImeMat)as Stoka, Min(ImeMatCh) as Ime_Gr, "
-             "Min(ImeMatChGr) as Ime_GrCh, Min(ImeMatChGrGR) as Ime_GrChCh, min(ImeMqrka) as "
-             "Mqrka, sum(ZKol) as ZKol, sum(DKol) as DKol, sum(ZKol-DKol) as Ostatyk, case when "
-             "Avg(ZKol)=0 then 0 else avg(ZSt)/avg(ZKol) end as EdCena,avg(EdCena_Org) as "
-             "EdCena_Org,avg(PrOtstypka) as PrOtstypka, sum(ZSt*ValKurs) as ZStoin, "
-             "sum(DSt*ValKurs) as DStoin,Max(DataDost) as DataEksp,Max(DataPriKl) as "
-             "DataPriKl, Max(KodKl) as KodKl");
-        if (o.Perfo)
-            s.push_back({"Min(PERFO)", "PERFO"});
-        if (o.Damas) {
-            s.push_back({"Min(PERFO)", "Damas"});
-            s.push_back({"Sum(ORGKOL)", "NalDamas"});
-        }
-        q.GroupBy = {"Sar1", "Sar2", "St"};
+        OrdersLineLevel(q, o);
         break;
     case 20:
-        keys("Min(Data) as Data,min(Ndoc) as NDoc");
-        if (customer)
-            keys("Min(PPC_Nom) as NZaqvkaKl");
-        keys("Min(NCust) as ID_Klient,min(ImeKlient)as Ime_Klient, Min(Ime_Pod) as "
-             "Ime_Pod,Max(DataDost) as DataEksp,Max(DataPriKl) as DataPriKl");
-        OrdersAdd(s, sums);
-        keys(customer ? "Max(PoFakt) as PoFakt ,Sar1 ,Sar2"
-                      : "Max(PoFakt) as PoFakt ,Sar1 ,Sar2,Min(VidqnoD) as VidqnoD,  "
-                        "Min(PecatD) as PecatD,  Cast(Max(Color) as integer) as NevColor");
-        q.GroupBy = {"Sar1", "Sar2"};
-        q.OrderBy = {{"NDoc", true}};
+        OrdersByDateLevel(q, sums, customer);
         break;
     default:
         break;

@@ -157,29 +157,21 @@ void LoadTaxRates(data::Session& db, DepreciationCaches& caches, int year,
         throw core::Error(std::string(kNoTaxRatesPrefix) + std::to_string(year) + " година");
 }
 
-} // namespace
+struct TaxPlanContext {
+    const TaxPlanParams& p;
+    bool realDates;
+    const AssetYearBalances& book;
+    const std::array<double, kTaxGroups + 1>& rates;
+    DepreciationCaches& caches;
+    int decimals;
+};
 
-std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const TaxPlanParams& p,
-                                                        int* rateReads) {
-    const int y = p.Godina;
-    TaxCheckYear(y);
-    if (p.Mesec < 1 || p.Mesec > 12)
-        throw core::Error("Невалиден месец: " + std::to_string(p.Mesec));
-    DepreciationCaches caches;
-    std::array<double, kTaxGroups + 1> rates{};
-    LoadTaxRates(db, caches, y, rates);
-    if (rateReads)
-        *rateReads = caches.Statements();
-    const int decimals = ledger::ReadDecimals(db).Amount;
-    const auto R = [decimals](double x) { return RoundUpToDecimals(x, decimals); };
-    const bool realDates = AssetReportSetting(db, 4, 901, 779, 4, nullptr);
-    std::string firm;
-    const bool byFirm = AssetReportSetting(db, 4, 802, 881, 100, nullptr);
-    if (byFirm)
-        AssetReportSetting(db, 4, 802, 880, 809, &firm);
-    const std::vector<TaxAsset> assets = ReadTaxAssets(db, y, core::Trim(p.Account), firm, byFirm);
-    const AssetYearBalances book(db, y);
+struct TaxPlanReserve {
+    std::string Account, Balance, Inv;
+    int Month = 12;
+};
 
+std::vector<TaxColumn> TaxPlanColumns() {
     std::vector<TaxColumn> cols = {{"Ime", kTS},       {"INV_N", kTS},     {"SMName", kTS},
                                    {"Grupa", kTS},     {"GrupaName", kTS}, {"PodGrupa", kTS},
                                    {"Dan_gr", kTI},    {"PRSmetka", kTS},  {"Smetka", kTS},
@@ -195,147 +187,205 @@ std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const
     cols.push_back({"DAP_DSC", kTS});
     cols.push_back({"PRezerv", kTF});
     cols.push_back({"Greshka", kTI});
-    auto t = MakeTaxTable(cols);
+    return cols;
+}
 
-    struct Reserve {
-        std::string Account, Balance, Inv;
-        int Month = 12;
+// The year's quotas of one asset as its row's values; false when the filters leave it out.
+// oy takes the year it was written off in.
+bool TaxPlanAssetRow(const TaxPlanContext& c, const TaxAsset& a, std::vector<data::Value>& v,
+                     int& oy) {
+    const int y = c.p.Godina;
+    const int decimals = c.decimals;
+    const auto R = [decimals](double x) { return RoundUpToDecimals(x, decimals); };
+    std::string dsc;
+    int greshka = 0;
+    int e = 13;
+    bool writtenOff = false, writtenBefore = false;
+    core::DateTime pv = a.DataPV ? *a.DataPV : core::EncodeDate(y, 12, 31);
+    bool real = false;
+    if (c.realDates && a.RealDatePV) {
+        pv = *a.RealDatePV;
+        real = true;
+    }
+    const auto pvd = core::DecodeDate(pv);
+    const int pvy = pvd.year, pvm = pvd.month;
+    if (a.DataOTP) {
+        const auto od = core::DecodeDate(*a.DataOTP);
+        oy = od.year;
+        if (oy <= y) {
+            e = od.month;
+            writtenOff = true;
+            writtenBefore = oy < y;
+        }
+    }
+    double pStoin = 0, otchKG = 0;
+    if (c.book.Has(2, a.Bal_smetka, a.INV_N)) {
+        if (pvy != y || real)
+            pStoin = c.book.Through(0, 2, a.Bal_smetka, a.INV_N);
+        otchKG = c.book.Through(12, 2, a.Bal_smetka, a.INV_N);
+    } else if (pvy != y || real) {
+        otchKG = a.PStoin;
+    }
+    const double rate = TaxGroupRate(c.rates, a.DanGrupa);
+    double w = a.PStoin;
+    const double k0 = a.Amort;
+    TD_Activ engine(a.INV_N, pv);
+    engine.Caches = &c.caches;
+    engine.AmountDecimals = c.decimals;
+    engine.PStoin = w;
+    engine.NabrAmortDan = k0;
+    engine.SetDanProcent(rate);
+    engine.DanGrupa = a.DanGrupa;
+    double k = 0;
+    try {
+        if (pvy == y) {
+            engine.CalcNabrAmort(y);
+            k = real ? k0 : 0;
+        } else {
+            k = engine.CalcNabrAmort(y);
+        }
+    } catch (const core::Error&) {
+        greshka = kTaxRowEngineFailed;
+    }
+    w += engine.PStUv;
+    double otc = w;
+    const double ngAm = R(k);
+    const double ngBal = R(w - R(k));
+    double done = R(k);
+    double q = 0;
+    if (rate != 0)
+        q = R(R(rate * w / 100) / 12);
+    const double limit = a.Likvid != 0 ? w - a.Likvid : w;
+    double total = 0;
+    std::array<double, 12> months{};
+    const auto increase = [&](int j) {
+        const double mj = a.M[static_cast<std::size_t>(j - 1)];
+        if (mj == 0)
+            return;
+        dsc = a.DapDsc;
+        w += mj;
+        q = rate * w / 100 / 12;
+        otc += mj;
     };
-    std::vector<Reserve> reserves; // parallel to the rows appended
+    if (pvy == y) {
+        for (int j = 1; j <= 12; ++j) {
+            if (j <= pvm || j >= e)
+                continue;
+            if (done + q >= limit)
+                q = limit - done;
+            increase(j);
+            months[static_cast<std::size_t>(j - 1)] = q;
+            done += q;
+            total += q;
+        }
+    } else if (!writtenBefore) {
+        for (int j = 1; j <= 12; ++j) {
+            const double rest = w - k - total;
+            increase(j);
+            if (rest > 0 && j < e) {
+                const double mj = std::min(q, rest);
+                months[static_cast<std::size_t>(j - 1)] = mj;
+                total += mj;
+            }
+        }
+    }
+    const double end = R(k) + total;
+    double kgAm = end, kgBal = w - end;
+    if (writtenBefore) {
+        kgAm = kgBal = 0;
+    } else if (writtenOff) {
+        kgAm = 0;
+        kgBal = otchKG;
+    }
+    if (c.p.WithoutWrittenOff && writtenBefore)
+        return false;
+    if (c.p.WithoutZero && pvy < y && R(otc) == R(ngAm))
+        return false;
+    v = {a.Ime,
+         a.INV_N,
+         a.SmName,
+         a.Gr,
+         a.GrName,
+         a.GrGr,
+         a.DanGrupa,
+         a.RezSmetka,
+         a.Bal_smetka,
+         TaxDateText(a.DataPV),
+         TaxDateText(a.DataOTP),
+         pStoin,
+         otchKG,
+         otc,
+         ngAm,
+         ngBal,
+         rate};
+    for (double m : months)
+        v.emplace_back(m);
+    v.emplace_back(q);
+    v.emplace_back(total);
+    v.emplace_back(kgAm);
+    v.emplace_back(kgBal);
+    v.emplace_back(dsc);
+    v.emplace_back(0.0);
+    v.emplace_back(greshka);
+    return true;
+}
+
+// The revaluation reserves of the rows, read at the month each row stops at.
+void AddReserves(data::Session& db, int y, data::MemTable& t,
+                 const std::vector<TaxPlanReserve>& reserves,
+                 const std::set<std::string>& reserveAccounts) {
+    if (!reserveAccounts.empty()) {
+        const AssetYearBalances reserveBook(
+            db, y, AssetYearBalances::Turnover::Net,
+            std::vector<std::string>(reserveAccounts.begin(), reserveAccounts.end()));
+        std::size_t i = 0;
+        for (t.First(); !t.Eof(); t.Next(), ++i) {
+            const TaxPlanReserve& r = reserves[i];
+            if (r.Account.empty())
+                continue;
+            const double sum = reserveBook.Through(r.Month, 3, r.Account, r.Balance, r.Inv);
+            if (!IsZero(sum)) {
+                t.Edit();
+                t.FieldByName("PRezerv").SetAsFloat(-sum);
+                t.Post();
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const TaxPlanParams& p,
+                                                        int* rateReads) {
+    const int y = p.Godina;
+    TaxCheckYear(y);
+    if (p.Mesec < 1 || p.Mesec > 12)
+        throw core::Error("Невалиден месец: " + std::to_string(p.Mesec));
+    DepreciationCaches caches;
+    std::array<double, kTaxGroups + 1> rates{};
+    LoadTaxRates(db, caches, y, rates);
+    if (rateReads)
+        *rateReads = caches.Statements();
+    const int decimals = ledger::ReadDecimals(db).Amount;
+    const bool realDates = AssetReportSetting(db, 4, 901, 779, 4, nullptr);
+    std::string firm;
+    const bool byFirm = AssetReportSetting(db, 4, 802, 881, 100, nullptr);
+    if (byFirm)
+        AssetReportSetting(db, 4, 802, 880, 809, &firm);
+    const std::vector<TaxAsset> assets = ReadTaxAssets(db, y, core::Trim(p.Account), firm, byFirm);
+    const AssetYearBalances book(db, y);
+
+    auto t = MakeTaxTable(TaxPlanColumns());
+    const TaxPlanContext context{p, realDates, book, rates, caches, decimals};
+
+    std::vector<TaxPlanReserve> reserves; // parallel to the rows appended
     std::set<std::string> reserveAccounts;
     for (const TaxAsset& a : assets) {
         std::vector<data::Value> v;
-        std::string dsc;
-        int greshka = 0;
-        int oy = 0, e = 13;
-        bool writtenOff = false, writtenBefore = false;
+        int oy = 0;
         try {
-            core::DateTime pv = a.DataPV ? *a.DataPV : core::EncodeDate(y, 12, 31);
-            bool real = false;
-            if (realDates && a.RealDatePV) {
-                pv = *a.RealDatePV;
-                real = true;
-            }
-            const auto pvd = core::DecodeDate(pv);
-            const int pvy = pvd.year, pvm = pvd.month;
-            if (a.DataOTP) {
-                const auto od = core::DecodeDate(*a.DataOTP);
-                oy = od.year;
-                if (oy <= y) {
-                    e = od.month;
-                    writtenOff = true;
-                    writtenBefore = oy < y;
-                }
-            }
-            double pStoin = 0, otchKG = 0;
-            if (book.Has(2, a.Bal_smetka, a.INV_N)) {
-                if (pvy != y || real)
-                    pStoin = book.Through(0, 2, a.Bal_smetka, a.INV_N);
-                otchKG = book.Through(12, 2, a.Bal_smetka, a.INV_N);
-            } else if (pvy != y || real) {
-                otchKG = a.PStoin;
-            }
-            const double rate = TaxGroupRate(rates, a.DanGrupa);
-            double w = a.PStoin;
-            const double k0 = a.Amort;
-            TD_Activ engine(a.INV_N, pv);
-            engine.Caches = &caches;
-            engine.AmountDecimals = decimals;
-            engine.PStoin = w;
-            engine.NabrAmortDan = k0;
-            engine.SetDanProcent(rate);
-            engine.DanGrupa = a.DanGrupa;
-            double k = 0;
-            try {
-                if (pvy == y) {
-                    engine.CalcNabrAmort(y);
-                    k = real ? k0 : 0;
-                } else {
-                    k = engine.CalcNabrAmort(y);
-                }
-            } catch (const core::Error&) {
-                greshka = kTaxRowEngineFailed;
-            }
-            w += engine.PStUv;
-            double otc = w;
-            const double ngAm = R(k);
-            const double ngBal = R(w - R(k));
-            double c = R(k);
-            double q = 0;
-            if (rate != 0)
-                q = R(R(rate * w / 100) / 12);
-            const double limit = a.Likvid != 0 ? w - a.Likvid : w;
-            double total = 0;
-            std::array<double, 12> months{};
-            const auto increase = [&](int j) {
-                const double mj = a.M[static_cast<std::size_t>(j - 1)];
-                if (mj == 0)
-                    return;
-                dsc = a.DapDsc;
-                w += mj;
-                q = rate * w / 100 / 12;
-                otc += mj;
-            };
-            if (pvy == y) {
-                for (int j = 1; j <= 12; ++j) {
-                    if (j <= pvm || j >= e)
-                        continue;
-                    if (c + q >= limit)
-                        q = limit - c;
-                    increase(j);
-                    months[static_cast<std::size_t>(j - 1)] = q;
-                    c += q;
-                    total += q;
-                }
-            } else if (!writtenBefore) {
-                for (int j = 1; j <= 12; ++j) {
-                    const double rest = w - k - total;
-                    increase(j);
-                    if (rest > 0 && j < e) {
-                        const double mj = std::min(q, rest);
-                        months[static_cast<std::size_t>(j - 1)] = mj;
-                        total += mj;
-                    }
-                }
-            }
-            const double end = R(k) + total;
-            double kgAm = end, kgBal = w - end;
-            if (writtenBefore) {
-                kgAm = kgBal = 0;
-            } else if (writtenOff) {
-                kgAm = 0;
-                kgBal = otchKG;
-            }
-            if (p.WithoutWrittenOff && writtenBefore)
+            if (!TaxPlanAssetRow(context, a, v, oy))
                 continue;
-            if (p.WithoutZero && pvy < y && R(otc) == R(ngAm))
-                continue;
-            v = {a.Ime,
-                 a.INV_N,
-                 a.SmName,
-                 a.Gr,
-                 a.GrName,
-                 a.GrGr,
-                 a.DanGrupa,
-                 a.RezSmetka,
-                 a.Bal_smetka,
-                 TaxDateText(a.DataPV),
-                 TaxDateText(a.DataOTP),
-                 pStoin,
-                 otchKG,
-                 otc,
-                 ngAm,
-                 ngBal,
-                 rate};
-            for (double m : months)
-                v.emplace_back(m);
-            v.emplace_back(q);
-            v.emplace_back(total);
-            v.emplace_back(kgAm);
-            v.emplace_back(kgBal);
-            v.emplace_back(dsc);
-            v.emplace_back(0.0);
-            v.emplace_back(greshka);
         } catch (const std::exception&) {
             v = {a.Ime,  a.INV_N,    a.SmName,    a.Gr,        a.GrName,
                  a.GrGr, a.DanGrupa, a.RezSmetka, a.Bal_smetka};
@@ -349,23 +399,7 @@ std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const
         reserves.push_back({a.RezSmetka, a.Bal_smetka, a.INV_N,
                             oy == y && a.DataOTP ? core::DecodeDate(*a.DataOTP).month : p.Mesec});
     }
-    if (!reserveAccounts.empty()) {
-        const AssetYearBalances reserveBook(
-            db, y, AssetYearBalances::Turnover::Net,
-            std::vector<std::string>(reserveAccounts.begin(), reserveAccounts.end()));
-        std::size_t i = 0;
-        for (t->First(); !t->Eof(); t->Next(), ++i) {
-            const Reserve& r = reserves[i];
-            if (r.Account.empty())
-                continue;
-            const double sum = reserveBook.Through(r.Month, 3, r.Account, r.Balance, r.Inv);
-            if (!IsZero(sum)) {
-                t->Edit();
-                t->FieldByName("PRezerv").SetAsFloat(-sum);
-                t->Post();
-            }
-        }
-    }
+    AddReserves(db, y, *t, reserves, reserveAccounts);
     t->First();
     return t;
 }

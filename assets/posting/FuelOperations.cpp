@@ -142,20 +142,12 @@ FuelReportParams FixedFuelReportParams(int godina, int mesec) {
     return p;
 }
 
-std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelReportParams& p) {
-    if (p.Godina < 1900 || p.Godina > 9999 || p.Mesec < 1 || p.Mesec > 12)
-        throw core::Error("Невалиден период");
-    const std::vector<std::string> codes = FuelCodes(p);
-    for (const auto* list : {&p.Accounts, &p.WriteOffAccounts, &codes})
-        if (list->size() > 3 * kMaxListItems)
-            throw core::Error("Твърде много кодове в списъка");
-    data::Database& d = db.Db();
-    const std::string arrays[2] = {db.QualifiedName("DbSysA", "S_MST_A"),
-                                   db.QualifiedName("DbSysD", "S_MST_D")};
+namespace {
 
+void ReadFuelTurnovers(data::Database& d, const std::string (&arrays)[2], const FuelReportParams& p,
+                       const std::vector<std::string>& codes, std::map<FuelKey, FuelTurnover>& rows,
+                       std::vector<FuelKey>& order) {
     // The month's turnovers of both arrays but the write-off's document.
-    std::map<FuelKey, FuelTurnover> rows;
-    std::vector<FuelKey> order;
     if (!p.Accounts.empty() && !codes.empty()) {
         for (const auto& table : arrays) {
             auto st = d.Prepare("SELECT Smetka, An1, An2, An3, SUM(SumDt), SUM(SumKt), "
@@ -183,7 +175,12 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
             }
         }
     }
+}
 
+std::vector<FuelWriteOffLine> ReadFuelWriteOffLines(data::Database& d,
+                                                    const std::string (&arrays)[2],
+                                                    const FuelReportParams& p,
+                                                    const std::vector<std::string>& codes) {
     // The write-off's lines of the month against 601, per day.
     std::vector<FuelWriteOffLine> lines;
     if (!p.WriteOffAccounts.empty() && !codes.empty()) {
@@ -215,6 +212,11 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
             }
         }
     }
+    return lines;
+}
+
+void MatchFuelWriteOffLines(std::map<FuelKey, FuelTurnover>& rows, std::vector<FuelKey>& order,
+                            std::vector<FuelWriteOffLine>& lines) {
     // Before the 12th: fuel at the start; after the 20th: fuel at the end (the line carries it
     // negated). Each turnover row takes the first of each; what is left goes to its own row.
     auto early = [](const FuelWriteOffLine& l) { return l.Day > 0 && l.Day < 12; };
@@ -251,18 +253,23 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
             it->second.SalSum += l.SumDt;
         }
     }
+}
 
-    // Per unit and car.
-    struct Car {
-        double Beg[2]{}, Fill[3][2]{}, End[2]{};
-    };
-    std::map<std::pair<std::string, std::string>, Car> cars;
+struct FuelCar {
+    double Beg[2]{}, Fill[3][2]{}, End[2]{};
+};
+using FuelCars = std::map<std::pair<std::string, std::string>, FuelCar>;
+
+// Per unit and car.
+FuelCars FuelCarsOf(const FuelReportParams& p, const std::map<FuelKey, FuelTurnover>& rows,
+                    const std::vector<FuelKey>& order) {
+    std::map<std::pair<std::string, std::string>, FuelCar> cars;
     for (const auto& k : order) {
         const auto& [sm, code, unit, car] = k;
         if (unit.empty() || car.empty())
             continue;
-        const FuelTurnover& t = rows[k];
-        Car& c = cars[{unit, car}];
+        const FuelTurnover& t = rows.at(k);
+        FuelCar& c = cars[{unit, car}];
         c.Beg[0] += t.SalKol;
         c.Beg[1] += t.SalSum;
         c.End[0] += t.VKol;
@@ -274,7 +281,10 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
                 c.Fill[s][1] += t.SumDt - t.SumKt;
             }
     }
+    return cars;
+}
 
+std::unique_ptr<data::MemTable> FuelCarTable(data::Database& d, const FuelCars& cars) {
     auto out = std::make_unique<data::MemTable>();
     out->AddFieldDef("Zveno", data::FieldType::String, 20);
     out->AddFieldDef("ZvName", data::FieldType::String, 100);
@@ -309,6 +319,27 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
     }
     out->First();
     return out;
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelReportParams& p) {
+    if (p.Godina < 1900 || p.Godina > 9999 || p.Mesec < 1 || p.Mesec > 12)
+        throw core::Error("Невалиден период");
+    const std::vector<std::string> codes = FuelCodes(p);
+    for (const auto* list : {&p.Accounts, &p.WriteOffAccounts, &codes})
+        if (list->size() > 3 * kMaxListItems)
+            throw core::Error("Твърде много кодове в списъка");
+    data::Database& d = db.Db();
+    const std::string arrays[2] = {db.QualifiedName("DbSysA", "S_MST_A"),
+                                   db.QualifiedName("DbSysD", "S_MST_D")};
+
+    std::map<FuelKey, FuelTurnover> rows;
+    std::vector<FuelKey> order;
+    ReadFuelTurnovers(d, arrays, p, codes, rows, order);
+    std::vector<FuelWriteOffLine> lines = ReadFuelWriteOffLines(d, arrays, p, codes);
+    MatchFuelWriteOffLines(rows, order, lines);
+    return FuelCarTable(d, FuelCarsOf(p, rows, order));
 }
 
 std::vector<FuelWriteOffRow> ReadFuelWriteOffRows(data::MemTable& rows) {

@@ -46,6 +46,22 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     tbKart.TableName = "TR_KART_MPS";
     Label1.SetCaption("Рег. номер");
     ui::RowLayout rows(*this, catalogs::KartRowTop(0));
+    PlaceFields(rows);
+    PlaceNorms(rows);
+    FitCard(*this, rows);
+    BuildOverview();
+    BindEvents();
+    BindPicks();
+}
+
+void TFmKart_MPS::BindTagged(ui::Control& c, const char* name, int tag) {
+    c.SetTag(tag);
+    BindField(c, name);
+    c.SetTabOrder(plButtons.TabOrder());
+}
+
+// The flags on the first row, then the two columns of fields.
+void TFmKart_MPS::PlaceFields(ui::RowLayout& rows) {
     struct Field {
         ui::Label& L;
         const char* Caption;
@@ -54,10 +70,8 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
         int Chars;
         ui::Label* Shown;
     };
-    auto bind = [this](ui::Control& c, const char* name, int tag) {
-        c.SetTag(tag);
-        BindField(c, name);
-        c.SetTabOrder(plButtons.TabOrder());
+    const auto bind = [this](ui::Control& c, const char* name, int tag) {
+        BindTagged(c, name, tag);
     };
     rows.PlaceFree({{&cbAktiven, 0}, {&DBCheckBox2, 0}, {&cbRem, 0}, {&cbPrDDS, 0}}, 0);
     cbAktiven.SetCaption("Активен");
@@ -121,7 +135,10 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     cbTipGorivo.SetStyle(ui::ComboStyle::DropDownList);
     cbSobstv.SetStyle(ui::ComboStyle::DropDownList);
     rows.PlaceFree({{&lbKilometraj, 60}}, 13);
-    // The norms.
+}
+
+// The norms: a heading row, then one row per load with its four seasons.
+void TFmKart_MPS::PlaceNorms(ui::RowLayout& rows) {
     lbNorma.SetCaption("Разходна норма");
     ui::Label* heads[] = {&lbHeadLGRN, &lbHeadLNGRN, &lbHeadZGRN, &lbHeadZNGRN};
     const char* headTexts[] = {"Лятна гр.", "Лятна извънгр.", "Зимна гр.", "Зимна извънгр."};
@@ -149,12 +166,14 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
             {{norms[r].E[0], 14}, {norms[r].E[1], 14}, {norms[r].E[2], 14}, {norms[r].E[3], 14}},
             15 + r);
         for (int c = 0; c < 4; ++c)
-            bind(*norms[r].E[static_cast<std::size_t>(c)],
-                 (std::string(bases[c]) + norms[r].Suffix).c_str(), kEditable);
+            BindTagged(*norms[r].E[static_cast<std::size_t>(c)],
+                       (std::string(bases[c]) + norms[r].Suffix).c_str(), kEditable);
     }
     rows.PlaceFree({{&DBAdvGrid1, 90}}, 19, 0, 4);
-    FitCard(*this, rows);
+}
 
+// The grid of the services done and due, the overdue ones in red.
+void TFmKart_MPS::BuildOverview() {
     MemOverview.AddFieldDef("ID_Podr", data::FieldType::String, 20);
     MemOverview.AddFieldDef("Name", data::FieldType::String, 40);
     MemOverview.AddFieldDef("Data", data::FieldType::Date);
@@ -185,7 +204,9 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
                 style.FontColor = kRed;
         }
     };
+}
 
+void TFmKart_MPS::BindEvents() {
     DBCheckBox2.OnClick = [this](ui::Component&) { DBCheckBox2Click(); };
     cbRem.OnClick = DBCheckBox2.OnClick;
     cbPrDDS.OnClick = DBCheckBox2.OnClick;
@@ -193,6 +214,10 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     for (ui::Edit* e : {&Marka, &DBEdit1, &DBEdit2, &DBEdit3, &DBEdit33, &DBEdit34, &DBEdit35,
                         &DBEdit32, &DBEdit10})
         e->OnExit = [this](ui::Component&) { MarkaExit(); };
+}
+
+// The pick lists of the coded fields, each moving on to the next field.
+void TFmKart_MPS::BindPicks() {
     auto refresh = [this] { ShowNames(); };
     BindVehiclePick(
         *this, Marka,

@@ -8,6 +8,7 @@
 #include "catalogs/TFmKartDbl.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RowLayout.h"
 
 namespace assets {
 
@@ -124,6 +125,12 @@ protected:
 private:
     void ShowNames();
     void LoadOverview();
+    void BindTagged(ui::Control& c, const char* name, int tag);
+    void PlaceFields(ui::RowLayout& rows);
+    void PlaceNorms(ui::RowLayout& rows);
+    void BuildOverview();
+    void BindEvents();
+    void BindPicks();
 };
 
 // 9102: the kinds of periodic fees and services; "На време" and "На километри" are the bits of

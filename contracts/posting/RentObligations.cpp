@@ -98,7 +98,12 @@ Recipient ParseRecipient(const std::string& code) {
     return r;
 }
 
-RentResult RentObligations(data::Session& db, const RentQuery& query) {
+namespace {
+
+// The rent account's turnovers up to the year, per contract, owner and heir (and with the
+// details, per plot), in the order first met.
+void ReadRentLines(data::Session& db, const RentQuery& query,
+                   std::map<RentLineKey, RentAmounts>& lines, std::vector<RentLineKey>& order) {
     data::Database& d = db.Db();
     const bool detailed = query.Detailed || query.Kind == RentKind::Catalogue;
     const std::string owner = core::Trim(query.Owner);
@@ -113,8 +118,6 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
                   part + "DBSysA.S_MST_A" + where + " UNION ALL " + part + "DBSysD.S_MST_D" +
                   where + ") GROUP BY " + levels);
     st.Bind({query.Year, LandLeaseAccount(db, 2), owner});
-    std::map<RentLineKey, RentAmounts> lines;
-    std::vector<RentLineKey> order;
     const int n = detailed ? 5 : 3;
     while (st.Step()) {
         const std::string an1 = core::Trim(st.ColumnText(0));
@@ -160,45 +163,43 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
             it->second.Renta += rents[i];
         }
     }
-    RentResult result;
-    if (query.Kind == RentKind::Catalogue) {
-        std::map<std::tuple<std::string, std::string, std::string>, std::optional<double>> rates;
-        for (const RentLineKey& key : order) {
-            const auto& [an1, own, nasl, ob, massif, locality, plot] = key;
-            const auto at = std::make_tuple(ob, massif, locality);
-            auto found = rates.find(at);
-            if (found == rates.end()) {
-                const data::Value v = d.QueryValue(
-                    "SELECT Renta FROM DBKart.agromas WHERE CAST(ObNum AS TEXT) = ? AND Area = ? "
-                    "AND MasNum = ?",
-                    {ob, massif, locality});
-                std::optional<double> rate;
-                if (!v.IsNull())
-                    rate = v.AsFloat();
-                else
-                    result.Missing.push_back(ob + "|" + massif + "|" + locality);
-                found = rates.emplace(at, rate).first;
-            }
-            if (found->second) {
-                RentAmounts& a = lines[key];
-                a.Renta = RentRounded(a.DK * *found->second, query.AmountDecimals);
-            }
+}
+
+// The catalogue's kind: each line's rent from the rate of its plot's massif; the massifs
+// with no rate go to missing.
+void PriceByCatalogue(data::Database& d, const RentQuery& query,
+                      const std::vector<RentLineKey>& order,
+                      std::map<RentLineKey, RentAmounts>& lines,
+                      std::vector<std::string>& missing) {
+    std::map<std::tuple<std::string, std::string, std::string>, std::optional<double>> rates;
+    for (const RentLineKey& key : order) {
+        const auto& [an1, own, nasl, ob, massif, locality, plot] = key;
+        const auto at = std::make_tuple(ob, massif, locality);
+        auto found = rates.find(at);
+        if (found == rates.end()) {
+            const data::Value v = d.QueryValue(
+                "SELECT Renta FROM DBKart.agromas WHERE CAST(ObNum AS TEXT) = ? AND Area = ? "
+                "AND MasNum = ?",
+                {ob, massif, locality});
+            std::optional<double> rate;
+            if (!v.IsNull())
+                rate = v.AsFloat();
+            else
+                missing.push_back(ob + "|" + massif + "|" + locality);
+            found = rates.emplace(at, rate).first;
+        }
+        if (found->second) {
+            RentAmounts& a = lines[key];
+            a.Renta = RentRounded(a.DK * *found->second, query.AmountDecimals);
         }
     }
-    // The catalogue's kind is shown by contract, owner and heir.
-    const bool rowsDetailed = query.Detailed && query.Kind == RentKind::Contract;
-    std::map<RentLineKey, RentAmounts> shown;
-    std::vector<RentLineKey> shownOrder;
-    for (const RentLineKey& key : order) {
-        RentLineKey k = key;
-        if (!rowsDetailed)
-            k = {std::get<0>(key), std::get<1>(key), std::get<2>(key), "", "", "", ""};
-        auto [it, added] = shown.try_emplace(k);
-        if (added)
-            shownOrder.push_back(k);
-        it->second.DK += lines[key].DK;
-        it->second.Renta += lines[key].Renta;
-    }
+}
+
+// The shown lines with a rent, by the owner's name, with the heirs' and the places' names.
+std::unique_ptr<data::MemTable> RentRows(data::Database& d, const RentQuery& query,
+                                         bool rowsDetailed,
+                                         std::map<RentLineKey, RentAmounts>& shown,
+                                         const std::vector<RentLineKey>& shownOrder) {
     auto rows = std::make_unique<data::MemTable>();
     for (const char* f : {"NDog", "Own", "Nasl", "ObNum", "Area", "Masiv", "Parcel", "Ime", "Name",
                           "EGN", "Adress", "AreaName", "MasName"})
@@ -260,7 +261,34 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
                             RentRounded(a.Renta, query.AmountDecimals)});
     }
     rows->First();
-    result.Rows = std::move(rows);
+    return rows;
+}
+
+} // namespace
+
+RentResult RentObligations(data::Session& db, const RentQuery& query) {
+    data::Database& d = db.Db();
+    std::map<RentLineKey, RentAmounts> lines;
+    std::vector<RentLineKey> order;
+    ReadRentLines(db, query, lines, order);
+    RentResult result;
+    if (query.Kind == RentKind::Catalogue)
+        PriceByCatalogue(d, query, order, lines, result.Missing);
+    // The catalogue's kind is shown by contract, owner and heir.
+    const bool rowsDetailed = query.Detailed && query.Kind == RentKind::Contract;
+    std::map<RentLineKey, RentAmounts> shown;
+    std::vector<RentLineKey> shownOrder;
+    for (const RentLineKey& key : order) {
+        RentLineKey k = key;
+        if (!rowsDetailed)
+            k = {std::get<0>(key), std::get<1>(key), std::get<2>(key), "", "", "", ""};
+        auto [it, added] = shown.try_emplace(k);
+        if (added)
+            shownOrder.push_back(k);
+        it->second.DK += lines[key].DK;
+        it->second.Renta += lines[key].Renta;
+    }
+    result.Rows = RentRows(d, query, rowsDetailed, shown, shownOrder);
     return result;
 }
 

@@ -309,6 +309,176 @@ ledger::DocumentRow RowOf(std::int64_t no, const data::RowWriter& w) {
     return {no, w.TipRec(), w.Values()};
 }
 
+// What the header, the VAT row and the cash row are written from.
+struct InvoiceParts {
+    const GroupContract& First;
+    const std::vector<GroupContract>& Group;
+    core::DateTime Date;
+    std::string Day, Number, Branch, Currency, VatName;
+    InvoiceCustomer Cust;
+    SaleDirection Dir;
+    InvoiceVariant Variant;
+    Analytics Receivable;
+    double Rate = 0;
+    int UserGroup = 0;
+    bool ChargeVat = false;
+};
+
+// The number: drawn from the counter of the group, held for this session until the
+// store confirms it.
+std::string DrawInvoiceNumber(data::Session& db, server::FirmSession& firm,
+                              const GroupContract& first, const std::string& day, int userGroup) {
+    data::Database& d = db.Db();
+    const auto counter = catalogs::FindContinuousCounter(sales::kInvoiceCounterTable);
+    const std::string suffix =
+        SettingOn(d, 1, 703, 789, 4019) ? "#" + std::to_string(userGroup) : std::string();
+    const bool reserve = SettingOn(d, 1, 703, 789, 927);
+    std::string prefix = Setting(d, 1, 703, 789, 3019);
+    std::string number;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::int64_t n = catalogs::TakeDocumentNumber(
+            db, sales::kInvoiceCounterTable, first.Broqch - 1, reserve, suffix, day,
+            counter ? &*counter : nullptr, server::SessionMarkOf(firm));
+        if (n < 0)
+            throw ledger::DocumentError(kSequence);
+        const std::string digits = std::to_string(n);
+        std::string p = prefix;
+        const int over = core::Length(p) + core::Length(digits) - kMaxNumberChars;
+        if (over > 0)
+            p = core::CopyFrom(p, over + 1);
+        number = p + digits;
+        const data::Value held =
+            d.QueryValue("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = ?", {data::Value(number)});
+        if (held.AsLargeInt() == 0)
+            break;
+    }
+    return number;
+}
+
+// The lines of the contracts' services, numbered on from no.
+void AddServiceLines(data::Database& d, const std::vector<GroupContract>& group, bool chargeVat,
+                     bool noVatOnSecond, int priceDecimals, int amountDecimals, BuiltInvoice& inv,
+                     std::int64_t& no) {
+    const GroupContract& first = group.front();
+    const core::DateParts b = core::DecodeDate(first.Next.BData);
+    const int days = core::DaysInMonth(b.year, b.month);
+    const CalendarSplit split = CalendarSplitOf(first.Next.BData, first.Next.Meseci);
+    const std::string splitAccount = Setting(d, 767, 1, 1, 2);
+    for (const GroupContract& c : group) {
+        auto st = d.Prepare(
+            "SELECT l.ID_USL, l.BROI, l.CENA, l.OTST_PR, u.FirstMr, u.SecondMr, u.Smetka_pr, "
+            "u.prDDS FROM DBSys.DOGU_KARTUSL l LEFT JOIN DBKart.Usl u ON u.Id = l.ID_USL "
+            "WHERE l.ID_DOGU_KART = ? ORDER BY l.NRED");
+        st.Bind({data::Value(c.Id)});
+        int lines = 0;
+        while (st.Step()) {
+            ++lines;
+            const double prDDS = st.ColumnIsNull(7) ? 0 : st.ColumnDouble(7);
+            const double broi = st.ColumnDouble(1), cena = st.ColumnDouble(2);
+            const InvoiceServiceLine l =
+                ServiceLineOf(broi, cena, st.ColumnDouble(3), c.Period, c.OtstMes, c.CalcSuma, days,
+                              prDDS, chargeVat && !noVatOnSecond, priceDecimals, amountDecimals);
+            ++no;
+            ir::ServiceWriter s;
+            s.SetMat_Usl(st.ColumnText(0)).SetMrka1(st.ColumnText(4));
+            s.SetMrka2(st.ColumnText(5)).SetKol1Text(Plain(l.Quantity)).SetKol2Text("0");
+            s.SetEdCenaText(Plain(l.Price)).SetSumaText(Plain(l.Amount));
+            s.SetDDSText(Plain(l.Vat)).SetSmetka(st.ColumnText(6));
+            s.SetAn1(st.ColumnText(0)).SetAn2(c.Id).SetAn3(c.IdZveno);
+            s.SetOrdinal(std::to_string(no - 1)).SetIsService("True");
+            s.SetCustId(first.FaktKl).SetDanOsnovaText(Plain(l.Amount));
+            s.SetDDSPrcText(chargeVat ? Plain(prDDS) : "0");
+            s.SetDDSOsnovanie(chargeVat ? "0" : "13").SetDDSFull(Plain(l.Vat));
+            s.SetOtsSumPrcText(Plain(l.Discount != 0 ? st.ColumnDouble(3) : 0));
+            s.SetOtsStoinostText(Plain(UpTo(l.Discount, priceDecimals)));
+            s.AddCalendarSplit(split.Split ? "True" : "False");
+            if (split.Split) {
+                const int rest = first.Next.Meseci - split.ThisYear;
+                s.AddCalendarSplit(std::to_string(split.ThisYear));
+                s.AddCalendarSplit(Plain(UpTo(cena * (broi * split.ThisYear), amountDecimals)));
+                s.AddCalendarSplit(splitAccount).AddCalendarSplit(st.ColumnText(0));
+                s.AddCalendarSplit(c.Id).AddCalendarSplit(c.IdZveno);
+                s.AddCalendarSplit("").AddCalendarSplit("");
+                s.AddCalendarSplit(std::to_string(rest));
+                s.AddCalendarSplit(Plain(UpTo(cena * (broi * rest), amountDecimals)));
+            }
+            inv.Rows.push_back(RowOf(no, s));
+            inv.Net += l.Amount;
+            inv.Vat += l.Vat;
+        }
+        if (lines == 0)
+            throw ledger::DocumentError("Договор № " + c.Id + " няма редове с услуги");
+    }
+}
+
+// The header row, first of the rows.
+void AddHeaderRow(data::Session& db, const InvoiceParts& P, BuiltInvoice& inv, double total) {
+    data::Database& d = db.Db();
+    ir::HeaderWriter h;
+    h.SetSchDate(P.Day).SetSdel("1").SetWidDoc("1").SetENDoc(P.Number).SetDocDate(P.Day);
+    h.SetNachPl(StatedPayment(d, P.First.NachPl)).SetValuta(P.Currency);
+    h.SetRateText(core::FloatToStr(P.Rate));
+    h.SetGSmetkaPath({P.Dir.Account, P.Receivable}).SetGVari(P.Variant.Written);
+    h.SetCustId(P.First.FaktKl).SetCustName(P.Cust.Name).SetCustCity(P.Cust.City);
+    h.SetCustAddr(P.Cust.Addr).SetCustPhone(P.Cust.Phone).SetCustBank(".").SetCustBankCode(".");
+    h.SetCustMol(P.Cust.Mol).SetCustReceiver(P.Cust.Receiver);
+    h.SetCustVatNo(P.Cust.VatNo).SetCustBulstat(P.Cust.Bulstat);
+    const auto bank = UnitBank(d, P.Group);
+    h.SetDostBank(bank.first).SetDostBankAccount(bank.second);
+    h.SetDostMol(FirmValue(d, "fboss_text"));
+    h.SetSumText(Plain(inv.Net)).SetDDSText(Plain(inv.Vat)).SetSumDDSText(Plain(total));
+    h.SetDueDate(Day(core::IncDay(P.Date, DaysToPay(d, P.Cust.SrokPl))));
+    h.SetDescription(P.VatName).SetPoluAddr(P.Cust.ReceiverAddr).SetPoluPass(P.Cust.ReceiverPass);
+    h.SetPoluEGN(P.Cust.ReceiverEgn).SetContractNom("0").SetUnit("0").SetSumAkcizText("0");
+    h.SetClientDiscountText("0").SetDocDiscountText("0").SetSourceKind("0");
+    h.SetSourceNumber("0").SetTaxEventDate(P.Day).SetDealPlace(PlaceOfDeal(d, P.UserGroup));
+    h.SetCounter(std::to_string(P.First.Broqch - 1));
+    h.SetRefInvoice("#").SetRefDate("#").SetRefSar1("#").SetRefSar2("#");
+    h.SetCustDebt(Plain(CustomerDebtOn(db, P.First.FaktKl, P.Date, P.Cust.SrokPlExt)));
+    h.SetSetting815(SettingOn(d, 4, 802, 880, 815) ? "1" : "0");
+    h.SetNoAutoSum("0").SetStatedBase("0");
+    h.SetPodID(core::Trim(P.First.FaktPod).empty() ? "0" : P.First.FaktPod).SetFiscalFakt("0");
+    h.SetMarjFL(P.Dir.Marj ? "True" : "False").SetDDSRejim("1");
+    h.SetFactoring(SettingOn(d, 955, 0, 0, 22) && P.Cust.Factoring ? "True" : "False");
+    inv.Rows.insert(inv.Rows.begin(), RowOf(1, h));
+}
+
+// The VAT ledger's row; with a cash sale, the cash row that moves the total from the receivable.
+void AddVatAndCashRows(data::Database& d, const server::CallContext& ctx, const InvoiceParts& P,
+                       const data::Value& vatAccount, const std::string& CashPath,
+                       BuiltInvoice& inv, std::int64_t& no, double total) {
+    ir::VatLedgerWriter v;
+    v.SetSchDate(P.Day).SetDDSRejim(P.Date >= core::EncodeDate(2014, 1, 1) ? "1" : "999");
+    v.SetNameDDS(P.VatName).SetWidDoc("1").SetENDoc(P.Number).SetDocDate(P.Day);
+    v.SetPeriod(std::to_string(core::DecodeDate(P.Date).month)).SetOne("1").SetSdel("1");
+    v.SetCustId(P.First.FaktKl).SetCustName(P.Cust.Name);
+    v.SetCustTownAddr(P.Cust.City + "," + P.Cust.Addr);
+    v.SetCustVatNo(P.Cust.VatNo).SetBaseText(Plain(inv.Net)).SetVATText(Plain(inv.Vat));
+    v.SetTotalText(Plain(total));
+    v.SetVatAccount(vatAccount.IsNull() ? "4532" : core::Trim(vatAccount.AsString()));
+    v.SetSumAkcizText("0").SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0");
+    v.SetZero23("0").SetZero24("0").SetTextAkciz("0").SetBranch(P.Branch).SetCounter("0");
+    v.SetZero28("0").SetZero29("0").SetZero30("0").SetSecondVatAccount("0");
+    if (!P.Dir.Marj)
+        v.AddVatGroup((P.ChargeVat ? "0#" : "13#") + Plain(inv.Net) + "#" + Plain(inv.Vat));
+    inv.Rows.push_back(RowOf(++no, v));
+
+    // A cash sale is paid on the spot: the cash row moves the total from the receivable.
+    if (P.Variant.Cash) {
+        std::string cashAccount = CashAccountOf(P.Dir.Vari, Setting(d, 1, 707, 7073, 0));
+        Analytics cash = CashAnalytics(P.Dir.Vari, std::to_string(ctx.UserId), P.Branch);
+        // The variant names no analytics: the answer of the posting-method question.
+        if (CashAsksPostingMethod(P.Dir.Vari) && !core::Trim(CashPath).empty())
+            cashAccount = AnsweredCashPath(CashPath, cash);
+        ir::CashWriter c;
+        c.SetCashSmetkaPath({cashAccount, cash});
+        c.SetZero7("0").SetSmetkaPath({P.Dir.Account, P.Receivable});
+        c.SetCurrencyAmountText("0").SetAmountText(Plain(total));
+        c.SetDescription("кл.№" + P.First.FaktKl + " " + P.Cust.Name);
+        inv.Rows.push_back(RowOf(++no, c));
+    }
+}
+
 bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSession& firm,
                                  const std::string& Contracts, const std::string& AccountingDate,
                                  const std::string& CashPath, std::string& Number, double& Total,
@@ -358,30 +528,7 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         const int userGroup = server::UserArchiveCounter(db, ctx.UserId);
         const std::string branch = FirmBranch(d);
 
-        // The number: drawn from the counter of the group, held for this session until the
-        // store below confirms it.
-        const auto counter = catalogs::FindContinuousCounter(sales::kInvoiceCounterTable);
-        const std::string suffix =
-            SettingOn(d, 1, 703, 789, 4019) ? "#" + std::to_string(userGroup) : std::string();
-        const bool reserve = SettingOn(d, 1, 703, 789, 927);
-        std::string prefix = Setting(d, 1, 703, 789, 3019);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::int64_t n = catalogs::TakeDocumentNumber(
-                db, sales::kInvoiceCounterTable, first.Broqch - 1, reserve, suffix, day,
-                counter ? &*counter : nullptr, server::SessionMarkOf(firm));
-            if (n < 0)
-                throw ledger::DocumentError(kSequence);
-            const std::string digits = std::to_string(n);
-            std::string p = prefix;
-            const int over = core::Length(p) + core::Length(digits) - kMaxNumberChars;
-            if (over > 0)
-                p = core::CopyFrom(p, over + 1);
-            Number = p + digits;
-            const data::Value held = d.QueryValue(
-                "SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = ?", {data::Value(Number)});
-            if (held.AsLargeInt() == 0)
-                break;
-        }
+        Number = DrawInvoiceNumber(db, firm, first, day, userGroup);
 
         // The rows: the header first, the period, the lines, the VAT row.
         BuiltInvoice inv;
@@ -390,55 +537,7 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         period.SetOrdinal("1");
         inv.Rows.push_back(RowOf(2, period));
         std::int64_t no = 2;
-        const core::DateParts b = core::DecodeDate(first.Next.BData);
-        const int days = core::DaysInMonth(b.year, b.month);
-        const CalendarSplit split = CalendarSplitOf(first.Next.BData, first.Next.Meseci);
-        const std::string splitAccount = Setting(d, 767, 1, 1, 2);
-        for (const GroupContract& c : group) {
-            auto st = d.Prepare(
-                "SELECT l.ID_USL, l.BROI, l.CENA, l.OTST_PR, u.FirstMr, u.SecondMr, u.Smetka_pr, "
-                "u.prDDS FROM DBSys.DOGU_KARTUSL l LEFT JOIN DBKart.Usl u ON u.Id = l.ID_USL "
-                "WHERE l.ID_DOGU_KART = ? ORDER BY l.NRED");
-            st.Bind({data::Value(c.Id)});
-            int lines = 0;
-            while (st.Step()) {
-                ++lines;
-                const double prDDS = st.ColumnIsNull(7) ? 0 : st.ColumnDouble(7);
-                const double broi = st.ColumnDouble(1), cena = st.ColumnDouble(2);
-                const InvoiceServiceLine l = ServiceLineOf(
-                    broi, cena, st.ColumnDouble(3), c.Period, c.OtstMes, c.CalcSuma, days, prDDS,
-                    chargeVat && !noVatOnSecond, priceDecimals, amountDecimals);
-                ++no;
-                ir::ServiceWriter s;
-                s.SetMat_Usl(st.ColumnText(0)).SetMrka1(st.ColumnText(4));
-                s.SetMrka2(st.ColumnText(5)).SetKol1Text(Plain(l.Quantity)).SetKol2Text("0");
-                s.SetEdCenaText(Plain(l.Price)).SetSumaText(Plain(l.Amount));
-                s.SetDDSText(Plain(l.Vat)).SetSmetka(st.ColumnText(6));
-                s.SetAn1(st.ColumnText(0)).SetAn2(c.Id).SetAn3(c.IdZveno);
-                s.SetOrdinal(std::to_string(no - 1)).SetIsService("True");
-                s.SetCustId(first.FaktKl).SetDanOsnovaText(Plain(l.Amount));
-                s.SetDDSPrcText(chargeVat ? Plain(prDDS) : "0");
-                s.SetDDSOsnovanie(chargeVat ? "0" : "13").SetDDSFull(Plain(l.Vat));
-                s.SetOtsSumPrcText(Plain(l.Discount != 0 ? st.ColumnDouble(3) : 0));
-                s.SetOtsStoinostText(Plain(UpTo(l.Discount, priceDecimals)));
-                s.AddCalendarSplit(split.Split ? "True" : "False");
-                if (split.Split) {
-                    const int rest = first.Next.Meseci - split.ThisYear;
-                    s.AddCalendarSplit(std::to_string(split.ThisYear));
-                    s.AddCalendarSplit(Plain(UpTo(cena * (broi * split.ThisYear), amountDecimals)));
-                    s.AddCalendarSplit(splitAccount).AddCalendarSplit(st.ColumnText(0));
-                    s.AddCalendarSplit(c.Id).AddCalendarSplit(c.IdZveno);
-                    s.AddCalendarSplit("").AddCalendarSplit("");
-                    s.AddCalendarSplit(std::to_string(rest));
-                    s.AddCalendarSplit(Plain(UpTo(cena * (broi * rest), amountDecimals)));
-                }
-                inv.Rows.push_back(RowOf(no, s));
-                inv.Net += l.Amount;
-                inv.Vat += l.Vat;
-            }
-            if (lines == 0)
-                throw ledger::DocumentError("Договор № " + c.Id + " няма редове с услуги");
-        }
+        AddServiceLines(d, group, chargeVat, noVatOnSecond, priceDecimals, amountDecimals, inv, no);
         inv.Net = UpTo(inv.Net, amountDecimals);
         inv.Vat = UpTo(inv.Vat, amountDecimals);
         const double total = inv.Net + inv.Vat;
@@ -456,65 +555,13 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         const Analytics receivable =
             ReceivableAnalytics(variant.Written, first.FaktKl, Number, branch, currency);
         const std::string vatName = Setting(d, 262, 0, 1, 7);
+        const InvoiceParts parts{first,   group,      *date,   day,       Number,
+                                 branch,  currency,   vatName, cust,      dir,
+                                 variant, receivable, rate,    userGroup, chargeVat};
 
-        ir::HeaderWriter h;
-        h.SetSchDate(day).SetSdel("1").SetWidDoc("1").SetENDoc(Number).SetDocDate(day);
-        h.SetNachPl(StatedPayment(d, first.NachPl)).SetValuta(currency);
-        h.SetRateText(core::FloatToStr(rate));
-        h.SetGSmetkaPath({dir.Account, receivable}).SetGVari(variant.Written);
-        h.SetCustId(first.FaktKl).SetCustName(cust.Name).SetCustCity(cust.City);
-        h.SetCustAddr(cust.Addr).SetCustPhone(cust.Phone).SetCustBank(".").SetCustBankCode(".");
-        h.SetCustMol(cust.Mol).SetCustReceiver(cust.Receiver);
-        h.SetCustVatNo(cust.VatNo).SetCustBulstat(cust.Bulstat);
-        const auto bank = UnitBank(d, group);
-        h.SetDostBank(bank.first).SetDostBankAccount(bank.second);
-        h.SetDostMol(FirmValue(d, "fboss_text"));
-        h.SetSumText(Plain(inv.Net)).SetDDSText(Plain(inv.Vat)).SetSumDDSText(Plain(total));
-        h.SetDueDate(Day(core::IncDay(*date, DaysToPay(d, cust.SrokPl))));
-        h.SetDescription(vatName).SetPoluAddr(cust.ReceiverAddr).SetPoluPass(cust.ReceiverPass);
-        h.SetPoluEGN(cust.ReceiverEgn).SetContractNom("0").SetUnit("0").SetSumAkcizText("0");
-        h.SetClientDiscountText("0").SetDocDiscountText("0").SetSourceKind("0");
-        h.SetSourceNumber("0").SetTaxEventDate(day).SetDealPlace(PlaceOfDeal(d, userGroup));
-        h.SetCounter(std::to_string(first.Broqch - 1));
-        h.SetRefInvoice("#").SetRefDate("#").SetRefSar1("#").SetRefSar2("#");
-        h.SetCustDebt(Plain(CustomerDebtOn(db, first.FaktKl, *date, cust.SrokPlExt)));
-        h.SetSetting815(SettingOn(d, 4, 802, 880, 815) ? "1" : "0");
-        h.SetNoAutoSum("0").SetStatedBase("0");
-        h.SetPodID(core::Trim(first.FaktPod).empty() ? "0" : first.FaktPod).SetFiscalFakt("0");
-        h.SetMarjFL(dir.Marj ? "True" : "False").SetDDSRejim("1");
-        h.SetFactoring(SettingOn(d, 955, 0, 0, 22) && cust.Factoring ? "True" : "False");
-        inv.Rows.insert(inv.Rows.begin(), RowOf(1, h));
+        AddHeaderRow(db, parts, inv, total);
 
-        ir::VatLedgerWriter v;
-        v.SetSchDate(day).SetDDSRejim(*date >= core::EncodeDate(2014, 1, 1) ? "1" : "999");
-        v.SetNameDDS(vatName).SetWidDoc("1").SetENDoc(Number).SetDocDate(day);
-        v.SetPeriod(std::to_string(core::DecodeDate(*date).month)).SetOne("1").SetSdel("1");
-        v.SetCustId(first.FaktKl).SetCustName(cust.Name);
-        v.SetCustTownAddr(cust.City + "," + cust.Addr);
-        v.SetCustVatNo(cust.VatNo).SetBaseText(Plain(inv.Net)).SetVATText(Plain(inv.Vat));
-        v.SetTotalText(Plain(total));
-        v.SetVatAccount(vatAccount.IsNull() ? "4532" : core::Trim(vatAccount.AsString()));
-        v.SetSumAkcizText("0").SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0");
-        v.SetZero23("0").SetZero24("0").SetTextAkciz("0").SetBranch(branch).SetCounter("0");
-        v.SetZero28("0").SetZero29("0").SetZero30("0").SetSecondVatAccount("0");
-        if (!dir.Marj)
-            v.AddVatGroup((chargeVat ? "0#" : "13#") + Plain(inv.Net) + "#" + Plain(inv.Vat));
-        inv.Rows.push_back(RowOf(++no, v));
-
-        // A cash sale is paid on the spot: the cash row moves the total from the receivable.
-        if (variant.Cash) {
-            std::string cashAccount = CashAccountOf(dir.Vari, Setting(d, 1, 707, 7073, 0));
-            Analytics cash = CashAnalytics(dir.Vari, std::to_string(ctx.UserId), branch);
-            // The variant names no analytics: the answer of the posting-method question.
-            if (CashAsksPostingMethod(dir.Vari) && !core::Trim(CashPath).empty())
-                cashAccount = AnsweredCashPath(CashPath, cash);
-            ir::CashWriter c;
-            c.SetCashSmetkaPath({cashAccount, cash});
-            c.SetZero7("0").SetSmetkaPath({dir.Account, receivable});
-            c.SetCurrencyAmountText("0").SetAmountText(Plain(total));
-            c.SetDescription("кл.№" + first.FaktKl + " " + cust.Name);
-            inv.Rows.push_back(RowOf(++no, c));
-        }
+        AddVatAndCashRows(d, ctx, parts, vatAccount, CashPath, inv, no, total);
 
         ledger::SaveRequest request;
         request.Ned = 789;

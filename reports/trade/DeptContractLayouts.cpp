@@ -93,9 +93,17 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
     TitleLabel.FontRef().Bold = true;
     OtDoLabel.SetAlignment(ui::TextAlignment::Center);
     OtDoLabel.SetBounds(0, 26, w, 17);
+    PlaceCaptions(w);
+    PlaceGroups(w);
+    if (result)
+        PlaceResultRows();
+    else
+        PlaceDeliveryRows();
+}
 
-    // Headings in two rows: the column group over its columns, the column's own caption below.
-    const std::vector<DeptColumn>& cols = result ? kResultCols : kDeliveryCols;
+// Headings in two rows: the column group over its columns, the column's own caption below.
+void DeptContractLayout::PlaceCaptions(int w) {
+    const std::vector<DeptColumn>& cols = kind_ == Kind::Result ? kResultCols : kDeliveryCols;
     int fixed = 0;
     for (const DeptColumn& c : cols)
         fixed += c.Width;
@@ -104,12 +112,11 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
     Captions.FrameRef().Top = true;
     Captions.FrameRef().Bottom = true;
     Detail.SetHeight(18);
-    std::vector<int> lefts, widths;
     int x = 0;
     for (std::size_t i = 0; i < cols.size(); ++i) {
         const int width = cols[i].Width > 0 ? cols[i].Width : rest;
-        lefts.push_back(x);
-        widths.push_back(width);
+        lefts_.push_back(x);
+        widths_.push_back(width);
         auto& cap = Make<report::QRLabel>("ColCap" + std::to_string(i + 1), &Captions);
         cap.SetCaption(cols[i].Caption);
         cap.SetAlignment(ui::TextAlignment::Center);
@@ -128,17 +135,36 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
         }
         x += width;
     }
-    const auto cell = [&](const std::string& name, report::QRBand& band, std::size_t col,
-                          bool right) -> report::QRLabel& {
-        auto& l = Make<report::QRLabel>(name, &band);
-        l.SetBounds(lefts[col] + 3, 1, widths[col] - 6, 16);
-        l.SetShrinkFloor(5);
-        if (right)
-            l.SetAlignment(ui::TextAlignment::Right);
-        return l;
-    };
+}
 
-    // Customer, department and contract: a heading and a footer with the group's sums.
+report::QRLabel& DeptContractLayout::Cell(const std::string& name, report::QRBand& band,
+                                          std::size_t col, bool right) {
+    auto& l = Make<report::QRLabel>(name, &band);
+    l.SetBounds(lefts_[col] + 3, 1, widths_[col] - 6, 16);
+    l.SetShrinkFloor(5);
+    if (right)
+        l.SetAlignment(ui::TextAlignment::Right);
+    return l;
+}
+
+void DeptContractLayout::AddSums(report::QRBand& band, const std::string& prefix) {
+    const common::ClientSession& s = common::CurrentSession();
+    for (const auto& [field, col] : sums_) {
+        auto& e = Make<report::QRExpr>(prefix + field, &band);
+        e.SetExpression(std::string("SUM(Rows.") + field + ")");
+        e.SetResetAfterPrint(true);
+        const bool quantity = std::string(field).find("Kol") != std::string::npos;
+        e.SetMask(quantity ? (s.QuantityMask.empty() ? "0.000" : s.QuantityMask)
+                           : (s.AmountMask.empty() ? "0.00" : s.AmountMask));
+        e.SetAlignment(ui::TextAlignment::Right);
+        e.SetShrinkFloor(5);
+        e.SetBounds(lefts_[col] + 1, 2, widths_[col] - 2, 16);
+    }
+}
+
+// Customer, department and contract: a heading and a footer with the group's sums.
+void DeptContractLayout::PlaceGroups(int w) {
+    const bool result = kind_ == Kind::Result;
     struct Group {
         report::QRGroup* band;
         report::QRLabel* caption;
@@ -156,28 +182,13 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
          "Общо за договор: "}};
     // The summed columns: Deliveries DostKol, DostSum, ProdKol, ProdSum; Result ProdKol, ProdSum,
     // DostSum, Plus, Minus.
-    const std::vector<std::pair<const char*, std::size_t>> sums =
-        result ? std::vector<std::pair<const char*, std::size_t>>{{"ProdKol", 3},
-                                                                  {"ProdSum", 4},
-                                                                  {"DostSum", 6},
-                                                                  {"Plus", 8},
-                                                                  {"Minus", 9}}
-               : std::vector<std::pair<const char*, std::size_t>>{
-                     {"DostKol", 6}, {"DostSum", 7}, {"ProdKol", 9}, {"ProdSum", 10}};
-    const common::ClientSession& s = common::CurrentSession();
-    const auto addSums = [&](report::QRBand& band, const std::string& prefix) {
-        for (const auto& [field, col] : sums) {
-            auto& e = Make<report::QRExpr>(prefix + field, &band);
-            e.SetExpression(std::string("SUM(Rows.") + field + ")");
-            e.SetResetAfterPrint(true);
-            const bool quantity = std::string(field).find("Kol") != std::string::npos;
-            e.SetMask(quantity ? (s.QuantityMask.empty() ? "0.000" : s.QuantityMask)
-                               : (s.AmountMask.empty() ? "0.00" : s.AmountMask));
-            e.SetAlignment(ui::TextAlignment::Right);
-            e.SetShrinkFloor(5);
-            e.SetBounds(lefts[col] + 1, 2, widths[col] - 2, 16);
-        }
-    };
+    sums_ = result ? std::vector<std::pair<const char*, std::size_t>>{{"ProdKol", 3},
+                                                                      {"ProdSum", 4},
+                                                                      {"DostSum", 6},
+                                                                      {"Plus", 8},
+                                                                      {"Minus", 9}}
+                   : std::vector<std::pair<const char*, std::size_t>>{
+                         {"DostKol", 6}, {"DostSum", 7}, {"ProdKol", 9}, {"ProdSum", 10}};
     for (const Group& g : groups) {
         g.band->SetExpression(std::string("Rows.") + g.code);
         g.band->SetFooterBand(g.footer);
@@ -190,45 +201,49 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
         };
         g.footer->SetHeight(20);
         g.footer->FrameRef().Top = true;
-        g.total->SetBounds(2, 2, lefts[sums.front().second] - 4, 16);
+        g.total->SetBounds(2, 2, lefts_[sums_.front().second] - 4, 16);
         g.total->SetShrinkFloor(5);
         g.total->FontRef().Bold = true;
         g.footer->BeforePrint = [this, g](report::QRBand&, bool&) {
             g.total->SetCaption(g.totalText + DeptText(Rows, g.code) + " " +
                                 DeptText(Rows, g.name));
         };
-        addSums(*g.footer, g.code);
+        AddSums(*g.footer, g.code);
     }
+}
 
-    if (result) {
-        StBand.SetEnabled(false);
-        StFooter.SetEnabled(false);
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            Cells.push_back(&cell("Cell" + std::to_string(i + 1), Detail, i, i >= 3));
-        Detail.BeforePrint = [this](report::QRBand&, bool&) {
-            const double pk = DeptNumber(Rows, "ProdKol"), ps = DeptNumber(Rows, "ProdSum");
-            const double dk = DeptNumber(Rows, "DostKol"), ds = DeptNumber(Rows, "DostSum");
-            const double plus = DeptNumber(Rows, "Plus"), minus = DeptNumber(Rows, "Minus");
-            const std::string texts[10] = {DeptText(Rows, "Stoka"),
-                                           DeptText(Rows, "StName"),
-                                           DeptText(Rows, "Mrka"),
-                                           masks::Quantity(pk),
-                                           masks::Amount(ps),
-                                           DeptUnitPrice(ps, pk),
-                                           masks::Amount(ds),
-                                           DeptUnitPrice(ds, dk),
-                                           plus != 0 ? masks::Amount(plus) : std::string(),
-                                           minus != 0 ? masks::Amount(minus) : std::string()};
-            for (std::size_t i = 0; i < Cells.size(); ++i)
-                Cells[i]->SetCaption(texts[i]);
-        };
-        return;
-    }
+void DeptContractLayout::PlaceResultRows() {
+    const std::vector<DeptColumn>& cols = kResultCols;
+    StBand.SetEnabled(false);
+    StFooter.SetEnabled(false);
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        Cells.push_back(&Cell("Cell" + std::to_string(i + 1), Detail, i, i >= 3));
+    Detail.BeforePrint = [this](report::QRBand&, bool&) {
+        const double pk = DeptNumber(Rows, "ProdKol"), ps = DeptNumber(Rows, "ProdSum");
+        const double dk = DeptNumber(Rows, "DostKol"), ds = DeptNumber(Rows, "DostSum");
+        const double plus = DeptNumber(Rows, "Plus"), minus = DeptNumber(Rows, "Minus");
+        const std::string texts[10] = {DeptText(Rows, "Stoka"),
+                                       DeptText(Rows, "StName"),
+                                       DeptText(Rows, "Mrka"),
+                                       masks::Quantity(pk),
+                                       masks::Amount(ps),
+                                       DeptUnitPrice(ps, pk),
+                                       masks::Amount(ds),
+                                       DeptUnitPrice(ds, dk),
+                                       plus != 0 ? masks::Amount(plus) : std::string(),
+                                       minus != 0 ? masks::Amount(minus) : std::string()};
+        for (std::size_t i = 0; i < Cells.size(); ++i)
+            Cells[i]->SetCaption(texts[i]);
+    };
+}
+
+void DeptContractLayout::PlaceDeliveryRows() {
+    const std::vector<DeptColumn>& cols = kDeliveryCols;
     StBand.SetExpression("Rows.Stoka");
     StBand.SetFooterBand(&StFooter);
     StBand.SetHeight(18);
     for (std::size_t i = 0; i < 3; ++i)
-        StCells.push_back(&cell("StCell" + std::to_string(i + 1), StBand, i, false));
+        StCells.push_back(&Cell("StCell" + std::to_string(i + 1), StBand, i, false));
     StBand.BeforePrint = [this](report::QRBand&, bool&) {
         StCells[0]->SetCaption(DeptText(Rows, "Stoka"));
         StCells[1]->SetCaption(DeptText(Rows, "StName"));
@@ -236,9 +251,9 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
     };
     StFooter.SetHeight(20);
     StFooter.FrameRef().Top = true;
-    addSums(StFooter, "Stoka");
+    AddSums(StFooter, "Stoka");
     for (std::size_t i = 3; i < cols.size(); ++i)
-        Cells.push_back(&cell("Cell" + std::to_string(i + 1), Detail, i, i >= 6));
+        Cells.push_back(&Cell("Cell" + std::to_string(i + 1), Detail, i, i >= 6));
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         const double dk = DeptNumber(Rows, "DostKol"), ds = DeptNumber(Rows, "DostSum");
         const double pk = DeptNumber(Rows, "ProdKol"), ps = DeptNumber(Rows, "ProdSum");

@@ -2,6 +2,8 @@
 // trade result by department and contract (TfmRepRezProd): grouped by customer, department and
 // contract, with their totals.
 #pragma once
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/MemTable.h"
@@ -47,7 +49,18 @@ public:
     void SetRows(const data::DataSet& rows);
 
 private:
+    void PlaceCaptions(int w);
+    report::QRLabel& Cell(const std::string& name, report::QRBand& band, std::size_t col,
+                          bool right);
+    void AddSums(report::QRBand& band, const std::string& prefix);
+    void PlaceGroups(int w);
+    void PlaceResultRows();
+    void PlaceDeliveryRows();
+
     Kind kind_;
+    std::vector<int> lefts_, widths_; // the columns' edges
+    // The summed fields and their columns.
+    std::vector<std::pair<const char*, std::size_t>> sums_;
 };
 
 } // namespace trade

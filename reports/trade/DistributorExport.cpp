@@ -163,25 +163,33 @@ std::string DistributorCustomerLines(data::DataSet& Customers, data::DataSet& Br
     return text;
 }
 
-void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::string& FileName) {
-    using namespace distributor_export;
+namespace {
+
+// What the steps chose.
+struct DistributorChoice {
     int format = 1; // preset on the second item
     int grouping = 0;
     std::string priceList, group, word;
+};
+
+// The export's steps: the format, the price list or the customers' grouping and filter.
+// False when the export is not confirmed.
+bool AskDistributorExport(const std::string& Title, int Mode, DistributorChoice& c) {
+    using namespace distributor_export;
     reporting::ReportStepChain chain(Title);
     bool build = false;
     while (!chain.Done()) {
         switch (chain.Current()) {
         case kFormat:
             if (chain.Answer(reporting::AskTwoOptionsStep(" Формат на експорта ", "Евросъплай",
-                                                          "Тронвела", format, false),
+                                                          "Тронвела", c.format, false),
                              Mode == 1 ? kPrice : kGrouping))
-                format = format == kEurosupply ? kEurosupply : kTronvela;
+                c.format = c.format == kEurosupply ? kEurosupply : kTronvela;
             break;
         case kPrice: {
             const std::vector<std::string> lists = CommaList(common::GetNastr(262, 0, 3, 1));
             if (!lists.empty() && !lists[0].empty()) {
-                priceList = lists[0];
+                c.priceList = lists[0];
                 if (lists.size() > 1) {
                     int kind = 0;
                     const int r = reporting::AskTwoOptionsStep("Посочете вид дистрибутор",
@@ -192,33 +200,34 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
                         break;
                     }
                     if (kind == 2)
-                        priceList = lists[1];
+                        c.priceList = lists[1];
                 }
             } else {
-                priceList.clear();
-                while (priceList.empty())
-                    if (!reporting::AskPriceKind("Вид цена", priceList)) {
+                c.priceList.clear();
+                while (c.priceList.empty())
+                    if (!reporting::AskPriceKind("Вид цена", c.priceList)) {
                         chain.Answer(reporting::kStepExit, -1);
                         break;
                     }
-                if (priceList.empty())
+                if (c.priceList.empty())
                     break;
             }
-            priceList = core::Trim(priceList);
-            if (core::Length(priceList) > kMaxCode) {
+            c.priceList = core::Trim(c.priceList);
+            if (core::Length(c.priceList) > kMaxCode) {
                 Message("Невалиден вид цена!");
                 chain.Answer(reporting::kStepExit, -1);
                 break;
             }
             chain.Answer(reporting::kStepOk, kConfirm);
-            chain.Add("Вид цена", priceList);
+            chain.Add("Вид цена", c.priceList);
             break;
         }
         case kGrouping: {
             const int r = reporting::AskTwoOptionsStep("Групиране по:", "Група контрагенти",
-                                                       "Поле \"Дума\"", grouping, true);
-            if (chain.Answer(r, grouping == 2 ? kWord : kGroup))
-                chain.Add("Сортиране", grouping == 2 ? "По поле \"дума\"" : "По група контрагенти");
+                                                       "Поле \"Дума\"", c.grouping, true);
+            if (chain.Answer(r, c.grouping == 2 ? kWord : kGroup))
+                chain.Add("Сортиране",
+                          c.grouping == 2 ? "По поле \"дума\"" : "По група контрагенти");
             break;
         }
         case kGroup: {
@@ -230,13 +239,13 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
             if (r == reporting::kStepOk && core::Length(code) > kMaxCode)
                 break;
             if (chain.Answer(r, kConfirm)) {
-                group = code;
+                c.group = code;
                 chain.Add("Група контрагенти", code);
             }
             break;
         }
         case kWord: {
-            std::string typed = word;
+            std::string typed = c.word;
             if (!ui::InputQuery("Филтриране по поле дума", "Посочете дума:", typed)) {
                 chain.Answer(reporting::kStepBack, kGrouping);
                 break;
@@ -246,7 +255,7 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
                 Message("Думата е твърде дълга!");
                 break;
             }
-            word = typed;
+            c.word = typed;
             chain.Answer(reporting::kStepOk, kConfirm);
             break;
         }
@@ -257,15 +266,13 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
         }
     }
     chain.Close();
-    if (!build)
-        return;
-    std::string fileName = FileName;
-    if (!AskTextFileName(fileName))
-        return;
-    ui::ShowProgress("Експортира данни", 3);
-    ui::StepProgress(3, 1);
+    return build;
+}
+
+// The read of the export: the assortment with its prices, or the customers by the filter.
+std::string DistributorSql(int Mode, const DistributorChoice& c, common::SqlValues& values) {
+    using namespace distributor_export;
     std::string sql;
-    common::SqlValues values;
     const std::string joins =
         " FROM DBKart.Mat M LEFT JOIN DBKart.MatGr Gr ON Gr.Id = M.Gr"
         " LEFT JOIN DBKart.MatGrCh GrCh ON GrCh.Id = M.Gr AND GrCh.Id1 = M.GrCh"
@@ -273,23 +280,40 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
     if (Mode == 1) {
         sql = "SELECT M.Gr, Gr.Text_Text AS GrName, M.GrCh, GrCh.Text_Text AS SGrName, M.Id AS ID,"
               " M.Text_AltText AS Name, M.FirstMr, M.\"SIZE\" AS \"SIZE\", Pr.Price" +
-              joins + (format == kTronvela ? " WHERE M.\"SIZE\" IS NOT NULL" : "") +
+              joins + (c.format == kTronvela ? " WHERE M.\"SIZE\" IS NOT NULL" : "") +
               " ORDER BY M.Id";
-        values.push_back({"pl", data::Value(priceList)});
-    } else if (format == kTronvela) {
+        values.push_back({"pl", data::Value(c.priceList)});
+    } else if (c.format == kTronvela) {
         sql = "SELECT kl.Id AS ID, kl.Text_Text, kl.BULSTAT, kl.Addr AS ADDR, kl.PolFaktAddr,"
               " kl.NachPl, kl.MOLFakt, kl.EMail, kl.telefon, kl.SrokPl, kl.PriceList,"
               " lm.\"Limit\" AS \"Limit\" FROM DBKart.Klienty kl"
               " LEFT JOIN DBKart.ZUQLimit_Kart lm ON lm.Cust = kl.Id";
-        if (grouping == 2 && !word.empty()) {
+        if (c.grouping == 2 && !c.word.empty()) {
             sql += " WHERE kl.GroupWord = :w";
-            values.push_back({"w", data::Value(word)});
-        } else if (grouping != 2 && !group.empty()) {
+            values.push_back({"w", data::Value(c.word)});
+        } else if (c.grouping != 2 && !c.group.empty()) {
             sql += " WHERE kl.Grupa = :g";
-            values.push_back({"g", data::Value(group)});
+            values.push_back({"g", data::Value(c.group)});
         }
         sql += " ORDER BY kl.Id";
     }
+    return sql;
+}
+
+} // namespace
+
+void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::string& FileName) {
+    using namespace distributor_export;
+    DistributorChoice c;
+    if (!AskDistributorExport(Title, Mode, c))
+        return;
+    std::string fileName = FileName;
+    if (!AskTextFileName(fileName))
+        return;
+    ui::ShowProgress("Експортира данни", 3);
+    ui::StepProgress(3, 1);
+    common::SqlValues values;
+    const std::string sql = DistributorSql(Mode, c, values);
     std::string text;
     std::vector<std::string> missing;
     try {
@@ -301,7 +325,7 @@ void ExportDistributorCatalogue(const std::string& Title, int Mode, const std::s
                 return;
             }
             if (Mode == 1) {
-                text = DistributorAssortmentLines(*rows, format,
+                text = DistributorAssortmentLines(*rows, c.format,
                                                   common::ReadBoolSetting(262, 0, 3, 6), missing);
             } else {
                 std::unique_ptr<data::MemTable> branches;

@@ -114,12 +114,15 @@ std::string OiWithName(const std::string& code, const std::string& name) {
     return code + " - " + name;
 }
 
-} // namespace
+struct OiRow {
+    std::string group, groupName, ndoc, data, cust, pofakt, fdata, fcust;
+    double sar1 = 0, sar2 = 0, suma = 0, fsar1 = 0, fsar2 = 0, fsum = 0;
+    bool red = false;
+};
 
-std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesParams& p) {
-    if (core::Length(p.Group) > kMaxGroupCode)
-        throw core::Error("Твърде дълъг код на група!");
-    // The period's orders with a line on a goods account, each line's invoice numbers.
+// The period's orders with a line on a goods account, each line's invoice numbers gathered
+// into numbers.
+std::vector<OiOrder> OiOrders(const OrdersAndInvoicesParams& p, std::set<std::string>& numbers) {
     auto lines = OiRows(
         "SELECT A.NDoc, A.Data, A.Sar1, A.Sar2, A.NCust, A.suma, B.PoFakt,"
         " COALESCE(K.Text_Text, '') AS CuName, COALESCE(K.Grupa, '') AS CuGroup,"
@@ -130,7 +133,6 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
         " ORDER BY CAST(A.NDoc AS INTEGER), A.NDoc",
         {{"d1", core::ToIsoDate(p.From)}, {"d2", core::ToIsoDate(p.To)}});
     std::vector<OiOrder> orders;
-    std::set<std::string> numbers;
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const std::string ndoc = OiText(*lines, "NDoc");
         if (orders.empty() || orders.back().NDoc != ndoc) {
@@ -156,25 +158,22 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
             }
         }
     }
-    const std::map<std::string, OiInvoice> invoices =
-        OiInvoices(numbers, p.Kind == 2 ? &p : nullptr);
+    return orders;
+}
 
-    // One row per order and invoice; kind 2 the invoice first, and the period's invoices of no
-    // order after.
-    struct Row {
-        std::string group, groupName, ndoc, data, cust, pofakt, fdata, fcust;
-        double sar1 = 0, sar2 = 0, suma = 0, fsar1 = 0, fsar2 = 0, fsum = 0;
-        bool red = false;
-    };
-    std::vector<Row> rows;
+// One row per order and invoice; kind 2 the invoice first, and the period's invoices of no
+// order after.
+std::vector<OiRow> OiRowsOf(const std::vector<OiOrder>& orders,
+                            const std::map<std::string, OiInvoice>& invoices,
+                            const OrdersAndInvoicesParams& p) {
+    std::vector<OiRow> rows;
     std::set<std::string> listed;
-    const std::string group = p.ByGroup ? core::Trim(p.Group) : std::string();
     for (const OiOrder& o : orders) {
         std::vector<std::string> numbersOf = o.Invoices;
         if (numbersOf.empty())
             numbersOf.emplace_back();
         for (const std::string& number : numbersOf) {
-            Row r;
+            OiRow r;
             r.ndoc = o.NDoc;
             r.data = o.Data;
             r.cust = OiWithName(o.Cust, o.CuName);
@@ -226,7 +225,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
             if (listed.count(number) || h.Data < core::ToIsoDate(p.From) ||
                 h.Data > core::ToIsoDate(p.To))
                 continue;
-            Row r;
+            OiRow r;
             r.ndoc = h.NDoc;
             r.data = h.Data;
             r.cust = OiWithName(h.Cust, h.CuName);
@@ -238,19 +237,11 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
             r.red = true;
             rows.push_back(r);
         }
-    if (!group.empty())
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const Row& r) { return r.group != group; }),
-                   rows.end());
-    const auto number = [](const std::string& s) { return core::TryStrToInt(s).value_or(0); };
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        if (p.ByGroup && a.group != b.group)
-            return a.group < b.group;
-        if (number(a.ndoc) != number(b.ndoc))
-            return number(a.ndoc) < number(b.ndoc);
-        return a.ndoc < b.ndoc;
-    });
+    return rows;
+}
 
+std::unique_ptr<data::MemTable> OiTable(const std::vector<OiRow>& rows) {
+    const auto number = [](const std::string& s) { return core::TryStrToInt(s).value_or(0); };
     auto out = std::make_unique<data::MemTable>();
     out->AddFieldDef("Ord", data::FieldType::Integer);
     for (const char* n : {"NDoc", "Data", "CGroup", "GrName", "Cust"})
@@ -265,7 +256,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
     out->AddFieldDef("FSum", data::FieldType::Float);
     out->AddFieldDef("Red", data::FieldType::Boolean);
     out->CreateDataSet();
-    for (const Row& r : rows) {
+    for (const OiRow& r : rows) {
         out->Append();
         out->FieldByName("Ord").SetAsInteger(number(r.ndoc));
         out->FieldByName("NDoc").SetAsString(r.ndoc);
@@ -287,6 +278,33 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
     }
     out->First();
     return out;
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesParams& p) {
+    if (core::Length(p.Group) > kMaxGroupCode)
+        throw core::Error("Твърде дълъг код на група!");
+    std::set<std::string> numbers;
+    const std::vector<OiOrder> orders = OiOrders(p, numbers);
+    const std::map<std::string, OiInvoice> invoices =
+        OiInvoices(numbers, p.Kind == 2 ? &p : nullptr);
+    std::vector<OiRow> rows = OiRowsOf(orders, invoices, p);
+    const std::string group = p.ByGroup ? core::Trim(p.Group) : std::string();
+    if (!group.empty())
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const OiRow& r) { return r.group != group; }),
+                   rows.end());
+    const auto number = [](const std::string& s) { return core::TryStrToInt(s).value_or(0); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const OiRow& a, const OiRow& b) {
+        if (p.ByGroup && a.group != b.group)
+            return a.group < b.group;
+        if (number(a.ndoc) != number(b.ndoc))
+            return number(a.ndoc) < number(b.ndoc);
+        return a.ndoc < b.ndoc;
+    });
+
+    return OiTable(rows);
 }
 
 bool BuildOrdersAndInvoices(const OrdersAndInvoicesParams& p) {

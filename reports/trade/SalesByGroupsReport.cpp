@@ -439,6 +439,262 @@ bool PrintSalesByGroups(const std::string& Title, const SalesByGroupsParams& p) 
     return true;
 }
 
+namespace {
+
+// The steps of what was sold: the group, subgroup and kind, the one article. False when the step is
+// not one of them.
+bool AskArticleStep(int step, SalesByGroupsParams& p, reporting::ReportStepChain& chain) {
+    namespace sr = sales_by_groups_report;
+    switch (step) {
+    case sr::kSgGroup: {
+        p.Group.clear();
+        p.Subgroup.clear();
+        p.GroupKind.clear();
+        std::string code;
+        const int r = reporting::AskGroupStep("Група материали/стоки", code, true, "mat");
+        if (r == reporting::kStepOk && !sr::StepCode(code))
+            break;
+        if (r == reporting::kStepOk)
+            p.Group = code;
+        if (chain.Answer(r, sr::Next(step, p)))
+            chain.Add("Група м-ли/стоки", sr::CodeOrAll(p.Group));
+        break;
+    }
+    case sr::kSgSubgroup: {
+        std::string code;
+        const int r =
+            reporting::AskSubgroupStep("Подгрупа материали/стоки", p.Group, code, true, "mat");
+        if (r == reporting::kStepOk && !sr::StepCode(code))
+            break;
+        if (chain.Answer(r, sr::Next(step, p))) {
+            p.Subgroup = code;
+            chain.Add("Подгрупа м-ли/стоки", sr::CodeOrAll(code));
+        }
+        break;
+    }
+    case sr::kSgKind: {
+        std::string code;
+        const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", p.Group, p.Subgroup,
+                                                     code, true, "mat");
+        if (r == reporting::kStepOk && !sr::StepCode(code))
+            break;
+        if (chain.Answer(r, sr::Next(step, p))) {
+            p.GroupKind = code;
+            chain.Add("Вид м-ли/стоки", sr::CodeOrAll(code));
+        }
+        break;
+    }
+    case sr::kSgArticle: {
+        std::string code;
+        const bool ok = p.Subject == 2 ? reporting::AskMaterialEx(code, "Материал/ Стока/ГП", true)
+                                       : reporting::AskService(code, "Материал/ Стока/ГП");
+        code = core::Trim(code);
+        if (!ok) {
+            chain.Answer(reporting::kStepExit, -1);
+            break;
+        }
+        if (core::Length(code) > 250)
+            break;
+        p.Article = code;
+        chain.Answer(reporting::kStepOk, sr::Next(step, p));
+        break;
+    }
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The steps of whom and where: the customer, its group, the warehouse, the payment, the MOL. False
+// when the step is not one of them.
+bool AskPartnerStep(int step, SalesByGroupsParams& p, reporting::ReportStepChain& chain) {
+    namespace sr = sales_by_groups_report;
+    switch (step) {
+    case sr::kSgCustomer: {
+        std::string code = p.Customer;
+        const int r = reporting::AskContragentStep("Клиент", code, true, "", false);
+        code = core::Trim(code);
+        if (r == reporting::kStepOk && core::Length(code) > 250)
+            break;
+        if (r == reporting::kStepOk)
+            p.Customer = code;
+        if (chain.Answer(r, sr::Next(step, p)))
+            chain.Add("Клиент", sr::CodeOrAll(p.Customer));
+        break;
+    }
+    case sr::kSgCustomerGroup:
+    case sr::kSgWarehouseCustomerGroup: {
+        std::string code = p.CustomerGroup;
+        const int r = reporting::AskCatalogCodeStep(
+            code, "Групи контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
+            "Код#80@Наименование#200", 999, 999, 999, 0, "", 0, nullptr);
+        code = core::Trim(code);
+        if (r == reporting::kStepOk && core::Length(code) > 250)
+            break;
+        if (r == reporting::kStepOk)
+            p.CustomerGroup = code;
+        if (chain.Answer(r, sr::Next(step, p)) && step == sr::kSgWarehouseCustomerGroup)
+            chain.Add("Група контрагенти", sr::CodeOrAll(p.CustomerGroup));
+        break;
+    }
+    case sr::kSgWarehouse: {
+        std::string code;
+        const int r = reporting::AskWarehouseStep(code, true, "");
+        if (r == reporting::kStepOk && !sr::StepCode(code))
+            break;
+        if (chain.Answer(r, sr::Next(step, p)))
+            p.Warehouse = code;
+        break;
+    }
+    case sr::kSgPayment: {
+        std::string code;
+        const int r =
+            reporting::AskCatalogCodeStep(code, "Вид плащане", "FBDATA", "NachPl", "ID",
+                                          "Text_Text", true, "", 999, 999, 999, 0, "", 0, nullptr);
+        if (r == reporting::kStepOk && !sr::StepCode(code))
+            break;
+        if (chain.Answer(r, sr::Next(step, p))) {
+            p.PaymentKind = code;
+            std::string name;
+            if (!code.empty())
+                common::KartNoToName("FBDATA", "NachPL", "Text_Text", code, name, true);
+            chain.Add("Вид плащане", code.empty() ? "Общо" : name);
+        }
+        break;
+    }
+    case sr::kSgMol: {
+        std::string code;
+        const int r = reporting::AskMolStep(code, true);
+        if (r == reporting::kStepOk && !sr::StepCode(code))
+            break;
+        if (chain.Answer(r, sr::Next(step, p)))
+            p.Mol = code;
+        break;
+    }
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The steps of the report's choices: the subject, the period, the filters, the unit, the
+// market and the language. False when the step is
+// not one of them.
+bool AskChoiceStep(int step, SalesByGroupsParams& p, reporting::ReportStepChain& chain,
+                   const std::vector<std::string>& subjects, int& unitChoice) {
+    namespace sr = sales_by_groups_report;
+    switch (step) {
+    case sr::kSgSubject: {
+        int choice = p.Subject;
+        const int r = reporting::AskRadioChoiceStep("Справка за ...", subjects[0], subjects[1],
+                                                    subjects[2], choice, false, "");
+        if (r == reporting::kStepOk)
+            p.Subject = choice >= 1 && choice <= 3 ? choice : 1;
+        if (chain.Answer(r, sr::Next(step, p)))
+            chain.Add("Справка за ...", subjects[p.Subject - 1]);
+        break;
+    }
+    case sr::kSgPeriod: {
+        int r = reporting::AskPeriodStep(p.From, p.To, true, false, "");
+        if (r == reporting::kStepBack && p.Subject == 3)
+            r = reporting::kStepOk; // services ask no group to go back to
+        if (r == reporting::kStepOk && p.To < p.From)
+            break; // the period again
+        // Back: to the subgroup when one was chosen, else to the group.
+        const int back = p.Subject >= 3       ? -1
+                         : p.Subgroup.empty() ? int(sr::kSgGroup)
+                                              : int(sr::kSgSubgroup);
+        if (chain.Answer(r, sr::Next(step, p), back))
+            chain.Add("Период", core::DateToStr(p.From) + "-" + core::DateToStr(p.To));
+        break;
+    }
+    case sr::kSgSort: {
+        int choice = 0;
+        // Modal: the report goes on after OK and after Cancel alike.
+        if (reporting::AskTwoOptions("Сортиране ", "Без сортиране", "По поделения", choice))
+            p.SortBySubdivision = choice == 2 ? 2 : 1;
+        chain.Answer(reporting::kStepOk, sr::Next(step, p));
+        break;
+    }
+    case sr::kSgCreditNotes: {
+        int choice = 0;
+        if (chain.Answer(reporting::AskTwoOptionsStep("Филтриране по документи", "Всички",
+                                                      "Без кредитни известия", choice, true),
+                         sr::Next(step, p))) {
+            p.DocumentFilter = choice == 2 ? 2 : 1;
+            p.CounterFilter = 1;
+        }
+        break;
+    }
+    case sr::kSgCounter: {
+        int choice = p.CounterFilter > 0 ? p.CounterFilter : 1;
+        if (chain.Answer(reporting::AskRadioChoiceStep("Филтриране по документи", "Всички продажби",
+                                                       "Само брояч 0-ла (фактури)",
+                                                       "Само брояч 1-ца (стокови)", choice, true,
+                                                       ""),
+                         sr::Next(step, p)))
+            p.CounterFilter = choice >= 1 && choice <= 3 ? choice : 1;
+        break;
+    }
+    case sr::kSgYearMonth: {
+        int choice = 0;
+        if (!reporting::AskTwoOptions("Стойности за година и месец", "От последната дата",
+                                      "Реални година,месец", choice)) {
+            chain.Answer(reporting::kStepExit, -1);
+            break;
+        }
+        p.RealYearMonth = choice == 2;
+        p.DetailLevel = 1;
+        chain.Answer(reporting::kStepOk, sr::Next(step, p));
+        break;
+    }
+    case sr::kSgDetail: {
+        int choice = p.DetailLevel;
+        if (chain.Answer(reporting::AskRadioChoiceStep(
+                             "Допълнителни филтри", "Обобщено по материали/стоки",
+                             "Обобщено по групи,подгрупи", "Подробно - с № фактура", choice, true,
+                             "Обобщено по група,подгрупа,вид(2)"),
+                         sr::Next(step, p)))
+            p.DetailLevel = choice >= 1 && choice <= 4 ? choice : 1;
+        break;
+    }
+    case sr::kSgUnit: {
+        int choice = unitChoice;
+        const int r = reporting::AskTwoOptionsStep("Мярна единица ...", "Първа мярка",
+                                                   "Втора мярка", choice, true);
+        if (r == reporting::kStepOk) {
+            p.V.SecondUnit = choice == 2;
+            unitChoice = choice == 2 ? 1 : 0;
+        }
+        // Exit and Back go on with the unit unchanged.
+        chain.Answer(reporting::kStepOk, sr::Next(step, p));
+        break;
+    }
+    case sr::kSgMarket: {
+        int choice = p.Market;
+        if (chain.Answer(reporting::AskRadioChoiceStep("Справка за ...", "Вътрешен пазар",
+                                                       "Износ (лева)", "Износ (валута)", choice,
+                                                       true, "Общо (лева)"),
+                         sr::Next(step, p)))
+            p.Market = choice >= 1 && choice <= 4 ? choice : 4;
+        break;
+    }
+    case sr::kSgLanguage: {
+        int choice = p.Language;
+        if (chain.Answer(reporting::AskRadioChoiceStep("Изберете език ", "Български", "English",
+                                                       "Алтернативен ", choice, true, ""),
+                         sr::Next(step, p)))
+            p.Language = choice >= 1 && choice <= 3 ? choice : 1;
+        break;
+    }
+    default:
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v) {
     namespace sr = sales_by_groups_report;
     SalesByGroupsParams p;
@@ -465,225 +721,10 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
             chain.Answer(reporting::kStepOk, sr::Next(step, p));
             continue;
         }
+        if (AskArticleStep(step, p, chain) || AskPartnerStep(step, p, chain) ||
+            AskChoiceStep(step, p, chain, subjects, unitChoice))
+            continue;
         switch (step) {
-        case sr::kSgSubject: {
-            int choice = p.Subject;
-            const int r = reporting::AskRadioChoiceStep("Справка за ...", subjects[0], subjects[1],
-                                                        subjects[2], choice, false, "");
-            if (r == reporting::kStepOk)
-                p.Subject = choice >= 1 && choice <= 3 ? choice : 1;
-            if (chain.Answer(r, sr::Next(step, p)))
-                chain.Add("Справка за ...", subjects[p.Subject - 1]);
-            break;
-        }
-        case sr::kSgGroup: {
-            p.Group.clear();
-            p.Subgroup.clear();
-            p.GroupKind.clear();
-            std::string code;
-            const int r = reporting::AskGroupStep("Група материали/стоки", code, true, "mat");
-            if (r == reporting::kStepOk && !sr::StepCode(code))
-                break;
-            if (r == reporting::kStepOk)
-                p.Group = code;
-            if (chain.Answer(r, sr::Next(step, p)))
-                chain.Add("Група м-ли/стоки", sr::CodeOrAll(p.Group));
-            break;
-        }
-        case sr::kSgSubgroup: {
-            std::string code;
-            const int r =
-                reporting::AskSubgroupStep("Подгрупа материали/стоки", p.Group, code, true, "mat");
-            if (r == reporting::kStepOk && !sr::StepCode(code))
-                break;
-            if (chain.Answer(r, sr::Next(step, p))) {
-                p.Subgroup = code;
-                chain.Add("Подгрупа м-ли/стоки", sr::CodeOrAll(code));
-            }
-            break;
-        }
-        case sr::kSgKind: {
-            std::string code;
-            const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", p.Group, p.Subgroup,
-                                                         code, true, "mat");
-            if (r == reporting::kStepOk && !sr::StepCode(code))
-                break;
-            if (chain.Answer(r, sr::Next(step, p))) {
-                p.GroupKind = code;
-                chain.Add("Вид м-ли/стоки", sr::CodeOrAll(code));
-            }
-            break;
-        }
-        case sr::kSgPeriod: {
-            int r = reporting::AskPeriodStep(p.From, p.To, true, false, "");
-            if (r == reporting::kStepBack && p.Subject == 3)
-                r = reporting::kStepOk; // services ask no group to go back to
-            if (r == reporting::kStepOk && p.To < p.From)
-                break; // the period again
-            // Back: to the subgroup when one was chosen, else to the group.
-            const int back = p.Subject >= 3       ? -1
-                             : p.Subgroup.empty() ? int(sr::kSgGroup)
-                                                  : int(sr::kSgSubgroup);
-            if (chain.Answer(r, sr::Next(step, p), back))
-                chain.Add("Период", core::DateToStr(p.From) + "-" + core::DateToStr(p.To));
-            break;
-        }
-        case sr::kSgCustomer: {
-            std::string code = p.Customer;
-            const int r = reporting::AskContragentStep("Клиент", code, true, "", false);
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && core::Length(code) > 250)
-                break;
-            if (r == reporting::kStepOk)
-                p.Customer = code;
-            if (chain.Answer(r, sr::Next(step, p)))
-                chain.Add("Клиент", sr::CodeOrAll(p.Customer));
-            break;
-        }
-        case sr::kSgCustomerGroup:
-        case sr::kSgWarehouseCustomerGroup: {
-            std::string code = p.CustomerGroup;
-            const int r = reporting::AskCatalogCodeStep(
-                code, "Групи контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
-                "Код#80@Наименование#200", 999, 999, 999, 0, "", 0, nullptr);
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && core::Length(code) > 250)
-                break;
-            if (r == reporting::kStepOk)
-                p.CustomerGroup = code;
-            if (chain.Answer(r, sr::Next(step, p)) && step == sr::kSgWarehouseCustomerGroup)
-                chain.Add("Група контрагенти", sr::CodeOrAll(p.CustomerGroup));
-            break;
-        }
-        case sr::kSgSort: {
-            int choice = 0;
-            // Modal: the report goes on after OK and after Cancel alike.
-            if (reporting::AskTwoOptions("Сортиране ", "Без сортиране", "По поделения", choice))
-                p.SortBySubdivision = choice == 2 ? 2 : 1;
-            chain.Answer(reporting::kStepOk, sr::Next(step, p));
-            break;
-        }
-        case sr::kSgCreditNotes: {
-            int choice = 0;
-            if (chain.Answer(reporting::AskTwoOptionsStep("Филтриране по документи", "Всички",
-                                                          "Без кредитни известия", choice, true),
-                             sr::Next(step, p))) {
-                p.DocumentFilter = choice == 2 ? 2 : 1;
-                p.CounterFilter = 1;
-            }
-            break;
-        }
-        case sr::kSgCounter: {
-            int choice = p.CounterFilter > 0 ? p.CounterFilter : 1;
-            if (chain.Answer(
-                    reporting::AskRadioChoiceStep("Филтриране по документи", "Всички продажби",
-                                                  "Само брояч 0-ла (фактури)",
-                                                  "Само брояч 1-ца (стокови)", choice, true, ""),
-                    sr::Next(step, p)))
-                p.CounterFilter = choice >= 1 && choice <= 3 ? choice : 1;
-            break;
-        }
-        case sr::kSgWarehouse: {
-            std::string code;
-            const int r = reporting::AskWarehouseStep(code, true, "");
-            if (r == reporting::kStepOk && !sr::StepCode(code))
-                break;
-            if (chain.Answer(r, sr::Next(step, p)))
-                p.Warehouse = code;
-            break;
-        }
-        case sr::kSgPayment: {
-            std::string code;
-            const int r = reporting::AskCatalogCodeStep(code, "Вид плащане", "FBDATA", "NachPl",
-                                                        "ID", "Text_Text", true, "", 999, 999, 999,
-                                                        0, "", 0, nullptr);
-            if (r == reporting::kStepOk && !sr::StepCode(code))
-                break;
-            if (chain.Answer(r, sr::Next(step, p))) {
-                p.PaymentKind = code;
-                std::string name;
-                if (!code.empty())
-                    common::KartNoToName("FBDATA", "NachPL", "Text_Text", code, name, true);
-                chain.Add("Вид плащане", code.empty() ? "Общо" : name);
-            }
-            break;
-        }
-        case sr::kSgMol: {
-            std::string code;
-            const int r = reporting::AskMolStep(code, true);
-            if (r == reporting::kStepOk && !sr::StepCode(code))
-                break;
-            if (chain.Answer(r, sr::Next(step, p)))
-                p.Mol = code;
-            break;
-        }
-        case sr::kSgYearMonth: {
-            int choice = 0;
-            if (!reporting::AskTwoOptions("Стойности за година и месец", "От последната дата",
-                                          "Реални година,месец", choice)) {
-                chain.Answer(reporting::kStepExit, -1);
-                break;
-            }
-            p.RealYearMonth = choice == 2;
-            p.DetailLevel = 1;
-            chain.Answer(reporting::kStepOk, sr::Next(step, p));
-            break;
-        }
-        case sr::kSgArticle: {
-            std::string code;
-            const bool ok = p.Subject == 2
-                                ? reporting::AskMaterialEx(code, "Материал/ Стока/ГП", true)
-                                : reporting::AskService(code, "Материал/ Стока/ГП");
-            code = core::Trim(code);
-            if (!ok) {
-                chain.Answer(reporting::kStepExit, -1);
-                break;
-            }
-            if (core::Length(code) > 250)
-                break;
-            p.Article = code;
-            chain.Answer(reporting::kStepOk, sr::Next(step, p));
-            break;
-        }
-        case sr::kSgDetail: {
-            int choice = p.DetailLevel;
-            if (chain.Answer(reporting::AskRadioChoiceStep(
-                                 "Допълнителни филтри", "Обобщено по материали/стоки",
-                                 "Обобщено по групи,подгрупи", "Подробно - с № фактура", choice,
-                                 true, "Обобщено по група,подгрупа,вид(2)"),
-                             sr::Next(step, p)))
-                p.DetailLevel = choice >= 1 && choice <= 4 ? choice : 1;
-            break;
-        }
-        case sr::kSgUnit: {
-            int choice = unitChoice;
-            const int r = reporting::AskTwoOptionsStep("Мярна единица ...", "Първа мярка",
-                                                       "Втора мярка", choice, true);
-            if (r == reporting::kStepOk) {
-                p.V.SecondUnit = choice == 2;
-                unitChoice = choice == 2 ? 1 : 0;
-            }
-            // Exit and Back go on with the unit unchanged.
-            chain.Answer(reporting::kStepOk, sr::Next(step, p));
-            break;
-        }
-        case sr::kSgMarket: {
-            int choice = p.Market;
-            if (chain.Answer(reporting::AskRadioChoiceStep("Справка за ...", "Вътрешен пазар",
-                                                           "Износ (лева)", "Износ (валута)", choice,
-                                                           true, "Общо (лева)"),
-                             sr::Next(step, p)))
-                p.Market = choice >= 1 && choice <= 4 ? choice : 4;
-            break;
-        }
-        case sr::kSgLanguage: {
-            int choice = p.Language;
-            if (chain.Answer(reporting::AskRadioChoiceStep("Изберете език ", "Български", "English",
-                                                           "Алтернативен ", choice, true, ""),
-                             sr::Next(step, p)))
-                p.Language = choice >= 1 && choice <= 3 ? choice : 1;
-            break;
-        }
         case sr::kSgConfirm:
             if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1)) {
                 PrintSalesByGroups(Title, p);

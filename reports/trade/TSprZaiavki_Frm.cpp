@@ -62,7 +62,15 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     CgrName.SetShrinkFloor(5);
     CgrCap.SetEnabled(false);
     CgrName.SetEnabled(false);
+    PlaceColumns(w);
+    PlaceGroups(w);
+    PlaceSums();
+    Sklband.SetEnabled(false);
+    SklFtBnd.SetEnabled(false);
+}
 
+// The columns' captions and the detail's cells, the edges by the columns' widths.
+void TSprZaiavki_Frm::PlaceColumns(int w) {
     int fixed = 0;
     for (const ReceivedColumn& c : kReceivedCols)
         fixed += c.Width;
@@ -71,13 +79,12 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     Captions.FrameRef().Top = true;
     Captions.FrameRef().Bottom = true;
     Detail.SetHeight(18);
-    std::vector<int> lefts, widths;
     int x = 0;
     for (std::size_t i = 0; i < std::size(kReceivedCols); ++i) {
         const ReceivedColumn& c = kReceivedCols[i];
         const int width = c.Width > 0 ? c.Width : rest;
-        lefts.push_back(x);
-        widths.push_back(width);
+        lefts_.push_back(x);
+        widths_.push_back(width);
         auto& cap = Make<report::QRLabel>(std::string("Cap") + c.Name, &Captions);
         cap.SetCaption(c.Caption);
         cap.SetAlignment(ui::TextAlignment::Center);
@@ -108,7 +115,10 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
         for (std::size_t i = 0; i < Cells.size(); ++i)
             Cells[i]->SetCaption(texts[i]);
     };
+}
 
+// The customer's (or group's), the order's and the warehouse's headings.
+void TSprZaiavki_Frm::PlaceGroups(int w) {
     CustGrp.SetExpression("Rows.Cust");
     CustGrp.SetHeight(22);
     CustCap.SetCaption("Клиент №");
@@ -156,9 +166,11 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     Sklband.BeforePrint = [this](report::QRBand&, bool&) {
         SklText.SetCaption(ReceivedText(Rows, "Skl") + " - " + ReceivedText(Rows, "SklName"));
     };
+}
 
-    // Sums under the columns: the warehouse's quantities, the order's and report's outstanding
-    // quantity and value (both with the amount mask).
+// Sums under the columns: the warehouse's quantities, the order's and report's outstanding
+// quantity and value (both with the amount mask).
+void TSprZaiavki_Frm::PlaceSums() {
     const common::ClientSession& s = common::CurrentSession();
     const std::string quantity = s.QuantityMask.empty() ? "0.000" : s.QuantityMask;
     const std::string amount = s.AmountMask.empty() ? "0.00" : s.AmountMask;
@@ -170,7 +182,7 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
         e.SetResetAfterPrint(reset);
         e.SetAlignment(ui::TextAlignment::Right);
         e.SetShrinkFloor(5);
-        e.SetBounds(lefts[col] + 1, 2, widths[col] - 2, 16);
+        e.SetBounds(lefts_[col] + 1, 2, widths_[col] - 2, 16);
     };
     SklFtBnd.SetHeight(20);
     SklFtBnd.FrameRef().Top = true;
@@ -181,18 +193,16 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     DocFooter.SetHeight(20);
     DocFooter.FrameRef().Top = true;
     DocTotal.SetCaption("Общо :");
-    DocTotal.SetBounds(lefts[1], 2, widths[1], 16);
+    DocTotal.SetBounds(lefts_[1], 2, widths_[1], 16);
     sum(DocFooter, "DocOst", "SUM(Rows.Ost)", 6, amount, true);
     sum(DocFooter, "DocSuma", "SUM(Rows.OstSum)", 8, amount, true);
     SummaryBnd.SetHeight(22);
     SummaryBnd.FrameRef().Top = true;
     AllTotal.SetCaption("Общо за справката:");
-    AllTotal.SetBounds(lefts[1], 3, widths[1], 16);
+    AllTotal.SetBounds(lefts_[1], 3, widths_[1], 16);
     AllTotal.FontRef().Bold = true;
     sum(SummaryBnd, "AllOst", "SUM(Rows.Ost)", 6, amount, false);
     sum(SummaryBnd, "AllSuma", "SUM(Rows.OstSum)", 8, amount, false);
-    Sklband.SetEnabled(false);
-    SklFtBnd.SetEnabled(false);
 }
 
 void TSprZaiavki_Frm::SetVariant(const ReceivedOrdersParams& p, const std::string& groupCaption,

@@ -50,6 +50,10 @@ public:
     void SetRows(const data::DataSet& rows);
 
 private:
+    void PlaceColumns(int w);
+    void PlaceGroups(int w);
+    void PlaceSums();
+    std::vector<int> lefts_, widths_; // the columns' edges
     bool invoices_ = true;
     std::string custCaption_;
     int variant_ = 1;

@@ -78,12 +78,9 @@ std::string UnquotedArg(const features::FeatureCall& call, std::size_t i) {
     return t == "0" ? std::string() : t;
 }
 
-} // namespace
-
-void RegisterTradeReportFeatures() {
+// The conversions, the imports and the stubs.
+void RegisterImportAndStubProcedures() {
     using features::FeatureCall;
-    RegisterRouterPrints();
-    documents::Services().LockMenuGroup890 = LockMenuGroup890;
     features::RegisterFeatureProcedure("ConvertOrdersToInvoices", [](FeatureCall& c) {
         ConvertOrdersToInvoices(IntArg(c, 0),
                                 core::TryStrToInt64(core::Trim(Arg(c, 1))).value_or(c.Feature));
@@ -102,6 +99,11 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall&) { AskCropReportStub(); });
     features::RegisterFeatureProcedure("ReportAnalyticOtherCutStub",
                                        [](FeatureCall&) { ReportAnalyticOtherCutStub(); });
+}
+
+// The balances, the receivables and the profit reports.
+void RegisterBalanceAndProfitReports() {
+    using features::FeatureCall;
     features::RegisterFeatureProcedure("ReportAdvancesReceived",
                                        [](FeatureCall& c) { ReportAdvancesReceived(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportCustomerSupplierBalances", [](FeatureCall& c) {
@@ -133,9 +135,11 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall& c) { ReprintBreakdownDocument(Arg(c, 0)); });
     features::RegisterFeatureProcedure(
         "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
-    InstallKitAssemblyPrint();
-    InstallDotMatrixInvoicePrint();
-    InstallCashReceiptPrint();
+}
+
+// The exports, the production costs, the sales and packaging reports.
+void RegisterExportAndSalesReports() {
+    using features::FeatureCall;
     features::RegisterFeatureProcedure("ExportSalesToAjurText",
                                        [](FeatureCall&) { ExportSalesToAjurText(); });
     // 5/50/564 passes 1 and "ASOR.txt", 565 passes 2 and "KLIENTI.txt".
@@ -180,6 +184,11 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
         ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
     });
+}
+
+// The consignment, invoice register and order reports.
+void RegisterConsignmentAndOrderReports() {
+    using features::FeatureCall;
     // Mode, Consi and Dost of the menu item.
     features::RegisterFeatureProcedure("ReportConsignmentProtocols", [](FeatureCall& c) {
         ReportConsignmentProtocols(Arg(c, 0), IntArg(c, 1), IntArg(c, 2), IntArg(c, 3));
@@ -223,7 +232,11 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
+}
 
+// The transport, leasing and price reports.
+void RegisterTransportLeasingAndPriceReports() {
+    using features::FeatureCall;
     // Transport efficiency: 3/960/9601 passes 0 (by month), 9602 passes 1 (summary).
     features::RegisterFeatureProcedure("ReportTransportEfficiency", [](FeatureCall& c) {
         ReportTransportEfficiency(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
@@ -250,6 +263,11 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall&) { ShowSalesPriceCheck(); });
     features::RegisterFeatureProcedure("PrintPriceListByGroups",
                                        [](FeatureCall& c) { PrintPriceListByGroups(Arg(c, 0)); });
+}
+
+// The document reports of the purchase and sales invoices.
+void RegisterInvoiceDocumentReports() {
+    using features::FeatureCall;
     // The document reports of the purchase and sales invoices.
     features::RegisterFeatureProcedure("ReportDeliveriesBySuppliers",
                                        [](FeatureCall&) { ReportDeliveredGoods(false); });
@@ -271,7 +289,11 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportLowValueItemsStock",
                                        [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
-    InstallPurchasePaymentAccountsPrint();
+}
+
+// The reports of the materials used.
+void RegisterMaterialReports() {
+    using features::FeatureCall;
     features::RegisterFeatureProcedure("ReportMaterialsUsedByOrder",
                                        [](FeatureCall&) { ReportMaterialsUsedByOrder(); });
     features::RegisterFeatureProcedure("ReportPackingMaterialsUsed", [](FeatureCall& c) {
@@ -283,6 +305,24 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall&) { ReportCustomsCodes(); });
     features::RegisterFeatureProcedure("ReportSoldProductsWithoutRecipe",
                                        [](FeatureCall&) { ReportSoldProductsWithoutRecipe(); });
+}
+
+} // namespace
+
+void RegisterTradeReportFeatures() {
+    RegisterRouterPrints();
+    documents::Services().LockMenuGroup890 = LockMenuGroup890;
+    RegisterImportAndStubProcedures();
+    RegisterBalanceAndProfitReports();
+    InstallKitAssemblyPrint();
+    InstallDotMatrixInvoicePrint();
+    InstallCashReceiptPrint();
+    RegisterExportAndSalesReports();
+    RegisterConsignmentAndOrderReports();
+    RegisterTransportLeasingAndPriceReports();
+    RegisterInvoiceDocumentReports();
+    InstallPurchasePaymentAccountsPrint();
+    RegisterMaterialReports();
 }
 
 } // namespace trade

@@ -200,65 +200,16 @@ std::unique_ptr<data::MemTable> BuildTransportEfficiencyByMonth(const TransportS
     return t;
 }
 
-std::unique_ptr<data::MemTable> BuildTransportEfficiencySummary(
-    const std::vector<TransportSetting>& all, const std::vector<std::string>& chosen,
-    const std::map<std::string, TransportPostings>& postings, int year, TransportNames& names) {
-    namespace tt = transport_tables;
-    std::map<std::string, std::string> owner; // vehicle -> setting
-    for (const TransportSetting& s : all)
-        for (const std::string& v : s.Vehicles)
-            if (!owner.emplace(v, s.Id).second) {
-                ui::ShowMessageDialog("Повтарящ се код автомобил!", ui::mtWarning, "PELVA '98",
-                                      {ui::mbOK});
-                return nullptr;
-            }
-    const auto ownedBy = [&owner](const std::string& vehicle, const std::string& id) {
-        const auto it = owner.find(vehicle);
-        return it != owner.end() && it->second == id;
-    };
-    // Setting (or marker), row type, client: the order of the shown rows.
-    using RowKey = std::tuple<std::string, int, std::string>;
-    std::map<RowKey, tt::ShownRow> rows;
-    const auto rowAt = [&rows](const std::string& nstr, int rtp, const std::string& cust) {
-        tt::ShownRow& r = rows[{nstr, rtp, cust}];
-        r.Nstr = nstr;
-        r.RTP = rtp;
-        r.Cust = cust;
-        return &r;
-    };
-    for (const TransportSetting& s : all) {
-        tt::ShownRow* h = rowAt(s.Id, 0, "");
-        h->ANText = s.Name;
-        h->Values[{"", "", "Kol"}] = 0;
-        h->Values[{"", "", "Prih"}] = 0;
-    }
+namespace {
 
-    // Client rows: each setting's own revenue lines of its own vehicles.
-    const auto settingOf = [&all](const std::string& id) -> const TransportSetting* {
-        for (const TransportSetting& s : all)
-            if (s.Id == id)
-                return &s;
-        return nullptr;
-    };
-    for (const std::string& id : chosen) {
-        const TransportSetting* s = settingOf(id);
-        const auto p = postings.find(id);
-        if (s == nullptr || p == postings.end())
-            continue;
-        const std::string clients = names.LevelCatalogue(s->PrSmetka, s->PRKlientAn);
-        for (const TransportRevenue& r : p->second.Prih) {
-            if (!ownedBy(r.TrAn, id))
-                continue;
-            const bool fresh = rows.find({id, 1, r.KlAn}) == rows.end();
-            tt::ShownRow* row = rowAt(id, 1, r.KlAn);
-            if (fresh)
-                row->ANText = names.Name(clients, r.KlAn);
-            double& kol = row->Values[{r.IzpAn, "", "Kol"}];
-            double& prih = row->Values[{r.IzpAn, "", "Prih"}];
-            kol = tt::RoundQuantity(kol + r.KolKt);
-            prih = tt::RoundAmount(prih + r.SumKt);
-        }
-    }
+// Setting (or marker), row type, client: the order of the shown rows.
+using SummaryRows = std::map<std::tuple<std::string, int, std::string>, transport_tables::ShownRow>;
+
+// The client rows with their executors' quantities, revenues and average prices; the empty
+// ones left out. Each setting's row takes its clients' sums; the total's and the clients'
+// rows come after.
+void KeepClientRows(SummaryRows& rows) {
+    namespace tt = transport_tables;
     std::map<std::string, tt::ShownRow> perClient;
     tt::ShownRow total;
     total.Nstr = "99999";
@@ -322,6 +273,68 @@ std::unique_ptr<data::MemTable> BuildTransportEfficiencySummary(
         tt::AddInto(c.Values, prices);
         rows[{"99999", 3, cust}] = c;
     }
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> BuildTransportEfficiencySummary(
+    const std::vector<TransportSetting>& all, const std::vector<std::string>& chosen,
+    const std::map<std::string, TransportPostings>& postings, int year, TransportNames& names) {
+    namespace tt = transport_tables;
+    std::map<std::string, std::string> owner; // vehicle -> setting
+    for (const TransportSetting& s : all)
+        for (const std::string& v : s.Vehicles)
+            if (!owner.emplace(v, s.Id).second) {
+                ui::ShowMessageDialog("Повтарящ се код автомобил!", ui::mtWarning, "PELVA '98",
+                                      {ui::mbOK});
+                return nullptr;
+            }
+    const auto ownedBy = [&owner](const std::string& vehicle, const std::string& id) {
+        const auto it = owner.find(vehicle);
+        return it != owner.end() && it->second == id;
+    };
+    SummaryRows rows;
+    const auto rowAt = [&rows](const std::string& nstr, int rtp, const std::string& cust) {
+        tt::ShownRow& r = rows[{nstr, rtp, cust}];
+        r.Nstr = nstr;
+        r.RTP = rtp;
+        r.Cust = cust;
+        return &r;
+    };
+    for (const TransportSetting& s : all) {
+        tt::ShownRow* h = rowAt(s.Id, 0, "");
+        h->ANText = s.Name;
+        h->Values[{"", "", "Kol"}] = 0;
+        h->Values[{"", "", "Prih"}] = 0;
+    }
+
+    // Client rows: each setting's own revenue lines of its own vehicles.
+    const auto settingOf = [&all](const std::string& id) -> const TransportSetting* {
+        for (const TransportSetting& s : all)
+            if (s.Id == id)
+                return &s;
+        return nullptr;
+    };
+    for (const std::string& id : chosen) {
+        const TransportSetting* s = settingOf(id);
+        const auto p = postings.find(id);
+        if (s == nullptr || p == postings.end())
+            continue;
+        const std::string clients = names.LevelCatalogue(s->PrSmetka, s->PRKlientAn);
+        for (const TransportRevenue& r : p->second.Prih) {
+            if (!ownedBy(r.TrAn, id))
+                continue;
+            const bool fresh = rows.find({id, 1, r.KlAn}) == rows.end();
+            tt::ShownRow* row = rowAt(id, 1, r.KlAn);
+            if (fresh)
+                row->ANText = names.Name(clients, r.KlAn);
+            double& kol = row->Values[{r.IzpAn, "", "Kol"}];
+            double& prih = row->Values[{r.IzpAn, "", "Prih"}];
+            kol = tt::RoundQuantity(kol + r.KolKt);
+            prih = tt::RoundAmount(prih + r.SumKt);
+        }
+    }
+    KeepClientRows(rows);
 
     // Revenue, expense and result of each chosen setting, and their sums.
     tt::ShownRow section;

@@ -120,16 +120,13 @@ std::unique_ptr<data::MemTable> RowsTable() {
     return t;
 }
 
-} // namespace materials_into_product
+using PutLines = std::map<std::tuple<std::string, std::string, int>, Line>;
 
-MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
-                                                      const MaterialsIntoProductParams& p) {
-    using namespace materials_into_product;
-    std::string production = Setting(db, 12);
-    if (production.empty())
-        production = "611";
-    const std::string finished = Setting(db, 15), wip = Setting(db, 611);
-
+// The period's lines against the production account, summed by material, product and VM; the
+// products' output.
+void ReadPutLines(data::Session& db, const MaterialsIntoProductParams& p,
+                  const std::string& production, PutLines& put,
+                  std::map<std::string, Output>& output) {
     // Every line once, equal lines of one document included: UNION ALL, then summed by group.
     std::string lines;
     for (const char* s : {"A", "D"})
@@ -149,9 +146,6 @@ MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
     const auto code = [&p](const std::string& full) {
         return p.WithoutLots ? WithoutLot(full) : full;
     };
-    // (material, product, VM) -> line; product -> output.
-    std::map<std::tuple<std::string, std::string, int>, Line> put;
-    std::map<std::string, Output> output;
     for (q.First(); !q.Eof(); q.Next()) {
         const std::string account = core::Trim(q.FieldByName("Smetka").AsString());
         const std::string matFull = core::Trim(q.FieldByName("An2").AsString());
@@ -185,6 +179,47 @@ MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
             l.KKt -= kd;
         }
     }
+}
+
+struct PutRow {
+    Line L;
+    std::string Material, Product;
+    double Vm = 0, Kol = 0;
+};
+
+// One row per material over the products; the output stands beside it per product.
+void MergeByMaterial(std::vector<PutRow>& rows) {
+    std::map<std::pair<std::string, double>, PutRow> byMaterial;
+    for (const PutRow& r : rows) {
+        auto [it, fresh] = byMaterial.try_emplace({r.Material, r.Vm}, r);
+        if (fresh)
+            continue;
+        PutRow& t = it->second;
+        t.L.SKt += r.L.SKt;
+        t.L.KKt += r.L.KKt;
+        t.Kol += r.Kol;
+        t.Product = std::min(t.Product, r.Product);
+        t.L.ProductFull = std::min(t.L.ProductFull, r.L.ProductFull);
+    }
+    rows.clear();
+    for (auto& [key, r] : byMaterial)
+        rows.push_back(std::move(r));
+}
+
+} // namespace materials_into_product
+
+MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
+                                                      const MaterialsIntoProductParams& p) {
+    using namespace materials_into_product;
+    std::string production = Setting(db, 12);
+    if (production.empty())
+        production = "611";
+    const std::string finished = Setting(db, 15), wip = Setting(db, 611);
+
+    // (material, product, VM) -> line; product -> output.
+    PutLines put;
+    std::map<std::string, Output> output;
+    ReadPutLines(db, p, production, put, output);
 
     // The products asked for: by code or its beginning, else by group; by kind the account of
     // their output.
@@ -230,12 +265,7 @@ MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
         {"Izdelie", FieldType::String, 30}, {"SDt", FieldType::Float}, {"KDt", FieldType::Float}};
     out.Products->CreateDataSet();
 
-    struct Row {
-        Line L;
-        std::string Material, Product;
-        double Vm = 0, Kol = 0;
-    };
-    std::vector<Row> rows;
+    std::vector<PutRow> rows;
     std::set<std::string> products;
     for (const auto& [key, l] : put) {
         const auto& [mat, prod, vm] = key;
@@ -250,28 +280,13 @@ MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
         products.insert(prod);
     }
     if (p.ReportKind == 2) {
-        // One row per material over the products; the output stands beside it per product.
-        std::map<std::pair<std::string, double>, Row> byMaterial;
-        for (const Row& r : rows) {
-            auto [it, fresh] = byMaterial.try_emplace({r.Material, r.Vm}, r);
-            if (fresh)
-                continue;
-            Row& t = it->second;
-            t.L.SKt += r.L.SKt;
-            t.L.KKt += r.L.KKt;
-            t.Kol += r.Kol;
-            t.Product = std::min(t.Product, r.Product);
-            t.L.ProductFull = std::min(t.L.ProductFull, r.L.ProductFull);
-        }
-        rows.clear();
-        for (auto& [key, r] : byMaterial)
-            rows.push_back(std::move(r));
+        MergeByMaterial(rows);
     }
     if (p.ReportKind == 1)
-        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        std::sort(rows.begin(), rows.end(), [](const PutRow& a, const PutRow& b) {
             return std::tie(a.Product, a.Vm, a.Material) < std::tie(b.Product, b.Vm, b.Material);
         });
-    for (const Row& r : rows) {
+    for (const PutRow& r : rows) {
         const Article& m = articles.at(r.Material);
         const Article& pr = articles.at(r.Product);
         const auto o = output.find(r.Product);
