@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/core/Error.h"
+#include "platform/core/MemoryBudget.h"
+#include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
 
 namespace designer {
@@ -47,6 +49,10 @@ AccountTerm ParseTerm(std::string_view text, bool hyphensAllowed, bool forDescri
         return fail(TermFault::Empty);
     if (!core::IsValidUtf8(text))
         return fail(TermFault::WideCharacter);
+    // More bytes than four for each character allowed are more characters: nothing is made.
+    if (text.size() > kMaxTermBytes)
+        return fail(TermFault::TooLong);
+    const core::MemoryHold parse(kTermParseBytesPerByte * text.size());
     std::u32string t = core::ToU32(text);
     if (t.size() > kMaxTermChars)
         return fail(TermFault::TooLong);
@@ -178,6 +184,14 @@ core::DateTime YearEnd(core::DateTime d) {
 }
 
 } // namespace
+
+void CheckTermSize(std::string_view text) {
+    if (text.size() > kMaxTermBytes)
+        throw core::RefusalError("Терминът на сметка във формулата на справката е " +
+                                 core::SizeText(text.size()) + ", а може да има най-много " +
+                                 std::to_string(kMaxTermChars) +
+                                 " знака: съкратете го във формулата");
+}
 
 AccountTerm ParseAccountTerm(std::string_view text, bool hyphensAllowed) {
     return ParseTerm(text, hyphensAllowed, false);

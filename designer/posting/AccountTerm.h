@@ -30,6 +30,11 @@ enum class TermFault {
 };
 
 constexpr std::size_t kMaxTermChars = 200;
+// A text of more bytes has more characters than a term may: the operations refuse it before it
+// is parsed.
+constexpr std::size_t kMaxTermBytes = 4 * kMaxTermChars;
+// What a parse holds for each byte of the term, charged to the call before it is made.
+constexpr std::size_t kTermParseBytesPerByte = 8;
 
 struct AccountTerm {
     TermFault Fault = TermFault::None;
@@ -47,8 +52,13 @@ struct AccountTerm {
     bool IsTurnoverKind() const { return Kind == "D" || Kind == "K"; }
 };
 
-// The term as the calculation reads it. A "-" after the sign is allowed only with hyphens.
+// The term as the calculation reads it. A "-" after the sign is allowed only with hyphens. A
+// text longer than kMaxTermBytes is TooLong before anything is made of it; the parse of a
+// shorter one is charged to the call's memory first (core::Error when the budget refuses it).
 AccountTerm ParseAccountTerm(std::string_view text, bool hyphensAllowed = false);
+
+// Refuses a term of more than kMaxTermBytes bytes, naming its size and the bound.
+void CheckTermSize(std::string_view text);
 
 // The same parse for the description of a term: no month selector ("M[" fails as a kind) and
 // both paths cut before their first "/" once checked.

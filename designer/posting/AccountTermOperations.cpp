@@ -54,6 +54,7 @@ bool GS_CalcTerm(const server::CallContext&, server::FirmSession& firm, const st
     Failure.clear();
     CheckReportReader(firm);
     CheckTermDates(DataB, DataE);
+    CheckTermSize(Term);
     try {
         Value = CalcAccountTerm(firm.Data(), Term, DataB, DataE, TermOptions(BelS, Minus, nullptr));
     } catch (const std::exception& e) {
@@ -137,6 +138,7 @@ bool GS_DescribeTerm(const server::CallContext&, server::FirmSession& firm, cons
     Correspondent.clear();
     CorrespondentName.clear();
     CheckReportReader(firm);
+    CheckTermSize(Term);
     const AccountTerm term = ParseTermForDescription(Term);
     if (!term.Valid())
         return false;
@@ -181,8 +183,8 @@ bool GS_ExpandTerm(const server::CallContext&, server::FirmSession& firm, const 
     Failure.clear();
     CheckReportReader(firm);
     CheckTermDates(DataB, DataE);
-    if (Term.size() > 4 * kMaxTermChars || AccountMask.size() > kMaxMaskChars ||
-        CorrespondentMask.size() > kMaxMaskChars)
+    CheckTermSize(Term);
+    if (AccountMask.size() > kMaxMaskChars || CorrespondentMask.size() > kMaxMaskChars)
         RefuseUnreadable();
     data::DataSetStreamWriter out({{"Term", data::FieldType::String, 250},
                                    {"Name", data::FieldType::String, 100},

@@ -218,6 +218,16 @@ MemoryShareScope::~MemoryShareScope() {
     current = previous_;
 }
 
+MemoryHold::MemoryHold(std::uint64_t bytes) : share_(current), bytes_(bytes) {
+    if (share_ && bytes_ > 0)
+        share_->Charge(bytes_);
+}
+
+MemoryHold::~MemoryHold() {
+    if (share_ && bytes_ > 0)
+        share_->Hold(share_->Charged() - std::min(bytes_, share_->Charged()));
+}
+
 std::uint64_t MachineMemory() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long size = ::sysconf(_SC_PAGE_SIZE);

@@ -109,6 +109,21 @@ private:
     MemoryShare* previous_;
 };
 
+// Bytes the call on this thread holds for a while (a row being copied, a term being parsed):
+// charged to its share when made, before the memory is allocated, and given back when it ends.
+// Nothing without a share. Throws core::Error (nothing charged) when the budget refuses them.
+class MemoryHold {
+public:
+    explicit MemoryHold(std::uint64_t bytes);
+    ~MemoryHold();
+    MemoryHold(const MemoryHold&) = delete;
+    MemoryHold& operator=(const MemoryHold&) = delete;
+
+private:
+    MemoryShare* share_;
+    std::uint64_t bytes_;
+};
+
 // "12 MB": bytes rounded up to whole megabytes.
 std::string MegabytesText(std::uint64_t bytes);
 // The same, or "300 KB" below a megabyte.

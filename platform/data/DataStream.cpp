@@ -917,6 +917,7 @@ Bytes DataSetStreamWriter::Finish(const std::vector<IndexDef>& indexes) {
     }
     // The structure goes in front of the body already written: one move of the body's bytes.
     CheckResultStream(out.size() + d_->body.size());
+    ReserveResultBuffer(d_->body, d_->body.size() + out.size()); // charged before it could move
     d_->body.insert(d_->body.begin(), out.begin(), out.end());
     d_->rows = 0;
     return std::move(d_->body);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/MemoryBudget.h"
 #include "platform/core/Text.h"
 #include "platform/data/CallMemory.h"
 #include "platform/data/DataStream.h"
@@ -478,9 +479,51 @@ void WidenTextSize(int& size, const Value& v) {
         size = std::max(size, core::Length(text));
 }
 
-void ChargeResultValue(const Value& v) {
-    if (const std::uint64_t heap = ValueHeapBytes(v))
-        ChargeResult(heap);
+// The stepped row's texts and blobs: what SQLite holds of them (asked by size alone, before
+// their text or bytes, so that nothing is converted or copied yet) and what their copies into
+// values will take (as ValueHeapBytes counts them).
+struct SteppedRow {
+    std::uint64_t Held = 0;
+    std::uint64_t Copies = 0;
+};
+
+constexpr std::uint64_t kValueBlockOverhead = 16; // the allocator's, as CallMemory counts it
+
+// Whether a stored text or blob read as a field of type t keeps its bytes (a number or a date
+// read from a text keeps none).
+bool KeepsBytes(FieldType t) {
+    return t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo ||
+           t == FieldType::Blob || t == FieldType::Graphic;
+}
+
+SteppedRow SteppedRowBytes(Statement& st, const std::vector<ColType>& types) {
+    SteppedRow r;
+    sqlite3_stmt* h = st.Handle();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const int c = static_cast<int>(i);
+        const int type = sqlite3_column_type(h, c);
+        if (type != SQLITE_TEXT && type != SQLITE_BLOB)
+            continue;
+        const auto bytes = static_cast<std::uint64_t>(sqlite3_column_bytes(h, c));
+        r.Held += bytes;
+        if (!KeepsBytes(types[i].type))
+            continue;
+        if (type == SQLITE_TEXT)
+            r.Copies += bytes > std::string().capacity() ? bytes + 1 + kValueBlockOverhead : 0;
+        else
+            r.Copies += bytes > 0 ? bytes + kValueBlockOverhead : 0;
+    }
+    return r;
+}
+
+// A value of the reused row buffer that holds this much is let go after its row, so that one
+// large value does not stay in the buffer uncharged.
+constexpr std::uint64_t kKeptValueBytes = 64 * 1024;
+
+void DropLargeValues(ResultRow& row) {
+    for (Value& v : row)
+        if (ValueHeapBytes(v) > kKeptValueBytes)
+            v = Value();
 }
 
 // The columns' field definitions, under unique names; a text without a size takes 255.
@@ -497,25 +540,29 @@ std::vector<FieldDef> ResultFieldDefs(Statement& st, const std::vector<ColType>&
 }
 
 // Steps through a result whose columns' types are all known, handing each row to `take`; a
-// text longer than its size widens `sizes`. Charged (rowBytes a row and the values' heap) unless
-// the rows go to a stream, which bounds them itself.
+// text longer than its size widens `sizes`. Each row is charged before it is copied: what
+// SQLite holds of it while it is the stepped row, and its copy, which is kept (rowBytes a row
+// and the values' heap) unless the rows go to a stream, which bounds them itself, and is then
+// held only until the row is written.
 template <typename Take>
 void StepTypedRows(Statement& st, const std::vector<ColType>& types, std::vector<int>& sizes,
                    bool charged, std::uint64_t rowBytes, Take&& take) {
     const std::size_t n = types.size();
     ResultRow row(n);
     while (st.Step()) {
+        const SteppedRow stepped = SteppedRowBytes(st, types);
         if (charged)
-            ChargeResult(rowBytes);
+            ChargeResult(rowBytes + stepped.Copies);
+        const core::MemoryHold inSqlite(stepped.Held + (charged ? 0 : stepped.Copies));
         for (std::size_t i = 0; i < n; ++i) {
             Value& v = row[i];
             st.ColumnValueInto(static_cast<int>(i), types[i].type, v);
-            if (charged)
-                ChargeResultValue(v);
             if (types[i].type == FieldType::String)
                 WidenTextSize(sizes[i], v);
         }
         take(row);
+        if (stepped.Copies > kKeptValueBytes)
+            DropLargeValues(row);
     }
 }
 
@@ -530,12 +577,14 @@ std::vector<ResultRow> ReadRowsLearningTypes(Statement& st, std::vector<ColType>
     std::vector<Seen> seen(static_cast<std::size_t>(n));
     std::vector<ResultRow> rows;
     while (st.Step()) {
-        ChargeResult(rowBytes);
+        // The row's copy is charged before it is made, SQLite's own while it is stepped.
+        const SteppedRow stepped = SteppedRowBytes(st, types);
+        ChargeResult(rowBytes + stepped.Copies);
+        const core::MemoryHold inSqlite(stepped.Held);
         ResultRow row(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             Value& v = row[static_cast<std::size_t>(i)];
             v = st.ColumnValue(i, types[i].type);
-            ChargeResultValue(v);
             if (types[i].type != FieldType::Unknown) {
                 if (types[i].type == FieldType::String)
                     WidenTextSize(types[i].size, v);

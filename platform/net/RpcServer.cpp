@@ -56,6 +56,20 @@ std::uint64_t WireBytesOf(const std::vector<WireValue>& values) {
     return n;
 }
 
+// What the values hold: their texts' and streams' blocks, which may be larger than their bytes (a
+// stream grows by half as it is written).
+std::uint64_t WireHeldBytesOf(const std::vector<WireValue>& values) {
+    std::uint64_t n = 0;
+    for (const WireValue& v : values) {
+        n += 16;
+        if (const auto* t = v.Get<std::string>())
+            n += t->capacity();
+        else if (const auto* b = v.Get<WireBytes>())
+            n += b->capacity();
+    }
+    return n;
+}
+
 std::string NewToken() {
     if (sodium_init() < 0)
         throw core::Error("libsodium не може да бъде инициализирана");
@@ -342,6 +356,9 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             sent += part.size();
             if (maxBytes > 0 && sent > maxBytes)
                 throw core::Error("Отговорът е повече от разрешените " + MegabytesText(maxBytes));
+            // The part's message and gRPC's bytes of it, charged before they are made and
+            // given back once the part is sent; the part itself is the handler's.
+            const core::MemoryHold copies(2 * part.size());
             pelva::net::ReplyPart msg;
             msg.set_part(part.data(), part.size());
             WireBytes().swap(part);
@@ -364,7 +381,9 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
                 return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
                                     "Отговорът е " + MegabytesText(replyBytes) +
                                         " и надвишава разрешените " + MegabytesText(maxBytes));
-            share->Hold(2 * replyBytes);
+            // The values as they are held and their message, before it is made; once they are
+            // gone, the message and gRPC's bytes of it.
+            share->Hold(WireHeldBytesOf(out) + replyBytes);
             ToProto(out, *reply->mutable_values());
         } catch (const core::RefusalError& e) {
             // What the user gave was refused: the workstation tells it from a failure.

@@ -2,10 +2,13 @@
 // periods they work on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "designer/posting/AccountTerm.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/MemoryBudget.h"
+#include "platform/core/Refusal.h"
 
 namespace designer {
 namespace account_term_test {
@@ -85,6 +88,45 @@ TEST(AccountTermParse, FlagsSelectorLengthAndHyphens) {
     // A Latin-1 letter is a character up to 255: only its place decides.
     EXPECT_EQ(ParseAccountTerm("D602/é").Fault, TermFault::None);
     EXPECT_EQ(ParseAccountTerm("D501-1", true).Fault, TermFault::None);
+}
+
+// A term's parse is charged to the call before it is made (eight bytes for each of the term's),
+// a text longer than a term may be is TooLong with nothing made or charged, and a budget that
+// has no room refuses the parse; the budget is back at zero after each.
+TEST(AccountTermParse, TheParseIsChargedBeforeItIsMade) {
+    core::MemoryBudget budget(16 << 20, std::chrono::milliseconds(10));
+    const std::string longest = "D" + std::string(kMaxTermBytes - 1, '1');
+    {
+        core::MemoryShare call(&budget);
+        core::MemoryShareScope inCall(&call);
+        EXPECT_EQ(ParseAccountTerm(std::string(8 << 20, '1')).Fault, TermFault::TooLong);
+        EXPECT_EQ(budget.Peak(), 0u);
+        EXPECT_EQ(ParseAccountTerm(longest).Fault, TermFault::TooLong);
+        EXPECT_GE(budget.Peak(), kTermParseBytesPerByte * kMaxTermBytes);
+        EXPECT_EQ(call.Charged(), 0u);
+    }
+    EXPECT_EQ(budget.Used(), 0u);
+
+    core::MemoryBudget tiny(kMaxTermBytes, std::chrono::milliseconds(10));
+    core::MemoryShare call(&tiny);
+    core::MemoryShareScope inCall(&call);
+    EXPECT_THROW(ParseAccountTerm(longest), core::Error);
+    EXPECT_EQ(ParseAccountTerm("SD501").Fault, TermFault::None); // 40 bytes fit
+    EXPECT_EQ(call.Charged(), 0u);
+    call.Release();
+    EXPECT_EQ(tiny.Used(), 0u);
+}
+
+// A term of more bytes than a term may have is refused by its size before it is parsed.
+TEST(AccountTermParse, ATermBeyondItsSizeIsRefusedByName) {
+    EXPECT_NO_THROW(CheckTermSize(std::string(kMaxTermBytes, '1')));
+    try {
+        CheckTermSize(std::string(60 << 20, '1'));
+        FAIL() << "a 60 MB term was taken";
+    } catch (const core::RefusalError& e) {
+        EXPECT_STREQ(e.what(), "Терминът на сметка във формулата на справката е 60 MB, а може да "
+                               "има най-много 200 знака: съкратете го във формулата");
+    }
 }
 
 TEST(AccountTermParse, DescriptionCutsPathsAndHasNoMonthSelector) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/posting/AccountTerm.h"
 #include "designer/posting/AccountTermCalc.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataStream.h"
@@ -85,6 +86,29 @@ protected:
         return t;
     }
 };
+
+// A term longer than a term may be is refused by its size, not parsed: one call to calculate,
+// one to describe it.
+TEST_P(AccountTermValues, ATermBeyondItsSizeIsRefused) {
+    const std::string term = "D" + std::string(kMaxTermBytes, '1');
+    double value = -1;
+    std::string failure, a, an, k, kn;
+    for (int call = 0; call < 2; ++call) {
+        try {
+            if (call == 0)
+                Ws().Proxy().GS_CalcTerm(term, kMarch1, kMarch31, 0, false, value, failure);
+            else
+                Ws().Proxy().GS_DescribeTerm(term, a, an, k, kn);
+            ADD_FAILURE() << "the term was taken";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("Терминът на сметка във формулата на справката е "
+                                                 "1 KB, а може да има най-много 200 знака"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(Term("D602"), 40); // the next call is served
+}
 
 TEST_P(AccountTermValues, TurnoversAndBalancesOfAnAccount) {
     const std::pair<const char*, double> cases[] = {

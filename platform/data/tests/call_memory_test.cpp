@@ -9,6 +9,7 @@
 #include "platform/core/MemoryBudget.h"
 #include "platform/data/CallMemory.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/LocalSql.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
@@ -173,6 +174,57 @@ TEST(CallMemoryTest, AResultBufferIsChargedBeforeItGrowsAndTheOldBlockGoesBack) 
     EXPECT_THROW(ReserveResultBuffer(buffer, 100 * kMB), core::Error);
     EXPECT_LT(buffer.capacity(), 100 * kMB);
 }
+
+// A row is charged before it is copied: what SQLite holds of it while it is the stepped row and
+// the copy, whether the rows are kept or written straight into a stream. One row of 5 MB fits
+// a budget of 64 MB with both charged at once, is refused by one of 8 MB (where its value alone
+// would fit) with nothing kept, and the budget is back at zero after each read.
+struct OneLargeRow {
+    const char* name;
+    const char* sql; // a declared column, or an expression whose type comes from its value
+    bool stream;     // into a stream (not charged as held) or kept in the dataset
+};
+
+class LargeRowTest : public ::testing::TestWithParam<OneLargeRow> {};
+
+TEST_P(LargeRowTest, IsChargedWithWhatSqliteHoldsBeforeItIsCopied) {
+    constexpr std::uint64_t kText = 5 * kMB;
+    Database db(":memory:", DatabaseOptions{.Wal = false});
+    db.Execute("CREATE TABLE T (X TEXT)");
+    db.Execute("INSERT INTO T VALUES (printf('%.*c', 5242880, 'x'))");
+    const auto read = [&](core::MemoryBudget& budget) {
+        CallMemoryScope call({0, 0, &budget});
+        Query q(db);
+        q.SetSQL(GetParam().sql);
+        if (GetParam().stream)
+            return !q.SaveResultToBytes({}, false).empty();
+        q.Open();
+        return q.RecordCount() == 1;
+    };
+    core::MemoryBudget roomy(64 * kMB, std::chrono::milliseconds(10));
+    EXPECT_TRUE(read(roomy));
+    EXPECT_GE(roomy.Peak(), 2 * kText); // SQLite's and the copy at once
+    EXPECT_EQ(roomy.Used(), 0u);
+
+    core::MemoryBudget small(8 * kMB, std::chrono::milliseconds(10));
+    try {
+        read(small);
+        FAIL() << "the row was copied";
+    } catch (const core::Error& e) {
+        // Busy, or more than the whole budget when SQLite's and the copy come in one charge.
+        EXPECT_NE(std::string(e.what()).find("за заявки"), std::string::npos) << e.what();
+    }
+    EXPECT_LE(small.Peak(), 8 * kMB);
+    EXPECT_EQ(small.Used(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallMemoryTest, LargeRowTest,
+    ::testing::Values(OneLargeRow{"Declared", "SELECT X FROM T", false},
+                      OneLargeRow{"DeclaredIntoStream", "SELECT X FROM T", true},
+                      OneLargeRow{"Expression", "SELECT X || '' AS Y FROM T", false},
+                      OneLargeRow{"ExpressionIntoStream", "SELECT X || '' AS Y FROM T", true}),
+    [](const ::testing::TestParamInfo<OneLargeRow>& i) { return std::string(i.param.name); });
 
 } // namespace call_memory_test
 } // namespace data
