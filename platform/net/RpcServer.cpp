@@ -43,29 +43,17 @@ void CheckReadable(const std::string& path, const char* what) {
         throw ConfigError(std::string("Файлът на ") + what + " не може да бъде прочетен: " + path);
 }
 
-// The memory a reply's values take on the wire (and in each copy of it).
-std::uint64_t WireBytesOf(const std::vector<WireValue>& values) {
-    std::uint64_t n = 0;
-    for (const WireValue& v : values) {
-        n += 16;
-        if (const auto* t = v.Get<std::string>())
-            n += t->size();
-        else if (const auto* b = v.Get<WireBytes>())
-            n += b->size();
-    }
-    return n;
-}
-
-// What the values hold: their texts' and streams' blocks, which may be larger than their bytes (a
+// The memory a reply's values take on the wire (and in each copy of it), or, with `held`, what
+// the values hold: their texts' and streams' blocks, which may be larger than their bytes (a
 // stream grows by half as it is written).
-std::uint64_t WireHeldBytesOf(const std::vector<WireValue>& values) {
+std::uint64_t WireBytesOf(const std::vector<WireValue>& values, bool held = false) {
     std::uint64_t n = 0;
     for (const WireValue& v : values) {
         n += 16;
         if (const auto* t = v.Get<std::string>())
-            n += t->capacity();
+            n += held ? t->capacity() : t->size();
         else if (const auto* b = v.Get<WireBytes>())
-            n += b->capacity();
+            n += held ? b->capacity() : b->size();
     }
     return n;
 }
@@ -383,7 +371,7 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
                                         " и надвишава разрешените " + MegabytesText(maxBytes));
             // The values as they are held and their message, before it is made; once they are
             // gone, the message and gRPC's bytes of it.
-            share->Hold(WireHeldBytesOf(out) + replyBytes);
+            share->Hold(WireBytesOf(out, true) + replyBytes);
             ToProto(out, *reply->mutable_values());
         } catch (const core::RefusalError& e) {
             // What the user gave was refused: the workstation tells it from a failure.
