@@ -102,6 +102,8 @@ struct FirmHandle::Pool {
     std::mutex WriterM;
     Entry Writer;
     std::atomic<int> Waiting{0}; // calls waiting for the writer
+    // Whether the commits a crash left incomplete in the firm's files have been completed.
+    std::atomic<bool> Completed{false};
     // The open group of shared commits (guarded by WriterM), and the results of ended groups.
     std::unique_ptr<data::Transaction> Group;
     std::uint64_t GroupId = 0;
@@ -131,6 +133,32 @@ struct FirmHandle::Pool {
                 Failures.erase(Failures.begin());
         }
         Ended.notify_all();
+    }
+
+    // Completes, once and before any call reads the firm, the commits a crash left incomplete:
+    // on `session` when it is given (the connection that prepares the firm), else on the
+    // writer. The connections that serve reads never write for it.
+    void CompleteCommits(data::Session* session = nullptr) {
+        if (Completed.load())
+            return;
+        std::lock_guard<std::mutex> lock(WriterM);
+        if (Completed.load())
+            return;
+        if (!session) {
+            if (!Writer.Session) {
+                Writer = *Take(true);
+                Writer.Session->Db().DeferCheckpoints();
+            }
+            session = Writer.Session.get();
+        }
+        try {
+            data::CompleteCommits(session->Db());
+        } catch (...) {
+            if (session == Writer.Session.get())
+                Writer = {}; // the firm stays closed; the next call tries again
+            throw;
+        }
+        Completed = true;
     }
 
     // A free connection, or a new one while the bound allows; else waits for one (without
@@ -378,6 +406,8 @@ data::Session& FirmWriter::operator*() const {
 FirmStore::FirmStore(std::string firmsDir, data::DatabaseOptions options)
     : dir_(std::move(firmsDir)), options_(options),
       budget_(std::make_shared<ConnectionSlot::Budget>()) {
+    // A connection that opens only reads: the pool completes what a crash left (CompleteCommits).
+    options_.CompleteCommits = false;
     budget_->CloseAFreeOne = [this] {
         std::vector<std::shared_ptr<FirmHandle::Pool>> pools;
         {
@@ -476,6 +506,7 @@ FirmHandle FirmStore::Open(int firmId) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
     auto pool = PoolOf(firmId);
+    pool->CompleteCommits();
     auto entry = *pool->Take(true);
     return FirmHandle(std::move(pool), std::move(entry.Session), std::move(entry.Slot));
 }
@@ -483,7 +514,9 @@ FirmHandle FirmStore::Open(int firmId) const {
 std::unique_ptr<FirmWriter> FirmStore::OpenWriter(int firmId, bool shareCommit) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
-    return std::make_unique<FirmWriter>(PoolOf(firmId), shareCommit);
+    auto pool = PoolOf(firmId);
+    pool->CompleteCommits();
+    return std::make_unique<FirmWriter>(std::move(pool), shareCommit);
 }
 
 void FirmStore::PrepareFiles(const std::string& dir) const {
@@ -499,9 +532,11 @@ admin::SeedResult FirmStore::Prepare(int firmId, const admin::FirmSeed& seed) co
     const std::string dir = FirmDir(firmId);
     PrepareFiles(dir);
     auto session = std::make_unique<data::Session>(dir, options_);
+    auto pool = PoolOf(firmId);
+    // It writes the firm before any call does: what a crash left is completed first.
+    pool->CompleteCommits(session.get());
     const auto result = admin::SeedFirmData(*session, seed);
     // Its schemas are read now: the firm's first call borrows it instead of opening another.
-    auto pool = PoolOf(firmId);
     if (pool->Setup)
         pool->Setup(*session);
     ++opened;
