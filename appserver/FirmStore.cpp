@@ -111,24 +111,30 @@ struct FirmHandle::Pool {
     std::mutex EndedM;
     std::condition_variable Ended;
     std::uint64_t LastEnded = 0;
-    std::map<std::uint64_t, std::string> Failures;
+    struct Failure {
+        int Code = 0; // the store's result code, 0 for another error
+        std::string Text;
+    };
+    std::map<std::uint64_t, Failure> Failures;
 
     // Commits the open group (WriterM held); its members learn how it ended.
     void EndGroup() noexcept {
         if (!Group)
             return;
-        std::string failure;
+        std::optional<Failure> failure;
         try {
             Group->Commit();
+        } catch (const data::DatabaseError& e) {
+            failure = Failure{e.Code(), std::string("Документът не е записан: ") + e.what()};
         } catch (const std::exception& e) {
-            failure = std::string("Документът не е записан: ") + e.what();
+            failure = Failure{0, std::string("Документът не е записан: ") + e.what()};
         }
         Group.reset(); // rolls back what a failed commit left open
         {
             std::lock_guard<std::mutex> lock(EndedM);
             LastEnded = GroupId;
-            if (!failure.empty())
-                Failures[GroupId] = failure;
+            if (failure)
+                Failures[GroupId] = std::move(*failure);
             while (!Failures.empty() && Failures.begin()->first + kKeptResults < LastEnded)
                 Failures.erase(Failures.begin());
         }
@@ -357,8 +363,12 @@ void FirmWriter::Commit() {
                 p.EndGroup();
         lock.lock();
     }
-    if (const auto f = p.Failures.find(group_); f != p.Failures.end())
-        throw core::Error(f->second);
+    // A store's failure keeps its code, so that the user is told its cause.
+    if (const auto f = p.Failures.find(group_); f != p.Failures.end()) {
+        if (f->second.Code != 0)
+            throw data::DatabaseError(f->second.Code, f->second.Text);
+        throw core::Error(f->second.Text);
+    }
 }
 
 FirmWriter::~FirmWriter() {

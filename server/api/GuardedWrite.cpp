@@ -5,6 +5,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/FirmSession.h"
 
 namespace server {
@@ -24,8 +25,8 @@ bool GuardedWrite(FirmSession& firm, const char* name, bool allowed, const Write
         tx.Commit();
     } catch (const std::exception& e) {
         tx.Rollback();
-        Msg = e.what();
-        firm.Log(name, Msg);
+        firm.Log(name, e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     firm.LogEvent(name, "");

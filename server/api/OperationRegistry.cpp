@@ -2,6 +2,7 @@
 #include "server/api/OperationRegistry.h"
 
 #include "platform/core/Error.h"
+#include "platform/data/StoreErrors.h"
 #include "platform/net/WireBatch.h"
 #include "server/api/ServerErrors.h"
 
@@ -72,7 +73,9 @@ OperationRegistry::DispatchReadBatch(const CallContext& ctx, FirmSession& firm,
             reply.Values = Dispatch(ctx, firm, call.Operation, call.Args);
         } catch (const std::exception& e) {
             reply.Failed = true;
-            reply.Error = e.what();
+            reply.Error = data::UserErrorText(e);
+            if (reply.Error != e.what())
+                firm.Log("CallError", call.Operation + ": " + e.what());
         }
         replies.push_back(std::move(reply));
     }
