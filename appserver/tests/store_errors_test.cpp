@@ -88,6 +88,21 @@ TEST_P(StoreErrors, ASaveOnAFullDiskTellsTheCauseAndStoresNothingOfTheDocument) 
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D"), before[0] + 1);
 }
 
+TEST_P(StoreErrors, ASettingOnAFullDiskTellsTheCauseAndKeepsTheOldValue) {
+    Ws().Proxy().SetNastrX(9, 9, 9, 1, "стара");
+    DiskFull(true);
+    std::string what;
+    try {
+        Ws().Proxy().SetNastrX(9, 9, 9, 1, std::string(60000, 'x'));
+    } catch (const std::exception& e) {
+        what = e.what();
+    }
+    EXPECT_NE(what.find(kFullDisk), std::string::npos) << what;
+    ExpectNoStoreText(what);
+    DiskFull(false);
+    EXPECT_EQ(Ws().Proxy().GetNastrX(9, 9, 9, 1), "стара");
+}
+
 PELVA_BOTH_MODES(StoreErrors);
 
 } // namespace store_errors_test
