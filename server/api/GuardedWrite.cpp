@@ -18,7 +18,9 @@ bool GuardedWrite(FirmSession& firm, const char* name, bool allowed, const Write
         Msg = refusal.Message;
         return false;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     try {
         body(db);
