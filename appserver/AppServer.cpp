@@ -40,6 +40,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
@@ -802,6 +803,9 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
                               " е прекратена: изтече времето за изпълнение");
         }
         log_->Write("CallError", s->Identity + " " + className + "." + operation + ": " + e.what());
+        // The store's own text stays in the log; the user is told the cause and what to do.
+        if (auto message = data::StoreErrorMessage(e))
+            throw core::Error(std::move(*message));
         throw;
     }
 }

@@ -132,12 +132,17 @@ void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const 
             }
         }
     }
-    const auto db = FirmData(ctx, firm);
-    db->Db().Execute(std::string("INSERT INTO DBSys.") + keys.TableOf(p1, p2, p3, p4) +
-                         " (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (?, ?, ?, ?, ?) "
-                         "ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
-                         "DO UPDATE SET Nastr = excluded.Nastr",
-                     {p1, p2, p3, p4, Sud});
+    FirmData(ctx, firm);
+    {
+        // Written by the firm's writer in turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        writer->Data().Db().Execute(std::string("INSERT INTO DBSys.") +
+                                        keys.TableOf(p1, p2, p3, p4) +
+                                        " (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (?, ?, "
+                                        "?, ?, ?) ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
+                                        "DO UPDATE SET Nastr = excluded.Nastr",
+                                    {p1, p2, p3, p4, Sud});
+    }
     // The other workstations of the firm keep what they read: tell them. A value not every
     // user may read, or a long one (it waits in every session's queue), goes as the key alone,
     // to be read again by whoever may.

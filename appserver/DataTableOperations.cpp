@@ -97,16 +97,20 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TbName);
-        if (IsPrintHistoryTable(t))
-            return PostPrintHistory(*db, t, ctx.UserId, idx, FieldNames, FieldValues, AppendFL,
-                                    VDlm);
+        // Written by the firm's writer in turn: a busy store waits in its queue.
+        if (IsPrintHistoryTable(t)) {
+            const auto writer = firm.TakeWriter();
+            return PostPrintHistory(writer->Data(), t, ctx.UserId, idx, FieldNames, FieldValues,
+                                    AppendFL, VDlm);
+        }
         // One column of an existing row, under a column-edit right of the table's owner.
         const bool columnEdit =
             !AppendFL && !idx.empty() && !FieldNames.empty() &&
             MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t, FieldNames);
         if (!columnEdit)
             CheckWrite(ctx, firm, *db, t);
-        return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm,
+        const auto writer = firm.TakeWriter();
+        return PostFields(writer->Data(), t, idx, FieldNames, FieldValues, AppendFL, VDlm,
                           &ServerOf(firm).TableWrites());
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
@@ -122,7 +126,8 @@ bool UpdateBlobField(const server::CallContext& ctx, server::FirmSession& firm,
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, kServerAlias, TBName);
         CheckWrite(ctx, firm, *db, t);
-        return WriteBlob(*db, t, BlobFieldName, IdxString, IdxFCount, RStream);
+        const auto writer = firm.TakeWriter();
+        return WriteBlob(writer->Data(), t, BlobFieldName, IdxString, IdxFCount, RStream);
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "UpdateBlobField", e.what());
         return false;
@@ -165,7 +170,8 @@ bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         CheckWrite(ctx, firm, *db, t);
-        ApplyRows(*db, t, KeyFields, Changes, ServerOf(firm).TableWrites());
+        const auto writer = firm.TakeWriter();
+        ApplyRows(writer->Data(), t, KeyFields, Changes, ServerOf(firm).TableWrites());
         return true;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "KartApplyUpdates", e.what());

@@ -11,6 +11,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/ProtectedSettings.h"
 
 namespace appserver {
@@ -361,25 +362,11 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
 }
 
 std::string WriteFailureText(const std::exception& e) {
-    const auto* db = dynamic_cast<const data::DatabaseError*>(&e);
-    if (!db)
-        return e.what();
-    if (db->Busy())
-        return "Записът не е направен: базата данни е заета от друг потребител. Опитайте отново.";
-    switch (db->Code()) {
-    case 1299: // SQLITE_CONSTRAINT_NOTNULL
-        return "Записът не е направен: не е попълнено задължително поле.";
-    case 1555: // SQLITE_CONSTRAINT_PRIMARYKEY
-    case 2067: // SQLITE_CONSTRAINT_UNIQUE
-        return "Записът не е направен: вече има запис със същия код.";
-    case 787: // SQLITE_CONSTRAINT_FOREIGNKEY
-        return "Записът не е направен: записът е свързан с друг запис.";
-    default:
-        break;
-    }
-    if ((db->Code() & 0xFF) == 19) // SQLITE_CONSTRAINT
-        return "Записът не е направен: данните не отговарят на правилата на таблицата.";
-    return "Записът не е направен: грешка при запис в базата данни.";
+    if (auto message = data::StoreErrorMessage(e))
+        return std::move(*message);
+    if (dynamic_cast<const data::DatabaseError*>(&e))
+        return "Записът не е направен: грешка при запис в базата данни.";
+    return e.what();
 }
 
 std::string IndexList(data::Session& db, const catalogs::CardTable& t) {

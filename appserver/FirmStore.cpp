@@ -140,6 +140,8 @@ struct FirmHandle::Pool {
     std::mutex WriterM;
     Entry Writer;
     std::atomic<int> Waiting{0}; // calls waiting for the writer
+    // Whether the commits a crash left incomplete in the firm's files have been completed.
+    std::atomic<bool> Completed{false};
     // The open group of shared commits (guarded by WriterM), and the results of ended groups.
     std::unique_ptr<data::Transaction> Group;
     std::uint64_t GroupId = 0;
@@ -147,28 +149,60 @@ struct FirmHandle::Pool {
     std::mutex EndedM;
     std::condition_variable Ended;
     std::uint64_t LastEnded = 0;
-    std::map<std::uint64_t, std::string> Failures;
+    struct Failure {
+        int Code = 0; // the store's result code, 0 for another error
+        std::string Text;
+    };
+    std::map<std::uint64_t, Failure> Failures;
 
     // Commits the open group (WriterM held); its members learn how it ended.
     void EndGroup() noexcept {
         if (!Group)
             return;
-        std::string failure;
+        std::optional<Failure> failure;
         try {
             Group->Commit();
+        } catch (const data::DatabaseError& e) {
+            failure = Failure{e.Code(), std::string("Документът не е записан: ") + e.what()};
         } catch (const std::exception& e) {
-            failure = std::string("Документът не е записан: ") + e.what();
+            failure = Failure{0, std::string("Документът не е записан: ") + e.what()};
         }
         Group.reset(); // rolls back what a failed commit left open
         {
             std::lock_guard<std::mutex> lock(EndedM);
             LastEnded = GroupId;
-            if (!failure.empty())
-                Failures[GroupId] = failure;
+            if (failure)
+                Failures[GroupId] = std::move(*failure);
             while (!Failures.empty() && Failures.begin()->first + kKeptResults < LastEnded)
                 Failures.erase(Failures.begin());
         }
         Ended.notify_all();
+    }
+
+    // Completes, once and before any call reads the firm, the commits a crash left incomplete:
+    // on `session` when it is given (the connection that prepares the firm), else on the
+    // writer. The connections that serve reads never write for it.
+    void CompleteCommits(data::Session* session = nullptr) {
+        if (Completed.load())
+            return;
+        std::lock_guard<std::mutex> lock(WriterM);
+        if (Completed.load())
+            return;
+        if (!session) {
+            if (!Writer.Session) {
+                Writer = *Take(true);
+                Writer.Session->Db().DeferCheckpoints();
+            }
+            session = Writer.Session.get();
+        }
+        try {
+            data::CompleteCommits(session->Db());
+        } catch (...) {
+            if (session == Writer.Session.get())
+                Writer = {}; // the firm stays closed; the next call tries again
+            throw;
+        }
+        Completed = true;
     }
 
     // A free connection, or a new one while the bound allows; else waits for one (without
@@ -372,8 +406,12 @@ void FirmWriter::Commit() {
                 p.EndGroup();
         lock.lock();
     }
-    if (const auto f = p.Failures.find(group_); f != p.Failures.end())
-        throw core::Error(f->second);
+    // A store's failure keeps its code, so that the user is told its cause.
+    if (const auto f = p.Failures.find(group_); f != p.Failures.end()) {
+        if (f->second.Code != 0)
+            throw data::DatabaseError(f->second.Code, f->second.Text);
+        throw core::Error(f->second.Text);
+    }
 }
 
 FirmWriter::~FirmWriter() {
@@ -421,6 +459,8 @@ data::Session& FirmWriter::operator*() const {
 FirmStore::FirmStore(std::string firmsDir, data::DatabaseOptions options)
     : dir_(std::move(firmsDir)), options_(options),
       budget_(std::make_shared<ConnectionSlot::Budget>()) {
+    // A connection that opens only reads: the pool completes what a crash left (CompleteCommits).
+    options_.CompleteCommits = false;
     budget_->CloseAFreeOne = [this] {
         std::vector<std::shared_ptr<FirmHandle::Pool>> pools;
         {
@@ -529,6 +569,7 @@ FirmHandle FirmStore::Open(int firmId) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
     auto pool = PoolOf(firmId);
+    pool->CompleteCommits();
     auto entry = *pool->Take(true);
     return FirmHandle(std::move(pool), std::move(entry.Session), std::move(entry.Slot));
 }
@@ -536,7 +577,9 @@ FirmHandle FirmStore::Open(int firmId) const {
 std::unique_ptr<FirmWriter> FirmStore::OpenWriter(int firmId, bool shareCommit) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
-    return std::make_unique<FirmWriter>(PoolOf(firmId), shareCommit);
+    auto pool = PoolOf(firmId);
+    pool->CompleteCommits();
+    return std::make_unique<FirmWriter>(std::move(pool), shareCommit);
 }
 
 void FirmStore::PrepareFiles(const std::string& dir) const {
@@ -552,9 +595,11 @@ admin::SeedResult FirmStore::Prepare(int firmId, const admin::FirmSeed& seed) co
     const std::string dir = FirmDir(firmId);
     PrepareFiles(dir);
     auto session = std::make_unique<data::Session>(dir, options_);
+    auto pool = PoolOf(firmId);
+    // It writes the firm before any call does: what a crash left is completed first.
+    pool->CompleteCommits(session.get());
     const auto result = admin::SeedFirmData(*session, seed);
     // Its schemas are read now: the firm's first call borrows it instead of opening another.
-    auto pool = PoolOf(firmId);
     if (pool->Setup)
         pool->Setup(*session);
     ++opened;

@@ -2,6 +2,9 @@
 // workstation reaches them.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -115,6 +118,43 @@ TEST_F(DocumentCountersTest, RegisterNumbersAreFound) {
     EXPECT_TRUE(w->app->FindNumDocument("F_PROD", "0000000777", "", ""));
     EXPECT_TRUE(w->app->FindNumDocument("F_Prod", "0000000777", "FBDATA", ""));
     EXPECT_FALSE(w->app->FindNumDocument("F_PROD", "0000000778", "", ""));
+}
+
+// A number is drawn by the firm's writer in turn: while another call holds the writer, the draw
+// waits in its queue (it never races it on a connection of its own) and then takes the number
+// after what the holder wrote.
+TEST_F(DocumentCountersTest, ANumberDrawWaitsInTheWritersQueue) {
+    Exec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 100;"
+         "INSERT INTO DBSys.DocCounters (Name, Alt, Sm, LastNum) VALUES ('NumC', 0, '', 7);");
+    auto w = Login("3006");
+    const struct {
+        const char* HolderWrites;
+        std::function<std::int64_t(TServerMethods1Client&)> Draw;
+        std::int64_t Expected;
+    } cases[] = {
+        {"UPDATE DBSys.NumFakt_Prod SET NUMFakt = 200",
+         [](TServerMethods1Client& app) { return app.GetNumDoc("NumFakt_Prod", 0, false, "", ""); },
+         201},
+        {"UPDATE DBSys.DocCounters SET LastNum = 50 WHERE Name = 'NumC'",
+         [](TServerMethods1Client& app) { return app.GetConsecutiveNumDoc("NumC", false); }, 51},
+    };
+    for (const auto& c : cases) {
+        std::atomic<bool> done{false};
+        std::int64_t got = 0;
+        std::thread draw;
+        {
+            auto writer = server_->Firms().OpenWriter(kDemoFirmId);
+            draw = std::thread([&] {
+                got = c.Draw(*w->app);
+                done = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_FALSE(done) << c.HolderWrites << ": the draw went around the writer";
+            (**writer).Db().Execute(c.HolderWrites);
+        }
+        draw.join();
+        EXPECT_EQ(got, c.Expected) << c.HolderWrites;
+    }
 }
 
 } // namespace document_counters_test

@@ -428,11 +428,11 @@ TEST_F(DocumentOperationsTest, ASaveCutByAFullDiskIsCompletedBeforeTheNextWrite)
     EXPECT_TRUE(
         Save(*admin_, Manual("15.03.2024", "2", {Line("304", "20", "401", "")}), sar1, sar2));
     EXPECT_EQ(sar1, first.Sar1 + 1);
-    // While the disk is full nothing more is written.
-    std::int64_t refused1 = 0, refused2 = 0;
-    EXPECT_FALSE(Save(*admin_, Manual("15.03.2024", "3", {Line("304", "30", "401", "")}), refused1,
-                      refused2));
+    // While the disk is full nothing more is written, and the workstation is told why.
+    const std::string refused =
+        Refusal(*admin_, Manual("15.03.2024", "3", {Line("304", "30", "401", "")}));
     FullDisk::full = false;
+    EXPECT_EQ(refused.rfind("Няма място на диска на сървъра", 0), 0u) << refused;
 
     const auto next = SaveOk(Manual("15.03.2024", "4", {Line("304", "40", "401", "")}));
     EXPECT_EQ(next.Sar1, first.Sar1 + 2);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,55 @@ TEST_F(SharedCommitsTest, AHolderThatDoesNotShareFindsTheGroupCommitted) {
     shared.reset();
     EXPECT_EQ(seenByOwn, 1);
     EXPECT_EQ(Stored(), std::make_pair(std::int64_t{2}, std::int64_t{2}));
+}
+
+// Connections that serve reads never write: those opened while another process holds the
+// firm's commit file locked read at once, though the writer's last record is still there.
+TEST_F(SharedCommitsTest, ReadsOpenWithoutWritingWhileTheStoreIsLocked) {
+    {
+        auto w = Firms().OpenWriter(kDemoFirmId);
+        Write(**w, 1);
+    }
+    data::Database other(Firms().FirmDir(kDemoFirmId) + "/" + data::Session::kCommitFile);
+    other.ExecuteScript("BEGIN IMMEDIATE");
+    std::vector<FirmHandle> held;
+    const int opened = Firms().OpenedConnections();
+    while (Firms().OpenedConnections() < opened + 2)
+        held.push_back(Firms().Open(kDemoFirmId));
+    EXPECT_EQ(held.back()
+                  ->Db()
+                  .QueryValue("SELECT count(*) FROM DBKart.Banks WHERE ID = 'T1'")
+                  .AsLargeInt(),
+              1);
+    other.ExecuteScript("ROLLBACK");
+}
+
+// A commit a crash cut between two files is completed when the firm is opened again, before its
+// first read sees the files.
+TEST_F(SharedCommitsTest, ACutCommitIsWholeForTheFirstReadAfterOpening) {
+    const std::string dir = Firms().FirmDir(kDemoFirmId);
+    const std::string kart = dir + "/DBKart.db";
+    Firms().CloseIdle();
+    {
+        data::Session s(dir);
+        s.Db().ExecuteScript("PRAGMA DBKart.wal_checkpoint(TRUNCATE)");
+    }
+    std::filesystem::copy_file(kart, kart + ".kept");
+    {
+        auto w = Firms().OpenWriter(kDemoFirmId);
+        Write(**w, 2);
+    }
+    Firms().CloseIdle();
+    for (const char* tail : {"-wal", "-shm"})
+        std::filesystem::remove(kart + tail);
+    std::filesystem::copy_file(kart + ".kept", kart,
+                               std::filesystem::copy_options::overwrite_existing);
+    FirmStore again(std::filesystem::path(dir).parent_path().string());
+    auto h = again.Open(kDemoFirmId);
+    EXPECT_EQ(h->Db().QueryValue("SELECT count(*) FROM DBKart.Banks WHERE ID = 'T2'").AsLargeInt(),
+              1);
+    EXPECT_EQ(h->Db().QueryValue("SELECT count(*) FROM DBSys.ASYS WHERE VidRab = 9").AsLargeInt(),
+              1);
 }
 
 } // namespace shared_commits_test

@@ -270,9 +270,12 @@ bool CloseKart(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 std::int64_t GetNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                        const std::string& tbName, const std::int32_t& ActCnt, const bool& Res,
                        const std::string& Sm, const std::string& DataDoc) {
+    // Counters are written by the firm's writer in turn: a busy store waits in its queue.
     const auto continuous = FindContinuousCounter(tbName);
-    if (!continuous)
-        return TakeDocumentNumber(firm.Data(), tbName, ActCnt, Res, Sm, DataDoc);
+    if (!continuous) {
+        const auto writer = firm.TakeWriter();
+        return TakeDocumentNumber(writer->Data(), tbName, ActCnt, Res, Sm, DataDoc);
+    }
     // The numbers of a register the law keeps continuous: only for the users of its documents.
     const bool allowed =
         std::any_of(continuous->Rights.begin(), continuous->Rights.end(),
@@ -280,20 +283,25 @@ std::int64_t GetNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& 
     if (!allowed)
         throw core::Error("Нямате права за документите, номерирани от брояча " +
                           core::Trim(tbName));
-    return TakeDocumentNumber(firm.Data(), tbName, ActCnt, Res, Sm, DataDoc, &*continuous,
-                              server::SessionMarkOf(firm));
+    const std::string holder = server::SessionMarkOf(firm);
+    const auto writer = firm.TakeWriter();
+    return TakeDocumentNumber(writer->Data(), tbName, ActCnt, Res, Sm, DataDoc, &*continuous,
+                              holder);
 }
 
 bool GiveBackNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                     const std::string& tbName, const std::int64_t& NumDoc) {
     if (!FindContinuousCounter(tbName))
         return false;
-    return GiveBackDocumentNumber(firm.Data(), tbName, NumDoc, server::SessionMarkOf(firm));
+    const std::string holder = server::SessionMarkOf(firm);
+    const auto writer = firm.TakeWriter();
+    return GiveBackDocumentNumber(writer->Data(), tbName, NumDoc, holder);
 }
 
 std::int64_t GetConsecutiveNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                                   const std::string& ADoc, const bool& AltNum) {
-    return NextNamedCounter(firm.Data(), ADoc, AltNum ? 1 : 0, "");
+    const auto writer = firm.TakeWriter();
+    return NextNamedCounter(writer->Data(), ADoc, AltNum ? 1 : 0, "");
 }
 
 } // namespace

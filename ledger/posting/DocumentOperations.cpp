@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/SessionMark.h"
 
 namespace ledger {
@@ -120,6 +121,8 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
         throw; // the refusal: the workstation shows why
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "SOBRA " + std::to_string(SNOM), e.what());
+        if (data::StoreErrorMessage(e))
+            throw; // a full disk, a locked store: the workstation shows the cause, nothing stored
         return false;
     }
 }
@@ -192,6 +195,8 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
         throw; // not in the reversal list: the workstation shows why
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
+        if (data::StoreErrorMessage(e))
+            throw; // the store failed, not the document: the workstation shows the cause
         Sar1 = kNoSuchDocument;
         return false;
     }

@@ -709,7 +709,8 @@ void Database::KeepCommitRecords() {
         else if (fresh)
             ExecuteScript("DELETE FROM " + marks);
     }
-    CompleteCommits(*this);
+    if (options_.CompleteCommits)
+        CompleteCommits(*this);
     log_ = std::make_unique<ChangeLog>(std::move(files));
     hooks_->Log = log_.get();
     sqlite3_preupdate_hook(db_, &Database::PreUpdate, this);

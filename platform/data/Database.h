@@ -173,6 +173,10 @@ struct DatabaseOptions {
     // survives a power cut; off only for data that may be lost with the machine, such as a
     // test's temporary folder.
     bool Durable = true;
+    // Records a crash left incomplete are completed when the connection starts keeping commit
+    // records (KeepCommitRecords). Off for connections that serve reads: the one writer of their
+    // files completes them (CompleteCommits) before any of them is opened.
+    bool CompleteCommits = true;
 };
 
 // Used by one thread at a time; statements and transactions must not outlive it.
@@ -233,7 +237,8 @@ public:
 
     // From now on a transaction that writes more than one of the attached files (those attached
     // now) keeps a commit record in the main file, which must be a file (CommitRecords.h);
-    // records a crash left incomplete are completed first. Nothing for a read-only connection.
+    // records a crash left incomplete are completed first, unless the options leave them to
+    // the files' writer. Nothing for a read-only connection.
     void KeepCommitRecords();
 
     // The file under schema when values read from it now may be kept (KeptRead): in

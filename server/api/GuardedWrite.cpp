@@ -5,6 +5,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/FirmSession.h"
 
 namespace server {
@@ -17,15 +18,17 @@ bool GuardedWrite(FirmSession& firm, const char* name, bool allowed, const Write
         Msg = refusal.Message;
         return false;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     try {
         body(db);
         tx.Commit();
     } catch (const std::exception& e) {
         tx.Rollback();
-        Msg = e.what();
-        firm.Log(name, Msg);
+        firm.Log(name, e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     firm.LogEvent(name, "");

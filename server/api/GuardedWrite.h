@@ -1,5 +1,6 @@
 // A write operation's frame on the server: the user's right is checked, the body runs in one
-// immediate transaction on the firm's data and the outcome goes to the session journal.
+// immediate transaction on the firm's writer (in its turn) and the outcome goes to the session
+// journal.
 #pragma once
 #include <functional>
 #include <string>
@@ -19,9 +20,10 @@ struct WriteRefusal {
 };
 
 // Clears Msg. When allowed is false, logs the event name + "Refused" with refusal.Detail, puts
-// refusal.Message in Msg and answers false. Otherwise runs body in one immediate transaction:
-// an exception rolls everything back, puts its text in Msg, logs it under name and answers
-// false; a body that returns commits, logs the event name and answers true.
+// refusal.Message in Msg and answers false. Otherwise runs body in one immediate transaction on
+// the firm's writer: an exception rolls everything back, puts its text in Msg (the store's
+// failures worded for the user), logs it under name and answers false; a body that returns commits,
+// logs the event name and answers true.
 bool GuardedWrite(FirmSession& firm, const char* name, bool allowed, const WriteRefusal& refusal,
                   std::string& Msg, const std::function<void(data::Session&)>& body);
 

@@ -2,6 +2,7 @@
 #include "server/api/OperationRegistry.h"
 
 #include "platform/core/Error.h"
+#include "platform/data/StoreErrors.h"
 #include "platform/net/ErrorText.h"
 #include "platform/net/WireBatch.h"
 #include "server/api/ServerErrors.h"
@@ -88,7 +89,7 @@ OperationRegistry::DispatchReadBatch(const CallContext& ctx, FirmSession& firm,
             reply.Values = Dispatch(ctx, firm, call.Operation, call.Args);
         } catch (const std::exception& e) {
             reply.Failed = true;
-            reply.Error = net::BoundedErrorText(e.what());
+            reply.Error = net::BoundedErrorText(data::UserErrorText(e));
             if (reply.Error != e.what())
                 firm.Log("CallError", call.Operation + " (в пакет): " + e.what());
         }

@@ -220,4 +220,37 @@ TEST_F(CommitRecords, ARecordThatNoLongerFitsItsTableKeepsTheFolderClosed) {
     EXPECT_THROW(Session s(dir_.Path()), core::Error);
 }
 
+// A connection that serves reads leaves the records to the files' writer: it opens without a
+// write, even while another connection holds the main file's write lock, and sees the files as
+// they are until the writer completes them.
+TEST_F(CommitRecords, AReadingConnectionLeavesTheRecordsToTheWriter) {
+    KeepFile("DbSysD");
+    std::string rows;
+    {
+        Session s(dir_.Path());
+        Transaction t(s.Db());
+        s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Ета')");
+        s.Db().Execute("INSERT INTO DbSysD.Rows VALUES (8, 1, 1, NULL)");
+        t.Commit();
+        rows = Dump(s.Db(), "DbSysD.Rows");
+    }
+    LoseCommits("DbSysD");
+    data::DatabaseOptions reads;
+    reads.CompleteCommits = false;
+    reads.BusyTimeoutMs = 100;
+    {
+        data::Database other(dir_.Path() + "/" + Session::kCommitFile);
+        other.ExecuteScript("BEGIN IMMEDIATE");
+        Session reader(dir_.Path(), reads);
+        EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM main.CommitRecords"), 1);
+        EXPECT_NE(Dump(reader.Db(), "DbSysD.Rows"), rows);
+        other.ExecuteScript("ROLLBACK");
+    }
+    Session writer(dir_.Path(), reads);
+    EXPECT_EQ(data::CompleteCommits(writer.Db()), 1);
+    Session reader(dir_.Path(), reads);
+    EXPECT_EQ(Dump(reader.Db(), "DbSysD.Rows"), rows);
+    EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+}
+
 } // namespace commit_records_test

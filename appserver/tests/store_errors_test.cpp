@@ -1,0 +1,108 @@
+// Failures of the store as the user meets them: a full disk told in Bulgarian with what to do,
+// SQLite's text only in the server's log, and nothing of the refused write stored.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ledger/posting/ManualPosting.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
+
+namespace store_errors_test {
+
+constexpr const char* kFullDisk = "Няма място на диска на сървъра";
+
+// Nothing of SQLite's own text or of a statement.
+void ExpectNoStoreText(const std::string& text) {
+    for (const char* s : {"SQL", "database", "disk is full", "INSERT", "DBSys"})
+        EXPECT_EQ(text.find(s), std::string::npos) << text;
+}
+
+// Goods brought in on `lines` posting lines: a document larger than the free room of a page.
+bool SaveGoods(TServerMethods1Client& proxy, int lines, std::string& why) {
+    namespace mp = ledger::manual_posting_rows;
+    mp::HeadWriter head;
+    head.SetDataSch("15.03.2012").SetStopOp("Заприхождаване").SetNDoc("1").SetDataDoc("15.03.2012");
+    std::vector<testkit::ScreenRow> rows{{1, head.TipRec(), head.Sud()}};
+    for (int i = 0; i < lines; ++i) {
+        mp::PostingWriter line;
+        line.SetDtKSm("304").SetDtKol(2).SetDtSum(10).SetDtAN1("1").SetDtAN2("1");
+        line.SetDtAN3("0").SetDtAN4("0").SetDtAN5("0").SetKtKSm("401").SetKtKol(0);
+        line.SetKtSum(10).SetKtAN1("0").SetKtAN2("0").SetKtAN3("0").SetKtAN4("0").SetKtAN5("0");
+        line.SetText("Заприхождаване на стока по ред " + std::to_string(i + 1));
+        rows.push_back({i + 2, line.TipRec(), line.Sud()});
+    }
+    std::int64_t sar1 = 0, sar2 = 0;
+    return testkit::SaveThroughSobra(proxy, ledger::kManualPostingNed,
+                                     testkit::DocumentStream(rows), sar1, sar2, &why);
+}
+
+class StoreErrors : public testkit::BothModes {
+protected:
+    // While full, no file of the firm can grow on its writer, the connection every write of a
+    // document or a setting goes through: SQLite's page limit at each file's size.
+    void DiskFull(bool full) {
+        auto w = Server().Server().Firms().OpenWriter(appserver::kDemoFirmId);
+        auto& db = (**w).Db();
+        for (const auto& schema : db.Schemas()) {
+            if (schema == "temp")
+                continue;
+            const std::string q = data::QuoteIdentifier(schema);
+            const std::int64_t pages =
+                full ? db.QueryValue("PRAGMA " + q + ".page_count").AsLargeInt() : 1073741823;
+            db.QueryValue("PRAGMA " + q + ".max_page_count = " + std::to_string(pages));
+        }
+    }
+    std::int64_t Count(const std::string& sql) {
+        return Server().OpenFirm()->Db().QueryValue(sql).AsLargeInt();
+    }
+    std::string ServerLog() {
+        std::ifstream in(Server().Server().Options().DataDir + "/logs/server.log");
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+};
+
+TEST_P(StoreErrors, ASaveOnAFullDiskTellsTheCauseAndStoresNothingOfTheDocument) {
+    const char* tables[] = {"DbSysD.SYS_VD_D", "DbSysD.SYS_VR_D", "DbSysD.SYS_VS_D"};
+    std::vector<std::int64_t> before;
+    for (const char* t : tables)
+        before.push_back(Count(std::string("SELECT count(*) FROM ") + t));
+    DiskFull(true);
+    std::string why;
+    EXPECT_FALSE(SaveGoods(Ws().Proxy(), 300, why));
+    EXPECT_NE(why.find(kFullDisk), std::string::npos) << why;
+    ExpectNoStoreText(why);
+    for (std::size_t i = 0; i < std::size(tables); ++i)
+        EXPECT_EQ(Count(std::string("SELECT count(*) FROM ") + tables[i]), before[i]) << tables[i];
+    EXPECT_NE(ServerLog().find("database or disk is full"), std::string::npos);
+
+    // Once there is room again the same document is stored whole.
+    DiskFull(false);
+    EXPECT_TRUE(SaveGoods(Ws().Proxy(), 300, why)) << why;
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D"), before[0] + 1);
+}
+
+TEST_P(StoreErrors, ASettingOnAFullDiskTellsTheCauseAndKeepsTheOldValue) {
+    Ws().Proxy().SetNastrX(9, 9, 9, 1, "стара");
+    DiskFull(true);
+    std::string what;
+    try {
+        Ws().Proxy().SetNastrX(9, 9, 9, 1, std::string(60000, 'x'));
+    } catch (const std::exception& e) {
+        what = e.what();
+    }
+    EXPECT_NE(what.find(kFullDisk), std::string::npos) << what;
+    ExpectNoStoreText(what);
+    DiskFull(false);
+    EXPECT_EQ(Ws().Proxy().GetNastrX(9, 9, 9, 1), "стара");
+}
+
+PELVA_BOTH_MODES(StoreErrors);
+
+} // namespace store_errors_test
