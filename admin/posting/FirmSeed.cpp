@@ -326,13 +326,22 @@ std::vector<CodeRow> AssetMethodCodeRows() {
     };
 }
 
+// The stock accounts by kind (materials, products, goods), kept by warehouse and article.
+std::vector<CodeRow> StockAccountRows() {
+    return {
+        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"302", "M", 1, 2}},
+        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"303", "GP", 1, 2}},
+        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"304", "S", 1, 2}},
+    };
+}
+
 // The seeded code rows, in the order they are written.
 const std::vector<CodeRow>& SalesCodeRows() {
     static const std::vector<CodeRow> rows = [] {
         std::vector<CodeRow> all;
         for (auto part : {SalesDealCodeRows, VatBasisCodeRows, ParameterAccountRows,
                           PurchaseCodeRows, OperationCodeRows, CashDirectionRows,
-                          ReportCodeRows, AssetMethodCodeRows}) {
+                          ReportCodeRows, AssetMethodCodeRows, StockAccountRows}) {
             std::vector<CodeRow> rows = part();
             all.insert(all.end(), std::make_move_iterator(rows.begin()),
                        std::make_move_iterator(rows.end()));
@@ -380,9 +389,6 @@ const std::vector<CodeRow>& DemoCodeRows() {
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"6", "кубичен метър", "куб.м"}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"7", "пакет", "пак."}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"8", "час", "ч"}},
-        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"302", "M", 1, 2}},
-        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"303", "GP", 1, 2}},
-        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"304", "S", 1, 2}},
     };
     return rows;
 }

@@ -1,5 +1,7 @@
-// The targets of the shell's, the server access's and the shared helpers' feature rows that are
-// not registered yet, each with the reason. Take a target off when it is built.
+// The targets of feature rows that are not registered yet, each with the reason: the shell's, the
+// server access's and the shared helpers' rows; the rows of other subsystems that stay not built
+// (the README's "What it does not do" gives the same reasons); and the rows a later issue builds.
+// Take a target off when it is built.
 #pragma once
 #include <map>
 #include <string>
@@ -10,6 +12,83 @@ inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"CheckFiscalPrinterClock", "needs the fiscal printer's date and time commands, not built yet"},
     {"OpenForm713Dialog",
      "opens the catalogue window TForm713, of which nothing says what it shows or edits"},
+};
+
+// Rows of the other subsystems that keep their message: no table or description says what
+// they edit or show.
+inline const std::map<std::string, std::string> kTargetsNotBuilt = {
+    {"TInteraktivMPS_Protokol_frm", "no description of the report's rows"},
+    {"TTRZLinkNastr", "no table or description of the payroll link"},
+    {"TFMKart_Perfo", "no table of perforations"},
+    {"TFmKart_Complexity", "no table of complexities"},
+    {"AskDocumentFolder", "no description of what the folder is asked for"},
+};
+
+// Rows that a later issue builds, with its tag.
+inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
+    // retail shop
+    {"TMag_DostForm", "F190"},
+    {"TMagProcentiForm", "F190"},
+    {"TMagProcentiGRForm", "F190"},
+    {"TMag_BackForm", "F194"},
+    {"TMag_OTCForm", "F194"},
+    {"TMag_PREMForm", "F194"},
+    {"PrintShopInventoryList", "F195"},
+    {"ReportShopAccounts", "F195"},
+    {"ReportShopStock", "F195"},
+    {"ReportShopStockFull", "F195"},
+    {"ReprintShopReport", "F195"},
+    {"ReprintShopRevaluationAct", "F195"},
+    {"RunShopRevaluation", "F195"},
+    // administration
+    {"TForm881", "F191"},
+    {"TPravaForm", "F192"},
+    {"TNewUserForm", "F192"},
+    {"TForm670", "F192"},
+    {"TExtendPotr_frm", "F192"},
+    {"TMailNastr", "F192"},
+    {"DeleteOrders", "F202"},
+    {"ResetSavarTable", "F202"},
+    {"TPackAlias_frm", "F202"},
+    {"FindOrKillProcess", "F203"},
+    {"StartRemoteSupport", "F203"},
+    {"TFmMrka_Metro", "F203"},
+    {"TSendAlias_Frm", "F203"},
+    {"GetFm811", "F208"},
+    {"TFmSysEmpty", "F208"},
+    // customer features
+    {"TYulmoLenta_Frm", "F193"},
+    {"TYulmoNastr_frm", "F193"},
+    {"TVuskelSpr_Frm", "F204"},
+    {"EmptyFeatureProcedure", "F206"},
+    {"ExportBuyerPeriodDataToXls", "F206"},
+    {"ImportTechOperationsFromWageModule", "F206"},
+    {"RunPackingListsReport", "F206"},
+    {"RunPrintingCylindersReport", "F206"},
+    {"RunProductionOperationsReport", "F206"},
+    {"TGorvuKart_Frm", "F207"},
+    {"TVuskel_SemiProd", "F209"},
+    {"TInteraktiv_Vuskel_frm", "F210"},
+    {"TVuskelNal_Frm", "F210"},
+    // data exchange
+    {"ImportAccountingDataFromFolder", "F212"},
+    {"TFTPImport_Frm.TextImport", "F212"},
+    {"ConvertBarcodeFileToCodes", "F214"},
+    {"RunWarehouseMovementReport", "F215"},
+    {"ExportDailyData", "F216"},
+    {"ImportDailyDataPackage", "F216"},
+    {"RunDocumentImport", "F216"},
+    {"RunExportDocumentsDialog", "F216"},
+    {"ExportEInvoicesViaServer", "F217"},
+    {"PrintEInvoiceExportProtocol", "F217"},
+    {"RunEInvoiceExportReport", "F217"},
+    {"ImportEmailDataPackages", "F220"},
+    {"TExpertExport_Frm", "F220"},
+    {"TFQExportForm", "F220"},
+    {"ImportCostNormsFile", "F222"},
+    {"ImportMesdanFile", "F222"},
+    {"TExcel2mes_frm", "F222"},
+    {"TFTP_Export", "F223"},
 };
 
 } // namespace app

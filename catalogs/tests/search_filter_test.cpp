@@ -39,7 +39,8 @@ protected:
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('100', 'Болт М8', '1'),"
              " ('101', 'Гайка М8', '2'), ('200', 'Шайба', '1');"
              "INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
-             "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'S', 1, 2);");
+             "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+             "'S', 1, 2);");
     }
     void TearDown() override {
         SetSearchFilterList(3, nullptr);

@@ -48,7 +48,8 @@ protected:
         FirmModes::SetUp();
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FlStop) VALUES ('100', 'Болт М8', '0'),"
              " ('101', 'Гайка М8', '1'), ('200', 'Шайба', '0');"
-             "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'S', 1, 2),"
+             "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+             "'S', 1, 2),"
              " ('302', 'M', 1, 2);");
     }
     // Stores one document of rows {dt, dtAn1, dtAn2, kt, ktAn1, ktAn2, sum, qty} on the day.

@@ -64,7 +64,7 @@ protected:
              "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('MAT1', '1', 2.5);"
              "INSERT INTO DBKart.Strana (Id, Text_Text) VALUES ('DE', 'Германия');"
              "INSERT INTO DBKart.StatProc (Id, Text_Text) VALUES ('1', 'Пристигане');"
-             "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
+             "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
              " ('302', 'M', 1, 2), ('304', 'M', 1, 2);"
              "INSERT INTO DBSys.ConsiNastr (Kod, Smetka) VALUES ('1', '3021'), ('2', '3041'),"
              " ('3', '4011'), ('4', '4012'), ('7', '4019');");

@@ -131,7 +131,8 @@ TEST_P(DocumentProcedures, ParameterAccountAndAccountingYear) {
 }
 
 TEST_P(DocumentProcedures, MaterialAccountLevelsThroughTheLedgerHook) {
-    Exec("INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('302', 'M', 1, 2),"
+    Exec("INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('302', 'M', "
+         "1, 2),"
          " ('304', 'M', NULL, NULL);");
     InstallMaterialAccountLookup();
     ASSERT_TRUE(ledger::LookupMaterialAccount());

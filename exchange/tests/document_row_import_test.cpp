@@ -69,7 +69,7 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'),"
              " ('2', 'Склад 2');"
              "DELETE FROM DBKont.forGroup30 WHERE Smetka = '304';"
-             "INSERT INTO DBKont.forGroup30 (Smetka, Sklad, Mat) VALUES ('304', 1, 2);"
+             "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Sklad, Mat) VALUES ('304', 1, 2);"
              "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Продажна');"
              "INSERT OR REPLACE INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES"
              " ('0', 'Облагаема', 20);");

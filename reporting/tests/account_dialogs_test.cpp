@@ -216,7 +216,7 @@ TEST_P(AccountDialogs, OpenItemsWithoutTheLedgersListSayItIsNotAvailable) {
 
 TEST_P(AccountDialogs, F9OnAMaterialAccountOffersItsStock) {
     Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 802, '1');"
-         "INSERT INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
+         "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
          "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '12', MS_L2 = '13' WHERE Ms_id = '304';");
     std::string account = "304";
     Analytics an;

@@ -211,7 +211,8 @@ protected:
              "INSERT INTO DBKart.Mat (Id, Text_Text, Smetka) VALUES ('M1', 'Без сметка', NULL),"
              " ('M2', 'Неописана', '609'), ('M3', 'Лепило', '304');"
              "DELETE FROM DBKont.forGroup30 WHERE Smetka IN ('304', '609');"
-             "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'M', 1, 2);");
+             "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+             "'M', 1, 2);");
     }
     void Item(const char* code) {
         driver_.OnModal("MaterialForm", [this, code](ui::Form& f) {

@@ -28,7 +28,7 @@ protected:
         server.FirmExec(
             "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
             " (4, '411:Клиенти'), (3, '401:Доставчици');"
-            "INSERT INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
+            "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
             "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Алфа ООД');"
             "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('1', 'брой', 'бр.');"
             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('M1', 'Болт', '1'),"

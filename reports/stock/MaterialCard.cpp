@@ -16,6 +16,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/FixedCodeAsks.h"
@@ -39,6 +40,28 @@ struct CardInfo {
     ~CardInfo() { reporting::ReportInfoClose(); }
     CardInfo(const CardInfo&) = delete;
     CardInfo& operator=(const CardInfo&) = delete;
+};
+
+// The card's progress window while it is built; closed before a message or the preview.
+class CardProgress {
+public:
+    CardProgress() { ui::ShowProgress("Изготвя се Картон за движение на материал ", kSteps); }
+    ~CardProgress() { Close(); }
+    CardProgress(const CardProgress&) = delete;
+    CardProgress& operator=(const CardProgress&) = delete;
+    void Step() {
+        if (open_)
+            ui::StepProgress(kSteps, 1);
+    }
+    void Close() {
+        if (open_)
+            ui::CloseProgress();
+        open_ = false;
+    }
+
+private:
+    static constexpr int kSteps = 6;
+    bool open_ = true;
 };
 
 enum class CardStep { Period, Subject, Warehouse, Material, Storno, Lots, Confirm };
@@ -195,9 +218,12 @@ struct CardRow {
 } // namespace
 
 ui::Owned<TS9SForm710> MakeMaterialCard(const MaterialCardParams& p) {
+    CardProgress progress;
     std::string warehouseName, materialName;
     const std::string refusal = CardRefusal(p, warehouseName, materialName);
+    progress.Step();
     if (!refusal.empty()) {
+        progress.Close();
         ui::ShowPlainMessage(refusal);
         return nullptr;
     }
@@ -205,6 +231,7 @@ ui::Owned<TS9SForm710> MakeMaterialCard(const MaterialCardParams& p) {
     if (!BuildMaterialCardByTransactions(p.Material, p.Warehouse, p.Subject, p.From, p.To,
                                          p.StornoFilter == 1, 0, "", lines, p.AllLots))
         return nullptr;
+    progress.Step();
     // The lines of each document summed into one row, in the order of the archive numbers.
     std::map<std::pair<std::int64_t, std::int64_t>, CardRow> rows;
     double openQty = 0, openSum = 0, qty = 0, sum = 0;
@@ -253,6 +280,7 @@ ui::Owned<TS9SForm710> MakeMaterialCard(const MaterialCardParams& p) {
     if (rows.empty())
         card->ShowNoMovement();
     card->Table2.First();
+    progress.Step();
 
     const auto& s = common::CurrentSession();
     const char* titles[] = {"", "КАРТОН ЗА МАТЕРИАЛ №", "КАРТОН ЗА СТОКА №",

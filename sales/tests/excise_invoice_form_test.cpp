@@ -139,7 +139,7 @@ TEST_P(ExciseInvoiceForm, GoodsLinesInTheExciseMode) {
     Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
          "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
          " Smetka304_pr) VALUES ('100', 'Ракия', '5', '2', 'бр', 20, '304', '702');"
-         "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
+         "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
          " ('304', 'M', 1, 2), ('702', 'M', 1, 2);"
          "INSERT INTO DBKart.Akcizi (Id, Suma) VALUES ('100', 0.50);");
     documents::InstallMaterialAccountLookup();

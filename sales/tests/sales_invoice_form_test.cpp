@@ -631,7 +631,7 @@ TEST_P(SalesInvoiceForm, GoodsLinesTakeTheLastLinesDefaults) {
          " Smetka304_pr) VALUES ('100', 'Болт', '5', '2', 'бр', 20, '304', '702');"
          "INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Дребно', '1');"
          "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('100', '1', 10);"
-         "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
+         "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
          " ('304', 'M', 1, 2), ('702', 'M', 1, 2);");
     documents::InstallMaterialAccountLookup();
     ledger::SetAccountStockAtDate([](const std::string&, core::DateTime, double& q, double& v) {

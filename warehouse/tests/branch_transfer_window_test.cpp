@@ -42,7 +42,8 @@ protected:
              " VALUES ('700', 'Болт', 'бр', '302', 'V1', '304', 'V1'),"
              " ('800', 'Гайка', 'бр', '', '', '611', 'V1');"
              "DELETE FROM DBKont.ForGroup30 WHERE Smetka = '304';"
-             "INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'S', 1, 2);"
+             "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+             "'S', 1, 2);"
              // 10 pieces worth 20.00 of article 700 at warehouse 11, branch 2.
              "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, DtNach) VALUES"
              " (2024, '304', '11', '700', '2', 10);"

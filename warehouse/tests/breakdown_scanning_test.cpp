@@ -275,7 +275,8 @@ TEST_P(BreakdownScanning, TheSetsTakeTheFreeNumbersAndShareTheValue) {
 // typed text begins, and puts the chosen one into the item.
 TEST_P(BreakdownScanning, F9ListsTheRollsOfTheOperationsStages) {
     // The rolls are work in progress, the kind the scanning mode checks.
-    Exec("INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'NZP', 1, 2)");
+    Exec("INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+         "'NZP', 1, 2)");
     for (const char* roll :
          {"ABCDEFGHIJK.4A1H2011", "ABCDEFGHIJK.4A1P2011", "ABCDEFGHIJK.4A5R3061"}) {
         std::string why;

@@ -215,8 +215,8 @@ TEST_P(InventoryWindow, AFailedExitLeavesTheLaterExitsWorking) {
 }
 
 // 304 holds the goods of the warehouses.
-constexpr const char* kGoodsAccount =
-    "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'S', 1, 2);";
+constexpr const char* kGoodsAccount = "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, "
+                                      "Sklad, Mat) VALUES ('304', 'S', 1, 2);";
 
 // The file of a collector in the temporary folder, unique to the test and mode.
 std::string CollectorFilePath(const std::string& name, int mode) {

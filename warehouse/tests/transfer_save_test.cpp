@@ -49,7 +49,8 @@ protected:
              "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иванов');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka304_pr) VALUES"
              " ('100', 'Болт', 'бр', 20, '702'), ('200', 'Брашно', 'кг', 20, '');"
-             "INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', '1', 1, 2),"
+             "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+             "'1', 1, 2),"
              " ('302', '0', 1, 2);");
         RegisterTransferExtraction();
         // The router's print, with the number the open window offers it.

@@ -159,6 +159,52 @@ TEST_F(FirmSeedTest, ANewFirmHasTheVatPeriodsOfThisYearAndTheComingOne) {
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDS_Period"), 12);
 }
 
+// Every new firm, not only the demo firm, keeps its stock by kind on the accounts the stock
+// reports and documents read, and has in its chart the accounts the reports offer first.
+TEST_F(FirmSeedTest, ANewFirmHasTheStockAccountsAndTheReportsDefaultAccounts) {
+    admin::FirmSeed seed = Demo();
+    seed.DemoRows = false;
+    admin::SeedFirmData(*session_, seed);
+    EXPECT_EQ(Text("SELECT group_concat(Smetka || ':' || Kind || ':' || Sklad || ':' || Mat, ' ') "
+                   "FROM (SELECT * FROM DBKont.ForGroup30 ORDER BY Smetka)"),
+              "302:M:1:2 303:GP:1:2 304:S:1:2");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKont.ForGroup30 G WHERE NOT EXISTS (SELECT 1 FROM "
+                    "DBPelva.MS M WHERE M.Ms_id = G.Smetka)"),
+              0);
+
+    const struct {
+        const char* report;
+        const char* account;
+    } defaults[] = {
+        {"3/310/3108 анализ на разходите по елементи", "6111"},
+        {"3511 обороти по калкулационни пера", "6111"},
+        {"справка за горивата", "6111"},
+        {"справка за горивата", "6112"},
+        {"справка за горивата", "6113"},
+        {"справка за горивата", "614"},
+        {"брутна печалба по артикули", "411"},
+        {"брутна печалба по артикули", "7021"},
+        {"брутна печалба по артикули", "6061"},
+        {"справки за материали", "302"},
+        {"справки за продукция", "303"},
+        {"справки за стоки", "304"},
+        {"вложени материали в продукт", "611"},
+        {"касова книга", "501"},
+    };
+    for (const auto& d : defaults)
+        EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM DBPelva.MS WHERE Ms_id = ?",
+                                  {data::Value(std::string(d.account))})
+                      .AsLargeInt(),
+                  1)
+            << d.report << ": " << d.account;
+
+    // A firm's own text of an account stays through the next seed.
+    Db().Execute("UPDATE DBPelva.MS SET MS_Text = 'Горива' WHERE Ms_id = '6111'");
+    data::ApplyRegisteredMigrations(*session_);
+    admin::SeedFirmData(*session_, seed);
+    EXPECT_EQ(Text("SELECT MS_Text FROM DBPelva.MS WHERE Ms_id = '6111'"), "Горива");
+}
+
 TEST_F(FirmSeedTest, AFirmWithItsOwnLevelsKeepsItsChart) {
     admin::SeedFirmData(*session_, Demo());
     Db().Execute("DELETE FROM DBPelva.MA");

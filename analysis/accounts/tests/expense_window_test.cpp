@@ -127,8 +127,8 @@ TEST_P(ExpenseWindow, AWarehouseLevelWithoutIssuedMaterialsIsEmpty) {
 }
 
 TEST_P(ExpenseWindow, AnUnknownAccountOrAReversedPeriodBuildsNothing) {
-    auto f = Open("6111");
-    EXPECT_TRUE(Shown("Невалидна сметка: 6111"));
+    auto f = Open("6119");
+    EXPECT_TRUE(Shown("Невалидна сметка: 6119"));
     EXPECT_EQ(f->Level, 1);
     EXPECT_EQ(f->Rows(), nullptr);
     f->FL_Smetki.SetText("611");

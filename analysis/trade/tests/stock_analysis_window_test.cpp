@@ -28,7 +28,8 @@ protected:
              "'S', 1, 2)");
         Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), "
              "('2', 'Магазин'), ('3', 'Цех')");
-        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('M1', 'Брашно', '')");
+        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, Smetka304) VALUES ('M1', "
+             "'Брашно', '', '304')");
         Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, "
              "'304', '1', 'M1', 10)");
         Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, "

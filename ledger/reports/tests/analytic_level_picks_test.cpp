@@ -46,7 +46,8 @@ TEST_P(AnalyticLevelPicks, ALevelWithoutCodesAnswersAtOnceAndAnUnknownOneRefuses
 TEST_P(AnalyticLevelPicks, MaterialAccountsAreTheListedOnes) {
     EXPECT_TRUE(IsMaterialAccount("302"));
     EXPECT_TRUE(IsMaterialAccount(" 302 "));
-    EXPECT_FALSE(IsMaterialAccount("304"));
+    EXPECT_TRUE(IsMaterialAccount("304")); // the seed's goods account
+    EXPECT_FALSE(IsMaterialAccount("401"));
     EXPECT_FALSE(IsMaterialAccount(""));
 }
 

@@ -160,7 +160,7 @@ TEST_P(ChartOfAccountsWindow, ServerNamesEachPlaceThatUsesTheAccount) {
     form_ = ui::MakeForm<TForm804a>();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"4534", "обороти за година 2009"},
-        {"304", "описание на сметка 3041"},
+        {"304", "описание на сметка 304"}, // the seed's goods account
         {"4535", "параметрична сметка № 7"},
     };
     for (const auto& [account, place] : cases) {

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         FirmModes::SetUp();
         Exec("UPDATE DBSys.SchYearMon SET Year = 2012");
-        Exec("INSERT INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('302', 'm'), ('304', 'S')");
+        Exec("INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('302', 'm'), ('304', "
+             "'S')");
         Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FlStop) VALUES "
              "('M1', 'Брашно', 0), ('M2', 'Захар', 1)");
         // M1: 10 at the opening, 4 in (February) and 6 out (April); M2 (stopped): 5 in

@@ -29,7 +29,7 @@ namespace {
 
 using data::FieldType;
 
-constexpr const char* kKinds[] = {"M", "S", "GP", "NZP"};
+constexpr const char* kAccountFields[] = {"Smetka", "Smetka304", "Smetka303", "Smetka"};
 constexpr int kMaxRows = 200000;
 
 struct CardAccount {
@@ -37,27 +37,71 @@ struct CardAccount {
     int WarehouseLevel = 1, ArticleLevel = 2;
 };
 
-std::vector<CardAccount> KindAccounts(data::Session& db, int kind) {
-    std::vector<CardAccount> out;
+std::string LikeLiteral(const std::string& s);
+
+std::string CardText(const data::Value& v) {
+    return v.IsNull() ? std::string() : core::Trim(v.AsString());
+}
+
+// A setting of the firm (6.30.311 and the like) as stored; empty when there is none.
+std::string WipSetting(data::Session& db, int vidRab, int subRab, int nomer, int vidNastr) {
+    if (!db.TableExists("DBSys", "ASYS"))
+        return {};
+    return CardText(
+        db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? "
+                           "AND Nomer = ? AND VidNastr = ?",
+                           {vidRab, subRab, nomer, vidNastr}));
+}
+
+// The account field of the article's own card row; with lots, of its first lot when the
+// article itself has no row.
+std::string ArticleAccount(data::Session& db, const char* field, const std::string& code,
+                           bool lots) {
+    const std::string column = std::string("COALESCE(") + field + ", '')";
+    data::Value v = db.Db().QueryValue("SELECT " + column + " FROM DBKart.Mat WHERE Id = ?",
+                                       {data::Value(code)});
+    if (v.IsNull() && lots)
+        v = db.Db().QueryValue("SELECT " + column +
+                                   " FROM DBKart.Mat WHERE Id LIKE ? ESCAPE '\\' ORDER BY Id "
+                                   "LIMIT 1",
+                               {data::Value(LikeLiteral(code) + ".%")});
+    return CardText(v);
+}
+
+// The account the card reads: the article's own account of the subject (1 materials, 2 goods,
+// 3 products), with its levels from the account description; work in progress (4) on the
+// account of its setting, warehouse and article on levels 1 and 2, or on the article's account.
+// None when the article has no account or the account is not described.
+std::optional<CardAccount> ArticleCardAccount(data::Session& db, int kind, const std::string& code,
+                                              bool lots) {
     if (kind < 1 || kind > 4 || !db.TableExists("DBKont", "ForGroup30"))
-        return out;
-    data::Query q(db);
-    q.SetSQL("SELECT Smetka, Sklad, Mat FROM DBKont.ForGroup30 WHERE Kind = :kind ORDER BY Smetka");
-    q.ParamByName("kind").SetValue(data::Value(std::string(kKinds[kind - 1])));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        CardAccount a;
-        a.Account = core::Trim(q.FieldByName("Smetka").AsString());
-        const auto level = [&q](const char* name, int def) {
-            const int v = q.FieldByName(name).IsNull() ? def : q.FieldByName(name).AsInteger();
-            return v >= 1 && v <= 5 ? v : def;
-        };
-        a.WarehouseLevel = level("Sklad", 1);
-        a.ArticleLevel = level("Mat", 2);
-        if (!a.Account.empty() && a.WarehouseLevel != a.ArticleLevel)
-            out.push_back(a);
+        return std::nullopt;
+    if (kind == 4) {
+        std::string wip = WipSetting(db, 6, 30, 311, 11);
+        if (wip == "_30")
+            wip = WipSetting(db, 6, 30, 311, 13);
+        if (!wip.empty() && wip != "_30")
+            return CardAccount{wip, 1, 2};
     }
-    return out;
+    CardAccount a;
+    a.Account = ArticleAccount(db, kAccountFields[kind - 1], code, lots);
+    if (a.Account.empty())
+        return std::nullopt;
+    data::Query q(db);
+    q.SetSQL("SELECT Sklad, Mat FROM DBKont.ForGroup30 WHERE Smetka = :sm");
+    q.ParamByName("sm").SetValue(data::Value(a.Account));
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    const auto level = [&q](const char* name, int def) {
+        const int v = q.FieldByName(name).IsNull() ? def : q.FieldByName(name).AsInteger();
+        return v >= 1 && v <= 5 ? v : def;
+    };
+    a.WarehouseLevel = level("Sklad", 1);
+    a.ArticleLevel = level("Mat", 2);
+    if (a.WarehouseLevel == a.ArticleLevel)
+        return std::nullopt;
+    return a;
 }
 
 // The user's text as a LIKE pattern of its own characters.
@@ -108,8 +152,15 @@ std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const s
                                                       const std::string& article,
                                                       const std::string& warehouse, int kind,
                                                       bool noStorno) {
-    const std::vector<CardAccount> accounts = KindAccounts(db, kind);
-    if (accounts.empty())
+    // Every batch of an article given with a closing ".": "100." is 100 and its lots 100.*; a
+    // code without "." takes its own lots only, not the lots of a lot (100.1.3 is 100.1's).
+    std::string code = core::Trim(article);
+    const bool batches = !code.empty() && code.back() == '.';
+    if (batches)
+        code.pop_back();
+    const bool directLots = batches && code.find('.') == std::string::npos;
+    const std::optional<CardAccount> account = ArticleCardAccount(db, kind, code, batches);
+    if (!account)
         return nullptr;
     auto out = std::make_unique<data::MemTable>();
     out->FieldDefs() = {{"DataSch", FieldType::Date},       {"DataW", FieldType::Date},
@@ -123,17 +174,11 @@ std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const s
                         {"Mas", FieldType::String, 1},      {"SARH", FieldType::String, 60}};
     out->CreateDataSet();
 
-    // Every batch of an article given with a closing ".": "100." is 100 and its lots 100.*; a
-    // code without "." takes its own lots only, not the lots of a lot (100.1.3 is 100.1's).
-    std::string code = core::Trim(article);
-    const bool batches = !code.empty() && code.back() == '.';
-    if (batches)
-        code.pop_back();
-    const bool directLots = batches && code.find('.') == std::string::npos;
     const std::string year = from.substr(0, 4);
     double openQty = 0, openSum = 0, inQty = 0, inSum = 0, outQty = 0, outSum = 0;
     int rows = 0;
-    for (const CardAccount& a : accounts) {
+    {
+        const CardAccount& a = *account;
         const std::string sk = "An" + std::to_string(a.WarehouseLevel);
         const std::string mt = "An" + std::to_string(a.ArticleLevel);
         const auto pathOf = [&](const std::string& p) {
@@ -255,8 +300,10 @@ bool spravka_KartonMoveTranz(const server::CallContext& /*ctx*/, server::FirmSes
         Vid < 1 || Vid > 4)
         return false;
     auto rows = BuildMaterialCardRows(firm.Data(), *from, *to, article, NSklad, Vid, Storno != 0);
-    if (!rows)
+    if (!rows) { // the parameters are there; the article has no described account
+        RSSize = 0;
         return false;
+    }
     RSStream = data::SaveDataSetToBytes(*rows);
     RSSize = static_cast<std::int64_t>(RSStream.size());
     RSIdx = 0;

@@ -14,11 +14,12 @@ class TServerMethods1Registry;
 namespace stock {
 
 // The card's rows of the article in the warehouse from `from` to `to` (ISO dates) on the
-// accounts of the kind (1 materials "M", 2 goods "S", 3 products "GP", 4 work in progress
-// "NZP" of ForGroup30): one row per posting line of both arrays (without reversed documents
-// when noStorno; with every batch "article.*" when the article ends in "."), then the totals
-// row NED -1 (opening in PriKol and PriSto, receipts and issues as "quantity@value" in SARH and
-// NDoc). Null when the kind has no accounts.
+// article's own account of the kind (1 materials `Smetka`, 2 goods `Smetka304`, 3 products
+// `Smetka303` of its card, with the levels of ForGroup30; 4 work in progress on the account of
+// its setting, else on `Smetka`): one row per posting line of both arrays (without reversed
+// documents when noStorno; with every batch "article.*" when the article ends in "."), then the
+// totals row NED -1 (opening in PriKol and PriSto, receipts and issues as "quantity@value" in SARH
+// and NDoc). Null when the article has no account or its account is not described.
 std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const std::string& from,
                                                       const std::string& to,
                                                       const std::string& article,

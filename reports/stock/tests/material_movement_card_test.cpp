@@ -3,6 +3,7 @@
 // both, an empty period, and the checks that stop the card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -102,6 +104,7 @@ protected:
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
             caption_ = f.Caption();
+            progressAtPreview_ = ui::ProgressForm() != nullptr;
             const report::PreparedPages& pages = *p.QR->Prepared();
             printed_.clear();
             for (int i = 0; i < pages.PageCount(); ++i)
@@ -126,6 +129,7 @@ protected:
     }
     std::vector<std::string> summary_;
     std::string caption_;
+    bool progressAtPreview_ = true;
     std::vector<std::pair<std::string, std::string>> printed_;
 };
 
@@ -149,6 +153,25 @@ TEST_P(MaterialCard, WithoutReversalsTheDocumentAndItsReversalLeaveTheCard) {
     EXPECT_EQ(Texts("PriKol").size(), 3u);
     EXPECT_EQ(Texts("KolEnd"), std::vector<std::string>{"13.00"});
     EXPECT_EQ(Texts("StoEnd"), std::vector<std::string>{"136.00"});
+}
+
+// The card reads the material's own account: the lines of A on another materials account are
+// no part of it.
+TEST_P(MaterialCard, OnTheMaterialsOwnAccount) {
+    Exec("INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
+         "('3029', 'M', 1, 2)");
+    May();
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"3029", "1", "A"}, {"401", "", ""}, 70, 7,
+                                           "20.05.2013", &why))
+        << why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"3029", "1", "A"}, {"401", "", ""}, 20, 2,
+                                           "20.04.2013", &why))
+        << why;
+    Print(May2013());
+    EXPECT_EQ(Texts("PriKol"), std::vector<std::string>{"3.00"});
+    EXPECT_EQ(Texts("KOlBeg"), std::vector<std::string>{"10.00"});
+    EXPECT_EQ(Texts("KolEnd"), std::vector<std::string>{"13.00"});
 }
 
 TEST_P(MaterialCard, APeriodWithoutMovementPrintsTheBalances) {
@@ -182,6 +205,7 @@ TEST_P(MaterialCard, ChecksThatStopTheCard) {
         p.AllLots = c.AllLots;
         EXPECT_FALSE(MakeMaterialCard(p)) << c.Material;
         EXPECT_EQ(driver_.LastMessage(), c.Message);
+        EXPECT_EQ(ui::ProgressForm(), nullptr) << c.Material;
     }
 }
 
@@ -230,6 +254,10 @@ TEST_P(MaterialCard, ThroughItsWindows) {
                                                   "Справката е за=Материали", "Склад=1",
                                                   "Материал=A", "Филтър=Без сторна"}));
     EXPECT_EQ(caption_, "КАРТОН ЗА ДВИЖЕНИЕ НА МАТЕРИАЛИТЕ");
+    // Built under its progress window, gone by the time of the preview.
+    EXPECT_NE(std::find(driver_.ShownForms().begin(), driver_.ShownForms().end(), "ProgressForm"),
+              driver_.ShownForms().end());
+    EXPECT_FALSE(progressAtPreview_);
     EXPECT_EQ(Texts("PriKol"), std::vector<std::string>{"3.00"});
     EXPECT_EQ(Texts("KOlBeg"), std::vector<std::string>{"10.00"});
     EXPECT_EQ(Texts("KolEnd"), std::vector<std::string>{"13.00"});

@@ -54,8 +54,9 @@ struct Transfer {
 class TransferPosting : public WarehousePostingTest {
 protected:
     void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
-                        "('304', '1', 1, 2), ('302', '0', 1, 2)");
+        server.FirmExec(
+            "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
+            "('304', '1', 1, 2), ('302', '0', 1, 2)");
     }
     bool Save(const Transfer& t, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {

@@ -31,7 +31,8 @@ inline void PrepareRealisationFirm(testkit::TestServer& server) {
         "'Болт', 'бр', '1');"
         "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Склад 1'), "
         "('2', 'Склад 2');"
-        "INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', '1', 1, 2)");
+        "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', '1', "
+        "1, 2)");
 }
 
 // Invoice 789 to K1 of 12.03.2024: 2 pcs of M1 at 10.00 from warehouse 1, VAT 20 %, and a

@@ -1,7 +1,7 @@
 // The stock movement card's server operation on both roads: one row per posting line of the
 // article in the warehouse over the period, the totals row with the opening and the period's
 // receipts and issues, batches taken with the article's closing "." (an article's direct lots
-// only), and refused parameters.
+// only), the article's own account of its subject, and refused parameters.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +30,12 @@ protected:
     void SetUp() override {
         BothModes::SetUp();
         Server().FirmExec("INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) "
-                          "VALUES ('304', 'S', 1, 2)");
+                          "VALUES ('302', 'M', 1, 2), ('304', 'S', 1, 2), ('3041', 'S', 1, 2)");
+        Server().FirmExec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Smetka, Smetka304) "
+                          "VALUES ('100', 'Болт', '302', '304'), ('100.7', 'Болт 7', NULL, '304'), "
+                          "('100.7.3', 'Болт 7.3', NULL, '304'), ('1000', 'Винт', NULL, '304'), "
+                          "('10%', 'Шайба', NULL, '304'), ('200', 'Гайка', NULL, '3041'), "
+                          "('300', 'Без сметка', NULL, NULL), ('400', 'Неописана', NULL, '3049')");
     }
     void Move(const testkit::StockPath& dt, const testkit::StockPath& kt, double sum, double qty,
               const std::string& date) {
@@ -38,10 +43,10 @@ protected:
         ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), dt, kt, sum, qty, date, &why)) << why;
     }
     bool Card(const std::string& article, bool noBatches, std::vector<Row>& rows,
-              std::int64_t& size, std::int64_t& idx) {
+              std::int64_t& size, std::int64_t& idx, int kind = 2) {
         std::unique_ptr<data::Stream> stream;
         const bool built = Ws().Proxy().spravka_KartonMoveTranz(
-            "01.03.2024", "31.03.2024", article, "1", 2, 1, noBatches, stream, size, idx);
+            "01.03.2024", "31.03.2024", article, "1", kind, 1, noBatches, stream, size, idx);
         rows.clear();
         if (!built)
             return false;
@@ -120,6 +125,46 @@ TEST_P(MaterialCardOperation, AnArticleTakesItsDirectLotsOnly) {
         EXPECT_DOUBLE_EQ(rows.back().PriKol, c.openQty) << c.article;
         EXPECT_DOUBLE_EQ(rows.back().PriSto, c.openSum) << c.article;
         EXPECT_EQ(rows.back().Sarh, c.receipts) << c.article;
+    }
+}
+
+// The card reads the article's own account of its subject, not every stock account of the
+// subject's kind; work in progress reads the account of its setting.
+TEST_P(MaterialCardOperation, TheArticlesOwnAccount) {
+    Move({"304", "1", "100"}, {"401", "", ""}, 10, 1, "05.03.2024");
+    Move({"3041", "1", "100"}, {"401", "", ""}, 20, 2, "06.03.2024");
+    Move({"3041", "1", "200"}, {"401", "", ""}, 40, 4, "07.03.2024");
+    Move({"304", "1", "200"}, {"401", "", ""}, 80, 8, "08.03.2024");
+    Move({"611", "1", "100"}, {"401", "", ""}, 160, 16, "09.03.2024");
+
+    const struct {
+        const char* article;
+        int kind;
+        const char* receipts;
+    } cases[] = {
+        {"100", 2, "1@10"}, // goods on Smetka304 = 304
+        {"200", 2, "4@40"}, // goods on Smetka304 = 3041
+        {"100", 1, "0@0"},  // materials on Smetka = 302
+        {"100", 4, "0@0"},  // work in progress without its setting: on Smetka = 302
+    };
+    for (const auto& c : cases) {
+        std::vector<Row> rows;
+        std::int64_t size = 0, idx = 0;
+        ASSERT_TRUE(Card(c.article, false, rows, size, idx, c.kind)) << c.article << "/" << c.kind;
+        EXPECT_EQ(rows.back().Sarh, c.receipts) << c.article << "/" << c.kind;
+    }
+    Server().FirmExec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+                      "VALUES (6, 30, 311, 11, '611')");
+    std::vector<Row> rows;
+    std::int64_t size = 0, idx = 0;
+    ASSERT_TRUE(Card("100", false, rows, size, idx, 4));
+    EXPECT_EQ(rows.back().Sarh, "16@160");
+
+    // An article without an account of the subject, or on an account not described, has no card;
+    // that is no missing parameter.
+    for (const char* article : {"300", "400", "999"}) {
+        EXPECT_FALSE(Card(article, false, rows, size, idx)) << article;
+        EXPECT_EQ(size, 0) << article;
     }
 }
 
