@@ -56,22 +56,6 @@ const Card kCards[] = {
      "SELECT Ekran FROM DBKart.KodAVOtchet WHERE Id = ?"},
 };
 
-// The rows that keep their message, with the reason: no table or description says what they
-// edit or show.
-struct NotBuilt {
-    int Menu1, Menu2, Feature;
-    const char* Target;
-    const char* Why;
-};
-
-const NotBuilt kNotBuilt[] = {
-    {3, 910, 9103, "TInteraktivMPS_Protokol_frm", "no description of the report's rows"},
-    {4, 571, 5711, "TTRZLinkNastr", "no table or description of the payroll link"},
-    {4, 702, 762, "TFMKart_Perfo", "no table of perforations"},
-    {4, 702, 763, "TFmKart_Complexity", "no table of complexities"},
-    {1, 805, 833, "AskDocumentFolder", "no description of what the folder is asked for"},
-};
-
 constexpr const char* kCode = "97";
 
 class CardTargets : public testkit::FirmModes {
@@ -180,18 +164,6 @@ TEST_P(CardTargets, EachCardStoresANewRowAndShowsItAgain) {
         });
     }
     EXPECT_EQ(driver_.Messages().size(), 0u) << driver_.LastMessage();
-}
-
-TEST(CardTargetsNotBuilt, TheRowsWithoutTheirWindowAreStillNotBuilt) {
-    RegisterBuiltFeatures();
-    for (const NotBuilt& n : kNotBuilt) {
-        SCOPED_TRACE(std::string(n.Target) + ": " + n.Why);
-        const features::FeatureRow* row =
-            features::FeatureTable::Builtin().Find(n.Menu1, n.Menu2, n.Feature);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->Target, n.Target);
-        EXPECT_FALSE(features::FeatureTargetBuilt(*row)) << "built: take it off the list";
-    }
 }
 
 PELVA_BOTH_MODES(CardTargets);

@@ -163,6 +163,7 @@ TEST_F(GuiFirstDayStockAtDate, StockAtDateOfTheFirstDay) {
     AddStep(script, "09-warehouse", "SkladForm", "BitBtn1");
     AddStep(script, "10-article", "MaterialForm", "BitBtn1");
     AddStep(script, "11-group", "FGrupa1", "BitBtn1");
+    AddStep(script, "12-status", "StojnKolForm", "BitBtn1");
     AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
     AddPreviewAndEnd(script, preview);
 
