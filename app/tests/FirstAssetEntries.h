@@ -1,7 +1,8 @@
 // What a clerk types for the firm's first asset: the materiality threshold (4/901/779), an
-// acquisition code (6/67/680) and a tax category (4/901/780) added to their lists, the asset's
-// card (4/901/773) and the act that puts it into service (1/711/713) with its straight-line
-// depreciation. The Qt day and the document walk type the same values, each through its driver.
+// acquisition code (6/67/680) and a tax category (4/901/780) added to their lists, the year's
+// tax group of that category (1/711/737), the asset's card (4/901/773) and the act that puts it
+// into service (1/711/713) with its straight-line depreciation. The Qt day and the document walk
+// type the same values, each through its driver.
 #pragma once
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@ using ListRow = std::vector<std::pair<std::string, std::string>>;
 
 inline const ListRow kAcquisitionCode = {{"ID", "1"}, {"Ime", "Покупка"}, {"Smetka", "101"}};
 inline const ListRow kTaxCategory = {{"ID", "4"}, {"Norma", "15"}, {"Text_Text", "Машини"}};
+inline const ListRow kTaxGroup = {{"Grupa", "4"}, {"Ime", "Машини"}, {"Procent", "15"}};
 inline constexpr const char* kAcquisitionCodeId = "1";
 inline constexpr const char* kTaxCategoryId = "4";
 inline constexpr const char* kBalanceAccount = "2041";

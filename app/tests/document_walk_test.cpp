@@ -18,7 +18,14 @@
 #include <vector>
 
 #include "app/FeatureDispatch.h"
+#include "app/TFormnom.h"
 #include "app/tests/DemoFirmDay.h"
+#include "app/tests/FirstAssetEntries.h"
+#include "assets/TFmKart_DA.h"
+#include "assets/TfmAmorEnter2.h"
+#include "assets/TfmDA_PV2.h"
+#include "assets/TfmDA_Params.h"
+#include "assets/Tfm_DA_DanGrupi.h"
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank21Lv.h"
 #include "bank/TFBank2Lv.h"
@@ -34,6 +41,7 @@
 #include "features/FeatureTable.h"
 #include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Text.h"
+#include "platform/data/Value.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -44,6 +52,7 @@
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
+#include "reporting/TFormAccount.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/day/TestDay.h"
 #include "warehouse/transfers/TVnosPrem_Form.h"
@@ -97,10 +106,10 @@ std::string Fault(const std::string& text) {
 }
 
 // What each document row of the menu comes to on the seeded firm when its main path is followed:
-// "записан" (the document is stored), the first message of a refusal, "все още не е изградена"
-// (the row's window is not built yet), or one of the walk's own notes in parentheses: the save
-// button is disabled, the window has none, or the save showed nothing and stored nothing (the
-// windows listed so still have to say why).
+// "записан" (the document is stored, or the rows of kWrittenRows written), the first message of a
+// refusal, "все още не е изградена" (the row's window is not built yet), or one of the walk's own
+// notes in parentheses: the save button is disabled, the window has none, or the save showed
+// nothing and stored nothing (the windows listed so still have to say why).
 const std::map<std::string, std::string> kOutcomes = {
     {"1/300/343", "Няма въведени редове!"},
     {"1/300/344", "Няма въведени редове!"},
@@ -178,12 +187,14 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/709/7097", "(няма бутон за запис)"},          // a printed order: nothing is stored
     {"1/709/7098", "записан"},
     {"1/709/7099", "записан"},
-    {"1/710/713", "Липсва Инвентарен номер"}, // the walk chooses no asset: the seed has none
-    {"1/710/715", "Липсва Инвентарен номер"}, // as 713: the seed has no asset
-    {"1/710/717", "Не е въведен \"Инвентарен номер\"!"}, // as 713: the seed has no asset
-    {"1/710/719", "(бутонът „Запис“ е недостъпен)"},     // no asset in service on the seed
-    {"1/711/713", "Не е зададен праг на същественост!"}, // the seed sets none (4/901/779)
-    {"1/711/735", "Не е въведен инвентарен номер!"},     // as 719: no asset in service
+    // The walk types no asset number into the asset's documents: the asset it put into service
+    // stays there, unmoved and not written off, for the rate change and the tax data.
+    {"1/710/713", "Липсва Инвентарен номер"},
+    {"1/710/715", "Липсва Инвентарен номер"},
+    {"1/710/717", "Не е въведен \"Инвентарен номер\"!"},
+    {"1/710/719", "записан"},
+    {"1/711/713", "Липсва Код придобиване"}, // the walk types the dates only
+    {"1/711/735", "записан"},
     {"1/711/737", "(нищо не е показано)"}, // a table editor: OK posts the grid, no document
     {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid, no document
     {"1/805/888", "записан"},
@@ -200,6 +211,16 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/975/789", "записан"},
     {"1/975/9750", "Липсва сметка за стоки на консигнация"}, // 4/570/571 names none
     {"1/975/9755", "Липсва сметка за стоки на консигнация"}, // as 9750: 4/570/571 names none
+};
+
+// The rows that store no document but write a table of their own: what the save changes.
+const std::map<std::string, std::string> kWrittenRows = {
+    // The asset's depreciation rates of its years.
+    {"1/710/719", "SELECT group_concat(INV_N || ':' || Srok || ':' || Danni, ' ') FROM "
+                  "DBKart.DA_Amortiz"},
+    // The asset's tax data.
+    {"1/711/735", "SELECT group_concat(INV_N || ':' || PStoin || ':' || Amort || ':' || "
+                  "Dan_Grupa, ' ') FROM DBKart.DA_DanDanni"},
 };
 
 struct Outcome {
@@ -253,6 +274,14 @@ protected:
 
     std::int64_t StoredDocuments() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
+    }
+    // The rows the walked window writes when it stores no document ("" for the others).
+    std::string WrittenRows() {
+        const auto query = kWrittenRows.find(out_.Feature);
+        if (query == kWrittenRows.end())
+            return {};
+        const data::Value v = Value(query->second);
+        return v.IsNull() ? std::string() : v.AsString();
     }
 
     static bool IsBox(ui::Form& f) {
@@ -338,17 +367,24 @@ protected:
     // fields by name (a check box is ticked), then "Запис"; fails when the card refuses it.
     void NewCard(int feature, const std::string& code,
                  const std::vector<std::pair<std::string, std::string>>& fields, int menu = 702) {
+        SCOPED_TRACE("row " + code);
+        NewCard(menu, feature, [&](catalogs::TFmKart& card) {
+            driver_.SetText(card.Num, code);
+            for (const auto& [name, text] : fields) {
+                if (auto* box = card.FindControlAs<ui::CheckBox>(name))
+                    driver_.Click(*box);
+                else
+                    driver_.SetText(*card.FindControl(name), text);
+            }
+        });
+    }
+    // A new card of the menu row 4/menu/feature: "Нов", the fields `fill` types, "Запис", "Изход".
+    void NewCard(int menu, int feature, const std::function<void(catalogs::TFmKart&)>& fill) {
         int refused = -1;
         driver_.OnModal("*", [&](ui::Form& f) {
             auto& card = dynamic_cast<catalogs::TFmKart&>(f);
             driver_.Click(card.btnNew);
-            driver_.SetText(card.Num, code);
-            for (const auto& [name, text] : fields) {
-                if (auto* box = f.FindControlAs<ui::CheckBox>(name))
-                    driver_.Click(*box);
-                else
-                    driver_.SetText(*f.FindControl(name), text);
-            }
+            fill(card);
             driver_.Click(card.btnOK);
             refused = card.PostResult;
             if (card.Fl)
@@ -359,7 +395,7 @@ protected:
         });
         OpenFeature(4, menu, feature, "card");
         driver_.ProcessMessages();
-        ASSERT_EQ(refused, 0) << "card " << feature << " row " << code;
+        ASSERT_EQ(refused, 0) << "card 4/" << menu << "/" << feature;
     }
 
     // The answer to the next modal form of that name or class, ahead of the walk's own answers.
@@ -404,6 +440,7 @@ protected:
         AddAdvanceReportFills();
         AddPurchaseCostAndPaymentFills();
         AddWarehouseRowFills();
+        AddAssetFills();
         return fills_;
     }
 
@@ -1141,6 +1178,128 @@ protected:
                  {"edSmetka304_pr", "702"}});
     }
 
+    // The asset in service: a rate of 25 % from the working year on, and its tax data (group 4,
+    // a tax depreciable value of 5800.00 beside the 6000.00 of its act).
+    void AddAssetFills() {
+        fills_["1/710/719"] = [this](ui::Form& f) {
+            Type(f, "edFind", "1");
+            Type(f, "edNewRate", "25");
+            driver_.Focus(*f.FindControl("edFind"));
+        };
+        fills_["1/711/735"] = [this](ui::Form& f) {
+            Type(f, "edInv", "1");
+            Type(f, "edGrupa", first_asset::kTaxCategoryId);
+            Type(f, "edPStoin", "5800");
+            driver_.Focus(*f.FindControl("edAmort"));
+        };
+    }
+
+    // Typing as the first asset's entries type: focus, text (the field before checked on leaving).
+    first_asset::TypeText AssetTyping() {
+        return [this](ui::Control& c, const std::string& text) {
+            driver_.Focus(c);
+            driver_.SetText(c, text);
+        };
+    }
+    // A row added to the list of the menu row in its grid, the list closed.
+    void AddListRow(int menu1, int menu2, int feature, const first_asset::ListRow& values) {
+        driver_.OnModal("TFormnom", [&values](ui::Form& f) {
+            auto& list = dynamic_cast<TFormnom&>(f);
+            list.tbNom.Append();
+            for (const auto& [field, value] : values)
+                list.tbNom.FieldByName(field).SetAsString(value);
+            list.tbNom.Post();
+            f.SetModalResult(ui::mrOk);
+        });
+        OpenFeature(menu1, menu2, feature, "list");
+        driver_.ProcessMessages();
+    }
+    // What the first asset needs before its act: the materiality threshold, an acquisition code,
+    // a tax category with the year's tax group of it, and the asset's card.
+    void AddAssetSettings() {
+        driver_.OnModal("TfmDA_Params", [this](ui::Form& f) {
+            auto& p = dynamic_cast<assets::TfmDA_Params&>(f);
+            first_asset::FillThreshold(p, AssetTyping());
+            driver_.Click(p.OKBtn);
+        });
+        OpenFeature(4, 901, 779, "settings");
+        driver_.ProcessMessages();
+        AddListRow(6, 67, 680, first_asset::kAcquisitionCode);
+        AddListRow(4, 901, 780, first_asset::kTaxCategory);
+        OpenFeature(1, 711, 737, "tax groups");
+        driver_.ProcessMessages();
+        auto* groups = Opened<assets::Tfm_DA_DanGrupi>();
+        ASSERT_NE(groups, nullptr);
+        groups->DA_DanGrupi.Append();
+        for (const auto& [field, value] : first_asset::kTaxGroup)
+            groups->DA_DanGrupi.FieldByName(field).SetAsString(value);
+        groups->DA_DanGrupi.Post();
+        driver_.Click(groups->OKBtn);
+        driver_.ProcessMessages();
+        NewCard(901, 773, [this](catalogs::TFmKart& card) {
+            first_asset::FillAssetCard(dynamic_cast<assets::TFmKart_DA&>(card), AssetTyping());
+        });
+    }
+    // The asset put into service today by its act in unit 1, in the charge of МОЛ 1, on a
+    // straight line; the posting method asks the levels of 2041 (the asset, the unit, the
+    // person) and of 2414 (the asset's account, the asset, the unit), and the stored act offers
+    // its print.
+    void PutAssetIntoService() {
+        OpenFeature(1, 711, 713, "act");
+        driver_.ProcessMessages();
+        auto* act = Opened<assets::TfmDA_PV2>();
+        ASSERT_NE(act, nullptr);
+        driver_.Focus(act->DataSch);
+        driver_.SetText(act->DataSch, today_);
+        driver_.Focus(act->DataDoc);
+        driver_.SetText(act->DataDoc, today_);
+        driver_.OnModal("TfmAmorEnter2", [this](ui::Form& d) {
+            auto& a = dynamic_cast<assets::TfmAmorEnter2&>(d);
+            first_asset::FillStraightLine(a, AssetTyping());
+            driver_.Focus(a.NormaEd);
+            driver_.Click(a.OKBtn);
+        });
+        first_asset::FillAct(*act, AssetTyping(), "1", "1", "1");
+        driver_.Focus(act->Zapis);
+        // The asset's account, then its depreciation account.
+        for (int account = 0; account < 2; ++account)
+            driver_.OnModal("TFormAccount", [this](ui::Form& f) { AnswerLevels(f); });
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("DlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(act->Zapis);
+        driver_.ProcessMessages();
+        if (auto* again = Opened<assets::TfmDA_PV2>())
+            again->Release();
+        driver_.ProcessMessages();
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(Value("SELECT count(*) FROM DBKart.DA_Main WHERE INV_N = '1' AND "
+                        "Godina_PV IS NOT NULL")
+                      .AsLargeInt(),
+                  1)
+            << Shown();
+    }
+    // The levels of an account the posting method asks, each empty one by what its caption names.
+    void AnswerLevels(ui::Form& f) {
+        auto& a = dynamic_cast<reporting::TFormAccount&>(f);
+        const std::vector<std::pair<std::string, std::string>> levels = {
+            {"Инв", "1"},
+            {"Сметка", first_asset::kBalanceAccount},
+            {"Звено", "1"},
+            {"МОЛ", "1"},
+            {"Материално", "1"}};
+        for (int i = 1; i <= 5; ++i) {
+            ui::Edit& zip = a.Zip(i);
+            if (!zip.Visible() || !core::Trim(zip.Text()).empty())
+                continue;
+            for (const auto& [part, value] : levels)
+                if (a.LevelLabel(i).Caption().find(part) != std::string::npos) {
+                    driver_.SetText(zip, value);
+                    break;
+                }
+        }
+        driver_.Click(a.BitBtn1);
+    }
+
     // The transfers between branches and between contracts, the labels' print record.
     void AddWarehouseRowFills() {
         // One piece of goods 3 from warehouse 1, МОЛ 1, branch 1 to warehouse 2, МОЛ 1, branch 2.
@@ -1415,6 +1574,7 @@ protected:
     void MainPath(ui::Form& f) {
         out_.Forms.push_back(f.ClassName());
         const std::int64_t before = StoredDocuments();
+        const std::string rowsBefore = WrittenRows();
         try {
             if (const auto fill = Fills().find(out_.Feature); fill != Fills().end())
                 fill->second(f);
@@ -1433,7 +1593,7 @@ protected:
             } catch (const std::exception& e) {
                 out_.Faults.push_back(std::string("exception: ") + e.what());
             }
-            out_.Saved = StoredDocuments() > before;
+            out_.Saved = StoredDocuments() > before || WrittenRows() != rowsBefore;
             if (out_.Saved)
                 out_.Result = "записан";
             else if (!out_.LineRefusal.empty())
@@ -1618,6 +1778,9 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     NewCard(756, "2", {{"DBEdit2", "Склад 2"}, {"IdMol", "1"}, {"DBCheckBox3", ""}});
     NewCard(757, "1", {{"edName", "Цех 1"}});
     AddWarehouseCards();
+    // The firm's first asset, in service before the documents that change it.
+    AddAssetSettings();
+    PutAssetIntoService();
     std::vector<Outcome> outcomes;
     for (const features::FeatureRow* row : rows)
         outcomes.push_back(Walk(*row));
@@ -1645,6 +1808,14 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     }
     for (const auto& [feature, outcome] : kOutcomes)
         EXPECT_EQ(walked.count(feature), 1u) << feature << " is no longer a document row";
+    // The asset's new rate from its first year on (four years at 25 %) and its tax data as the
+    // walk typed them.
+    EXPECT_EQ(
+        Value("SELECT Srok || ' ' || Danni FROM DBKart.DA_Amortiz WHERE INV_N = '1'").AsString(),
+        "4.0 25@@25@@25@@25");
+    EXPECT_EQ(Value("SELECT PStoin || ' ' || Dan_Grupa FROM DBKart.DA_DanDanni WHERE INV_N = '1'")
+                  .AsString(),
+              "5800.0 4");
     RecordProperty("Outcomes", table);
     std::cout << table;
 }

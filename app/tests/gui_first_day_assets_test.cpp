@@ -452,9 +452,8 @@ void GuiFirstDayAssets::AddTaxGroup(testkit::GuiScript& script) {
         [this] {
             auto& f = *Child<assets::Tfm_DA_DanGrupi>();
             f.DA_DanGrupi.Append();
-            f.DA_DanGrupi.FieldByName("Grupa").SetAsString("4");
-            f.DA_DanGrupi.FieldByName("Ime").SetAsString("Машини");
-            f.DA_DanGrupi.FieldByName("Procent").SetAsString("15");
+            for (const auto& [field, value] : first_asset::kTaxGroup)
+                f.DA_DanGrupi.FieldByName(field).SetAsString(value);
             f.DA_DanGrupi.Post();
             Shot(f, "01-tax-groups");
             EXPECT_TRUE(fe_->ClickControl(f.OKBtn));
