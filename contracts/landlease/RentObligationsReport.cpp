@@ -355,7 +355,7 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
                 query.Heir.clear();
                 const int r = reporting::AskCatalogCodeExStep(
                     query.Heir, "Наследник", "DBKart", "Naslednici", "num", "Name", "", true,
-                    "Номер@Име ", "D.\"Owner\" = " + data::FilterLiteral(query.Owner), 0, 0, 0);
+                    "Номер@Име ", "D.Owner = " + data::FilterLiteral(query.Owner), 0, 0, 0);
                 query.Heir = core::Trim(query.Heir);
                 if (chain.Answer(r, kKind, kOwner))
                     chain.Add("Наследник", query.Heir);
