@@ -11,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -92,7 +93,7 @@ void TExportForm::PickPeriod() {
     }
     std::string chosen;
     common::ShowHelpList(PeriodDDS.Text(), "FBDATA", "DDS_Period", "PId", "PStart,PFinish", "", "",
-                         "D.PYear='" + std::to_string(*year) + "'", 875, 801, 4,
+                         "D.PYear=" + data::FilterLiteral(std::to_string(*year)), 875, 801, 4,
                          "875. Периоди по ЗДДС", "Период №#80@Начало#100@Край#100", 320, chosen);
     if (core::Trim(chosen).empty())
         return;

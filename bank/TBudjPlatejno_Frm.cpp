@@ -286,7 +286,7 @@ void TBudjPlatejno_Frm::PerOtDblClick() {
     p.KeyField = "PID";
     p.ShowFields = "PYear,PStart,PFinish";
     p.ColumnCaptions = "Месец@Година@Начало@Край";
-    p.Filter = "D.PYear='" + year + "'";
+    p.Filter = "D.PYear=" + data::FilterLiteral(year);
     p.Caption = "875. Периоди по ДДС";
     p.Menu1 = 4, p.Menu2 = 801, p.Feature = 875;
     p.Width = 600, p.Left = -2, p.Top = -2;

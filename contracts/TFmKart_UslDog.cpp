@@ -17,6 +17,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
@@ -194,8 +195,7 @@ void TFmKart_UslDog::BindEvents() {
     };
     FaktPodE.OnDblClick = [this](ui::Component&) {
         PickInto(FaktPodE, "FBDATA", "Podelenia", "Text_Text",
-                 "(CuId='" + core::StringReplace(core::Trim(FaktKlE.Text()), "'", "''") + "')", 778,
-                 "Поделения",
+                 "(CuId=" + data::FilterLiteral(core::Trim(FaktKlE.Text())) + ")", 778, "Поделения",
                  "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
                  "Име#200");
     };

@@ -19,6 +19,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
@@ -42,13 +43,6 @@ constexpr int kExpeditionTag = 200, kDeliveryTag = 210, kPODateTag = 220;
 std::string OrderEditDate(const ui::Edit& edit) {
     const std::string t = core::Trim(edit.Text());
     return reporting::IsBlankField(t) ? std::string() : t;
-}
-
-std::string Quoted(const std::string& v) {
-    std::string out = "'";
-    for (char c : v)
-        out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + "'";
 }
 
 void ReadOnly(std::initializer_list<ui::Edit*> edits) {
@@ -310,7 +304,7 @@ void TZaiavkaNewEdit_Frm::PickNewPod() {
     std::string extra, result;
     common::ShowHelpListEx(NEW_PodID.Text(), "FBDATA", "Podelenia", "Id",
                            "Text_Text,CuId,BULSTAT,City,Addr,Mol,Tel",
-                           "(CuId=" + Quoted(custId_) + ")",
+                           "(CuId=" + data::FilterLiteral(custId_) + ")",
                            "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN",
                            extra, 0, 0, 0, "Поделения", -1, 350, -1, -1, true,
                            "Поделение №#150@Наименование на поделението#300@Контрагент №#100@"

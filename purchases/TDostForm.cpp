@@ -26,6 +26,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -561,7 +562,7 @@ void TDostForm::PickVidDoc() {
         const std::string regime = core::Trim(DDSRejimEd.Text());
         if (DDSRejimEd.Visible() && core::IsValidInteger(regime) &&
             !CatalogueName("DBKart", "DDSRejim", "Text_Text", regime).empty())
-            filter += "And(DDSRejim='" + regime + "')";
+            filter += "And(DDSRejim=" + data::FilterLiteral(regime) + ")";
     }
     std::string res;
     common::ShowHelpList(VidDocE.Text(), "FBDATA", "MD", "MD_Id", "MD_text", "", "", filter, 4, 801,

@@ -7,6 +7,7 @@
 #include "common/Tokens.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace reporting {
@@ -82,8 +83,8 @@ void TFormPerDDS::PeriodDDSExit() {
 void TFormPerDDS::PeriodDDSDblClick() {
     std::string result;
     common::ShowHelpList(PeriodDDS.Text(), "FBDATA", "DDS_Period", "PId", "PStart,PFinish", "", "",
-                         "D.PYear='" + std::to_string(g) + "'", 4, 801, 875, "875. Периоди по ЗДДС",
-                         "", 320, result);
+                         "D.PYear=" + data::FilterLiteral(std::to_string(g)), 4, 801, 875,
+                         "875. Периоди по ЗДДС", "", 320, result);
     if (result.empty())
         return;
     PeriodDDS.SetText(result);

@@ -11,6 +11,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/InputBox.h"
@@ -354,7 +355,7 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
                 query.Heir.clear();
                 const int r = reporting::AskCatalogCodeExStep(
                     query.Heir, "Наследник", "DBKart", "Naslednici", "num", "Name", "", true,
-                    "Номер@Име ", "D.\"Owner\" = '" + query.Owner + "'", 0, 0, 0);
+                    "Номер@Име ", "D.Owner = " + data::FilterLiteral(query.Owner), 0, 0, 0);
                 query.Heir = core::Trim(query.Heir);
                 if (chain.Answer(r, kKind, kOwner))
                     chain.Add("Наследник", query.Heir);

@@ -25,11 +25,13 @@
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/PostingLines.h"
 #include "testing/PreviewPages.h"
 
@@ -389,6 +391,36 @@ TEST_P(LeaseContractEntry, RentObligationsShareEachBalanceAmongTheHeirs) {
     const auto printed = testkit::PrintedRows(pages, {"ColText1", "ColText2", "ColText4"});
     ASSERT_GE(printed.size(), 3u);
     EXPECT_EQ(printed[0], "1|Мария|40.00");
+}
+
+// The heir step lists the heirs of the owner typed before it, none of another owner's.
+TEST_P(LeaseContractEntry, TheHeirStepListsTheOwnersHeirsOnly) {
+    Exec("INSERT INTO DBKart.Naslednici (Owner, Num, EGN, Name, Procent) VALUES "
+         "(13, '4', '', 'Стоян', 100)");
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "12");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    std::vector<std::string> offered;
+    driver_.OnModal("TUniABoxForm", [this, &offered](ui::Form& box) {
+        EXPECT_EQ(box.FindControl("KindL")->Caption(), "Наследник");
+        driver_.Focus(*box.FindControl("Edit1"));
+        testkit::AnswerPickList(driver_, "KF", offered);
+        driver_.PressKey(box, ui::VK_F10);
+        driver_.Click(*box.FindControl("ExitBtn"));
+    });
+    ReportRentObligations("Задължения по аренда (обобщена)", false, false);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(offered, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_P(LeaseContractEntry, TheDetailedReportListsThePiecesOfLandPerHeir) {

@@ -42,9 +42,12 @@ protected:
         s.FirmExec("INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text, City, Addr, FAddr, Tel)"
                    " VALUES ('1', '2', 'Склад Пловдив', 'Пловдив', 'ул. Втора 2', 'ул. Втора 2',"
                    " '032 1'), ('1', '3', 'Склад Русе', 'Русе', 'ул. Трета 3', '', ''),"
-                   " ('5', '4', 'Чужд склад', 'Варна', '', '', '')");
+                   " ('5', '4', 'Чужд склад', 'Варна', '', '', ''),"
+                   " ('О''1', '7', 'Склад Бургас', 'Бургас', '', '', '')");
         // Order 13 of customer 6, who has no subdivisions.
         testkit::StoreCustomerOrder(s, "13", "6", core::EncodeDate(2024, 5, 3), {});
+        // Order 14 of a customer whose code holds an apostrophe.
+        testkit::StoreCustomerOrder(s, "14", "О'1", core::EncodeDate(2024, 5, 3), {});
     }
 
     // The correction window of feature 612 with order 4411 typed and loaded.
@@ -112,6 +115,21 @@ TEST_P(OrderWindows, TheSubdivisionListOffersTheCustomersAndItsCityBecomesTheRem
     EXPECT_EQ(w->NEW_PodID.Text(), "3");
     EXPECT_EQ(w->New_PodName.Text(), "Склад Русе");
     EXPECT_EQ(w->Remark.Text(), "Русе");
+}
+
+// The customer's code goes into the list's filter as one text, apostrophe and all.
+TEST_P(OrderWindows, ACustomerCodeWithAnApostropheListsItsOwnSubdivisions) {
+    auto w = ui::MakeForm<TZaiavkaNewEdit_Frm>();
+    w->RNED = kCustomerOrderCorrectionNed;
+    w->Init();
+    driver_.SetText(w->ZNum, "14");
+    driver_.Focus(w->Note);
+    ASSERT_TRUE(w->NEW_PodID.Visible()) << driver_.LastMessage();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("7"));
+    driver_.DblClick(w->NEW_PodID);
+    EXPECT_EQ(offered, std::vector<std::string>{"7"});
+    EXPECT_EQ(w->New_PodName.Text(), "Склад Бургас");
 }
 
 TEST_P(OrderWindows, WithoutSubdivisionsTheirRowsLeaveNoGap) {

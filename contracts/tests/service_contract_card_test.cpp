@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace contracts {
 namespace service_contract_card_test {
@@ -21,6 +22,9 @@ class ServiceContractCard : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& s) override {
         s.FirmExec("INSERT INTO DBKart.Usl (Id, Text_Text, prDDS) VALUES ('5', 'Поддръжка', 20)");
+        s.FirmExec("INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text) VALUES "
+                   "('О''1', '2', 'Склад Бургас'), ('О', '3', 'Склад Варна'), "
+                   "('1', '4', 'Склад Русе')");
     }
     // Types a cell of the current line as the user does.
     void Cell(TFmKart_UslDog& card, int column, const std::string& text) {
@@ -172,6 +176,19 @@ TEST_P(ServiceContractCard, F10OpensThePickListsOfTheCodes) {
     driver_.PressKey(*card, ui::VK_F10);
     EXPECT_EQ(captions,
               (std::vector<std::string>{"777 - Картотека Контрагенти", "766. Картотека - Услуги"}));
+}
+
+// The invoiced customer's code goes into the subdivisions' filter as one text, apostrophe and all.
+TEST_P(ServiceContractCard, TheSubdivisionsOfACustomerCodeWithAnApostrophe) {
+    auto card = ui::MakeForm<TFmKart_UslDog>();
+    card->Show();
+    driver_.Click(card->btnNew);
+    driver_.SetText(card->FaktKlE, "О'1");
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("2"));
+    driver_.DblClick(card->FaktPodE);
+    EXPECT_EQ(offered, std::vector<std::string>{"2"});
+    EXPECT_EQ(card->FaktPodE.Text(), "2");
 }
 
 PELVA_BOTH_MODES(ServiceContractCard);

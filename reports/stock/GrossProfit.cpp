@@ -103,10 +103,6 @@ void ReportGrossProfit(const std::string& Title) {
             switch (chain.Current()) {
             case kPeriod: {
                 const int r = reporting::AskPeriodStep(from, to, false, false, "");
-                if (r == reporting::kStepOk && to < from) {
-                    ShowStockError("Крайната дата е преди началната!");
-                    break;
-                }
                 if (r == reporting::kStepOk &&
                     core::DecodeDate(from).year != core::DecodeDate(to).year) {
                     ShowStockError("Периодът трябва да е в рамките на една година.");

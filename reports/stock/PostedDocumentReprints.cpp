@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/BillaPrints.h"
@@ -338,16 +339,11 @@ void ReprintPurchaseProtocol(int kind) {
                                      0, 0, 0))
         return;
     supplier = core::Trim(supplier);
-    // The supplier's code goes into the list's filter, which binds it; a code the filter could
-    // not read as one value is not a catalogue code.
-    if (supplier.find_first_of("'\"") != std::string::npos) {
-        Warn("Няма такъв протокол");
-        return;
-    }
     std::string number;
     if (!AskNumber("Протокол №", "PrtDost", "NDoc", "NDost,Godina,Mesec,DataDoc",
                    "Протокол №#100@Доставчик#100@Година#60@Месец#60",
-                   supplier.empty() ? std::string() : "NDost = '" + supplier + "'", number))
+                   supplier.empty() ? std::string() : "NDost = " + data::FilterLiteral(supplier),
+                   number))
         return;
     ReprintPurchaseProtocolNumber(kind, supplier, number);
 }

@@ -31,18 +31,13 @@ namespace product_materials {
 
 enum class Step { Period, Product, Group, Lots, ProductKind, ReportKind, Confirm };
 
-// The period: its end before its start is refused and asked again.
-bool PeriodStep(reporting::ReportStepChain& chain, ProductMaterialsParams& p, int next) {
+// The period (the dialog refuses an end before the start).
+void PeriodStep(reporting::ReportStepChain& chain, ProductMaterialsParams& p, int next) {
     const int r = reporting::AskPeriodStep(p.From, p.To, false, false, "");
-    if (r == reporting::kStepOk && p.To < p.From) {
-        ShowStockError("Крайната дата е преди началната!");
-        return false;
-    }
     if (chain.Answer(r, next)) {
         chain.Add("От", core::DateToStr(p.From));
         chain.Add("До", core::DateToStr(p.To));
     }
-    return true;
 }
 
 bool AsksLots() {

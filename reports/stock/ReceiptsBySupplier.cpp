@@ -70,10 +70,6 @@ bool AskReceiptsParams(const std::string& title, ReceiptsParams& p) {
         switch (step) {
         case ReceiptStep::Period: {
             const int r = reporting::AskPeriodStep(p.From, p.To, false, false, "");
-            if (r == reporting::kStepOk && p.To < p.From) {
-                ShowStockError("Крайната дата е преди началната!");
-                break;
-            }
             answer(r, step,
                    {{"от дата:", core::DateToStr(p.From)}, {"до дата:", core::DateToStr(p.To)}});
             break;

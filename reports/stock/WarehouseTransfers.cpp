@@ -220,10 +220,6 @@ bool AskTransfersParams(const std::string& title, bool periodic, TransfersParams
         }
         case TransferStep::Period: {
             const int r = reporting::AskPeriodStep(p.From, p.To, true, false, "");
-            if (r == reporting::kStepOk && p.To < p.From) {
-                ShowStockError("Крайната дата е преди началната!");
-                break;
-            }
             answer(r, step, {{"От ", core::DateToStr(p.From)}, {"До ", core::DateToStr(p.To)}});
             break;
         }

@@ -14,6 +14,7 @@
 #include "ledger/reports/debts/DebtReportSteps.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/LayoutFile.h"
 #include "platform/report/Report.h"
@@ -79,7 +80,7 @@ std::string GroupCondition(const std::optional<std::vector<std::string>>& restri
             continue;
         if (!parts.empty())
             parts += "Or";
-        parts += "(" + field + "='" + g + "')";
+        parts += "(" + field + "=" + data::FilterLiteral(g) + ")";
     }
     return parts.empty() ? std::string("(1=0)") : "(" + parts + ")";
 }

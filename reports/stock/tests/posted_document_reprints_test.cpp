@@ -293,6 +293,31 @@ TEST_P(PostedDocumentReprints, ThePurchaseProtocolStepListsTheSuppliersProtocols
     EXPECT_EQ(printed[0].Sar1, 41);
 }
 
+// A supplier's code with an apostrophe goes into the protocols' filter as one text.
+TEST_P(PostedDocumentReprints, ASupplierCodeWithAnApostropheListsItsProtocols) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('О''7', 'Доставчик О'), "
+         "('О', 'Доставчик Друг')");
+    Exec("INSERT INTO DBSys.PrtDost (NDost, NDoc, DataDoc, Godina, Mesec, Sar1, Sar2) VALUES "
+         "('О''7', '12', '2026-12-08', 2026, 12, 41, 2), ('О', '13', '2026-12-09', 2026, 12, 42, "
+         "1)");
+    std::vector<documents::PostedDocument> printed;
+    printing::SetVopProtocolPrint(
+        [&printed](const documents::PostedDocument& d) { printed.push_back(d); });
+    Number("О'7", "Доставчик №");
+    std::vector<std::string> offered;
+    driver_.OnModal("TUniABoxForm", [this, &offered](ui::Form& box) {
+        driver_.Focus(*box.FindControl("Edit1"));
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(std::string("12")));
+        driver_.PressKey(box, ui::VK_F10);
+        driver_.Click(*box.FindControl("OkBtn"));
+    });
+    ReprintPurchaseProtocol(1);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(offered, std::vector<std::string>{"12"});
+    ASSERT_EQ(printed.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(printed[0].Sar1, 41);
+}
+
 // 5072 confirmed: the report is not built, it says so and leaves no window open.
 TEST_P(PostedDocumentReprints, TheGoodsMovementBySupplierAccountsBuildsNothing) {
     std::vector<std::string> summary;
