@@ -203,7 +203,7 @@ TEST_P(TextExports, ExpenseTurnoversOfAMonth) {
         driver_.SetText(*f.FindControl("MesCB"), "3");
         driver_.Click(*f.FindControl("BitBtn1"));
     });
-    AnswerInput("6111");
+    AnswerInput("6119"); // no such account in the seeded chart
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     AnswerInput("611");
     AnswerSave(path);
@@ -211,7 +211,7 @@ TEST_P(TextExports, ExpenseTurnoversOfAMonth) {
     ExportExpenseTurnovers();
     bool refused = false;
     for (const auto& m : driver_.Messages())
-        refused = refused || m.Text == "Сметка 6111 не съществува!";
+        refused = refused || m.Text == "Сметка 6119 не съществува!";
     EXPECT_TRUE(refused);
     EXPECT_EQ(driver_.LastMessage(), "Експортирането на данните завърши успешно. ");
     EXPECT_EQ(ReadFile(path), "03/2012;611;A;B;1234,5\r\n");
