@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "admin/posting/FirmSeed.h"
 #include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
+#include "platform/core/Paths.h"
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"
 #include "platform/net/RpcClient.h"
@@ -238,6 +240,50 @@ inline bool WaitForServer(int port, const std::string& password) {
         }
     }
     return false;
+}
+
+// The whole number after `--name` among the arguments, else `fallback`.
+inline long NumberArgument(int argc, char** argv, const std::string& name, long fallback) {
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (argv[i] == "--" + name)
+            return std::atol(argv[i + 1]);
+    return fallback;
+}
+
+// A fresh folder for one run of a benchmark: `<temporary>/pelva-<what>-<pid>`.
+inline std::string BenchFolder(const std::string& what) {
+    const std::string dir = std::filesystem::temp_directory_path().string() + "/pelva-" + what +
+                            "-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The process's limit of open files, as the kernel keeps it; -1 when it cannot be read.
+inline long DescriptorLimit(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/limits");
+    for (std::string line; std::getline(f, line);)
+        if (line.rfind("Max open files", 0) == 0)
+            return std::stol(line.substr(26));
+    return -1;
+}
+
+// The program (PELVA_BENCH_SERVER, else this build's pelva-server beside the benchmark) started
+// over dir under a soft and hard limit of `descriptors`, once it answers a login; -1 after
+// saying so when it does not start.
+inline pid_t StartLimitedServer(const std::string& dir, int port, const std::string& password,
+                                rlim_t descriptors) {
+    const char* binary = std::getenv("PELVA_BENCH_SERVER");
+    const pid_t pid = StartServer(
+        binary ? std::string(binary) : ServerOfThisBuild(core::ExecutablePath()), dir, port,
+        password, {.Output = "", .DescriptorLimit = descriptors, .HardLimit = true});
+    if (!WaitForServer(port, password)) {
+        std::printf("the server did not start; see %s/server.out\n", dir.c_str());
+        ::kill(pid, SIGKILL);
+        return -1;
+    }
+    std::printf("pelva-server %d on 127.0.0.1:%d, descriptor limit %ld (soft and hard)\n", pid,
+                port, DescriptorLimit(pid));
+    return pid;
 }
 
 // The lines of the server's log that contain `part`.

@@ -100,44 +100,18 @@ void PrintFailures(const char* what, const std::map<std::string, int>& failures)
         std::printf("    %d x %s\n", k, text.c_str());
 }
 
-long DescriptorLimit(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/limits");
-    for (std::string line; std::getline(f, line);)
-        if (line.rfind("Max open files", 0) == 0)
-            return std::stol(line.substr(26));
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 60, sessions = 200;
-    rlim_t descriptors = 1024;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string a = argv[i];
-        if (a == "--seconds")
-            seconds = std::atoi(argv[i + 1]);
-        else if (a == "--sessions")
-            sessions = std::atoi(argv[i + 1]);
-        else if (a == "--descriptors")
-            descriptors = static_cast<rlim_t>(std::atol(argv[i + 1]));
-    }
-    const std::string dir = std::filesystem::temp_directory_path().string() +
-                            "/pelva-server-sessions-" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
+    const int seconds = static_cast<int>(NumberArgument(argc, argv, "seconds", 60));
+    const int sessions = static_cast<int>(NumberArgument(argc, argv, "sessions", 200));
+    const auto descriptors = static_cast<rlim_t>(NumberArgument(argc, argv, "descriptors", 1024));
+    const std::string dir = BenchFolder("server-sessions");
     PrepareDataFolder(dir, kPassword, kFirstUser, sessions, admin::PasswordCost::Minimum);
     const int port = FreePort();
-    const char* binary = std::getenv("PELVA_BENCH_SERVER");
-    const pid_t pid = StartServer(
-        binary ? std::string(binary) : ServerOfThisBuild(core::ExecutablePath()), dir, port,
-        kPassword, {.Output = "", .DescriptorLimit = descriptors, .HardLimit = true});
-    if (!WaitForServer(port, kPassword)) {
-        std::printf("the server did not start; see %s/server.out\n", dir.c_str());
-        ::kill(pid, SIGKILL);
+    const pid_t pid = StartLimitedServer(dir, port, kPassword, descriptors);
+    if (pid < 0)
         return 1;
-    }
-    std::printf("pelva-server %d on 127.0.0.1:%d, descriptor limit %ld (soft and hard)\n", pid,
-                port, DescriptorLimit(pid));
     for (const auto& line : LogLines(dir, "дескриптор"))
         std::printf("  log: %s\n", line.c_str());
     std::printf("  %d workstations log in at once and call for %d s\n", sessions, seconds);

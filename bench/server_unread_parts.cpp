@@ -141,35 +141,17 @@ void PrintLogins(std::vector<double> t) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int calls = 700, hold = 70;
-    rlim_t descriptors = 1024;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string a = argv[i];
-        if (a == "--calls")
-            calls = std::atoi(argv[i + 1]);
-        else if (a == "--hold-seconds")
-            hold = std::atoi(argv[i + 1]);
-        else if (a == "--descriptors")
-            descriptors = static_cast<rlim_t>(std::atol(argv[i + 1]));
-    }
-    const std::string dir = std::filesystem::temp_directory_path().string() +
-                            "/pelva-server-parts-" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
+    const int calls = static_cast<int>(NumberArgument(argc, argv, "calls", 700));
+    const int hold = static_cast<int>(NumberArgument(argc, argv, "hold-seconds", 70));
+    const auto descriptors = static_cast<rlim_t>(NumberArgument(argc, argv, "descriptors", 1024));
+    const std::string dir = BenchFolder("server-parts");
     DataFolder folder{kPassword, UserRange(kGreedyUser, 1 + kOthers)};
     folder.Rows = kMaterials;
     PrepareDataFolder(dir, folder);
     const int port = FreePort();
-    const char* binary = std::getenv("PELVA_BENCH_SERVER");
-    const pid_t pid = StartServer(
-        binary ? std::string(binary) : ServerOfThisBuild(core::ExecutablePath()), dir, port,
-        kPassword, {.Output = "", .DescriptorLimit = descriptors, .HardLimit = true});
-    if (!WaitForServer(port, kPassword)) {
-        std::printf("the server did not start; see %s/server.out\n", dir.c_str());
-        ::kill(pid, SIGKILL);
+    const pid_t pid = StartLimitedServer(dir, port, kPassword, descriptors);
+    if (pid < 0)
         return 1;
-    }
-    std::printf("pelva-server %d on 127.0.0.1:%d, descriptor limit %ld (soft and hard)\n", pid,
-                port, static_cast<long>(descriptors));
     std::printf("  idle: %.0f MB, %ld threads, %d descriptors\n", ResidentMb(pid), Threads(pid),
                 Descriptors(pid));
     std::fflush(stdout);
