@@ -48,7 +48,7 @@ struct Outcome {
 
 void Count(Outcome& o, std::map<std::string, int> Outcome::*which, const std::exception& e) {
     std::lock_guard lock(o.mu);
-    ++(o.*which)[std::string(e.what()).substr(0, 160)];
+    ++(o.*which)[std::string(e.what()).substr(0, 300)];
 }
 
 // One workstation: its login, then calls until `stop`.
