@@ -98,10 +98,9 @@ void GreedyCall(Client& c, Gate& gate, Tally& tally) {
                     gate.Wait();
                 }
             });
-        tally.Add(server::wire::AsBool(reply[2])
-                      ? "answered whole after the session read again (" +
-                            std::to_string(received >> 20) + " MB)"
-                      : "answered false");
+        tally.Add(server::wire::AsBool(reply[2]) ? "answered whole after the session read again (" +
+                                                       std::to_string(received >> 20) + " MB)"
+                                                 : "answered false");
     } catch (const std::exception& e) {
         tally.Add(std::string(first ? "refused before a part: " : "ended after a part: ") +
                   e.what());
