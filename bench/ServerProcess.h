@@ -46,6 +46,9 @@ inline double PeakMb(pid_t pid) {
 inline double ResidentMb(pid_t pid) {
     return static_cast<double>(Status(pid, "VmRSS")) / 1024.0;
 }
+inline long Threads(pid_t pid) {
+    return Status(pid, "Threads");
+}
 inline void ResetPeak(pid_t pid) {
     std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
 }
@@ -124,6 +127,8 @@ struct DataFolder {
     bool DemoRows = true;
     // The firm's base currency (4/802/700/5) set to BGN, as the invoices of a benchmark expect.
     bool BaseCurrencyBgn = false;
+    // Rows the benchmark adds to the firm (a script), run once the firm is prepared.
+    std::string Rows{};
 };
 
 inline void PrepareDataFolder(const std::string& dir, const DataFolder& f) {
@@ -154,6 +159,8 @@ inline void PrepareDataFolder(const std::string& dir, const DataFolder& f) {
             .ExecuteScript("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "
                            "Nomer = 700 AND VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, "
                            "Nomer, VidNastr, Nastr) VALUES (4, 802, 700, 5, 'BGN');");
+    if (!f.Rows.empty())
+        server.Firms().Open(appserver::kDemoFirmId)->Db().ExecuteScript(f.Rows);
 }
 
 // Users first..first+count-1.

@@ -8,12 +8,16 @@
 //      127.0.0.1 log in with the right password (the time of Connect, UserInit and FirmaLogin).
 //   2. One user's 4 requests of 255 MB at once, then its 4 queries at once whose results would
 //      be 1.2 GB each.
-//   3. An 8 MB header: from a bare HTTP/2 client and from gRPC's own, timed until the refusal;
+//   3. Eight users at once, each on a workstation of its own: a query whose result would be
+//      1.2 GB, then an account term of 60 MB (GS_CalcTerm); the peak is printed beside the
+//      budget.
+//   4. An 8 MB header: from a bare HTTP/2 client and from gRPC's own, timed until the refusal;
 //      a workstation on its own connection calls before and after.
 //
 // Arguments: [--budget-mb N] (MemoryBudgetMB of pelva-server.ini; the machine's default
-// otherwise) [--storm-seconds S] (10) [--only storm|memory|header]. PELVA_BENCH_SERVER in the
+// otherwise) [--storm-seconds S] (10) [--only storm|memory|eight|header]. PELVA_BENCH_SERVER in the
 // environment runs another build of pelva-server (the one before a change) instead.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +31,7 @@
 
 #include "RawHttp2.h"
 #include "ServerProcess.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -39,6 +44,11 @@ constexpr int kStormUsers = 100; // 100..163 are stormed as known users
 constexpr int kOtherUsers = 300; // 300..399 log in with the right password during the storms
 constexpr int kMemoryUser = 400; // makes the large requests
 constexpr int kStormClients = 64;
+constexpr int kEightUsers = 402; // 402..409 ask for the results, 410..417 for the terms
+// The query of a 1.2 GB result: 12,000,000 rows of 100 characters.
+constexpr const char* kBigQuery =
+    "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 12000000) "
+    "SELECT i, printf('%0100d', i) AS t FROM r";
 
 double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
@@ -215,11 +225,7 @@ void BigResults(int port) {
             std::int64_t size = 0, idx = 0;
             std::string answer;
             try {
-                // 12,000,000 rows of 100 characters: 1.2 GB of text.
-                answer = c->app->GetSQLResultTb(
-                             "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r "
-                             "WHERE i < 12000000) SELECT i, printf('%0100d', i) AS t FROM r",
-                             rs, size, idx, 1)
+                answer = c->app->GetSQLResultTb(kBigQuery, rs, size, idx, 1)
                              ? "резултат от " + std::to_string(size) + " байта"
                              : "отказан (refused)";
             } catch (const std::exception& e) {
@@ -231,6 +237,68 @@ void BigResults(int port) {
     for (auto& t : threads)
         t.join();
     c->rpc.Close();
+}
+
+// Eight users logged in first, then each runs `work` on a thread of its own at once; the answers
+// are counted by their text.
+void EightAtOnce(int port, int firstUser, const std::function<std::string(Client&)>& work) {
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < 8; ++i)
+        clients.push_back(Login(port, firstUser + i, 7500 + firstUser + i, kPassword));
+    std::map<std::string, int> answers;
+    std::vector<double> times;
+    std::mutex mu;
+    std::vector<std::thread> threads;
+    const auto t0 = Clock::now();
+    for (auto& c : clients)
+        threads.emplace_back([&, client = c.get()] {
+            std::string answer;
+            try {
+                answer = work(*client);
+            } catch (const std::exception& e) {
+                answer = std::string(e.what()).substr(0, 300);
+            }
+            std::lock_guard lock(mu);
+            ++answers[answer];
+            times.push_back(Seconds(t0));
+        });
+    for (auto& t : threads)
+        t.join();
+    for (const auto& [answer, n] : answers)
+        std::printf("    %d x %s\n", n, answer.c_str());
+    std::sort(times.begin(), times.end());
+    std::printf("    answered after (s):");
+    for (double t : times)
+        std::printf(" %.2f", t);
+    std::printf("\n");
+    for (auto& c : clients)
+        c->rpc.Close();
+}
+
+void EightResults(int port) {
+    EightAtOnce(port, kEightUsers, [](Client& c) {
+        std::unique_ptr<data::Stream> rs;
+        std::int64_t size = 0, idx = 0;
+        return c.app->GetSQLResultTb(kBigQuery, rs, size, idx, 1)
+                   ? "резултат от " + std::to_string(size) + " байта"
+                   : std::string("отказан (refused)");
+    });
+}
+
+// A term of 60 MB: the accounts of one debit turnover listed again and again.
+void EightTerms(int port) {
+    std::string term = "D";
+    while (term.size() < (std::size_t{60} << 20))
+        term += "501,502,503,";
+    EightAtOnce(port, kEightUsers + 8, [&term](Client& c) {
+        double value = 0;
+        std::string failure;
+        const bool ok =
+            c.app->GS_CalcTerm(term, core::EncodeDate(2026, 1, 1), core::EncodeDate(2026, 12, 31),
+                               0, false, value, failure);
+        return ok ? "стойност " + std::to_string(value)
+                  : "отказан (refused): " + failure.substr(0, 300);
+    });
 }
 
 void BigHeader(int port) {
@@ -317,7 +385,7 @@ int main(int argc, char** argv) {
     std::printf("  idle: %.0f MB resident\n", ResidentMb(pid));
     std::fflush(stdout);
 
-    const auto step = [pid](const std::string& what, const std::function<void()>& work) {
+    const auto step = [pid, budgetMb](const std::string& what, const std::function<void()>& work) {
         ResetPeak(pid);
         std::printf("  %s\n", what.c_str());
         std::fflush(stdout);
@@ -326,8 +394,11 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             std::printf("    FAILED: %s\n", e.what());
         }
-        std::printf("    server peak: %.0f MB (resident after: %.0f MB)\n", PeakMb(pid),
+        std::printf("    server peak: %.0f MB (resident after: %.0f MB)", PeakMb(pid),
                     ResidentMb(pid));
+        if (budgetMb > 0)
+            std::printf(" against MemoryBudgetMB=%ld", budgetMb);
+        std::printf("\n");
         std::fflush(stdout);
     };
     int nextReturning = kOtherUsers, nextFresh = kOtherUsers + 50;
@@ -375,6 +446,11 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "memory") {
         step("one user's 4 requests of 255 MB at once", [&] { BigRequests(port); });
         step("one user's 4 queries of 1.2 GB results at once", [&] { BigResults(port); });
+    }
+    if (only.empty() || only == "eight") {
+        step("eight users' queries of 1.2 GB results at once", [&] { EightResults(port); });
+        step("eight users' account terms of 60 MB at once (GS_CalcTerm)",
+             [&] { EightTerms(port); });
     }
     if (only.empty() || only == "header") {
         step("an 8 MB header", [&] { BigHeader(port); });
