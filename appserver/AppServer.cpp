@@ -357,7 +357,8 @@ OpenResult AppServer::Open() {
     else
         firms_->SetConnectionSizing([this](int open) {
             return FirmConnectionsFor(
-                {CurrentDescriptorLimit().Soft, DescriptorsInUse(), open, sessions_.Count()});
+                {CurrentDescriptorLimit().Soft, DescriptorsInUse(), open, sessions_.Count(),
+                 options_.MaxSessions});
         });
     OpenResult result;
     // The pairs that logged in during the last month go first among the password checks, from
