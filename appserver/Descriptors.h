@@ -22,10 +22,10 @@ long DescriptorsInUse();
 
 // What the firm connections are sized from.
 struct DescriptorUse {
-    long Limit = 0;   // the soft limit in force
-    long InUse = -1;  // open now (DescriptorsInUse); -1: unknown
-    int FirmOpen = 0; // firm connections open now (their descriptors are among InUse)
-    int Sessions = 0; // sessions that exist
+    long Limit = 0;      // the soft limit in force
+    long InUse = -1;     // open now (DescriptorsInUse); -1: unknown
+    int FirmOpen = 0;    // firm connections open now (their descriptors are among InUse)
+    int Sessions = 0;    // sessions that exist
     int MaxSessions = 0; // the most sessions allowed (0: no bound)
 };
 // The firm connections the descriptors leave room for: at most what is left after the server's

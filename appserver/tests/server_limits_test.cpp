@@ -295,13 +295,13 @@ TEST_P(LimitsWithOptions, TheConnectionsGrowAndShrinkWithTheirSizing) {
 TEST_P(LimitsWithOptions, AConnectionShortOfDescriptorsIsWaitedFor) {
     Start([](ServerOptions&) {});
     auto& firms = server_->Server().Firms();
-    firms.CloseIdle();
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
     const auto restore = [&original] { setrlimit(RLIMIT_NOFILE, &original); };
     // None free, and fewer free than a connection keeps open.
     for (const long free : {0L, 10L}) {
         SCOPED_TRACE(free);
+        firms.CloseIdle();
         firms.SetConnectionLimit(0, std::chrono::milliseconds(300));
         rlimit low = original;
         low.rlim_cur = static_cast<rlim_t>(DescriptorsInUse() + free);
@@ -316,6 +316,7 @@ TEST_P(LimitsWithOptions, AConnectionShortOfDescriptorsIsWaitedFor) {
         EXPECT_EQ(refusal, kOverloaded);
 
         firms.SetConnectionLimit(0, std::chrono::seconds(10));
+        firms.CloseIdle();
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
         std::thread later([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));

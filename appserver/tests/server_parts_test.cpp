@@ -163,13 +163,13 @@ TEST(ServerDescriptors, TheConnectionsLeaveRoomForTheSessionsThatMayCome) {
              Case{{1024, -1, 0, 200, 500}, 9}, // 200 and 16 on their way
              Case{{1024, -1, 0, 0, 500}, 10},  // none yet: room for 200 all the same
              Case{{1024, -1, 0, 0, 0}, 10},
-             Case{{1024, -1, 0, 0, 50}, 27}, // no more than are allowed
-             Case{{20000, -1, 0, 500, 500}, 680},
+             Case{{1024, -1, 0, 0, 50}, 27},      // no more than are allowed
+             Case{{20000, -1, 0, 500, 500}, 680}, // all 500 allowed
              Case{{600, -1, 0, 500, 500}, 2},
              // Counted: no more than those open and what the free ones hold after room for 16
              // sessions on their way and 64 of the server's own, nor than the ceiling.
              Case{{1024, 640, 0, 200, 500}, 9},
-             Case{{1024, 168, 2, 0, 500}, 10}, // a burst of logins before its sockets are open
+             Case{{1024, 168, 2, 0, 500}, 10},  // a burst of logins before its sockets are open
              Case{{1024, 168, 2, 200, 500}, 9}, // sessions without their sockets open
              Case{{1024, 900, 2, 200, 500}, 2}, // nothing free: no more than are open
              Case{{1024, 1024, 0, 200, 500}, 2},
