@@ -351,14 +351,15 @@ OpenResult AppServer::Open() {
     firms_->SetConnectionSetup([this](data::Session& s) { SetUpFirmConnection(s, options_); });
     firms_->SetIdleLimit(options_.FirmPoolIdle);
     // Each connection keeps its alias files open: the pools stay within the descriptor limit,
-    // sized from the descriptors free and the sessions that exist as they come, and a call
-    // beyond them waits for a connection or is told the server is overloaded.
+    // sized from the descriptors free and the sessions that exist as they come, with room kept
+    // for the sockets of those that may still come; a call beyond them waits for a connection
+    // or is told the server is overloaded.
     if (options_.FirmConnections > 0)
         firms_->SetConnectionLimit(options_.FirmConnections);
     else
         firms_->SetConnectionSizing([this](int open) {
-            return FirmConnectionsFor(
-                {CurrentDescriptorLimit().Soft, DescriptorsInUse(), open, sessions_.Count()});
+            return FirmConnectionsFor({CurrentDescriptorLimit().Soft, DescriptorsInUse(), open,
+                                       sessions_.Count(), options_.MaxSessions});
         });
     OpenResult result;
     // The pairs that logged in during the last month go first among the password checks, from

@@ -23,6 +23,21 @@ constexpr long kPerSession = 3;
 constexpr long kServerSpare = 64;
 // ...and the connections of the sessions on their way in.
 constexpr long kArriving = 16;
+// However few sessions exist, the pools leave room for the sockets of this many (or of the most
+// sessions allowed, when fewer): a burst of logins finds its sockets free.
+constexpr long kSessionsKeptFor = 200;
+
+// The sessions whose sockets the pools leave room for: those that exist and some on their way,
+// at least kSessionsKeptFor, never more than are allowed.
+long SessionsKeptFor(const DescriptorUse& use) {
+    long most = std::max(0, use.Sessions) + kArriving;
+    long kept = kSessionsKeptFor;
+    if (use.MaxSessions > 0) {
+        most = std::min<long>(most, use.MaxSessions);
+        kept = std::min<long>(kept, use.MaxSessions);
+    }
+    return std::max(most, kept);
+}
 } // namespace
 
 DescriptorLimit CurrentDescriptorLimit() {
@@ -66,12 +81,13 @@ long DescriptorsInUse() {
 
 int FirmConnectionsFor(const DescriptorUse& use) {
     const long per = DescriptorsPerFirmConnection();
-    long connections = 0;
+    // The ceiling: what is left after the server's own files and the sockets of the sessions
+    // kept for, whether or not their sockets are open now.
+    long connections = (use.Limit - kServerOwn - kPerSession * SessionsKeptFor(use)) / per;
     if (use.InUse >= 0) {
+        // Counted: those open and as many more as the free descriptors hold.
         const long free = use.Limit - use.InUse - kServerSpare - kPerSession * kArriving;
-        connections = std::max(0, use.FirmOpen) + std::max(0L, free) / per;
-    } else {
-        connections = (use.Limit - kServerOwn - kPerSession * std::max(0, use.Sessions)) / per;
+        connections = std::min(connections, std::max(0, use.FirmOpen) + std::max(0L, free) / per);
     }
     return static_cast<int>(std::clamp(connections, 2L, 100000L));
 }

@@ -22,15 +22,17 @@ long DescriptorsInUse();
 
 // What the firm connections are sized from.
 struct DescriptorUse {
-    long Limit = 0;   // the soft limit in force
-    long InUse = -1;  // open now (DescriptorsInUse); -1: unknown
-    int FirmOpen = 0; // firm connections open now (their descriptors are among InUse)
-    int Sessions = 0; // sessions that exist
+    long Limit = 0;      // the soft limit in force
+    long InUse = -1;     // open now (DescriptorsInUse); -1: unknown
+    int FirmOpen = 0;    // firm connections open now (their descriptors are among InUse)
+    int Sessions = 0;    // sessions that exist
+    int MaxSessions = 0; // the most sessions allowed (0: no bound)
 };
-// The firm connections the descriptors leave room for. Counted: those open now and as many
-// more as the free descriptors hold after room for the server's own files and for the
-// sessions on their way; unknown: what is left after the server's own files and three for each
-// session that exists (its socket and the transport's pair). At least 2.
+// The firm connections the descriptors leave room for: at most what is left after the server's
+// own files and three for each session kept for (its socket and the transport's pair) - those
+// that exist and some on their way, at least 200 (or MaxSessions when fewer), whether their
+// sockets are open yet or not. Counted: no more than those open now and as many more as the free
+// descriptors hold after room for the server's files and the sessions on their way. At least 2.
 int FirmConnectionsFor(const DescriptorUse& use);
 
 // "Файлови дескриптори: в сила са N (твърда граница M)..." for the help and the log.

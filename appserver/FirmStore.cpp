@@ -1,6 +1,7 @@
 // Firm directories of the server and their pools of opened connections.
 #include "appserver/FirmStore.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,9 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "appserver/Descriptors.h"
 #include "appserver/PrivateFiles.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
 namespace appserver {
@@ -206,11 +209,12 @@ struct FirmHandle::Pool {
     }
 
     // A free connection, or a new one while the bound allows; else waits for one (without
-    // `wait`, gives none back instead).
+    // `wait`, gives none back instead). A connection that cannot be opened for lack of
+    // descriptors is waited for as well: another call gives one back, or a socket closes.
     std::optional<Entry> Take(bool wait) {
         const auto until = std::chrono::steady_clock::now() + Budget->Wait;
         for (;;) {
-            const std::uint64_t seen = Budget->Seen();
+            std::uint64_t seen = Budget->Seen();
             {
                 std::lock_guard<std::mutex> lock(M);
                 if (!Idle.empty()) {
@@ -219,13 +223,16 @@ struct FirmHandle::Pool {
                     return e;
                 }
             }
+            bool shortOfDescriptors = false;
             if (auto slot = ConnectionSlot::Budget::TryTake(Budget, false)) {
-                auto session = OpenNew();
-                return Entry{std::move(session), std::move(*slot)};
+                if (auto session = OpenNew(slot))
+                    return Entry{std::move(session), std::move(*slot)};
+                shortOfDescriptors = true;
+                seen = Budget->Seen(); // the place given back is no change to wait for
             }
             if (!wait)
                 return std::nullopt;
-            if (Budget->Resize(false))
+            if (!shortOfDescriptors && Budget->Resize(false))
                 continue;
             std::function<bool()> closeAFreeOne;
             {
@@ -242,22 +249,38 @@ struct FirmHandle::Pool {
         }
     }
 
-    std::unique_ptr<data::Session> OpenNew() const {
+    // A new connection; null when the process is out of descriptors (its place in `slot` given
+    // back then).
+    std::unique_ptr<data::Session> OpenNew(std::optional<ConnectionSlot>& slot) const {
         try {
             auto s = std::make_unique<data::Session>(Dir, Options);
             if (Setup)
                 Setup(*s);
             ++opened;
             return s;
-        } catch (const core::Error&) {
-            // The process is out of descriptors: that is the load, not the firm's files.
-            const int probe = ::dup(2);
-            if (probe < 0 && (errno == EMFILE || errno == ENFILE))
-                throw core::Error(kOverloaded);
-            if (probe >= 0)
-                ::close(probe);
-            throw;
+        } catch (const core::Error& e) {
+            // Out of descriptors is the load, not the firm's files.
+            if (!ShortOfDescriptors(e))
+                throw;
+            slot.reset();
+            return nullptr;
         }
+    }
+
+    // Whether an open failed for lack of descriptors: none is left now, or the store could not
+    // open (or map) a file while fewer are free than one connection keeps.
+    static bool ShortOfDescriptors(const core::Error& e) {
+        const int probe = ::dup(2);
+        if (probe < 0)
+            return errno == EMFILE || errno == ENFILE;
+        ::close(probe);
+        const auto* store = dynamic_cast<const data::DatabaseError*>(&e);
+        const int code = store ? (store->Code() & 0xff) : 0;
+        if (code != SQLITE_CANTOPEN && code != SQLITE_IOERR)
+            return false;
+        const long inUse = DescriptorsInUse();
+        return inUse >= 0 &&
+               CurrentDescriptorLimit().Soft - inUse < 2L * DescriptorsPerFirmConnection();
     }
 
     void Return(Entry e) {

@@ -19,6 +19,8 @@
 #include <thread>
 
 #include "appserver/AppServer.h"
+#include "appserver/Descriptors.h"
+#include "appserver/FirmStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
 #include "platform/data/DataStream.h"
@@ -285,6 +287,45 @@ TEST_P(LimitsWithOptions, TheConnectionsGrowAndShrinkWithTheirSizing) {
     EXPECT_EQ(firms.OpenConnections(), 1);
     first.reset();
     EXPECT_EQ(firms.OpenConnections(), 1); // within the bound: kept for the next call
+}
+
+// A connection that cannot be opened for lack of descriptors is waited for, not failed with the
+// store's text: the call is served once descriptors are free again, and told the server is
+// overloaded when none come within the wait.
+TEST_P(LimitsWithOptions, AConnectionShortOfDescriptorsIsWaitedFor) {
+    Start([](ServerOptions&) {});
+    auto& firms = server_->Server().Firms();
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    const auto restore = [&original] { setrlimit(RLIMIT_NOFILE, &original); };
+    // None free, and fewer free than a connection keeps open.
+    for (const long free : {0L, 10L}) {
+        SCOPED_TRACE(free);
+        firms.CloseIdle();
+        firms.SetConnectionLimit(0, std::chrono::milliseconds(300));
+        rlimit low = original;
+        low.rlim_cur = static_cast<rlim_t>(DescriptorsInUse() + free);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::string refusal;
+        try {
+            firms.Open(kDemoFirmId);
+        } catch (const std::exception& e) {
+            refusal = e.what();
+        }
+        restore();
+        EXPECT_EQ(refusal, kOverloaded);
+
+        firms.SetConnectionLimit(0, std::chrono::seconds(10));
+        firms.CloseIdle();
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::thread later([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            restore();
+        });
+        EXPECT_NO_THROW(firms.Open(kDemoFirmId));
+        later.join();
+    }
+    EXPECT_NO_THROW(ws_->Proxy().GetNastrX(1, 1, 1, 1));
 }
 
 PELVA_BOTH_MODES(LimitsWithOptions);

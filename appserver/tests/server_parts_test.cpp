@@ -149,31 +149,37 @@ TEST(ServerDescriptors, TheSoftLimitIsRaisedToTheHardOne) {
     ::close(extra);
 }
 
-// The firm connections come from the descriptors free and the sessions that exist, not from
-// the most sessions allowed: 200 sessions under 1,024 descriptors leave ten connections or
-// more however their sockets stand.
-TEST(ServerDescriptors, TheConnectionsAreSizedByTheDescriptorsFreeAndTheSessions) {
+// The firm connections come from the descriptors free and the sessions that exist, and leave
+// room for the sockets of 200 sessions however few have come yet: 200 sessions under 1,024
+// descriptors find their sockets free, and the pools nine connections or more.
+TEST(ServerDescriptors, TheConnectionsLeaveRoomForTheSessionsThatMayCome) {
     EXPECT_EQ(DescriptorsPerFirmConnection(), 27); // nine alias files, each with its log and index
     struct Case {
         DescriptorUse use;
         int connections;
     };
     for (const Case& k : {
-             // Uncounted: the server's own files and three for each session that exists.
-             Case{{1024, -1, 0, 200}, 10},
-             Case{{1024, -1, 0, 0}, 33},
-             Case{{20000, -1, 0, 500}, 680},
-             Case{{600, -1, 0, 500}, 2},
-             // Counted: those open and what the free ones hold after room for 16 sessions on
-             // their way and 64 of the server's own.
-             Case{{1024, 640, 0, 200}, 10},  // each of 200 sessions with its three open
-             Case{{1024, 168, 2, 200}, 29},  // sessions without their sockets open
-             Case{{1024, 900, 10, 200}, 10}, // nothing free: no more than are open
-             Case{{1024, 1024, 0, 200}, 2},
-             Case{{20000, 2000, 50, 500}, 50 + 17888 / 27},
+             // Uncounted: the server's own files and three for each session kept for.
+             Case{{1024, -1, 0, 200, 500}, 9}, // 200 and 16 on their way
+             Case{{1024, -1, 0, 0, 500}, 10},  // none yet: room for 200 all the same
+             Case{{1024, -1, 0, 0, 0}, 10},
+             Case{{1024, -1, 0, 0, 50}, 27},      // no more than are allowed
+             Case{{20000, -1, 0, 500, 500}, 680}, // all 500 allowed
+             Case{{600, -1, 0, 500, 500}, 2},
+             // Counted: no more than those open and what the free ones hold after room for 16
+             // sessions on their way and 64 of the server's own, nor than the ceiling.
+             Case{{1024, 640, 0, 200, 500}, 9},
+             Case{{1024, 168, 2, 0, 500}, 10},  // a burst of logins before its sockets are open
+             Case{{1024, 168, 2, 200, 500}, 9}, // sessions without their sockets open
+             Case{{1024, 900, 2, 200, 500}, 2}, // nothing free: no more than are open
+             Case{{1024, 1024, 0, 200, 500}, 2},
+             Case{{20000, 2000, 50, 500, 0}, 678}, // the ceiling: 516 sessions' sockets
+             Case{{20000, 2000, 50, 500, 500}, 680},
+             Case{{20000, 19000, 50, 500, 500}, 50 + 888 / 27}, // the free ones
          })
         EXPECT_EQ(FirmConnectionsFor(k.use), k.connections)
-            << k.use.Limit << " " << k.use.InUse << " " << k.use.FirmOpen << " " << k.use.Sessions;
+            << k.use.Limit << " " << k.use.InUse << " " << k.use.FirmOpen << " " << k.use.Sessions
+            << " " << k.use.MaxSessions;
 }
 
 TEST(ServerConnectionUser, Forms) {
