@@ -89,6 +89,30 @@ std::map<std::string, Overrides> ReportCalls() {
         {"FindProizv", {{1, today}, {2, today}}},
         {"Prod_UsedServices", {}},
         {"NalKumData_MMP", {{3, today}}},
+        {"S9S717C", {{0, year}, {1, 7}, {2, 1}, {12, 1}}},
+        {"DvijMat", {{0, year}, {1, 7}, {7, 1}, {16, 7}}},
+        {"spravka_KartonMoveTranz", {{0, today}, {1, today}, {2, "1"}, {4, 1}}},
+        {"spravka_VlojeniMat_Gr", {{0, today}, {1, today}, {4, 1}, {5, 1}}},
+        {"Spr725", {{0, today}, {1, today}, {7, 1}, {8, 1}}},
+        {"NalKumData", {{0, "304"}, {3, today}}},
+        {"IzdadeniFaktLK", {{0, today}, {1, today}, {2, today}}},
+        {"NemzaSprProdPoGrupi2", {{0, today}, {1, today}}},
+        {"ZUQZadPoDati", {{0, today}, {6, 3270}, {8, 1}}},
+        {"Create_Report1", {{0, year}, {1, 7}}},
+        {"Create_Report2", {{0, year}, {1, 7}}},
+        {"GetCustZadulj", {{0, "1"}, {1, today}}},
+        {"Popylvane_Tabl_InteraktivCeni", {{2, today}, {3, today}}},
+        {"TopDebtBalances", {{0, year}, {1, 7}, {2, 4}, {3, 10}}},
+        // Fixed assets.
+        {"InventarnaKniga", {{0, year}, {1, 7}, {3, 1}, {8, today}, {9, today}}},
+        {"DAOpis", {{0, year}, {1, 7}}},
+        {"DAZaprih_Otpisani", {{0, 1}, {1, year}, {2, 1}, {3, 7}}},
+        {"DASchetAmortizPlan", {{0, year}}},
+        // VAT ledger checks.
+        {"CheckFaktNums", {{0, year}, {1, 7}}},
+        {"CheckNAPData", {{0, today}, {1, today}}},
+        // Pick lists of the documents.
+        {"AInfoForPKO_1", {{0, today}, {1, "1"}, {2, 1}}},
         // Cash books.
         {"KasowaKniga2", {{0, "501"}, {4, today}}},
         {"KasovaKnigaZaPeiod", {{0, "501"}, {5, today}, {6, today}}},
@@ -140,7 +164,7 @@ std::map<std::string, std::string> OpenReads() {
         {"GS_ExpandTerm", "handler"},
         {"DueServiceContracts", "handler"},
         {"OrderProductionQuantities", "handler"},
-        {"TopDebtBalances", "unknown caller"},
+        {"OborotiR", "unknown caller"},
     };
 }
 
@@ -153,6 +177,7 @@ std::map<std::string, std::string> HandlerRefusals() {
         {"CalcOtchetPP", "OtchPPF"},
         {"CalcAnnex", "Грешка при опит за достъп до таблицата"},
         {"CalcUnitResults", "Няма такова звено"},
+        {"Popylvane_Tabl_InteraktivCeni", "Не е настоено производството"},
         // Plain arguments its handler refuses, each the first check after the right.
         {"FULL_NALICHNOST", "Невалидни параметри на справката"},
         {"FindProizv", "Невалиден вид на справката!"},

@@ -12,6 +12,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace assets {
 
@@ -172,13 +173,17 @@ bool BuildAssetBalanceEntries(const server::CallContext&, server::FirmSession& f
 
 void RegisterAssetReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::InventarnaKniga>(&InventarnaKniga);
-    registry.Register<op::DAOpis>(&DAOpis);
+    registry.Register<op::InventarnaKniga>(
+        &InventarnaKniga, server::RightsOfFeatures({"RunAssetInventoryBookReport"}));
+    registry.Register<op::DAOpis>(&DAOpis,
+                                  server::RightsOfFeatures({"RunAssetInventoryListReport"}));
     registry.Register<op::SummaryDepreciationPlan>(&SummaryDepreciationPlan);
     registry.Register<op::DepreciationEndingRows>(&DepreciationEndingRows);
     registry.Register<op::BuildAssetBalanceEntries>(&BuildAssetBalanceEntries);
-    registry.Register<op::DAZaprih_Otpisani>(&DAZaprih_Otpisani);
-    registry.Register<op::DASchetAmortizPlan>(&DASchetAmortizPlan);
+    registry.Register<op::DAZaprih_Otpisani>(
+        &DAZaprih_Otpisani, server::RightsOfFeatures({"RunAcquiredWrittenOffAssetsReport"}));
+    registry.Register<op::DASchetAmortizPlan>(
+        &DASchetAmortizPlan, server::RightsOfFeatures({"RunAccountingDepreciationPlanReport"}));
     registry.Register<op::TaxDepreciationPlan>(&TaxDepreciationPlan);
     registry.Register<op::DepreciationDifferences>(&DepreciationDifferences);
 }

@@ -17,6 +17,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace cash {
 
@@ -160,7 +161,8 @@ void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query, dat
 
 void RegisterUnpaidInvoiceOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::AInfoForPKO_1>(&AInfoForPKO_1);
+    // The unpaid-invoice pick list of the cash, bank and purchase documents.
+    registry.Register<op::AInfoForPKO_1>(&AInfoForPKO_1, server::RightsOfMenuGroup(1));
 }
 
 } // namespace cash

@@ -799,7 +799,12 @@ void RegisterStockAvailability(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     // The stock pick list of the document windows.
     registry.Register<op::GetNalichnost>(&GetNalichnost, server::RightsOfMenuGroup(1));
-    registry.Register<op::NalKumData>(&NalKumData);
+    // The stock at a day: the document windows, the stock revaluation and the stock reports.
+    registry.Register<op::NalKumData>(
+        &NalKumData, server::JoinRights(
+                         server::RightsOfMenuGroup(1),
+                         server::RightsOfFeatures({"ReportStockAtDate", "ReportStockByMol",
+                                                   "ReportStockMonthly", "RunStockRevaluation"})));
 }
 
 } // namespace ledger

@@ -1,6 +1,7 @@
 // The numbering check of a period's ledgers, the comparison with the revenue agency's ledger and
 // the refusing operations.
 #include "vat/posting/VatLedgerChecks.h"
+#include "server/api/OperationRights.h"
 
 #include <algorithm>
 #include <cmath>
@@ -338,8 +339,10 @@ bool ObediniavaneDDS_NEW(const server::CallContext&, server::FirmSession& firm,
 }
 
 void RegisterVatLedgerChecks(server::TServerMethods1Registry& registry) {
-    registry.Register<server::TServerMethods1Ops::CheckFaktNums>(&CheckFaktNums);
-    registry.Register<server::TServerMethods1Ops::CheckNAPData>(&CheckNAPData);
+    registry.Register<server::TServerMethods1Ops::CheckFaktNums>(
+        &CheckFaktNums, server::RightsOfFeatures({"PrintVatLedgerCheck"}));
+    registry.Register<server::TServerMethods1Ops::CheckNAPData>(
+        &CheckNAPData, server::RightsOfFeatures({"CheckRevenueAgencyData"}));
     registry.Register<server::TServerMethods1Ops::ImportIncasoDDS>(&ImportIncasoDDS);
     registry.Register<server::TServerMethods1Ops::ObediniavaneDDS_NEW>(&ObediniavaneDDS_NEW);
 }

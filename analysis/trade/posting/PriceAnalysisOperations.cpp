@@ -13,6 +13,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace analysis {
@@ -93,7 +94,8 @@ bool Popylvane_Tabl_InteraktivCeni(const server::CallContext& ctx, server::FirmS
 
 void RegisterPriceAnalysisOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Popylvane_Tabl_InteraktivCeni>(&Popylvane_Tabl_InteraktivCeni);
+    registry.Register<op::Popylvane_Tabl_InteraktivCeni>(
+        &Popylvane_Tabl_InteraktivCeni, server::RightsOfFeatures({"TInterCeni_Frm"}));
 }
 
 } // namespace analysis

@@ -120,7 +120,8 @@ bool OpisNaDocumenti(const server::CallContext& ctx, server::FirmSession& firm,
 
 void RegisterTradeReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati);
+    registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati,
+                                        server::RightsOfFeatures({"ReportLatePayments"}));
     registry.Register<op::OpisNaDocumenti>(
         &OpisNaDocumenti, server::RightsOfFeatures({"ReportAccountingDocumentList"}));
 }

@@ -21,6 +21,7 @@
 #include "reports/stock/posting/StockByLevelsOperation.h"
 #include "reports/stock/posting/StockListOperation.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace stock {
@@ -314,7 +315,10 @@ bool spravka_KartonMoveTranz(const server::CallContext& /*ctx*/, server::FirmSes
 
 void RegisterStockReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::spravka_KartonMoveTranz>(&spravka_KartonMoveTranz);
+    registry.Register<op::spravka_KartonMoveTranz>(
+        &spravka_KartonMoveTranz,
+        server::RightsOfFeatures({"ReportMaterialCard", "ReportMaterialCardAlt",
+                                  "TInter_KartonTranz", "TInteraktivNal_frm"}));
     RegisterStockListOperation(registry);
     RegisterStockByLevelsOperation(registry);
     RegisterMaterialMovementOperation(registry);

@@ -21,6 +21,7 @@
 #include "platform/data/Session.h"
 #include "reports/stock/posting/ReportCodes.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace stock {
@@ -360,7 +361,11 @@ bool DvijMat(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 
 void RegisterMaterialMovementOperation(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::DvijMat>(&DvijMat);
+    registry.Register<op::DvijMat>(
+        &DvijMat, server::RightsOfFeatures(
+                      {"ReportMaterialMovementMonth", "ReportMaterialMovementPeriod",
+                       "ReportMaterialMovementByAccount", "ReportGoodsBySupplierAccounts",
+                       "ReportGoodsByCustomerAccounts"}));
 }
 
 } // namespace stock

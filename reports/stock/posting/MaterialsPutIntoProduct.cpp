@@ -20,6 +20,7 @@
 #include "platform/data/Session.h"
 #include "reports/stock/posting/ReportCodes.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace stock {
@@ -346,7 +347,9 @@ bool spravka_VlojeniMat_Gr(const server::CallContext& /*ctx*/, server::FirmSessi
 
 void RegisterMaterialsPutIntoProductOperation(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::spravka_VlojeniMat_Gr>(&materials_into_product::spravka_VlojeniMat_Gr);
+    registry.Register<op::spravka_VlojeniMat_Gr>(
+        &materials_into_product::spravka_VlojeniMat_Gr,
+        server::RightsOfFeatures({"ReportProductMaterials", "ReportProductMaterialUse"}));
 }
 
 } // namespace stock

@@ -16,6 +16,7 @@
 #include "platform/data/Session.h"
 #include "reports/stock/posting/ReportCodes.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace stock {
@@ -197,7 +198,8 @@ bool Spr725(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 
 void RegisterReceiptsOperation(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Spr725>(&Spr725);
+    registry.Register<op::Spr725>(&Spr725,
+                                  server::RightsOfFeatures({"ReportDeliveriesBySupplier"}));
 }
 
 } // namespace stock

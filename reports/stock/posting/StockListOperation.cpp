@@ -25,6 +25,7 @@
 #include "reports/stock/posting/ReportCodes.h"
 #include "reports/stock/posting/StockListRules.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace stock {
@@ -618,7 +619,8 @@ void ApplyCallerStockRules(const server::CallContext& ctx, data::Session& db, St
 
 void RegisterStockListOperation(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::S9S717C>(&S9S717C);
+    registry.Register<op::S9S717C>(
+        &S9S717C, server::RightsOfFeatures({"ReportStockLevels", "ReportStockByKind"}));
 }
 
 } // namespace stock

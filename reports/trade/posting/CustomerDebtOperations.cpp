@@ -7,6 +7,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/CustomerReceivable.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -38,7 +39,8 @@ double GetCustZadulj(const server::CallContext& /*ctx*/, server::FirmSession& fi
 
 void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::GetCustZadulj>(&GetCustZadulj);
+    // The debt check of the sales documents' customer field.
+    registry.Register<op::GetCustZadulj>(&GetCustZadulj, server::RightsOfMenuGroup(1));
 }
 
 } // namespace trade

@@ -9,6 +9,7 @@
 #include "platform/data/Session.h"
 #include "reports/trade/posting/IssuedInvoicePayments.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -44,7 +45,8 @@ bool IzdadeniFaktLK(const server::CallContext& /*ctx*/, server::FirmSession& fir
 
 void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::IzdadeniFaktLK>(&issued_invoice_payments_operations::IzdadeniFaktLK);
+    registry.Register<op::IzdadeniFaktLK>(&issued_invoice_payments_operations::IzdadeniFaktLK,
+                                          server::RightsOfFeatures({"ReportInvoicesToDate"}));
 }
 
 } // namespace trade

@@ -84,8 +84,10 @@ bool ShowConsiSales(const server::CallContext& /*ctx*/, server::FirmSession& fir
 
 void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Create_Report1>(&Create_Report1);
-    registry.Register<op::Create_Report2>(&Create_Report2);
+    registry.Register<op::Create_Report1>(&Create_Report1,
+                                          server::RightsOfFeatures({"ReportConsignmentProtocols"}));
+    registry.Register<op::Create_Report2>(
+        &Create_Report2, server::RightsOfFeatures({"ReportSupplierProtocolDebts"}));
     registry.Register<op::ShowConsiSales>(
         &ShowConsiSales, server::RightsOfFeatures({"ReportConsignmentSoldUnpaid"}));
 }

@@ -12,6 +12,7 @@
 #include "reports/trade/posting/PackagingDeclaration.h"
 #include "reports/trade/posting/SalesByGroups.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -91,7 +92,10 @@ std::int32_t BuildPackagingDeclaration(const server::CallContext& /*ctx*/,
 
 void RegisterSalesByGroupsOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::NemzaSprProdPoGrupi2>(&sales_by_groups_operations::NemzaSprProdPoGrupi2);
+    registry.Register<op::NemzaSprProdPoGrupi2>(
+        &sales_by_groups_operations::NemzaSprProdPoGrupi2,
+        server::RightsOfFeatures(
+            {"ReportSales3139", "ReportSalesRankings", "ReportSalesByCustomerInvoice"}));
     registry.Register<op::BuildPackagingDeclaration>(
         &sales_by_groups_operations::BuildPackagingDeclaration);
 }

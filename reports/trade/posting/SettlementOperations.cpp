@@ -116,7 +116,9 @@ void RegisterSettlementOperations(server::TServerMethods1Registry& registry) {
                                             server::RightsOfFeatures({"ReportPaymentHistory"}));
     registry.Register<op::CustomerInvoiceDelays>(
         &CustomerInvoiceDelays, server::RightsOfFeatures({"ReportCustomerPaymentDelays"}));
-    registry.Register<op::TopDebtBalances>(&TopDebtBalances);
+    registry.Register<op::TopDebtBalances>(
+        &TopDebtBalances,
+        server::RightsOfFeatures({"ReportDebtsAboveAmount", "ReportSuppliers3138"}));
 }
 
 } // namespace trade
