@@ -15,6 +15,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 
 namespace appserver {
 
@@ -203,7 +204,7 @@ std::unique_ptr<data::MemTable> GetTable(const server::CallContext& ctx, server:
         return rows;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "GetTable", e.what());
-        throw core::Error(std::string("GetTable: ") + e.what());
+        throw core::Error(std::string("GetTable: ") + data::UserErrorText(e));
     }
 }
 

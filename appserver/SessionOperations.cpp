@@ -22,6 +22,7 @@
 #include "platform/data/DatabaseBackup.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/ReadAheadList.h"
 #include "server/api/UserGroups.h"
 
@@ -318,7 +319,8 @@ bool CreateArchive(const server::CallContext& ctx, server::FirmSession& call,
         }
     } catch (const core::Error& e) {
         fs::remove_all(dir, ec);
-        return refuse(e.what());
+        ServerOf(call).LogEvent(*s, "CreateArchiveRefused", e.what());
+        return refuse(data::UserErrorText(e));
     }
     ServerOf(call).LogEvent(*s, "CreateArchive", name);
     return true;

@@ -7,6 +7,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 
@@ -40,7 +41,7 @@ bool SaveFirmData(const server::CallContext& ctx, server::FirmSession& firm,
         WriteFirmData(firm.Data(), rows);
     } catch (const std::exception& e) {
         firm.Log("SaveFirmData", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
-        Msg = e.what();
+        Msg = data::UserErrorText(e);
         return false;
     }
     firm.LogEvent("SaveFirmData", "");

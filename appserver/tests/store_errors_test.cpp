@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ledger/posting/ManualPosting.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
@@ -39,6 +42,22 @@ bool SaveGoods(TServerMethods1Client& proxy, int lines, std::string& why) {
     std::int64_t sar1 = 0, sar2 = 0;
     return testkit::SaveThroughSobra(proxy, ledger::kManualPostingNed,
                                      testkit::DocumentStream(rows), sar1, sar2, &why);
+}
+
+// A month's set of `lines` transfer postings: more than the free room of a page.
+data::Bytes MonthPostingRows(int lines) {
+    data::MemTable t;
+    for (const char* name : {"GroupInf", "StopOp", "SmDt", "SmKt", "TextInf"})
+        t.AddFieldDef(name, data::FieldType::String, 200);
+    t.AddFieldDef("NStat", data::FieldType::Integer);
+    t.AddFieldDef("SumDt", data::FieldType::Float);
+    t.AddFieldDef("SumKt", data::FieldType::Float);
+    t.CreateDataSet();
+    for (int i = 0; i < lines; ++i)
+        t.AppendRecord({data::Value("1"), data::Value("Прехвърляне на салда"), data::Value("402"),
+                        data::Value("401"), data::Value(std::string(40, 'x')), data::Value(i + 1),
+                        data::Value(1.0), data::Value(1.0)});
+    return data::SaveDataSetToBytes(t);
 }
 
 class StoreErrors : public testkit::BothModes {
@@ -101,6 +120,36 @@ TEST_P(StoreErrors, ASettingOnAFullDiskTellsTheCauseAndKeepsTheOldValue) {
     ExpectNoStoreText(what);
     DiskFull(false);
     EXPECT_EQ(Ws().Proxy().GetNastrX(9, 9, 9, 1), "стара");
+}
+
+TEST_P(StoreErrors, AnOperationsMessageOnAFullDiskTellsTheCause) {
+    struct Case {
+        const char* Name;
+        std::function<bool(TServerMethods1Client&, std::string&)> Run;
+        const char* Unchanged; // what counts the rows the operation would have written
+    };
+    const data::Bytes month = MonthPostingRows(2000);
+    const Case cases[] = {
+        {"ReplaceMonthPosting",
+         [&](TServerMethods1Client& p, std::string& msg) {
+             return p.ReplaceMonthPosting(2012, 5, "2025", month,
+                                          static_cast<std::int64_t>(month.size()), msg);
+         },
+         "SELECT count(*) FROM DBSys.MesO WHERE Godina = 2012 AND Mesec = 5 AND NInf = '2025'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::int64_t before = Count(c.Unchanged);
+        DiskFull(true);
+        std::string msg;
+        EXPECT_FALSE(c.Run(Ws().Proxy(), msg));
+        DiskFull(false);
+        EXPECT_NE(msg.find(kFullDisk), std::string::npos) << msg;
+        ExpectNoStoreText(msg);
+        EXPECT_EQ(Count(c.Unchanged), before);
+        EXPECT_TRUE(c.Run(Ws().Proxy(), msg)) << msg;
+    }
+    EXPECT_NE(ServerLog().find("database or disk is full"), std::string::npos);
 }
 
 PELVA_BOTH_MODES(StoreErrors);

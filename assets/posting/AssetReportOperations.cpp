@@ -10,6 +10,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
@@ -164,7 +165,7 @@ bool BuildAssetBalanceEntries(const server::CallContext&, server::FirmSession& f
         return true;
     } catch (const std::exception& e) {
         firm.Log("BuildAssetBalanceEntries", e.what());
-        Msg = e.what();
+        Msg = data::UserErrorText(e);
         return false;
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 
 namespace catalogs {
 
@@ -331,7 +332,7 @@ ImportResult ImportFile(data::Session& db, const std::filesystem::path& file) {
         tr.Commit();
     } catch (const core::Error& e) {
         r.Imported = 0;
-        r.Message = e.what();
+        r.Message = data::UserErrorText(e);
     }
     return r;
 }

@@ -21,6 +21,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "sales/posting/ProformaRowViews.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -249,7 +250,8 @@ bool OrderHeaderForCorrection(const server::CallContext&, server::FirmSession& f
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;
     } catch (const core::Error& e) {
-        Msg = e.what();
+        firm.Log("OrderHeaderForCorrection", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "reports/trade/posting/CustomerReceivable.h"
 #include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -583,7 +584,8 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         firm.LogEvent("IssueServiceContractInvoice", Number + " " + Contracts);
         return true;
     } catch (const core::Error& e) {
-        Msg = e.what();
+        firm.Log("IssueServiceContractInvoice", e.what());
+        Msg = data::UserErrorText(e);
         Number.clear();
         return false;
     }

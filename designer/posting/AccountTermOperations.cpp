@@ -16,6 +16,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 
@@ -59,7 +60,8 @@ bool GS_CalcTerm(const server::CallContext&, server::FirmSession& firm, const st
         Value = CalcAccountTerm(firm.Data(), Term, DataB, DataE, TermOptions(BelS, Minus, nullptr));
     } catch (const std::exception& e) {
         Value = 0;
-        Failure = e.what();
+        firm.Log("GS_CalcTerm", e.what());
+        Failure = data::UserErrorText(e);
         return false;
     }
     return true;
@@ -115,7 +117,8 @@ bool GS_CALCSM(const server::CallContext&, server::FirmSession& firm, const std:
             value = CalcAccountTerm(db, term, DataB, DataE, options);
         } catch (const std::exception& e) {
             FailedTerm = term;
-            Failure = e.what();
+            firm.Log("GS_CALCSM", e.what());
+            Failure = data::UserErrorText(e);
             return false;
         }
         out.AddRow({data::Value(term), data::Value(value)});
@@ -227,7 +230,8 @@ bool GS_ExpandTerm(const server::CallContext&, server::FirmSession& firm, const 
             }
         }
     } catch (const std::exception& e) {
-        Failure = e.what();
+        firm.Log("GS_ExpandTerm", e.what());
+        Failure = data::UserErrorText(e);
         return false;
     }
     Rows = out.Finish({});

@@ -20,6 +20,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/RowView.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 
 namespace ledger {
 
@@ -171,6 +172,8 @@ template <class Step> void RunStep(const Step& step) {
     } catch (const StepRefused&) {
         throw;
     } catch (const std::exception& e) {
+        if (data::StoreErrorMessage(e))
+            throw; // a full disk, a locked store: told by its cause
         throw StepRefused(e.what());
     }
 }

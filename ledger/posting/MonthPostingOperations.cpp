@@ -7,6 +7,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 
@@ -53,7 +54,7 @@ bool ReplaceMonthPosting(const server::CallContext& /*ctx*/, server::FirmSession
         return true;
     } catch (const std::exception& e) {
         firm.Log("ReplaceMonthPosting", e.what());
-        Msg = e.what();
+        Msg = data::UserErrorText(e);
         return false;
     }
 }

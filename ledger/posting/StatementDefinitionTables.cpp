@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "platform/data/Table.h"
 
 namespace ledger {
@@ -184,7 +185,7 @@ bool ConvertStatementTableOp(const server::CallContext& /*ctx*/, server::FirmSes
         return true;
     } catch (const std::exception& e) {
         firm.Log("ConvertStatementTable", TableName + ": " + e.what());
-        Msg = e.what();
+        Msg = data::UserErrorText(e);
         return false;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/AmountRounding.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PathBalances.h"
@@ -271,7 +272,8 @@ DistributionResult DistributeAdditionalCosts(data::Session& db, int year, int mo
     } catch (const std::exception& e) {
         r = {};
         r.Err = 200;
-        r.Msg = e.what();
+        r.Msg = data::UserErrorText(e);
+        r.Detail = e.what();
     }
     return r;
 }

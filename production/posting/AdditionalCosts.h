@@ -33,6 +33,7 @@ bool CostAccountLayoutFits(const std::string& variants, const std::string& l1,
 struct DistributionResult {
     int Err = 0; // 0 done, 100 settings missing, 200 failure
     std::string Msg;
+    std::string Detail;                // a failure's own text, for the server's log
     std::vector<std::string> Warnings; // the cost rows left as they were
     int Rows = 0;
 };

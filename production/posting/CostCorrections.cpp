@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/AmountRounding.h"
 #include "production/posting/MonthlyPostingDocument.h"
 
@@ -70,7 +71,7 @@ void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const Me
         }
     } catch (const data::DatabaseError& e) {
         tx.Rollback();
-        throw core::Error(e.what());
+        throw;
     }
     tx.Commit();
 }
@@ -190,6 +191,8 @@ std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int y
                         rows.push_back({st.ColumnText(0), st.ColumnText(1)});
             }
         } catch (const std::exception& e) {
+            if (data::StoreErrorMessage(e))
+                throw; // told by its cause
             throw core::Error("Грешка при средните цени на " + account + ": " + e.what());
         }
     }
@@ -208,6 +211,8 @@ std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int y
                 r.StojnDt += mv.StojnDt;
                 r.EdCena = AveragePriceOf(r);
             } catch (const std::exception& e) {
+                if (data::StoreErrorMessage(e))
+                    throw; // told by its cause
                 throw core::Error("Грешка при средните цени на " + account + "/" + r.SkladID + "/" +
                                   r.IzdelieID + "/" + branch + ": " + e.what());
             }

@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/CostRunSettings.h"
 #include "production/posting/ProductCosts.h"
 #include "production/posting/SemiProductCorrection.h"
@@ -77,8 +78,8 @@ std::int32_t GoSebestNew(const server::CallContext& ctx, server::FirmSession& fi
             return kNoProducts;
         StoreAccountCosts(firm.Data(), Godina, Mesec, account, costs);
     } catch (const std::exception& e) {
-        RS = e.what();
-        firm.Log("GoSebestNew", "фирма " + std::to_string(ctx.FirmId) + ": " + RS);
+        firm.Log("GoSebestNew", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        RS = data::UserErrorText(e);
         return kFailed;
     }
     firm.LogEvent("GoSebestNew",
@@ -127,9 +128,9 @@ bool Prod_StageTransferCorrections(const server::CallContext& ctx, server::FirmS
     try {
         BuildStageTransferCorrections(firm.Data(), run);
     } catch (const std::exception& e) {
-        Msg = e.what();
         firm.Log("Prod_StageTransferCorrections",
-                 "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+                 "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     firm.LogEvent("Prod_StageTransferCorrections", run.Account + " " + run.NextAccount);
@@ -154,9 +155,9 @@ bool Prod_SemiProductCostCorrection(const server::CallContext& ctx, server::Firm
     try {
         BuildSemiProductCostCorrection(firm.Data(), Godina, Mesec);
     } catch (const std::exception& e) {
-        Msg = e.what();
         firm.Log("Prod_SemiProductCostCorrection",
-                 "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+                 "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     firm.LogEvent("Prod_SemiProductCostCorrection",

@@ -10,6 +10,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/AdditionalCosts.h"
 #include "production/posting/GroupBalanceTransfer.h"
 #include "production/posting/LedgerNorms.h"
@@ -75,8 +76,8 @@ bool Prod_GroupValuesIntoNorms(const server::CallContext& ctx, server::FirmSessi
         GroupValuesIntoNorms(firm.Data(), Godina, Mesec, core::Trim(Smetka), core::Trim(An1),
                              StatCalc, Kind);
     } catch (const std::exception& e) {
-        Msg = e.what();
-        LogRunFailure(ctx, firm, "Prod_GroupValuesIntoNorms", Msg);
+        LogRunFailure(ctx, firm, "Prod_GroupValuesIntoNorms", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     return true;
@@ -97,8 +98,8 @@ bool Prod_TransferWipToNorms(const server::CallContext& ctx, server::FirmSession
         const auto quantities = CollectWipQuantities(firm.Data(), account, Godina, Mesec);
         Warnings = WarningLines(WriteWipNorms(firm.Data(), account, StatCalc, quantities));
     } catch (const std::exception& e) {
-        Msg = e.what();
-        LogRunFailure(ctx, firm, "Prod_TransferWipToNorms", Msg);
+        LogRunFailure(ctx, firm, "Prod_TransferWipToNorms", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     return true;
@@ -151,8 +152,8 @@ bool Prod_SaveAdditionalCostSettings(const server::CallContext& ctx, server::Fir
         s.Rzp = Rzp;
         SaveAdditionalCostSettings(firm.Data(), s);
     } catch (const std::exception& e) {
-        Msg = e.what();
-        LogRunFailure(ctx, firm, "Prod_SaveAdditionalCostSettings", Msg);
+        LogRunFailure(ctx, firm, "Prod_SaveAdditionalCostSettings", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     return true;
@@ -171,7 +172,7 @@ DistributionResult DistributeForCall(const server::CallContext& ctx, server::Fir
     }
     r = DistributeAdditionalCosts(firm.Data(), *y, *m);
     if (r.Err != 0)
-        LogRunFailure(ctx, firm, "RazpredeleieNaDR", r.Msg);
+        LogRunFailure(ctx, firm, "RazpredeleieNaDR", r.Detail.empty() ? r.Msg : r.Detail);
     return r;
 }
 
@@ -228,8 +229,8 @@ bool Prod_UsedServices(const server::CallContext& ctx, server::FirmSession& firm
         Rows = data::SaveDataSetToBytes(*rows);
         RowsSize = static_cast<std::int64_t>(Rows.size());
     } catch (const std::exception& e) {
-        Msg = e.what();
-        LogRunFailure(ctx, firm, "Prod_UsedServices", Msg);
+        LogRunFailure(ctx, firm, "Prod_UsedServices", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     return true;

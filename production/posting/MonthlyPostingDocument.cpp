@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/MonthlyPostingRowViews.h"
 
 namespace production {
@@ -61,6 +62,8 @@ void MarkPosted(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
     try {
         RefusePostedSet(db, set.Year, set.Month, set.NInf);
     } catch (const core::Error& e) {
+        if (data::StoreErrorMessage(e))
+            throw; // told by its cause
         throw ledger::StepRefused(e.what());
     }
     db.Db().Execute("UPDATE DBSys.MesO SET PostSar1 = ?4, PostSar2 = ?5 WHERE Godina = ?1 AND"

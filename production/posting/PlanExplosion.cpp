@@ -14,6 +14,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
@@ -108,6 +109,8 @@ void PlanStock(data::Session& db, const char* kind, core::DateTime date,
         for (const auto& row : ledger::StockAtDate(db, r))
             into[core::Trim(row.Article)] += row.Qty;
     } catch (const std::exception& e) {
+        if (data::StoreErrorMessage(e))
+            throw; // told by its cause
         throw core::Error("Наличностите не могат да бъдат прочетени: " + std::string(e.what()));
     }
 }
@@ -138,7 +141,8 @@ bool Prod_ExplodeLevel(const server::CallContext&, server::FirmSession& firm,
             rows.push_back(std::move(r));
         }
     } catch (const std::exception& e) {
-        Msg = e.what();
+        firm.Log("Prod_ExplodeLevel", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     const auto lines = ExplodeLevel(firm.Data(), rows, Msg);
@@ -175,7 +179,8 @@ bool Prod_PlanStocks(const server::CallContext&, server::FirmSession& firm,
     try {
         s = ReadPlanStockTables(firm.Data(), Data, MatSklad, NzpSklad, PriceList);
     } catch (const std::exception& e) {
-        Msg = e.what();
+        firm.Log("Prod_PlanStocks", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     data::MemTable t;

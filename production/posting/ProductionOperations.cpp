@@ -15,6 +15,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/CostCalculationReport.h"
 #include "production/posting/CostCorrections.h"
 #include "production/posting/CostPriceRunOperations.h"
@@ -116,8 +117,8 @@ bool SaveProductionSettings(const server::CallContext& ctx, server::FirmSession&
             save.Aux = ReadAccountRows(Aux);
         WriteProductionSettings(firm.Data(), save);
     } catch (const std::exception& e) {
-        Msg = e.what();
-        firm.Log("SaveProductionSettings", "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        firm.Log("SaveProductionSettings", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     for (const auto& [kind, value] : save.Settings)
@@ -156,8 +157,8 @@ std::int32_t Prod_CalcCosts(const server::CallContext& ctx, server::FirmSession&
             return 1;
         StoreProductCosts(firm.Data(), Godina, Mesec, costs);
     } catch (const std::exception& e) {
-        Msg = e.what();
-        firm.Log("Prod_CalcCosts", "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        firm.Log("Prod_CalcCosts", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = data::UserErrorText(e);
         return -1;
     }
     firm.LogEvent("Prod_CalcCosts", std::to_string(Mesec) + "." + std::to_string(Godina));
@@ -178,9 +179,9 @@ bool Prod_BuildMonthlyPostingData(const server::CallContext& ctx, server::FirmSe
     try {
         BuildMonthlyPostingData(firm.Data(), Godina, Mesec);
     } catch (const std::exception& e) {
-        Msg = e.what();
         firm.Log("Prod_BuildMonthlyPostingData",
-                 "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+                 "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     return true;

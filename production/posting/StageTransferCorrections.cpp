@@ -14,6 +14,7 @@
 #include "platform/data/Collation.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "production/posting/AmountRounding.h"
 #include "production/posting/CostCorrections.h"
 #include "production/posting/CostRunSettings.h"
@@ -117,6 +118,8 @@ private:
         try {
             step();
         } catch (const std::exception& e) {
+            if (data::StoreErrorMessage(e))
+                throw; // told by its cause
             throw core::Error(std::string("Грешка в група ") + group + ": " + e.what());
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "vat/posting/VatLedgerColumns.h"
@@ -209,8 +210,8 @@ bool ChangeOlderDDS(const server::CallContext&, server::FirmSession& firm,
         ChangeOlderLedgerRows(writer->Data(), Godina, NPeriod, WReg, Action, FirstRow, SecondRow,
                               Text);
     } catch (const std::exception& e) {
-        Msg = e.what();
-        firm.Log("ChangeOlderDDS", Msg);
+        firm.Log("ChangeOlderDDS", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
     firm.LogEvent("ChangeOlderDDS",

@@ -18,6 +18,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/FirmSession.h"
 #include "server/api/SessionMark.h"
 #include "server/api/SessionState.h"
@@ -328,7 +329,8 @@ bool ApplyDDS(const server::CallContext&, server::FirmSession& firm, const data:
             edit.Staged.push_back(std::move(r));
         return true;
     } catch (const std::exception& e) {
-        Msg = e.what();
+        firm.Log("ApplyDDS", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
 }

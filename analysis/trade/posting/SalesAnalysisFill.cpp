@@ -20,6 +20,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 
 namespace analysis {
 
@@ -380,9 +381,9 @@ private:
                 store_.Append(rows_[i]);
         } catch (const std::exception& e) {
             nextId_ = nextId;
-            fill_.Messages.push_back("Грешка в документ " + d.NDoc +
-                                     "Арх.Nom:" + std::to_string(d.Sar1) + "-" +
-                                     std::to_string(d.Sar2) + ": " + e.what() + "\n\r" + kLeftOut);
+            fill_.Messages.push_back(
+                "Грешка в документ " + d.NDoc + "Арх.Nom:" + std::to_string(d.Sar1) + "-" +
+                std::to_string(d.Sar2) + ": " + data::UserErrorText(e) + "\n\r" + kLeftOut);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "reports/trade/posting/TradeOperations.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/api/CallContext.h"
@@ -110,7 +111,7 @@ SalesRegisterRepair FillSalesNedAndPaymentFromDocuments(data::Session& session) 
             ++done.Written;
         } catch (const std::exception& e) {
             done.Written = 0;
-            done.Failed = "Фактура № " + r.NDoc + ": " + e.what();
+            done.Failed = "Фактура № " + r.NDoc + ": " + data::UserErrorText(e);
             return done; // the transaction is rolled back
         }
     }
