@@ -44,12 +44,7 @@ def main():
         if total > TABLE_LIMIT:
             faults.append(f"{README}:{rows[0][0]}: the code map holds {total} characters, more "
                           f"than {TABLE_LIMIT}: shorten its rows")
-    for line in faults:
-        print(line)
-    if faults:
-        print(f"check-code-map: {len(faults)} breaches")
-        return 1
-    return 0
+    return cppscan.finish("check-code-map", faults)
 
 
 if __name__ == "__main__":

@@ -49,12 +49,7 @@ def main():
         elif n < allowed:
             faults.append(f"{BASELINE}:{number}: {folder}/ holds {n} sources now: lower its "
                           f"figure from {allowed} to {n}")
-    for line in faults:
-        print(line)
-    if faults:
-        print(f"check-folder-size: {len(faults)} breaches")
-        return 1
-    return 0
+    return cppscan.finish("check-folder-size", faults)
 
 
 if __name__ == "__main__":

@@ -124,16 +124,8 @@ def main(listing=False):
             where = "TEST_DEPS" if is_test else "DEPS"
             faults.append(f"{path}:{line}: includes {header} of {theirs}, which is not in the "
                           f"{where} of {mine}: add it there or include what {mine} may")
-    for key, number in sorted(listed.items(), key=lambda kv: kv[1]):
-        if key not in found:
-            faults.append(f"{BASELINE}:{number}: {key} is inside the DEPS now or gone: "
-                          "remove it from the list")
-    for line in faults:
-        print(line)
-    if faults:
-        print(f"check-library-includes: {len(faults)} breaches")
-        return 1
-    return 0
+    faults += cppscan.stale_entries(listed, found, BASELINE, "is inside the DEPS now or gone")
+    return cppscan.finish("check-library-includes", faults)
 
 
 if __name__ == "__main__":

@@ -51,16 +51,9 @@ def main():
         if folder not in listed:
             faults.append(f"{folder}/CMakeLists.txt:1: a library of {n} sources without tests: "
                           f"add its tests in {folder}/tests/")
-    for folder, number in sorted(listed.items(), key=lambda kv: kv[1]):
-        if folder not in untested:
-            faults.append(f"{BASELINE}:{number}: {folder} has its tests now (or no sources): "
-                          "remove it from the list")
-    for line in faults:
-        print(line)
-    if faults:
-        print(f"check-library-tests: {len(faults)} breaches")
-        return 1
-    return 0
+    faults += cppscan.stale_entries(listed, untested, BASELINE,
+                                    "has its tests now (or no sources)")
+    return cppscan.finish("check-library-tests", faults)
 
 
 if __name__ == "__main__":

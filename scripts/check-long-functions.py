@@ -33,16 +33,8 @@ def main():
         if key not in listed:
             faults.append(f"{path}:{f.first}: {f.name} is {f.lines} lines, over {LIMIT}: "
                           "split it into functions of at most 150 lines")
-    for key, number in sorted(listed.items(), key=lambda kv: kv[1]):
-        if key not in seen:
-            faults.append(f"{BASELINE}:{number}: {key} is now at most {LIMIT} lines or gone: "
-                          "remove it from the list")
-    for line in faults:
-        print(line)
-    if faults:
-        print(f"check-long-functions: {len(faults)} breaches")
-        return 1
-    return 0
+    faults += cppscan.stale_entries(listed, seen, BASELINE, f"is now at most {LIMIT} lines or gone")
+    return cppscan.finish("check-long-functions", faults)
 
 
 if __name__ == "__main__":

@@ -96,16 +96,8 @@ def main(listing=False):
             path, owner = key.split(": ", 1)
             faults.append(f"{path}:{line}: {call} in the window "
                           f"{owner}: place its controls by rows and columns (ui::RowLayout)")
-    for key, number in sorted(listed.items(), key=lambda kv: kv[1]):
-        if key not in found:
-            faults.append(f"{BASELINE}:{number}: {key} places nothing by pixels any more: "
-                          "remove it from the list")
-    for line in faults:
-        print(line)
-    if faults:
-        print(f"check-window-bounds: {len(faults)} breaches")
-        return 1
-    return 0
+    faults += cppscan.stale_entries(listed, found, BASELINE, "places nothing by pixels any more")
+    return cppscan.finish("check-window-bounds", faults)
 
 
 if __name__ == "__main__":

@@ -274,3 +274,19 @@ def read_baseline(path):
             if line:
                 entries.setdefault(line, number)
     return entries
+
+
+def stale_entries(listed, found, baseline, why):
+    """The breaches of a baseline's entries that no longer hold: each names its line and why."""
+    return [f"{baseline}:{number}: {key} {why}: remove it from the list"
+            for key, number in sorted(listed.items(), key=lambda kv: kv[1]) if key not in found]
+
+
+def finish(name, faults):
+    """Prints each breach and a count; the exit code of a check (1 with breaches)."""
+    for line in faults:
+        print(line)
+    if faults:
+        print(f"{name}: {len(faults)} breaches")
+        return 1
+    return 0
