@@ -41,6 +41,24 @@ std::vector<OperationRight> RightsOfFeatures(std::initializer_list<std::string_v
     return out;
 }
 
+std::vector<OperationRight> RightsOfFeatureRows(std::string_view target,
+                                                std::initializer_list<int> features) {
+    std::vector<OperationRight> out;
+    for (const int feature : features) {
+        bool found = false;
+        for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows()) {
+            if (row.Target != target || row.Feature != feature)
+                continue;
+            AddOnce(out, {row.Menu1, row.Menu2, row.Feature});
+            found = true;
+        }
+        if (!found)
+            throw core::Error("Няма функция " + std::to_string(feature) +
+                              " в менюто, която отваря " + std::string(target));
+    }
+    return out;
+}
+
 std::vector<OperationRight> RightsOfMenuGroup(int menu1) {
     std::vector<OperationRight> out;
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows())

@@ -29,6 +29,11 @@ public:
 // The rights of every row of the feature table whose target is one of targets. Throws
 // core::Error naming a target that no row opens (a renamed window must not leave a gap).
 std::vector<OperationRight> RightsOfFeatures(std::initializer_list<std::string_view> targets);
+// The rights of the rows of target whose feature number is one of features, where only those
+// variants of a window or procedure call the operation. Throws core::Error naming a feature
+// that no row of target has.
+std::vector<OperationRight> RightsOfFeatureRows(std::string_view target,
+                                                std::initializer_list<int> features);
 // The rights of every feature of menu group menu1 (the documents: 1), for what every window of
 // the group calls.
 std::vector<OperationRight> RightsOfMenuGroup(int menu1);
