@@ -1,7 +1,7 @@
 // The operations that read a report's data answer only the holders of a right of a feature that
 // calls them: a user of the firm without it is refused before anything is read, on both roads,
 // and with one of the rights (granted as the rights window stores it, one Prava row) the same
-// call runs.
+// call runs. Every other operation is named as open, with why, or as a write.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "platform/net/NetErrors.h"
 #include "server/RemoteCall.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "testing/BothModes.h"
 #include "testing/day/TestDay.h"
@@ -117,54 +118,245 @@ std::map<std::string, Overrides> ReportCalls() {
         {"KasowaKniga2", {{0, "501"}, {4, today}}},
         {"KasovaKnigaZaPeiod", {{0, "501"}, {5, today}, {6, today}}},
         {"SprValKasowaKniga", {{0, today}, {1, today}}},
+        // The account view, the designer's reports and the export of the postings.
+        {"OborotiR", {{0, year}, {1, "411"}}},
+        {"GS_CalcTerm", {{0, "411"}, {1, testkit::Today()}, {2, testkit::Today()}}},
+        {"GS_CALCSM", {{0, 1}, {1, testkit::Today()}, {2, testkit::Today()}}},
+        {"GS_ExpandTerm", {{0, "411"}, {3, testkit::Today()}, {4, testkit::Today()}}},
+        {"Export_Ajur", {{0, today}, {1, today}, {2, 1}, {3, 1}}},
+        {"ExportDocumentRange", {{0, year}, {1, 1}, {2, std::int64_t{1}}, {3, std::int64_t{10}}}},
+        // Fixed assets and vehicles.
+        {"SummaryDepreciationPlan", {{0, year}, {1, 373}}},
+        {"DepreciationEndingRows", {{0, year}, {1, 7}}},
+        {"TaxDepreciationPlan", {{0, year}, {1, 7}}},
+        {"DepreciationDifferences", {{0, year}, {2, 7}}},
+        {"CollectRevaluationRows", {{0, year}}},
+        {"CollectGroupTransferRows", {{0, year}, {1, 7}}},
+        {"CalcAmortization", {{0, year}, {1, 7}}},
+        {"VehicleAnalysis", {}},
+        {"MaintenanceDue", {{0, today}}},
+        {"FuelReportRows", {{0, year}, {1, 7}}},
+        // Production, contracts, orders and provisions.
+        {"Prod_CostDataRows", {{0, year}, {1, 7}}},
+        {"StartCSR", {{0, year}, {1, 7}, {7, 1}}},
+        {"DueServiceContracts", {{0, today}}},
+        {"OrderProductionQuantities", {{0, year}, {1, 7}, {2, "1"}, {3, "1"}}},
+        {"CalcProvizii", {{0, year}, {1, 7}}},
     };
 }
 
 // The operations that only read and serve no report: open to every user of the firm, each with
 // why (a card or catalogue lookup, a setting, a pick list of a document window, a document's own
-// data, a number, a check while entering, the designer's own definitions).
+// data, a number, a check while entering, the designer's own definitions, the session itself).
 std::map<std::string, std::string> OpenReads() {
     return {
+        // The session: login, its state and the server's own figures.
+        {"GetServerVersion", "session"},
+        {"UserInit", "session"},
+        {"FirmaLogin", "session"},
+        {"ExtSessionTime", "session"},
+        {"GetServerTime", "session"},
+        {"GetDayState", "session"},
+        {"StartMenu", "session: the log of the feature opened"},
+        {"RemoteLogMessage", "session: a line of the server log"},
+        {"WriteExtendData", "session: the branch and folder kept for the session"},
+        // Batches: each call in them goes through the dispatch with its own rights.
+        {"ReadBatch", "batch"},
+        {"ReadAheadBatch", "batch"},
+        // Settings and templates.
         {"GetNastrX", "setting"},
+        {"GetASYSAsStringList", "setting"},
+        {"GetLogo", "setting"},
+        {"GetFastReport", "setting: the print template of a feature"},
+        // Client SQL and card tables, under the server's read guard.
+        {"GetSQLResultTb", "client SQL"},
+        {"GetSQLResultFields", "client SQL"},
+        {"GetSQLResultTbP", "client SQL"},
+        {"GetSQLResultFieldsP", "lookup"},
+        {"GetTable", "card"},
+        {"GetTableOverDSP", "card"},
+        {"FreeDSP", "card"},
+        {"RemoteBorrowTable", "card"},
+        {"KartFetch", "card"},
+        {"RemKartArray_OpenKart", "card"},
+        {"RemKartArray_Open_Kart", "card"},
+        {"RemKartArray_CloseKart", "card"},
+        {"RemKartArray_CloseAndFreeKart", "card"},
+        {"RemKartArray_SetIndex", "card"},
+        {"RemKartArray_FindKeyRCDS", "card"},
+        {"SetKartName", "card"},
+        {"CloseKart", "card"},
         {"RemKartArray_FindKey", "lookup"},
         {"RemKartArray_Locate", "lookup"},
         {"NoToName", "lookup"},
         {"RemNoToNameV", "lookup"},
+        {"ANText", "lookup"},
         {"AFind", "lookup"},
+        {"GetPrice_Stoka", "lookup: the price of an article in a document"},
+        // An account's balance or turnover, shown by the document windows while entering.
+        {"SaldS", "lookup"},
+        {"SaldK", "lookup"},
+        {"OborotAN", "lookup"},
+        {"OborotiKymDataZaMesec", "lookup"},
+        {"CalcS", "lookup"},
+        {"CalcSEx", "lookup"},
+        {"InfoForRazchetAccount", "pick list: the open items of a payment"},
+        {"DActiv_GetSaldo", "lookup: an asset's balance in its documents"},
+        // Numbers and checks while entering.
         {"FindNumDocument", "number"},
-        {"GetSQLResultFieldsP", "lookup"},
-        {"TestNalichKolAll", "entry"},
-        {"Rep_DVDArh", "document"},
+        {"ShowFirstFree", "number"},
+        {"ShowFirstFreeNew", "number"},
+        {"ShowFirstFreePartid", "number"},
         {"NextModelNumber", "number"},
+        {"TestNalichKol", "entry"},
+        {"TestNalichKolAll", "entry"},
+        {"CheckStorno", "entry"},
+        {"UserMayUse", "entry"},
         {"FuelWriteOffExists", "entry"},
+        // A document's own data, read by the number the user gives.
+        {"ExtractDocument", "document"},
+        {"FindDoc", "document"},
+        {"Rep_DVDArh", "document"},
+        {"OrderHeaderForCorrection", "document"},
+        {"PurchasePaymentDocuments", "document"},
+        {"PurchasePaymentAccount", "document"},
+        // The print of a posted document: its handler asks the right of the document's type.
+        {"Print_OtsFakt", "print"},
+        {"Print_Iskane_Prodajba", "print"},
+        {"print_Fakt_Metro", "print"},
+        {"Print_ValPKO", "print"},
+        {"Print_ValRKO", "print"},
+        {"PrnVOP_Protokol", "print"},
+        // The rows an editing window opened with its right (OpenDDS, the Intrastat right).
+        {"FetchDDS", "editing"},
+        {"FetchIntraStat", "editing"},
+        // For administrators only, checked by the handler.
+        {"ReadTableForExport", "administrator"},
+        {"StornoPurgeList", "administrator"},
+        // Cards and catalogues.
         {"Prod_ExpenseKindOfGroup", "lookup"},
         {"Prod_LoadRecipe", "card"},
         {"Prod_ExplodeLevel", "catalogue"},
         {"RunningServiceContracts", "card"},
-        {"OrderHeaderForCorrection", "document"},
-        {"PurchasePaymentDocuments", "document"},
-        {"PurchasePaymentAccount", "document"},
-        {"VehicleServiceOverview", "lookup"},
-        {"MaintenanceDue", "lookup"},
+        {"VehicleServiceOverview", "card: the vehicle card's right, checked by the handler"},
         {"GS_LoadReport", "designer"},
         {"GS_LoadOperands", "designer"},
         {"GS_DescribeTerm", "designer"},
-        // Checked by their handlers against their features' rights.
-        {"CollectRevaluationRows", "handler"},
-        {"CollectGroupTransferRows", "handler"},
-        {"SummaryDepreciationPlan", "handler"},
-        {"DepreciationEndingRows", "handler"},
-        {"VehicleAnalysis", "handler"},
-        {"FuelReportRows", "handler"},
-        {"TaxDepreciationPlan", "handler"},
-        {"DepreciationDifferences", "handler"},
-        {"Prod_CostDataRows", "handler"},
-        {"GS_CalcTerm", "handler"},
-        {"GS_CALCSM", "handler"},
-        {"GS_ExpandTerm", "handler"},
-        {"DueServiceContracts", "handler"},
-        {"OrderProductionQuantities", "handler"},
-        {"OborotiR", "unknown caller"},
+    };
+}
+
+// The operations that write (a store, a table, the server, the session's own settings): their
+// handlers check who may write what, outside this sweep. None is marked read-only.
+std::set<std::string> Writes() {
+    return {
+        // The session, the server and the firm's year.
+        "ChangeUserPassword",
+        "RemoteShutdown",
+        "SetDefaultYear",
+        "CreateArchive",
+        "EmptyDataBase",
+        "EndYear",
+        "NatrupDayToArh",
+        "SAVARRet",
+        "SaveUserPlace",
+        "SaveFirmData",
+        // Settings, templates, tables and cards.
+        "SetNastrX",
+        "SetLogo",
+        "Import_GS_Spravka",
+        "Delete_GS_Spravka",
+        "PostFieldsToTable",
+        "UpdateBlobField",
+        "DeleteRemoteTable",
+        "ImportKarts",
+        "CreateNewPartida",
+        "KartApplyUpdates",
+        // Numbers drawn and given back.
+        "GetNumDoc",
+        "GetConsecutiveNumDoc",
+        "GiveBackNumDoc",
+        "NextIntrastatNumber",
+        // Documents, their reversal and the monthly postings.
+        "SOBRA",
+        "MakeStorno",
+        "Osche_MonthInfo",
+        "Obra605",
+        "Zaqvka2Partidi",
+        "DeleteMonthPosting",
+        "SwapMesoGroups",
+        "ReplaceMonthPosting",
+        "ClearMonthPostings",
+        "StornoPurgePair",
+        "RemoveFromTurnovers",
+        "CloseOrderByHand",
+        "DeleteOrders",
+        "ReverseCustomerOrders",
+        "SetSalesNedAndPayment",
+        "SetProformaCurrencyKinds",
+        "ObraDerkuvista",
+        // VAT ledgers and Intrastat.
+        "OpenDDS",
+        "CloseDDS",
+        "ApplyDDS",
+        "ReNumDDS",
+        "BackUpDDS",
+        "RestoreDDS",
+        "RegenerateDDSProd_Euro",
+        "ObediniavaneDDS_NEW",
+        "ImportIncasoDDS",
+        "ReNumOlderDDS",
+        "ChangeOlderDDS",
+        "RemoveOlderStornoPairs",
+        "CompleteVatFromOldPurchases",
+        "ObrabHalvedorne",
+        "TronvelaSeb",
+        "OpenIntraStat",
+        "CloseIntraStat",
+        "GenIntraStat",
+        "ApplyIntraStat",
+        "RecordIntrastatDeclaration",
+        "BuildPackagingDeclaration",
+        "ConvertStatementTable",
+        // Stock and production.
+        "GoKorekciqSmetkaSklad",
+        "GPOPrehv",
+        "RazpredeleieNaDR",
+        "Go_PNVNR",
+        "GoSebestNew",
+        "CopyRecepti",
+        "SaveProductionSettings",
+        "Prod_CalcCosts",
+        "Prod_BuildMonthlyPostingData",
+        "Prod_StageTransferCorrections",
+        "Prod_SemiProductCostCorrection",
+        "Prod_DeleteRecipe",
+        "Prod_GroupValuesIntoNorms",
+        "Prod_TransferWipToNorms",
+        "Prod_SaveAdditionalCostSettings",
+        "Prod_DistributeAdditionalCosts",
+        "Prod_EraseContractLine",
+        // Fixed assets and vehicles.
+        "AssetExclusionsWrite",
+        "AssetRatesWrite",
+        "AssetTaxPlanWrite",
+        "AssetAccessoriesDrop",
+        "AssetTaxDataWrite",
+        "AssetTaxDataDelete",
+        "AssetTaxGroupsWrite",
+        "AssetIncreasesWrite",
+        "ConvertAssetTaxData2003",
+        "SmChangeDAWrite",
+        "BuildAssetBalanceEntries",
+        "GroupIntervalsWrite",
+        "GenerateFuelWriteOff",
+        // Budgets, contracts and land lease.
+        "BudgetAddRow",
+        "BudgetDeleteRow",
+        "BudgetTakeOverYear",
+        "BudgetRecalculate",
+        "ServiceContractWrite",
+        "IssueServiceContractInvoice",
+        "LandLeaseSettingsWrite",
     };
 }
 
@@ -186,6 +378,7 @@ std::map<std::string, std::string> HandlerRefusals() {
         {"SpravkaPoSklad", "Невалиден вид на сортирането!"},
         {"Spravka_Pe4alba_Izdeliq", "Невалидна сметка!"},
         {"Vavedeni_fakturi", "Невалиден вид на справката!"},
+        {"TaxDepreciationPlan", "Не са заредени Данъчни проценти"},
     };
 }
 
@@ -290,20 +483,28 @@ TEST_P(ReportRights, EveryReportOperationNamesItsRights) {
     EXPECT_EQ(guarded, listed);
 }
 
-// Every operation that only reads is either guarded or named above as open, and an open one is
-// registered without rights.
-TEST_P(ReportRights, EveryReadOperationIsGuardedOrOpen) {
+// Every registered operation is guarded, named above as open, or a write; an open one and a
+// write are registered without rights, and no write is marked read-only. A new operation that
+// reads a report's data without rights fails here.
+TEST_P(ReportRights, EveryOperationIsGuardedOpenOrAWrite) {
     const auto reports = ReportCalls();
     const auto open = OpenReads();
+    const auto writes = Writes();
     for (const auto& f : server::TServerMethods1Operations()) {
-        if (!f.ReadOnly || !Registry().Registered(f.Name) || std::string(f.Name) == "ReadBatch")
+        if (!Registry().Registered(f.Name))
             continue;
-        EXPECT_TRUE(reports.count(f.Name) || open.count(f.Name)) << f.Name;
+        EXPECT_EQ(reports.count(f.Name) + open.count(f.Name) + writes.count(f.Name), 1u) << f.Name;
+        if (writes.count(f.Name)) {
+            EXPECT_FALSE(f.ReadOnly) << f.Name;
+        }
     }
     for (const auto& [op, reason] : open) {
         EXPECT_TRUE(Registry().Registered(op)) << op;
         EXPECT_TRUE(Registry().RightsOf(op).empty()) << op;
-        EXPECT_FALSE(reports.count(op)) << op;
+    }
+    for (const auto& op : writes) {
+        EXPECT_TRUE(Registry().Registered(op)) << op;
+        EXPECT_TRUE(Registry().RightsOf(op).empty()) << op;
     }
 }
 
@@ -344,5 +545,17 @@ TEST_P(ReportRights, AdministratorRunsEvery) {
 }
 
 PELVA_BOTH_MODES(ReportRights);
+
+// Rows of one target by their feature numbers: only those, and a number the target lacks refuses
+// the registration.
+TEST(ReportRightsOfRows, OnlyTheNamedRowsOfTheTarget) {
+    const auto rights = server::RightsOfFeatureRows("TInteraktivZaiavka_frm", {3104});
+    ASSERT_EQ(rights.size(), 1u);
+    EXPECT_EQ(rights[0].L1, 3);
+    EXPECT_EQ(rights[0].L2, 310);
+    EXPECT_EQ(rights[0].L3, 3104);
+    EXPECT_EQ(server::RightsOfFeatures({"TInteraktivZaiavka_frm"}).size(), 2u);
+    EXPECT_THROW(server::RightsOfFeatureRows("TInteraktivZaiavka_frm", {3105}), core::Error);
+}
 
 } // namespace report_rights_test

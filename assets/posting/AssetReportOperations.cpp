@@ -178,15 +178,21 @@ void RegisterAssetReportOperations(server::TServerMethods1Registry& registry) {
         &InventarnaKniga, server::RightsOfFeatures({"RunAssetInventoryBookReport"}));
     registry.Register<op::DAOpis>(&DAOpis,
                                   server::RightsOfFeatures({"RunAssetInventoryListReport"}));
-    registry.Register<op::SummaryDepreciationPlan>(&SummaryDepreciationPlan);
-    registry.Register<op::DepreciationEndingRows>(&DepreciationEndingRows);
+    registry.Register<op::SummaryDepreciationPlan>(
+        &SummaryDepreciationPlan,
+        server::RightsOfFeatures({"RunSummaryDepreciationPlan", "RunSummaryDepreciationPlanAlt"}));
+    registry.Register<op::DepreciationEndingRows>(
+        &DepreciationEndingRows, server::RightsOfFeatures({"RunMonthlyDepreciationReport"}));
     registry.Register<op::BuildAssetBalanceEntries>(&BuildAssetBalanceEntries);
     registry.Register<op::DAZaprih_Otpisani>(
         &DAZaprih_Otpisani, server::RightsOfFeatures({"RunAcquiredWrittenOffAssetsReport"}));
     registry.Register<op::DASchetAmortizPlan>(
         &DASchetAmortizPlan, server::RightsOfFeatures({"RunAccountingDepreciationPlanReport"}));
-    registry.Register<op::TaxDepreciationPlan>(&TaxDepreciationPlan);
-    registry.Register<op::DepreciationDifferences>(&DepreciationDifferences);
+    registry.Register<op::TaxDepreciationPlan>(
+        &TaxDepreciationPlan, server::RightsOfFeatureRows("RunTaxDepreciationPlanReport", {383}));
+    registry.Register<op::DepreciationDifferences>(
+        &DepreciationDifferences, server::RightsOfFeatures({"BuildDepreciationDifferences",
+                                                            "GenerateDepreciationDifferences"}));
 }
 
 } // namespace assets

@@ -20,6 +20,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/GuardedWrite.h"
+#include "server/api/OperationRights.h"
 
 namespace assets {
 
@@ -241,7 +242,8 @@ bool ConvertAssetTaxData2003(const server::CallContext&, server::FirmSession& fi
 
 void RegisterDepreciationOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::CalcAmortization>(&CalcAmortization);
+    registry.Register<op::CalcAmortization>(
+        &CalcAmortization, server::RightsOfFeatures({"RunDepreciationProcessing"}));
     registry.Register<op::DActiv_GetSaldo>(&DActiv_GetSaldo);
     registry.Register<op::AssetTaxDataWrite>(&AssetTaxDataWrite);
     registry.Register<op::AssetTaxDataDelete>(&AssetTaxDataDelete);

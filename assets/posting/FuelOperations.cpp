@@ -19,6 +19,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/GuardedWrite.h"
+#include "server/api/OperationRights.h"
 
 namespace assets {
 
@@ -509,7 +510,9 @@ bool GenerateFuelWriteOffOp(const server::CallContext&, server::FirmSession& fir
 
 void RegisterFuelOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::FuelReportRows>(&FuelReportRowsOp);
+    registry.Register<op::FuelReportRows>(
+        &FuelReportRowsOp,
+        server::RightsOfFeatures({"RunFuelReport", "RunFuelReportFixedAccounts"}));
     registry.Register<op::FuelWriteOffExists>(&FuelWriteOffExistsOp);
     registry.Register<op::GenerateFuelWriteOff>(&GenerateFuelWriteOffOp);
 }

@@ -14,6 +14,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/GuardedWrite.h"
+#include "server/api/OperationRights.h"
 
 namespace assets {
 
@@ -85,8 +86,10 @@ bool SmChangeDAWriteOp(const server::CallContext&, server::FirmSession& firm,
 
 void RegisterRevaluationOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::CollectRevaluationRows>(&CollectRevaluationRowsOp);
-    registry.Register<op::CollectGroupTransferRows>(&CollectGroupTransferRowsOp);
+    registry.Register<op::CollectRevaluationRows>(
+        &CollectRevaluationRowsOp, server::RightsOfFeatures({"RunAssetRevaluation"}));
+    registry.Register<op::CollectGroupTransferRows>(
+        &CollectGroupTransferRowsOp, server::RightsOfFeatures({"TfmChangeSmetkiDA"}));
     registry.Register<op::SmChangeDAWrite>(&SmChangeDAWriteOp);
 }
 

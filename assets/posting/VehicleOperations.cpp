@@ -20,6 +20,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/GuardedWrite.h"
+#include "server/api/OperationRights.h"
 
 namespace assets {
 
@@ -255,10 +256,12 @@ void RegisterVehicleOperations(server::TServerMethods1Registry& registry,
                                server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::VehicleServiceOverview>(&VehicleServiceOverview);
-    registry.Register<op::MaintenanceDue>(&MaintenanceDue);
+    registry.Register<op::MaintenanceDue>(&MaintenanceDue,
+                                          server::RightsOfFeatures({"TSptMPS_Podrajka"}));
     registry.Register<op::GroupIntervalsWrite>(&GroupIntervalsWrite);
     registry.Register<op::NextModelNumber>(&NextModelNumber);
-    registry.Register<op::VehicleAnalysis>(&VehicleAnalysisOp);
+    registry.Register<op::VehicleAnalysis>(&VehicleAnalysisOp,
+                                           server::RightsOfFeatures({"TInteraktivMPS_Kart_frm"}));
     RegisterFuelOperations(registry);
     RegisterVehicleProtocolType();
     writes.Allow({{"DBKart", "TR_KART_MPS", 4, 910, 9101},

@@ -280,7 +280,7 @@ TEST_P(RevaluationStranger, IsRefusedTheCollection) {
     std::unique_ptr<data::MemTable> table;
     std::string why;
     EXPECT_FALSE(LoadRevaluationRows(2024, table, why));
-    EXPECT_NE(why.find("Нямате права за тази операция!"), std::string::npos) << why;
+    EXPECT_NE(why.find("Нямате право на „Преоценка на ДА“ (2/894/895)"), std::string::npos) << why;
 }
 
 PELVA_BOTH_MODES(RevaluationStranger);

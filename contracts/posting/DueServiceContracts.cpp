@@ -15,6 +15,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace contracts {
@@ -198,7 +199,8 @@ bool DueServiceContracts(const server::CallContext&, server::FirmSession& firm,
 
 void RegisterDueServiceContracts(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::DueServiceContracts>(&DueServiceContracts);
+    registry.Register<op::DueServiceContracts>(&DueServiceContracts,
+                                               server::RightsOfFeatures({"TUslDog_Spravka"}));
 }
 
 } // namespace contracts

@@ -19,6 +19,7 @@
 #include "platform/data/StoreErrors.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace designer {
 
@@ -242,10 +243,13 @@ bool GS_ExpandTerm(const server::CallContext&, server::FirmSession& firm, const 
 
 void RegisterAccountTermOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::GS_CalcTerm>(&GS_CalcTerm);
-    registry.Register<op::GS_CALCSM>(&GS_CALCSM);
+    registry.Register<op::GS_CalcTerm>(
+        &GS_CalcTerm, server::RightsOfFeatures({"OpenReportViewer", "OpenContractReportViewer"}));
+    registry.Register<op::GS_CALCSM>(
+        &GS_CALCSM, server::RightsOfFeatures({"OpenReportViewer", "OpenContractReportViewer"}));
     registry.Register<op::GS_DescribeTerm>(&GS_DescribeTerm);
-    registry.Register<op::GS_ExpandTerm>(&GS_ExpandTerm);
+    registry.Register<op::GS_ExpandTerm>(
+        &GS_ExpandTerm, server::RightsOfFeatures({"OpenReportViewer", "OpenContractReportViewer"}));
 }
 
 } // namespace designer

@@ -16,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -123,7 +124,8 @@ bool ExportDocumentRange(const server::CallContext& ctx, server::FirmSession& fi
 } // namespace
 
 void RegisterDocumentRangeExport(server::TServerMethods1Registry& registry) {
-    registry.Register<server::TServerMethods1Ops::ExportDocumentRange>(&ExportDocumentRange);
+    registry.Register<server::TServerMethods1Ops::ExportDocumentRange>(
+        &ExportDocumentRange, server::RightsOfFeatures({"ExportDocumentsByNumberRange"}));
 }
 
 } // namespace ledger

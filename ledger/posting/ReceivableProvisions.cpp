@@ -16,6 +16,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace ledger {
 
@@ -342,7 +343,8 @@ std::int32_t CalcProvizii(const server::CallContext& /*ctx*/, server::FirmSessio
 void RegisterProvisionOperations(server::TServerMethods1Registry& registry,
                                  server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::CalcProvizii>(&CalcProvizii);
+    registry.Register<op::CalcProvizii>(&CalcProvizii,
+                                        server::RightsOfFeatures({"ShowReceivablesProvisioning"}));
     writes.Allow({
         {"DBSys", "Proviz_1", 6, 67, 700},
         {"DBSys", "Proviz_2", 6, 67, 700},

@@ -77,7 +77,7 @@ bool GlavnaKniga(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 
 void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::OborotiR>(&OborotiR);
+    registry.Register<op::OborotiR>(&OborotiR, server::RightsOfFeatures({"AskLedgerReportKind"}));
     registry.Register<op::Rep833>(
         &Rep833, server::RightsOfFeatures(
                      {"AskTurnoverSheet", "AskTurnoverSheetByGroups", "AskTurnoverSheetForPeriod",

@@ -15,6 +15,7 @@
 #include "production/posting/StageTransferCorrections.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace production {
 
@@ -170,7 +171,8 @@ bool Prod_SemiProductCostCorrection(const server::CallContext& ctx, server::Firm
 void RegisterCostPriceRunOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GoSebestNew>(&GoSebestNew);
-    registry.Register<op::Prod_CostDataRows>(&Prod_CostDataRows);
+    registry.Register<op::Prod_CostDataRows>(
+        &Prod_CostDataRows, server::RightsOfFeatures({"RunProductCostCalculation"}));
     registry.Register<op::Prod_StageTransferCorrections>(&Prod_StageTransferCorrections);
     registry.Register<op::Prod_SemiProductCostCorrection>(&Prod_SemiProductCostCorrection);
 }

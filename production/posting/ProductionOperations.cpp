@@ -36,6 +36,7 @@
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace production {
 
@@ -343,7 +344,8 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Go_PNVNR>(&Go_PNVNR);
     registry.Register<op::Osche_MonthInfo>(&Osche_MonthInfo);
     registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
-    registry.Register<op::StartCSR>(&StartCSR);
+    registry.Register<op::StartCSR>(&StartCSR,
+                                    server::RightsOfFeatures({"RunCostPriceCalculationReport"}));
     RegisterCostPriceRunOperations(registry);
     RegisterRecipeOperations(registry);
     RegisterPlanOperations(registry);

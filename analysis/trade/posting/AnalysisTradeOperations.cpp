@@ -336,7 +336,8 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::IntrktvZaqvka_Nali4nost>(
         &IntrktvZaqvka_Nali4nost, server::RightsOfFeatures({"TInteraktivZaiavka_frm"}));
     registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);
-    registry.Register<op::OrderProductionQuantities>(&OrderProductionQuantities);
+    registry.Register<op::OrderProductionQuantities>(
+        &OrderProductionQuantities, server::RightsOfFeatureRows("TInteraktivZaiavka_frm", {3104}));
     registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(
         &Popylvane_Tabl_IntrktvZadyl, server::RightsOfFeatures({"TInteraktivZadal_frm"}));
     registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal,

@@ -278,7 +278,10 @@ TEST_P(OrdersAnalysisWindow, ProductionQuantitiesAreRefusedToAUserWithoutTheRigh
     Request(*f, 0);
     ASSERT_TRUE(f->Level().Locate("NDoc", {data::Value(std::string("15"))}));
     driver_.ClickMenu(f->N3);
-    EXPECT_EQ(driver_.LastMessage(), "Нямате право да преглеждате заявките!");
+    EXPECT_NE(
+        driver_.LastMessage().find("Нямате право на „Анализ на заявките от клиенти“ (3/310/3104)"),
+        std::string::npos)
+        << driver_.LastMessage();
     TSetVuvProizv_Frm* w = ProductionWindow();
     EXPECT_TRUE(!w || !w->Visible());
 }

@@ -25,6 +25,7 @@
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/OperationRights.h"
 
 namespace trade {
 
@@ -338,7 +339,8 @@ namespace trade {
 
 void RegisterAjurExportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::Export_Ajur>(&Export_Ajur);
+    registry.Register<op::Export_Ajur>(&Export_Ajur,
+                                       server::RightsOfFeatures({"ExportSalesToAjurText"}));
 }
 
 } // namespace trade
