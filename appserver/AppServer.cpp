@@ -740,7 +740,8 @@ void AppServer::LogDescriptors(bool always) {
                     std::to_string(CurrentDescriptorLimit().Soft) + "; сесии " +
                     std::to_string(sessions_.Count()) + "; връзки към фирмите: отворени " +
                     std::to_string(firms_->OpenConnections()) + ", до " + std::to_string(bound) +
-                    (options_.FirmConnections > 0 ? " (FirmConnections)" : "") + ".");
+                    (options_.FirmConnections > 0 ? " (FirmConnections)" : "") +
+                    ", заети от заявки " + std::to_string(firms_->HeldConnections()) + ".");
 }
 
 server::CallContext AppServer::ContextFor(const Session& s) {
@@ -788,27 +789,39 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
                                        std::to_string(options_.StatementSeconds) +
                                        " s или по искане на работното място");
     };
-    CallSession firm(*this, ctx);
-    try {
-        auto out = server::DispatchCall(methods_.get(), update_.get(), ctx, firm, className,
-                                        operation, args);
-        if (limits.Stopped())
-            stopped();
-        return out;
-    } catch (const server::NotImplementedError&) {
-        throw;
-    } catch (const std::exception& e) {
-        if (limits.Stopped()) {
-            stopped();
-            throw core::Error("Операцията " + operation +
-                              " е прекратена: изтече времето за изпълнение");
+    std::vector<net::WireValue> out;
+    {
+        CallSession firm(*this, ctx);
+        try {
+            out = server::DispatchCall(methods_.get(), update_.get(), ctx, firm, className,
+                                       operation, args);
+            if (limits.Stopped())
+                stopped();
+        } catch (const server::NotImplementedError&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (limits.Stopped()) {
+                stopped();
+                throw core::Error("Операцията " + operation +
+                                  " е прекратена: изтече времето за изпълнение");
+            }
+            log_->Write("CallError",
+                        s->Identity + " " + className + "." + operation + ": " + e.what());
+            // The store's own text stays in the log; the user is told the cause and what to do.
+            if (auto message = data::StoreErrorMessage(e))
+                throw core::Error(std::move(*message));
+            throw;
         }
+    }
+    // The firm's connection is back in its pool: the parts still on their way to a caller that
+    // reads slowly (or not at all) hold none of it, only the call's turn and memory.
+    try {
+        net::AwaitCallParts();
+    } catch (const std::exception& e) {
         log_->Write("CallError", s->Identity + " " + className + "." + operation + ": " + e.what());
-        // The store's own text stays in the log; the user is told the cause and what to do.
-        if (auto message = data::StoreErrorMessage(e))
-            throw core::Error(std::move(*message));
         throw;
     }
+    return out;
 }
 
 std::shared_ptr<server::SessionState> AppServer::StateOf(const std::string& token) {
