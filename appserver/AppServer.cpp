@@ -39,6 +39,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/StoreErrors.h"
 #include "platform/net/CallControl.h"
@@ -400,7 +401,7 @@ void AppServer::CreateFirstStart(OpenResult& result) {
 
 void AppServer::PrepareFirm(const FirmRecord& firm) {
     const std::string name = "Фирма " + std::to_string(firm.Id);
-    std::string failure;
+    std::string failure, told; // the technical text for the log, and what a user is told
     try {
         admin::FirmSeed seed;
         seed.FirmName = firm.Name;
@@ -418,14 +419,17 @@ void AppServer::PrepareFirm(const FirmRecord& firm) {
                                       std::to_string(r.Settings));
     } catch (const std::exception& e) {
         failure = e.what();
+        told = data::UserErrorText(e);
     }
     // The tables and columns of the migrations, also after a failure: it names what is wrong.
     std::vector<std::string> mismatches;
     try {
         mismatches = FirmSchemaMismatches(*firms_->Open(firm.Id));
     } catch (const std::exception& e) {
-        if (failure.empty())
+        if (failure.empty()) {
             failure = e.what();
+            told = data::UserErrorText(e);
+        }
     }
     std::lock_guard<std::mutex> lock(closedMutex_);
     if (failure.empty() && mismatches.empty()) {
@@ -437,7 +441,7 @@ void AppServer::PrepareFirm(const FirmRecord& firm) {
         why = "Фирмата е затворена: данните ѝ не съответстват на версията на сървъра (" +
               MismatchText(mismatches, 5) + ").";
     else
-        why = "Фирмата е затворена: данните ѝ не могат да бъдат подготвени (" + failure + ").";
+        why = "Фирмата е затворена: данните ѝ не могат да бъдат подготвени (" + told + ").";
     closedFirms_[firm.Id] = why;
     log_->Write("FirmClosed", name + " (" + firm.Name + "): " + why);
     for (const auto& m : mismatches)
@@ -810,6 +814,11 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
             // The store's own text stays in the log; the user is told the cause and what to do.
             if (auto message = data::StoreErrorMessage(e))
                 throw core::Error(std::move(*message));
+            if (dynamic_cast<const data::DatabaseError*>(&e))
+                throw core::Error("Операцията " + operation +
+                                  " не е изпълнена: базата данни на сървъра отказа заявката. "
+                                  "Подробностите са в дневника на сървъра; обърнете се към "
+                                  "администратора на сървъра.");
             throw;
         }
     }

@@ -2,16 +2,21 @@
 // one session starts 700 calls at once whose replies come in parts (the card file of 100,000
 // materials, KartFetch) and reads none of them past the first; meanwhile other users log in,
 // one every half second, and each makes one call. After a while (70 s unless given: longer than
-// a part may wait) the session reads again. Printed: what became of the 700 calls, the others'
-// login times and any refusal, the threads, descriptors and peak memory of the program.
+// a part may wait) the session reads again. The firms get as many connections as the session
+// runs calls at once (FirmConnections=4 unless given; 0: as the server sizes them): a call that
+// held its connection while its caller reads nothing would leave none to the others, whose
+// calls would be refused as overloaded. Printed: what became of the 700 calls, the others'
+// login and call times and any refusal, the threads, descriptors and peak memory of the program.
 //
-// Arguments: [--calls N] (700) [--hold-seconds S] (70) [--descriptors D] (1024).
+// Arguments: [--calls N] (700) [--hold-seconds S] (70) [--descriptors D] (1024)
+// [--firm-connections C] (4).
 // PELVA_BENCH_SERVER in the environment runs another build of pelva-server instead.
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -109,6 +114,7 @@ void GreedyCall(Client& c, Gate& gate, Tally& tally) {
 
 struct Probes {
     std::vector<double> logins;
+    std::vector<double> calls; // a read of the firm's settings after the login
     Tally failures;
 };
 
@@ -117,23 +123,25 @@ void Probe(int port, int user, Probes& p, std::mutex& mu) {
     try {
         auto c = Login(port, user, 6000 + user, kPassword, 60000);
         const double s = Seconds(t0);
+        const auto t1 = Clock::now();
         c->app->GetNastrX(1, 1, 1, 1);
+        const double call = Seconds(t1);
         c->rpc.Close();
         std::lock_guard lock(mu);
         p.logins.push_back(s);
+        p.calls.push_back(call);
     } catch (const std::exception& e) {
         p.failures.Add(e.what());
     }
 }
 
-void PrintLogins(std::vector<double> t) {
+void PrintTimes(const char* what, std::vector<double> t) {
     std::sort(t.begin(), t.end());
     if (t.empty()) {
-        std::printf("  no other user logged in\n");
+        std::printf("  no other user's %s\n", what);
         return;
     }
-    std::printf("  other users logged in: %zu, login median %.3f s, p99 %.3f s, the slowest "
-                "%.3f s\n",
+    std::printf("  other users' %s: %zu, median %.3f s, p99 %.3f s, the slowest %.3f s\n", what,
                 t.size(), t[t.size() / 2],
                 t[std::min(t.size() - 1, static_cast<std::size_t>(0.99 * t.size()))], t.back());
 }
@@ -144,10 +152,15 @@ int main(int argc, char** argv) {
     const int calls = static_cast<int>(NumberArgument(argc, argv, "calls", 700));
     const int hold = static_cast<int>(NumberArgument(argc, argv, "hold-seconds", 70));
     const auto descriptors = static_cast<rlim_t>(NumberArgument(argc, argv, "descriptors", 1024));
+    const long connections = NumberArgument(argc, argv, "firm-connections", 4);
     const std::string dir = BenchFolder("server-parts");
     DataFolder folder{kPassword, UserRange(kGreedyUser, 1 + kOthers)};
     folder.Rows = kMaterials;
     PrepareDataFolder(dir, folder);
+    if (connections > 0)
+        std::ofstream(dir + "/pelva-server.ini") << "FirmConnections=" << connections << "\r\n";
+    std::printf("  firm connections: %s\n",
+                connections > 0 ? std::to_string(connections).c_str() : "as the server sizes them");
     const int port = FreePort();
     const pid_t pid = StartLimitedServer(dir, port, kPassword, descriptors);
     if (pid < 0)
@@ -184,7 +197,8 @@ int main(int argc, char** argv) {
     std::printf("  while the session read nothing: %d of its calls had a part; the server held at "
                 "most %ld threads and %d descriptors\n",
                 gate.Waiting(), mostThreads, most);
-    PrintLogins(probes.logins);
+    PrintTimes("logins", probes.logins);
+    PrintTimes("calls after their login", probes.calls);
     std::printf("  other users refused:\n");
     probes.failures.Print();
     gate.Open();
