@@ -812,13 +812,8 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
             log_->Write("CallError",
                         s->Identity + " " + className + "." + operation + ": " + e.what());
             // The store's own text stays in the log; the user is told the cause and what to do.
-            if (auto message = data::StoreErrorMessage(e))
-                throw core::Error(std::move(*message));
             if (dynamic_cast<const data::DatabaseError*>(&e))
-                throw core::Error("Операцията " + operation +
-                                  " не е изпълнена: базата данни на сървъра отказа заявката. "
-                                  "Подробностите са в дневника на сървъра; обърнете се към "
-                                  "администратора на сървъра.");
+                throw core::Error(data::UserErrorText(e));
             throw;
         }
     }

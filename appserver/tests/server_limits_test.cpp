@@ -251,7 +251,7 @@ TEST_P(LimitsWithOptions, AStoresRefusalWithoutACauseOfItsOwnIsToldInWords) {
         ADD_FAILURE() << "stored";
     } catch (const std::exception& e) {
         const std::string text = e.what();
-        EXPECT_NE(text.find("Операцията SetNastrX не е изпълнена: базата данни на сървъра"),
+        EXPECT_NE(text.find("Операцията не е изпълнена: базата данни на сървъра отказа"),
                   std::string::npos)
             << text;
         for (const char* s : {"SQL", "string or blob", "INSERT", "DBSys"})
