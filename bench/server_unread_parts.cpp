@@ -114,11 +114,12 @@ void GreedyCall(Client& c, Gate& gate, Tally& tally) {
 
 struct Probes {
     std::vector<double> logins;
-    std::vector<double> calls; // a read of the firm's settings after the login
+    std::vector<std::pair<double, double>> slowest; // a login's time and when it started
+    std::vector<double> calls;                      // a read of the firm's settings after the login
     Tally failures;
 };
 
-void Probe(int port, int user, Probes& p, std::mutex& mu) {
+void Probe(int port, int user, Probes& p, std::mutex& mu, Clock::time_point start) {
     const auto t0 = Clock::now();
     try {
         auto c = Login(port, user, 6000 + user, kPassword, 60000);
@@ -130,6 +131,10 @@ void Probe(int port, int user, Probes& p, std::mutex& mu) {
         std::lock_guard lock(mu);
         p.logins.push_back(s);
         p.calls.push_back(call);
+        p.slowest.emplace_back(s, std::chrono::duration<double>(t0 - start).count());
+        std::sort(p.slowest.rbegin(), p.slowest.rend());
+        if (p.slowest.size() > 3)
+            p.slowest.pop_back();
     } catch (const std::exception& e) {
         p.failures.Add(e.what());
     }
@@ -187,7 +192,7 @@ int main(int argc, char** argv) {
     int most = 0;
     long mostThreads = 0;
     for (int k = 0; Seconds(t0) < hold; ++k) {
-        probing.emplace_back([&, k] { Probe(port, kFirstOther + k % kOthers, probes, mu); });
+        probing.emplace_back([&, k] { Probe(port, kFirstOther + k % kOthers, probes, mu, t0); });
         most = std::max(most, Descriptors(pid));
         mostThreads = std::max(mostThreads, Threads(pid));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -198,6 +203,8 @@ int main(int argc, char** argv) {
                 "most %ld threads and %d descriptors\n",
                 gate.Waiting(), mostThreads, most);
     PrintTimes("logins", probes.logins);
+    for (const auto& [took, at] : probes.slowest)
+        std::printf("    a login of %.3f s, started %.1f s after the session's calls\n", took, at);
     PrintTimes("calls after their login", probes.calls);
     std::printf("  other users refused:\n");
     probes.failures.Print();
