@@ -39,6 +39,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/StoreErrors.h"
 #include "platform/net/CallControl.h"
@@ -400,7 +401,7 @@ void AppServer::CreateFirstStart(OpenResult& result) {
 
 void AppServer::PrepareFirm(const FirmRecord& firm) {
     const std::string name = "Фирма " + std::to_string(firm.Id);
-    std::string failure;
+    std::string failure, told; // the technical text for the log, and what a user is told
     try {
         admin::FirmSeed seed;
         seed.FirmName = firm.Name;
@@ -418,14 +419,17 @@ void AppServer::PrepareFirm(const FirmRecord& firm) {
                                       std::to_string(r.Settings));
     } catch (const std::exception& e) {
         failure = e.what();
+        told = data::UserErrorText(e);
     }
     // The tables and columns of the migrations, also after a failure: it names what is wrong.
     std::vector<std::string> mismatches;
     try {
         mismatches = FirmSchemaMismatches(*firms_->Open(firm.Id));
     } catch (const std::exception& e) {
-        if (failure.empty())
+        if (failure.empty()) {
             failure = e.what();
+            told = data::UserErrorText(e);
+        }
     }
     std::lock_guard<std::mutex> lock(closedMutex_);
     if (failure.empty() && mismatches.empty()) {
@@ -437,7 +441,7 @@ void AppServer::PrepareFirm(const FirmRecord& firm) {
         why = "Фирмата е затворена: данните ѝ не съответстват на версията на сървъра (" +
               MismatchText(mismatches, 5) + ").";
     else
-        why = "Фирмата е затворена: данните ѝ не могат да бъдат подготвени (" + failure + ").";
+        why = "Фирмата е затворена: данните ѝ не могат да бъдат подготвени (" + told + ").";
     closedFirms_[firm.Id] = why;
     log_->Write("FirmClosed", name + " (" + firm.Name + "): " + why);
     for (const auto& m : mismatches)
@@ -740,7 +744,8 @@ void AppServer::LogDescriptors(bool always) {
                     std::to_string(CurrentDescriptorLimit().Soft) + "; сесии " +
                     std::to_string(sessions_.Count()) + "; връзки към фирмите: отворени " +
                     std::to_string(firms_->OpenConnections()) + ", до " + std::to_string(bound) +
-                    (options_.FirmConnections > 0 ? " (FirmConnections)" : "") + ".");
+                    (options_.FirmConnections > 0 ? " (FirmConnections)" : "") +
+                    ", заети от заявки " + std::to_string(firms_->HeldConnections()) + ".");
 }
 
 server::CallContext AppServer::ContextFor(const Session& s) {
@@ -788,27 +793,39 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
                                        std::to_string(options_.StatementSeconds) +
                                        " s или по искане на работното място");
     };
-    CallSession firm(*this, ctx);
-    try {
-        auto out = server::DispatchCall(methods_.get(), update_.get(), ctx, firm, className,
-                                        operation, args);
-        if (limits.Stopped())
-            stopped();
-        return out;
-    } catch (const server::NotImplementedError&) {
-        throw;
-    } catch (const std::exception& e) {
-        if (limits.Stopped()) {
-            stopped();
-            throw core::Error("Операцията " + operation +
-                              " е прекратена: изтече времето за изпълнение");
+    std::vector<net::WireValue> out;
+    {
+        CallSession firm(*this, ctx);
+        try {
+            out = server::DispatchCall(methods_.get(), update_.get(), ctx, firm, className,
+                                       operation, args);
+            if (limits.Stopped())
+                stopped();
+        } catch (const server::NotImplementedError&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (limits.Stopped()) {
+                stopped();
+                throw core::Error("Операцията " + operation +
+                                  " е прекратена: изтече времето за изпълнение");
+            }
+            log_->Write("CallError",
+                        s->Identity + " " + className + "." + operation + ": " + e.what());
+            // The store's own text stays in the log; the user is told the cause and what to do.
+            if (dynamic_cast<const data::DatabaseError*>(&e))
+                throw core::Error(data::UserErrorText(e));
+            throw;
         }
+    }
+    // The firm's connection is back in its pool: the parts still on their way to a caller that
+    // reads slowly (or not at all) hold none of it, only the call's turn and memory.
+    try {
+        net::AwaitCallParts();
+    } catch (const std::exception& e) {
         log_->Write("CallError", s->Identity + " " + className + "." + operation + ": " + e.what());
-        // The store's own text stays in the log; the user is told the cause and what to do.
-        if (auto message = data::StoreErrorMessage(e))
-            throw core::Error(std::move(*message));
         throw;
     }
+    return out;
 }
 
 std::shared_ptr<server::SessionState> AppServer::StateOf(const std::string& token) {

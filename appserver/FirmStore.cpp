@@ -44,6 +44,8 @@ struct ConnectionSlot::Budget {
     std::uint64_t Generation = 0; // moves on whenever a place or a free connection may be there
     int Open = 0;
     int Limit = 0;
+    // Connections that calls hold now: borrowed for a call, or the writer while one writes.
+    std::atomic<int> Held{0};
     std::chrono::milliseconds Wait{15000};
     // Closes a free connection of any firm; false when there is none. Set by the store.
     std::function<bool()> CloseAFreeOne;
@@ -347,7 +349,10 @@ struct FirmHandle::Pool {
 
 FirmHandle::FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session,
                        ConnectionSlot slot)
-    : pool_(std::move(pool)), session_(std::move(session)), slot_(std::move(slot)) {}
+    : pool_(std::move(pool)), session_(std::move(session)), slot_(std::move(slot)) {
+    if (session_ && pool_)
+        ++pool_->Budget->Held;
+}
 
 FirmHandle::FirmHandle(FirmHandle&& o) noexcept
     : pool_(std::move(o.pool_)), session_(std::move(o.session_)), slot_(std::move(o.slot_)) {}
@@ -363,6 +368,8 @@ FirmHandle& FirmHandle::operator=(FirmHandle&& o) noexcept {
 }
 
 FirmHandle::operator std::unique_ptr<data::Session>() && {
+    if (session_ && pool_)
+        --pool_->Budget->Held;
     pool_.reset();
     slot_ = ConnectionSlot(); // no longer the pools' to count
     return std::move(session_);
@@ -373,8 +380,10 @@ FirmHandle::~FirmHandle() {
 }
 
 void FirmHandle::GiveBack() {
-    if (session_ && pool_)
+    if (session_ && pool_) {
+        --pool_->Budget->Held;
         pool_->Return(Pool::Entry{std::move(session_), std::move(slot_)});
+    }
     session_.reset();
     slot_ = ConnectionSlot();
     pool_.reset();
@@ -393,8 +402,10 @@ FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool, bool shareCommit)
     // A group whose transaction SQLite ended on an error cannot take more saves.
     if (!shareCommit || (pool_->Group && !db.InTransaction()))
         pool_->EndGroup();
-    if (!shareCommit)
+    if (!shareCommit) {
+        ++pool_->Budget->Held;
         return;
+    }
     if (!pool_->Group) {
         pool_->Group = std::make_unique<data::Transaction>(db, data::Transaction::Mode::Immediate);
         ++pool_->GroupId;
@@ -402,6 +413,7 @@ FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool, bool shareCommit)
     }
     ++pool_->GroupMembers;
     group_ = pool_->GroupId;
+    ++pool_->Budget->Held;
 }
 
 void FirmWriter::HandOnOrEnd() {
@@ -438,6 +450,7 @@ void FirmWriter::Commit() {
 }
 
 FirmWriter::~FirmWriter() {
+    --pool_->Budget->Held;
     if (group_ != 0 && !ended_) {
         // The holder's work failed before Commit; its part of the group was undone with it.
         ended_ = true;
@@ -559,6 +572,10 @@ int FirmStore::OpenedConnections() const {
 int FirmStore::OpenConnections() const {
     std::lock_guard<std::mutex> lock(budget_->M);
     return budget_->Open;
+}
+
+int FirmStore::HeldConnections() const {
+    return budget_->Held.load();
 }
 
 void FirmStore::CloseIdle() {

@@ -132,6 +132,8 @@ public:
     int OpenedConnections() const;
     // Connections open now (all firms, borrowed or free).
     int OpenConnections() const;
+    // Connections that calls hold now (all firms): borrowed ones, and writers while they write.
+    int HeldConnections() const;
     // Closes the free connections and the writer connection of every firm.
     void CloseIdle();
 

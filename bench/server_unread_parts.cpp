@@ -2,16 +2,21 @@
 // one session starts 700 calls at once whose replies come in parts (the card file of 100,000
 // materials, KartFetch) and reads none of them past the first; meanwhile other users log in,
 // one every half second, and each makes one call. After a while (70 s unless given: longer than
-// a part may wait) the session reads again. Printed: what became of the 700 calls, the others'
-// login times and any refusal, the threads, descriptors and peak memory of the program.
+// a part may wait) the session reads again. The firms get as many connections as the session
+// runs calls at once (FirmConnections=4 unless given; 0: as the server sizes them): a call that
+// held its connection while its caller reads nothing would leave none to the others, whose
+// calls would be refused as overloaded. Printed: what became of the 700 calls, the others'
+// login and call times and any refusal, the threads, descriptors and peak memory of the program.
 //
-// Arguments: [--calls N] (700) [--hold-seconds S] (70) [--descriptors D] (1024).
+// Arguments: [--calls N] (700) [--hold-seconds S] (70) [--descriptors D] (1024)
+// [--firm-connections C] (4).
 // PELVA_BENCH_SERVER in the environment runs another build of pelva-server instead.
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -109,31 +114,39 @@ void GreedyCall(Client& c, Gate& gate, Tally& tally) {
 
 struct Probes {
     std::vector<double> logins;
+    std::vector<std::pair<double, double>> slowest; // a login's time and when it started
+    std::vector<double> calls;                      // a read of the firm's settings after the login
     Tally failures;
 };
 
-void Probe(int port, int user, Probes& p, std::mutex& mu) {
+void Probe(int port, int user, Probes& p, std::mutex& mu, Clock::time_point start) {
     const auto t0 = Clock::now();
     try {
         auto c = Login(port, user, 6000 + user, kPassword, 60000);
         const double s = Seconds(t0);
+        const auto t1 = Clock::now();
         c->app->GetNastrX(1, 1, 1, 1);
+        const double call = Seconds(t1);
         c->rpc.Close();
         std::lock_guard lock(mu);
         p.logins.push_back(s);
+        p.calls.push_back(call);
+        p.slowest.emplace_back(s, std::chrono::duration<double>(t0 - start).count());
+        std::sort(p.slowest.rbegin(), p.slowest.rend());
+        if (p.slowest.size() > 3)
+            p.slowest.pop_back();
     } catch (const std::exception& e) {
         p.failures.Add(e.what());
     }
 }
 
-void PrintLogins(std::vector<double> t) {
+void PrintTimes(const char* what, std::vector<double> t) {
     std::sort(t.begin(), t.end());
     if (t.empty()) {
-        std::printf("  no other user logged in\n");
+        std::printf("  no other user's %s\n", what);
         return;
     }
-    std::printf("  other users logged in: %zu, login median %.3f s, p99 %.3f s, the slowest "
-                "%.3f s\n",
+    std::printf("  other users' %s: %zu, median %.3f s, p99 %.3f s, the slowest %.3f s\n", what,
                 t.size(), t[t.size() / 2],
                 t[std::min(t.size() - 1, static_cast<std::size_t>(0.99 * t.size()))], t.back());
 }
@@ -144,10 +157,15 @@ int main(int argc, char** argv) {
     const int calls = static_cast<int>(NumberArgument(argc, argv, "calls", 700));
     const int hold = static_cast<int>(NumberArgument(argc, argv, "hold-seconds", 70));
     const auto descriptors = static_cast<rlim_t>(NumberArgument(argc, argv, "descriptors", 1024));
+    const long connections = NumberArgument(argc, argv, "firm-connections", 4);
     const std::string dir = BenchFolder("server-parts");
     DataFolder folder{kPassword, UserRange(kGreedyUser, 1 + kOthers)};
     folder.Rows = kMaterials;
     PrepareDataFolder(dir, folder);
+    if (connections > 0)
+        std::ofstream(dir + "/pelva-server.ini") << "FirmConnections=" << connections << "\r\n";
+    std::printf("  firm connections: %s\n",
+                connections > 0 ? std::to_string(connections).c_str() : "as the server sizes them");
     const int port = FreePort();
     const pid_t pid = StartLimitedServer(dir, port, kPassword, descriptors);
     if (pid < 0)
@@ -174,7 +192,7 @@ int main(int argc, char** argv) {
     int most = 0;
     long mostThreads = 0;
     for (int k = 0; Seconds(t0) < hold; ++k) {
-        probing.emplace_back([&, k] { Probe(port, kFirstOther + k % kOthers, probes, mu); });
+        probing.emplace_back([&, k] { Probe(port, kFirstOther + k % kOthers, probes, mu, t0); });
         most = std::max(most, Descriptors(pid));
         mostThreads = std::max(mostThreads, Threads(pid));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -184,7 +202,10 @@ int main(int argc, char** argv) {
     std::printf("  while the session read nothing: %d of its calls had a part; the server held at "
                 "most %ld threads and %d descriptors\n",
                 gate.Waiting(), mostThreads, most);
-    PrintLogins(probes.logins);
+    PrintTimes("logins", probes.logins);
+    for (const auto& [took, at] : probes.slowest)
+        std::printf("    a login of %.3f s, started %.1f s after the session's calls\n", took, at);
+    PrintTimes("calls after their login", probes.calls);
     std::printf("  other users refused:\n");
     probes.failures.Print();
     gate.Open();

@@ -241,6 +241,26 @@ TEST_P(LimitsWithOptions, AResultTakenInPartsIsChargedAsAWholeOne) {
     EXPECT_GT(received, 0u);
 }
 
+// A store's refusal that names no cause the user can act on (here a value beyond the store's own
+// length limit) reaches the workstation in words, never as SQLite's text or the statement; those
+// stay in the server's log.
+TEST_P(LimitsWithOptions, AStoresRefusalWithoutACauseOfItsOwnIsToldInWords) {
+    Start([](ServerOptions& o) { o.MaxValueBytes = 1000; });
+    try {
+        ws_->Proxy().SetNastrX(1, 2, 3, 4, std::string(5000, 'x'));
+        ADD_FAILURE() << "stored";
+    } catch (const std::exception& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Операцията не е изпълнена: базата данни на сървъра отказа"),
+                  std::string::npos)
+            << text;
+        for (const char* s : {"SQL", "string or blob", "INSERT", "DBSys"})
+            EXPECT_EQ(text.find(s), std::string::npos) << text;
+    }
+    EXPECT_NE(LogText(*server_).find("string or blob too big"), std::string::npos);
+    EXPECT_EQ(ws_->Proxy().GetNastrX(1, 2, 3, 4), "");
+}
+
 // The firm connections are bounded (by the descriptor limit unless set): a call that finds none
 // free within the wait is told the server is overloaded, and the next one is served once a
 // connection is given back.

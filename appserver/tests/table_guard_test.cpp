@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -331,6 +332,32 @@ TEST_F(TableGuardTest, AFirmWhoseSettingsLackAColumnIsClosedAndTheOthersWork) {
     EXPECT_NE(out.find("firms/1/DBSys.db: цял"), std::string::npos) << out;
     EXPECT_NE(out.find("firms/1/Commits.db: цял"), std::string::npos) << out;
     EXPECT_NE(out.find("firms/2/DBKart.db: цял"), std::string::npos) << out;
+}
+
+// A firm whose file the store cannot read is closed, and the workstation is told the cause in
+// words; the store's own text is in the log only.
+TEST_F(TableGuardTest, AFirmWithADamagedFileIsClosedWithItsCauseInWords) {
+    server_->Store().AddFirm({kSecondFirm, "Втора фирма ООД", false});
+    server_->Store().AddFirmUser(kSecondFirm, kAdminUserId);
+    server_->Firms().Prepare(kSecondFirm,
+                             {"Втора фирма ООД", {{kAdminUserId, kAdminName, "", true}}});
+    server_.reset();
+    const std::string file = options_.DataDir + "/firms/2/DBKart.db";
+    for (const char* tail : {"", "-wal", "-shm"})
+        std::filesystem::remove(file + tail);
+    std::ofstream(file, std::ios::binary) << std::string(8192, 'x');
+
+    Start();
+    const auto closed = server_->FirmClosed(kSecondFirm);
+    ASSERT_TRUE(closed.has_value());
+    EXPECT_NE(closed->find("Файл с данни на фирмата на сървъра е повреден"), std::string::npos)
+        << *closed;
+    EXPECT_EQ(closed->find("database"), std::string::npos) << *closed;
+    EXPECT_NE(LogText().find("file is not a database"), std::string::npos) << LogText();
+    Client second;
+    EXPECT_FALSE(second.LogIn(server_->Port(), "1002", kAdminUserId, kAdminPassword, kSecondFirm));
+    EXPECT_EQ(second.refusal, kFirmClosed);
+    EXPECT_EQ(second.message, *closed);
 }
 
 TEST_F(TableGuardTest, TheCheckNamesAMissingTableAndAMissingFile) {

@@ -64,6 +64,11 @@ std::optional<std::string> StoreErrorMessage(const std::exception& e) {
 std::string UserErrorText(const std::exception& e) {
     if (auto m = StoreErrorMessage(e))
         return std::move(*m);
+    // A statement's own fault: its text and SQL are for the log, not for the user.
+    if (dynamic_cast<const DatabaseError*>(&e))
+        return "Операцията не е изпълнена: базата данни на сървъра отказа заявката. "
+               "Подробностите са в дневника на сървъра; обърнете се към администратора на "
+               "сървъра.";
     return e.what();
 }
 

@@ -11,7 +11,8 @@ namespace data {
 // The message for an error of the store (DatabaseError) by its result code; nullopt for any other
 // error, and for a statement's own fault (SQLITE_ERROR and the like), which the caller words.
 std::optional<std::string> StoreErrorMessage(const std::exception& e);
-// What the user reads of any error: the store's message for a store error, else its own text.
+// What the user reads of any error: the store's message for a store error (one that names no
+// cause of its own, a statement's fault, in general words), else the error's own text.
 std::string UserErrorText(const std::exception& e);
 
 } // namespace data

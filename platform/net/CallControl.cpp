@@ -8,6 +8,7 @@ namespace net {
 namespace {
 thread_local const std::function<bool()>* current = nullptr;
 thread_local const CallPartSink* currentSink = nullptr;
+thread_local const CallPartAwait* currentAwait = nullptr;
 } // namespace
 
 bool CurrentCallCancelled() {
@@ -33,12 +34,21 @@ void SendCallPart(WireBytes& part) {
     (*currentSink)(part);
 }
 
-CallPartScope::CallPartScope(CallPartSink sink) : previous_(currentSink), sink_(std::move(sink)) {
+void AwaitCallParts() {
+    if (CallTakesParts() && currentAwait && *currentAwait)
+        (*currentAwait)();
+}
+
+CallPartScope::CallPartScope(CallPartSink sink, CallPartAwait await)
+    : previous_(currentSink), previousAwait_(currentAwait), sink_(std::move(sink)),
+      await_(std::move(await)) {
     currentSink = &sink_;
+    currentAwait = &await_;
 }
 
 CallPartScope::~CallPartScope() {
     currentSink = previous_;
+    currentAwait = previousAwait_;
 }
 
 } // namespace net

@@ -34,23 +34,34 @@ using CallPartSink = std::function<void(WireBytes& part)>;
 // Takes one part of a reply on the caller's side, in order.
 using CallPartReader = std::function<void(const std::uint8_t* data, std::size_t size)>;
 
+// Waits until the parts a sink took have reached the caller; throws core::Error when they
+// cannot be delivered.
+using CallPartAwait = std::function<void()>;
+
 // Whether the call running on this thread may send parts of its reply ahead of it.
 bool CallTakesParts();
 // Sends part to the caller of the call running on this thread (its bytes may be taken); throws
-// core::Error outside such a call or when the part cannot be delivered.
+// core::Error outside such a call or when the part cannot be delivered. Over the network the
+// part is only queued: the call goes on reading while its caller takes the parts.
 void SendCallPart(WireBytes& part);
+// Returns once every part the call running on this thread sent has reached its caller: the
+// call gives back what it holds (its firm connection) first and waits here. Throws core::Error
+// when the caller does not take them; nothing to wait for outside such a call.
+void AwaitCallParts();
 
-// Installs the sink of the calls of this thread while it lives.
+// Installs the sink of the calls of this thread while it lives, and the wait for what it took.
 class CallPartScope {
 public:
-    explicit CallPartScope(CallPartSink sink);
+    explicit CallPartScope(CallPartSink sink, CallPartAwait await = {});
     ~CallPartScope();
     CallPartScope(const CallPartScope&) = delete;
     CallPartScope& operator=(const CallPartScope&) = delete;
 
 private:
     const CallPartSink* previous_;
+    const CallPartAwait* previousAwait_;
     CallPartSink sink_;
+    CallPartAwait await_;
 };
 
 } // namespace net

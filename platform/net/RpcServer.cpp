@@ -228,64 +228,129 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         grpc::ServerContext* ctx,
         grpc::ServerReaderWriter<pelva::net::ReplyPart, pelva::net::CallPart>* stream) override {
         pelva::net::ReplyPart last;
-        PartWriter parts(*ctx, *stream, limits.PartSendSeconds);
+        PartSender parts(*ctx, *stream, limits.PartSendSeconds);
         grpc::Status st = Run(ctx, *stream, *last.mutable_reply(), &parts);
         if (!st.ok())
             return st;
-        if (!parts.Write(last))
+        if (!parts.Queue(std::move(last), 0) || !parts.Drain({}))
             return grpc::Status(grpc::StatusCode::CANCELLED, "Работното място не прие отговора");
         return grpc::Status::OK;
     }
 
-    // Writes the parts of a reply, each within its time: a write that does not finish in time
-    // cancels the call, which ends the write.
-    class PartWriter {
+    // Writes the parts of a reply on a thread of its own, in order, so that the call that makes
+    // them never waits for its caller to take one: it reads on, gives back what it holds once
+    // it is done, and then waits for the parts (Drain). A part the caller does not take within
+    // its time cancels the call, which ends the write; the parts after it are dropped.
+    class PartSender {
     public:
-        PartWriter(grpc::ServerContext& ctx,
+        PartSender(grpc::ServerContext& ctx,
                    grpc::ServerReaderWriter<pelva::net::ReplyPart, pelva::net::CallPart>& stream,
                    int seconds)
             : ctx_(ctx), stream_(stream), limit_(std::chrono::seconds(seconds > 0 ? seconds : 60)) {
         }
-        ~PartWriter() {
+        // The parts not yet written are dropped; one being written ends within its time.
+        ~PartSender() {
             {
                 std::lock_guard lock(m_);
                 stop_ = true;
+                queued_ -= waitingBytes_;
+                waitingBytes_ = 0;
+                queue_.clear();
             }
             cv_.notify_all();
+            if (sender_.joinable())
+                sender_.join();
             if (watch_.joinable())
                 watch_.join();
         }
-        PartWriter(const PartWriter&) = delete;
-        PartWriter& operator=(const PartWriter&) = delete;
+        PartSender(const PartSender&) = delete;
+        PartSender& operator=(const PartSender&) = delete;
 
-        bool Write(const pelva::net::ReplyPart& msg) {
+        // Queues msg, which holds `bytes` of the call's memory until it is written; false once
+        // a part could not be written.
+        bool Queue(pelva::net::ReplyPart msg, std::uint64_t bytes) {
             {
                 std::lock_guard lock(m_);
-                if (expired_)
+                if (failed_)
                     return false;
-                due_ = std::chrono::steady_clock::now() + limit_;
-                writing_ = true;
-                if (!watch_.joinable())
+                queue_.emplace_back(std::move(msg), bytes);
+                queued_ += bytes;
+                waitingBytes_ += bytes;
+                if (!sender_.joinable()) {
+                    sender_ = std::thread([this] { Send(); });
                     watch_ = std::thread([this] { Watch(); });
+                }
             }
             cv_.notify_all();
-            const bool ok = stream_.Write(msg);
+            return true;
+        }
+
+        // The memory the parts not yet written hold.
+        std::uint64_t Queued() {
             std::lock_guard lock(m_);
-            writing_ = false;
-            return ok && !expired_;
+            return queued_;
+        }
+
+        // Returns once every queued part is written (true) or one could not be (false); held
+        // is told what the parts still hold as they go.
+        bool Drain(const std::function<void(std::uint64_t)>& held) {
+            std::unique_lock lock(m_);
+            for (;;) {
+                const std::uint64_t now = queued_;
+                const bool done = failed_ || (queue_.empty() && !writing_);
+                if (held) {
+                    lock.unlock();
+                    held(now);
+                    lock.lock();
+                }
+                if (done)
+                    return !failed_;
+                cv_.wait_for(lock, std::chrono::milliseconds(200));
+            }
         }
 
     private:
+        void Send() {
+            std::unique_lock lock(m_);
+            for (;;) {
+                cv_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                if (queue_.empty())
+                    return;
+                auto [msg, bytes] = std::move(queue_.front());
+                queue_.pop_front();
+                waitingBytes_ -= bytes;
+                due_ = std::chrono::steady_clock::now() + limit_;
+                writing_ = true;
+                lock.unlock();
+                cv_.notify_all();
+                const bool ok = stream_.Write(msg);
+                msg.Clear();
+                lock.lock();
+                writing_ = false;
+                queued_ -= bytes;
+                if (!ok || expired_) {
+                    failed_ = true;
+                    queued_ -= waitingBytes_;
+                    waitingBytes_ = 0;
+                    queue_.clear();
+                }
+                cv_.notify_all();
+                if (failed_)
+                    return;
+            }
+        }
+
         void Watch() {
             std::unique_lock lock(m_);
-            while (!stop_) {
+            while (!stop_ && !failed_) {
                 if (!writing_) {
-                    cv_.wait(lock, [this] { return stop_ || writing_; });
+                    cv_.wait(lock, [this] { return stop_ || failed_ || writing_; });
                     continue;
                 }
                 const auto due = due_;
-                if (cv_.wait_until(lock, due,
-                                   [this, due] { return stop_ || !writing_ || due_ != due; }))
+                if (cv_.wait_until(lock, due, [this, due] {
+                        return stop_ || failed_ || !writing_ || due_ != due;
+                    }))
                     continue;
                 expired_ = true;
                 ctx_.TryCancel();
@@ -298,14 +363,17 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         std::chrono::steady_clock::duration limit_;
         std::mutex m_;
         std::condition_variable cv_;
-        std::thread watch_;
+        std::thread sender_, watch_;
+        std::deque<std::pair<pelva::net::ReplyPart, std::uint64_t>> queue_;
+        std::uint64_t queued_ = 0;       // bytes of the queue and of the part being written
+        std::uint64_t waitingBytes_ = 0; // ...of the queue alone
         std::chrono::steady_clock::time_point due_{};
-        bool writing_ = false, expired_ = false, stop_ = false;
+        bool writing_ = false, expired_ = false, failed_ = false, stop_ = false;
     };
 
     template <class Stream>
     grpc::Status Run(grpc::ServerContext* ctx, Stream& stream, pelva::net::CallReply& replyOut,
-                     PartWriter* parts) {
+                     PartSender* parts) {
         pelva::net::CallReply* reply = &replyOut;
         auto s = Find(*ctx);
         if (!s)
@@ -337,23 +405,38 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         CallCancelScope cancel([ctx, deadline] {
             return ctx->IsCancelled() || std::chrono::system_clock::now() > deadline;
         });
-        // Parts go out as they are made, each bounded by the message limit and the whole by the
-        // same limit; a part's memory is the handler's until the part is written.
+        // Parts are queued as they are made and go out while the call reads on, each bounded by
+        // the message limit and the whole by the same limit. A queued part's message and gRPC's
+        // bytes of it are charged to the call before they are made and given back as the parts
+        // are written; the part itself is the handler's.
         std::uint64_t sent = 0;
+        std::uint64_t partsHeld = 0; // what the queued parts are charged now
+        const auto holdParts = [&share, &partsHeld](std::uint64_t bytes) {
+            if (bytes > partsHeld)
+                share->Charge(bytes - partsHeld);
+            else
+                share->Hold(share->Charged() - std::min(partsHeld - bytes, share->Charged()));
+            partsHeld = bytes;
+        };
         CallPartScope partSink(parts ? CallPartSink([&](WireBytes& part) {
-            sent += part.size();
-            if (maxBytes > 0 && sent > maxBytes)
-                throw core::Error("Отговорът е повече от разрешените " + MegabytesText(maxBytes));
-            // The part's message and gRPC's bytes of it, charged before they are made and
-            // given back once the part is sent; the part itself is the handler's.
-            const core::MemoryHold copies(2 * part.size());
-            pelva::net::ReplyPart msg;
-            msg.set_part(part.data(), part.size());
-            WireBytes().swap(part);
-            if (!parts->Write(msg))
-                throw core::Error("Работното място не прие отговора");
-        })
-                                     : CallPartSink());
+                                   sent += part.size();
+                                   if (maxBytes > 0 && sent > maxBytes)
+                                       throw core::Error("Отговорът е повече от разрешените " +
+                                                         MegabytesText(maxBytes));
+                                   const std::uint64_t bytes = 2 * part.size();
+                                   holdParts(parts->Queued() + bytes);
+                                   pelva::net::ReplyPart msg;
+                                   msg.set_part(part.data(), part.size());
+                                   WireBytes().swap(part);
+                                   if (!parts->Queue(std::move(msg), bytes))
+                                       throw core::Error("Работното място не прие отговора");
+                               })
+                                     : CallPartSink(),
+                               parts ? CallPartAwait([&] {
+                                   if (!parts->Drain(holdParts))
+                                       throw core::Error("Работното място не прие отговора");
+                               })
+                                     : CallPartAwait());
         std::uint64_t replyBytes = 0;
         try {
             const std::string className = request.class_name();
@@ -362,6 +445,10 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             request.Clear();
             std::vector<WireValue> out = callHandler(s->info, className, operation, args);
             args.clear();
+            // The parts a handler left on their way go before the values.
+            if (parts && !parts->Drain(holdParts))
+                return grpc::Status(grpc::StatusCode::CANCELLED,
+                                    "Работното място не прие отговора");
             // The values and their message; then the message and its bytes, which gRPC makes
             // after this method returns.
             replyBytes = WireBytesOf(out);

@@ -14,6 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "platform/data/StoreErrors.h"
 #include "server/api/FirmSession.h"
 #include "server/api/SessionMark.h"
 #include "server/api/SessionState.h"
@@ -290,7 +291,9 @@ bool ApplyIntraStat(const server::CallContext&, server::FirmSession& firm,
                            all.end());
         return true;
     } catch (const std::exception& e) {
-        Msg = e.what();
+        // The store's own text stays in the log; the user is told its cause.
+        firm.Log("ApplyIntraStat", e.what());
+        Msg = data::UserErrorText(e);
         return false;
     }
 }

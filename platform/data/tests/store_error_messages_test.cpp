@@ -47,6 +47,19 @@ TEST(StoreErrorMessages, OtherErrorsKeepTheirOwnText) {
     EXPECT_FALSE(data::StoreErrorMessage(data::DatabaseError(SQLITE_ERROR, "no such column: X")));
 }
 
+// A store error without a cause of its own (a statement's fault, a value beyond the store's
+// limit) is told in general words: neither SQLite's text nor the statement.
+TEST(StoreErrorMessages, AStatementsOwnFaultIsToldWithoutItsText) {
+    for (const int code : {SQLITE_ERROR, SQLITE_TOOBIG, SQLITE_MISMATCH, SQLITE_RANGE}) {
+        const data::DatabaseError e(code, "no such column: X\nSQL: INSERT INTO DBSys.ASYS");
+        const std::string text = data::UserErrorText(e);
+        EXPECT_NE(text.find("базата данни на сървъра отказа заявката"), std::string::npos)
+            << code << ": " << text;
+        EXPECT_EQ(text.find("SQL"), std::string::npos) << code << ": " << text;
+        EXPECT_EQ(text.find("column"), std::string::npos) << code << ": " << text;
+    }
+}
+
 // A real constraint of a real statement reaches the same words.
 TEST(StoreErrorMessages, AStatementsFailureCarriesItsCode) {
     testutil::TestDir dir;

@@ -1,6 +1,8 @@
 // A reply sent in parts on both roads: the parts arrive whole and in order before the values, a
-// plain call takes none, a caller's refusal ends the call with its own error, and over the
-// network a caller that stops reading does not hold the server's thread past the part's time.
+// plain call takes none, a caller's refusal ends the call with its own error. Over the network
+// the handler never waits for its caller to take a part: it makes them all and then waits for
+// them (AwaitCallParts), their memory charged to the call meanwhile; a caller that stops reading
+// ends that wait after the part's time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/core/MemoryBudget.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/RpcClient.h"
@@ -25,16 +28,21 @@ namespace call_parts_test {
 const std::string kUser = "u";
 const std::string kPassword = "парола";
 
-// "Parts"(count, size): count parts of size bytes, part i filled with the byte i, then the
-// count sent and whether the caller took parts. What the last send threw is kept.
+// "Parts"(count, size[, await]): count parts of size bytes, part i filled with the byte i, then
+// the count sent and whether the caller took parts. What the last send threw is kept. With
+// await, the handler then marks what it holds as given back and waits for its parts.
 struct PartsHandler {
     std::atomic<int> sent{0};
     std::string lastError;
     std::atomic<bool> done{false};
+    std::atomic<bool> givenBack{false};
+    std::string awaitError;
+    std::atomic<bool> awaited{false};
 
     std::vector<WireValue> operator()(const std::vector<WireValue>& args) {
         const int count = *args[0].Get<std::int32_t>();
         const int size = *args[1].Get<std::int32_t>();
+        const bool await = args.size() > 2 && *args[2].Get<bool>();
         const bool takes = CallTakesParts();
         try {
             for (int i = 0; takes && i < count; ++i) {
@@ -46,13 +54,22 @@ struct PartsHandler {
             lastError = e.what();
         }
         done = true;
+        if (await) {
+            givenBack = true;
+            try {
+                AwaitCallParts();
+            } catch (const std::exception& e) {
+                awaitError = e.what();
+            }
+            awaited = true;
+        }
         return {WireValue(std::int32_t{sent}), WireValue(takes)};
     }
 };
 
 class Road {
 public:
-    explicit Road(bool local, int partSeconds = 60) {
+    explicit Road(bool local, int partSeconds = 60, core::MemoryBudget* budget = nullptr) {
         const auto auth = [](const ConnectRequest& r) {
             return r.User == kUser && r.Password == kPassword;
         };
@@ -67,6 +84,7 @@ public:
         }
         ServerLimits limits;
         limits.PartSendSeconds = partSeconds;
+        limits.Budget = budget;
         server.SetLimits(limits);
         server.SetAuthenticator(auth);
         server.SetCallHandler(call);
@@ -82,8 +100,8 @@ private:
     std::shared_ptr<LocalServer> local_;
 };
 
-std::vector<WireValue> Args(int count, int size) {
-    return {WireValue(std::int32_t{count}), WireValue(std::int32_t{size})};
+std::vector<WireValue> Args(int count, int size, bool await = false) {
+    return {WireValue(std::int32_t{count}), WireValue(std::int32_t{size}), WireValue(await)};
 }
 
 TEST(CallPartsTest, PartsArriveWholeAndInOrderBeforeTheValuesOnBothRoads) {
@@ -141,32 +159,97 @@ TEST(CallPartsTest, ACallersRefusalEndsTheCallWithItsOwnError) {
     }
 }
 
-TEST(CallPartsTest, ACallerThatStopsReadingEndsTheSendAfterThePartsTime) {
-    Road road(false, 1);
-    auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(road.server.BoundPort()),
-                                       grpc::InsecureChannelCredentials());
-    auto stub = pelva::net::Pelva::NewStub(channel);
-    grpc::ClientContext ctx;
-    ctx.AddMetadata(kSessionKey, road.client.SessionToken());
-    auto stream = stub->CallInParts(&ctx);
-    pelva::net::CallRequest req;
-    req.set_class_name("K");
-    req.set_operation("Parts");
-    ToProto(Args(2000, 1 << 20), *req.mutable_args());
-    pelva::net::CallPart part;
-    req.SerializeToString(part.mutable_data());
-    part.set_total(part.data().size());
-    ASSERT_TRUE(stream->Write(part));
-    stream->WritesDone();
-    // Nothing is read: the server's writes block once the transport's windows are full.
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3000 && !road.handler.done; ++i)
+// A call in parts over the network whose caller reads nothing: the request is sent, and the
+// reply is left in the transport while the stream lives.
+class UnreadCall {
+public:
+    UnreadCall(Road& road, const std::vector<WireValue>& args) {
+        auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(road.server.BoundPort()),
+                                           grpc::InsecureChannelCredentials());
+        stub_ = pelva::net::Pelva::NewStub(channel);
+        ctx_.AddMetadata(kSessionKey, road.client.SessionToken());
+        stream_ = stub_->CallInParts(&ctx_);
+        pelva::net::CallRequest req;
+        req.set_class_name("K");
+        req.set_operation("Parts");
+        ToProto(args, *req.mutable_args());
+        pelva::net::CallPart part;
+        req.SerializeToString(part.mutable_data());
+        part.set_total(part.data().size());
+        stream_->Write(part);
+        stream_->WritesDone();
+    }
+    ~UnreadCall() { ctx_.TryCancel(); }
+    // Reads every part and the reply; the count of parts read.
+    int ReadAll() {
+        int n = 0;
+        pelva::net::ReplyPart got;
+        while (stream_->Read(&got))
+            n += got.has_reply() ? 0 : 1;
+        return n;
+    }
+
+private:
+    std::unique_ptr<pelva::net::Pelva::Stub> stub_;
+    grpc::ClientContext ctx_;
+    std::unique_ptr<grpc::ClientReaderWriter<pelva::net::CallPart, pelva::net::ReplyPart>> stream_;
+};
+
+bool WaitFor(const std::atomic<bool>& flag, std::chrono::seconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (!flag && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(road.handler.done) << road.handler.sent << " parts sent";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    EXPECT_LT(road.handler.sent, 2000);
-    EXPECT_EQ(road.handler.lastError, "Работното място не прие отговора");
-    ctx.TryCancel();
+    return flag;
+}
+
+// 40 parts of 1 MB, far more than the transport's windows hold: the handler makes them all while
+// nothing is read, then waits for them; the caller's silence ends that wait after the part's
+// time, and the call's memory goes back to the budget.
+TEST(CallPartsTest, AHandlerMakesItsPartsWithoutWaitingAndACallerThatStopsReadingEndsTheWait) {
+    core::MemoryBudget budget(512ull << 20);
+    Road road(false, 1, &budget);
+    {
+        UnreadCall call(road, Args(40, 1 << 20, true));
+        ASSERT_TRUE(WaitFor(road.handler.givenBack, std::chrono::seconds(20)));
+        EXPECT_EQ(road.handler.sent, 40);
+        EXPECT_EQ(road.handler.lastError, "");
+        // The parts not taken are the call's memory while it waits: each and gRPC's copy (the
+        // transport takes some megabytes of them ahead of the caller).
+        EXPECT_GE(budget.Used(), 16ull << 20);
+        const auto waiting = std::chrono::steady_clock::now();
+        ASSERT_TRUE(WaitFor(road.handler.awaited, std::chrono::seconds(20)));
+        EXPECT_EQ(road.handler.awaitError, "Работното място не прие отговора");
+        EXPECT_GE(std::chrono::steady_clock::now() - waiting, std::chrono::milliseconds(500));
+    }
+    for (int i = 0; i < 500 && budget.Used() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(budget.Used(), 0u);
+}
+
+// A caller that takes the parts late gets every one of them in order: the handler waited for
+// them after it had given back what it held, and its wait ends once they are delivered.
+TEST(CallPartsTest, PartsMadeAheadOfALateReaderArriveWholeAfterTheHandlerGaveBack) {
+    Road road(false);
+    UnreadCall call(road, Args(30, 1 << 20, true));
+    ASSERT_TRUE(WaitFor(road.handler.givenBack, std::chrono::seconds(20)));
+    EXPECT_EQ(road.handler.sent, 30);
+    EXPECT_FALSE(road.handler.awaited);
+    EXPECT_EQ(call.ReadAll(), 30);
+    ASSERT_TRUE(WaitFor(road.handler.awaited, std::chrono::seconds(20)));
+    EXPECT_EQ(road.handler.awaitError, "");
+}
+
+// The parts a call holds are bounded by the budget: beyond it the handler's send is refused with
+// the budget's message instead of waiting for the caller.
+TEST(CallPartsTest, PartsNotTakenStopAtTheMemoryBudget) {
+    core::MemoryBudget budget(16ull << 20, std::chrono::milliseconds(100));
+    Road road(false, 5, &budget);
+    UnreadCall call(road, Args(40, 1 << 20, true));
+    ASSERT_TRUE(WaitFor(road.handler.givenBack, std::chrono::seconds(20)));
+    EXPECT_LT(road.handler.sent, 40);
+    EXPECT_NE(road.handler.lastError.find("паметта му за заявки е заета"), std::string::npos)
+        << road.handler.lastError;
+    EXPECT_LE(budget.Peak(), 16ull << 20);
 }
 
 } // namespace call_parts_test
