@@ -17,7 +17,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "production/ProductionReportDocument.h"
+#include "production/papers/ProductionReportDocument.h"
 #include "testing/FirmSettings.h"
 #include "testing/StockMovements.h"
 #include "testing/TestServer.h"

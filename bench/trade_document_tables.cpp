@@ -12,7 +12,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "reports/trade/DocumentReportTables.h"
+#include "reports/trade/invoices/DocumentReportTables.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 

@@ -36,6 +36,11 @@ void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedur
     Reg().installed[name] = std::move(installed);
 }
 
+void RegisterFeatureProcedures(std::span<const ProcedureEntry> table) {
+    for (const ProcedureEntry& e : table)
+        RegisterFeatureProcedure(e.Target, e.Run);
+}
+
 void RegisterFeatureHandler(const std::string& name, FeatureHandler handler) {
     Reg().handlers[name] = std::move(handler);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedur
 void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedure,
                               std::function<bool()> installed);
 void RegisterFeatureHandler(const std::string& name, FeatureHandler handler);
+// One row of a subsystem's table of procedures: the target and what it runs.
+struct ProcedureEntry {
+    const char* Target;
+    void (*Run)(FeatureCall& call);
+};
+// Registers every row of the table under its target.
+void RegisterFeatureProcedures(std::span<const ProcedureEntry> table);
 // Removes a registration (tests put their doubles in and take them out again).
 void UnregisterFeatureTarget(const std::string& name);
 

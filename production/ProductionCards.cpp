@@ -14,7 +14,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "production/ProductionSettings.h"
-#include "production/TFmKart_NormRazh.h"
+#include "production/norms/TFmKart_NormRazh.h"
 
 namespace production {
 

@@ -23,7 +23,7 @@
 #include "purchases/PurchaseGridLines.h"
 #include "purchases/PurchaseSettings.h"
 #include "purchases/TDostForm.h"
-#include "reports/trade/ConsignmentBalances.h"
+#include "reports/trade/consignment/ConsignmentBalances.h"
 
 namespace purchases {
 

@@ -15,17 +15,17 @@ import cppscan
 EXCEPTIONS = {
     "vat/VatProtocolPrints",  # the VAT protocols 347 and 9713
     "vat/VopProtocolPrint",
-    "reports/trade/KitAssemblyPrint",  # the kit assembly 316
+    "reports/trade/production/KitAssemblyPrint",  # the kit assembly 316
     "reports/trade/RouterPrints",  # the settings protocol 881 and the label texts of 3061
     "bank/TPrnBujPlatejno_frm",  # two bank forms
     "bank/TPrnPlatejnoCreditVal_frm",
     "warehouse/packaging/PackagingLayouts",  # the packaging labels' layouts
     "assets/AssetDocumentPrints",  # the asset documents
-    "production/LimitCardPrint",  # the limit cards and production reports
+    "production/papers/LimitCardPrint",  # the limit cards and production reports
     "production/ProductionFeatures",  # the recipe 333
-    "production/ProductionOrderSheet",  # the order sheet 344
-    "production/ProductionPaperPrints",  # the papers 3811, 3812, 3818
-    "production/TMesRUF",  # the monthly data 838
+    "production/orders/ProductionOrderSheet",  # the order sheet 344
+    "production/papers/ProductionPaperPrints",  # the papers 3811, 3812, 3818
+    "production/costs/TMesRUF",  # the monthly data 838
 }
 README_PATH = re.compile(r"`([\w/]+)\.(?:h|cpp)`")
 

@@ -21,8 +21,8 @@
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/SalesAnalysisLayouts.h"
-#include "reports/trade/SupplierLatePaymentsReport.h"
+#include "reports/trade/sales/SalesAnalysisLayouts.h"
+#include "reports/trade/settlements/SupplierLatePaymentsReport.h"
 #include "server/TServerMethods1Client.h"
 
 namespace analysis {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
-#include "production/ControlLabels.h"
+#include "production/orders/ControlLabels.h"
 
 namespace data {
 class DataSet;

@@ -25,9 +25,9 @@
 #include "reporting/ReportStepChain.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
-#include "reports/trade/SupplierLatePaymentsReport.h"
-#include "reports/trade/TPaymentFrm.h"
-#include "reports/trade/TZUQLatePay.h"
+#include "reports/trade/settlements/SupplierLatePaymentsReport.h"
+#include "reports/trade/settlements/TPaymentFrm.h"
+#include "reports/trade/settlements/TZUQLatePay.h"
 #include "server/TServerMethods1Client.h"
 
 namespace analysis {

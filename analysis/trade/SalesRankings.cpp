@@ -32,8 +32,8 @@
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/SalesAnalysisLayouts.h"
-#include "reports/trade/SalesByGroupsReport.h"
+#include "reports/trade/sales/SalesAnalysisLayouts.h"
+#include "reports/trade/sales/SalesByGroupsReport.h"
 #include "server/TServerMethods1Client.h"
 
 namespace analysis {

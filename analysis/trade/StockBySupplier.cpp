@@ -20,7 +20,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
-#include "reports/trade/SalesAnalysisLayouts.h"
+#include "reports/trade/sales/SalesAnalysisLayouts.h"
 
 namespace analysis {
 

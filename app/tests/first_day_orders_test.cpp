@@ -15,7 +15,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/ReceivedOrdersReport.h"
+#include "reports/trade/orders/ReceivedOrdersReport.h"
 #include "sales/TProforma.h"
 
 namespace app {

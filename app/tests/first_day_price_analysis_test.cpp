@@ -15,8 +15,8 @@
 #include "catalogs/TFormPrice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "production/TProNasForm.h"
-#include "production/TSmetkaForm.h"
+#include "production/costs/TProNasForm.h"
+#include "production/costs/TSmetkaForm.h"
 
 namespace app {
 namespace first_day_price_analysis_test {

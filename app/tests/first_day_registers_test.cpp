@@ -16,7 +16,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/InvoiceRegisterReport.h"
+#include "reports/trade/invoices/InvoiceRegisterReport.h"
 #include "testing/day/TestDay.h"
 #include "vat/VatTurnoverReports.h"
 

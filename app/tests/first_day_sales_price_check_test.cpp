@@ -13,7 +13,7 @@
 #include "app/tests/PurchaseEntry.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
-#include "reports/trade/SalesPriceCheck.h"
+#include "reports/trade/prices/SalesPriceCheck.h"
 #include "testing/day/TestDay.h"
 #include "warehouse/revaluation/TChangePriceRow_Frm.h"
 #include "warehouse/revaluation/TChangePrice_Frm.h"

@@ -17,8 +17,8 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreviewFR_form.h"
-#include "reports/trade/BalanceConfirmationLetters.h"
-#include "reports/trade/UncompensatedReceivables.h"
+#include "reports/trade/settlements/BalanceConfirmationLetters.h"
+#include "reports/trade/settlements/UncompensatedReceivables.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/day/TestDay.h"
 

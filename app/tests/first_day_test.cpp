@@ -74,7 +74,7 @@
 #include "reporting/TFormPerDDS.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/SalesProfitReports.h"
+#include "reports/trade/sales/SalesProfitReports.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"

@@ -10,7 +10,7 @@
 #include "common/TFormGod.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TDopRazhFrm.h"
+#include "production/norms/TDopRazhFrm.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"

@@ -10,7 +10,7 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TreplaceRecMat_Frm.h"
+#include "production/recipes/TreplaceRecMat_Frm.h"
 #include "reporting/TUniBoxForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"

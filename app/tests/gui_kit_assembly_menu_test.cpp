@@ -9,7 +9,7 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TKomplekt_Frm.h"
+#include "production/kits/TKomplekt_Frm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 

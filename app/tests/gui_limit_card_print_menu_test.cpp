@@ -21,7 +21,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TDlgForm.h"
-#include "production/TOPLForm.h"
+#include "production/papers/TOPLForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/BothModes.h"
 #include "testing/GuiSteps.h"

@@ -14,7 +14,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "production/TPackEdit_Frm.h"
+#include "production/packing/TPackEdit_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/SavedDocuments.h"
 #include "testing/ScreenDocument.h"

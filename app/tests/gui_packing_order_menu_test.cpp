@@ -13,7 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TPackingOrder_Frm.h"
+#include "production/packing/TPackingOrder_Frm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 #include "testing/WorkYear.h"

@@ -11,7 +11,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Graphics.h"
-#include "production/TPrPlanProiz.h"
+#include "production/plans/TPrPlanProiz.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 

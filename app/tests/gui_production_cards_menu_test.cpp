@@ -17,7 +17,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
-#include "production/TNKart_NRazhF.h"
+#include "production/norms/TNKart_NRazhF.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 

@@ -15,7 +15,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "production/TKorekciaNaZapoved_Frm.h"
+#include "production/orders/TKorekciaNaZapoved_Frm.h"
 #include "testing/ProductionOrders.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"

@@ -10,8 +10,8 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TPlanForm.h"
-#include "production/TRecChForm.h"
+#include "production/plans/TPlanForm.h"
+#include "production/plans/TRecChForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 

@@ -13,8 +13,8 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
-#include "production/TFmKart_Uk60MSM.h"
-#include "production/TProNasForm.h"
+#include "production/costs/TFmKart_Uk60MSM.h"
+#include "production/costs/TProNasForm.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 

@@ -9,9 +9,9 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TMeasurements_Frm.h"
-#include "production/TQualityCheck_Frm.h"
-#include "production/TQualityMark_Frm.h"
+#include "production/quality/TMeasurements_Frm.h"
+#include "production/quality/TQualityCheck_Frm.h"
+#include "production/quality/TQualityMark_Frm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 

@@ -9,7 +9,7 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "production/TRecepForm.h"
+#include "production/recipes/TRecepForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 

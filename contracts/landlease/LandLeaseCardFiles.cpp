@@ -14,7 +14,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
-#include "reports/trade/OwnersList.h"
+#include "reports/trade/leasing/OwnersList.h"
 
 namespace contracts {
 

@@ -16,7 +16,7 @@
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TErrorFakt.h"
+#include "reports/trade/invoices/TErrorFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
 
 namespace ledger {

@@ -8,7 +8,7 @@
 #include "common/WorkSession.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "production/CalcItemTurnovers.h"
+#include "production/costs/CalcItemTurnovers.h"
 #include "testing/FirmModes.h"
 #include "testing/WorkYear.h"
 

@@ -8,7 +8,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/ui/Application.h"
-#include "production/TFmKartDbl_StCalc.h"
+#include "production/costs/TFmKartDbl_StCalc.h"
 #include "testing/FirmModes.h"
 
 namespace production {

@@ -9,7 +9,7 @@
 #include "common/ClientSession.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "production/TCS1RUF.h"
+#include "production/costs/TCS1RUF.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"

@@ -8,7 +8,7 @@
 #include "common/ClientSession.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "production/CostPricePrint.h"
+#include "production/costs/CostPricePrint.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"

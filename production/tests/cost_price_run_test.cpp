@@ -12,7 +12,7 @@
 #include "features/FeatureTable.h"
 #include "ledger/posting/OffsettingDocument.h"
 #include "platform/core/Format.h"
-#include "production/ProductCostRuns.h"
+#include "production/costs/ProductCostRuns.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ui/Application.h"
-#include "production/TFmKart_Uk60MSM.h"
+#include "production/costs/TFmKart_Uk60MSM.h"
 #include "testing/FirmModes.h"
 
 namespace production {

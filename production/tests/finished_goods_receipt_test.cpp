@@ -8,7 +8,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
-#include "production/FinishedGoodsReceipt.h"
+#include "production/papers/FinishedGoodsReceipt.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/ShownMessages.h"

@@ -13,7 +13,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
-#include "production/TKomplekt_Frm.h"
+#include "production/kits/TKomplekt_Frm.h"
 #include "production/tests/ProductionFirstDay.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/ReversalAnswers.h"

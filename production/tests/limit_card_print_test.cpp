@@ -9,7 +9,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/report/Output.h"
-#include "production/LimitCardPrint.h"
+#include "production/papers/LimitCardPrint.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"

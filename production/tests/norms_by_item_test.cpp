@@ -9,7 +9,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "production/TNKart_NRazhF.h"
+#include "production/norms/TNKart_NRazhF.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
 

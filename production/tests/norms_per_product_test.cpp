@@ -12,7 +12,7 @@
 #include "catalogs/TfmKartImport.h"
 #include "common/Settings.h"
 #include "platform/ui/Application.h"
-#include "production/TNormiFRM.h"
+#include "production/norms/TNormiFRM.h"
 #include "testing/FirmModes.h"
 
 namespace production {

@@ -7,7 +7,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
-#include "production/TKorekciaNaZapoved_Frm.h"
+#include "production/orders/TKorekciaNaZapoved_Frm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/ProductionOrders.h"

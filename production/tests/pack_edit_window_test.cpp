@@ -9,7 +9,7 @@
 
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
-#include "production/TPackEdit_Frm.h"
+#include "production/packing/TPackEdit_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"

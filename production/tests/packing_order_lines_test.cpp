@@ -2,7 +2,7 @@
 // and the materials of two lines' packing recipes summed per reel and per pallet.
 #include <gtest/gtest.h>
 
-#include "production/PackingOrderLines.h"
+#include "production/packing/PackingOrderLines.h"
 
 namespace production {
 namespace packing_order_lines_test {

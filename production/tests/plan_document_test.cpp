@@ -10,7 +10,7 @@
 
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "production/PlanDocument.h"
+#include "production/plans/PlanDocument.h"
 #include "production/posting/ProductionOrderRowViews.h"
 #include "testing/FirmModes.h"
 

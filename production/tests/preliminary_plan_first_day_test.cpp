@@ -8,9 +8,9 @@
 #include "appserver/ServerOptions.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "platform/ui/Graphics.h"
-#include "production/TPrPlanProiz.h"
-#include "production/TRecepForm.h"
-#include "production/TResourcesForm.h"
+#include "production/plans/TPrPlanProiz.h"
+#include "production/recipes/TRecepForm.h"
+#include "production/recipes/TResourcesForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 

@@ -9,7 +9,7 @@
 
 #include "catalogs/TFmKart_Skld.h"
 #include "platform/ui/Application.h"
-#include "production/TPrPlanProiz.h"
+#include "production/plans/TPrPlanProiz.h"
 #include "production/tests/ProductionFirstDay.h"
 #include "reporting/TPreviewFR_form.h"
 #include "testing/ReportTestUtil.h"

@@ -8,7 +8,7 @@
 
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "production/ProducedItemsPrint.h"
+#include "production/reports/ProducedItemsPrint.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"

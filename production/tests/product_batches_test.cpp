@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "production/ProductBatches.h"
+#include "production/papers/ProductBatches.h"
 
 namespace production {
 namespace {

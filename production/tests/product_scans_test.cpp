@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "production/ProductScans.h"
+#include "production/papers/ProductScans.h"
 
 namespace production {
 namespace product_scans_test {

@@ -10,7 +10,7 @@
 #include "platform/ui/Application.h"
 #include "production/Launchers.h"
 #include "production/ProductionCards.h"
-#include "production/TFmKart_NormRazh.h"
+#include "production/norms/TFmKart_NormRazh.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/report/Output.h"
-#include "production/ProductionOrderSheet.h"
+#include "production/orders/ProductionOrderSheet.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"

@@ -7,7 +7,7 @@
 
 #include "common/AmountInWords.h"
 #include "platform/core/DateTime.h"
-#include "production/ProductionPaperPrints.h"
+#include "production/papers/ProductionPaperPrints.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"

@@ -11,7 +11,7 @@
 #include "common/ClientSession.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "production/ProductionReportDocument.h"
+#include "production/papers/ProductionReportDocument.h"
 #include "production/posting/ProductionReportRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"

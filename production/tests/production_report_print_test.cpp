@@ -8,7 +8,7 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/DateTime.h"
-#include "production/ProductionReportPrint.h"
+#include "production/reports/ProductionReportPrint.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"

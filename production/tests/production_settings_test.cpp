@@ -8,8 +8,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/Launchers.h"
-#include "production/TProNasForm.h"
-#include "production/TSmetkaForm.h"
+#include "production/costs/TProNasForm.h"
+#include "production/costs/TSmetkaForm.h"
 #include "testing/FirmModes.h"
 
 namespace production {

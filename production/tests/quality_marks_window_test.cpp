@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/ui/Application.h"
-#include "production/TQualityMark_Frm.h"
 #include "production/posting/QualityMarksPosting.h"
+#include "production/quality/TQualityMark_Frm.h"
 #include "testing/DocumentWindowModes.h"
 #include "testing/ShownMessages.h"
 #include "testing/WorkYear.h"

@@ -7,8 +7,8 @@
 #include "appserver/ServerOptions.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "common/ClientSession.h"
-#include "production/TRecepForm.h"
-#include "production/TResourcesForm.h"
+#include "production/recipes/TRecepForm.h"
+#include "production/recipes/TResourcesForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 

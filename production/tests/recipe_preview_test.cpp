@@ -8,7 +8,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/report/PreparedPages.h"
 #include "production/ProductionFeatures.h"
-#include "production/TPrnRecepta.h"
+#include "production/recipes/TPrnRecepta.h"
 #include "testing/LayoutOverlaps.h"
 
 namespace production {

@@ -7,9 +7,9 @@
 
 #include "appserver/ServerOptions.h"
 #include "catalogs/TFmKart_Mat.h"
-#include "production/TRecepForm.h"
-#include "production/TResourcesForm.h"
-#include "production/TreplaceRecMat_Frm.h"
+#include "production/recipes/TRecepForm.h"
+#include "production/recipes/TResourcesForm.h"
+#include "production/recipes/TreplaceRecMat_Frm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
-#include "production/TreplaceRecMat_Frm.h"
+#include "production/recipes/TreplaceRecMat_Frm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"

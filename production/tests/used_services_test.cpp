@@ -7,7 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
-#include "production/UsedServicesReport.h"
+#include "production/reports/UsedServicesReport.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"

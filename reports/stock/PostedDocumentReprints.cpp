@@ -9,7 +9,6 @@
 #include "common/Tokens.h"
 #include "documents/DocumentKinds.h"
 #include "documents/PostedDocuments.h"
-#include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -380,39 +379,6 @@ void ReportGoodsMovementBySupplier(const std::string& /*Title*/) {
             return;
     }
     ShowStockMessageBox("Справката не се изготвя: липсва описание на данните ѝ.");
-}
-
-void RegisterPostedDocumentReprints() {
-    using namespace posted_document_reprints;
-    struct Target {
-        const char* Name;
-        ReprintKind Kind;
-    };
-    static constexpr Target kTargets[] = {
-        {"ReprintIssueRequest", ReprintKind::IssueRequest},
-        {"ReprintWarehouseReceipt", ReprintKind::WarehouseReceipt},
-        {"ReprintWarehouseTransfer", ReprintKind::WarehouseTransfer},
-        {"ReprintCodeTransferProtocol", ReprintKind::CodeTransfer},
-        {"ReprintBranchTransfer", ReprintKind::BranchTransfer},
-        {"ReprintStockReceiptBilla", ReprintKind::GoodsReceiptNote},
-        {"ReprintInventoryList", ReprintKind::InventoryComparison},
-        {"ReprintAdvanceReport", ReprintKind::AdvanceReport},
-        {"ReprintCurrencyReport", ReprintKind::CurrencyAdvanceReport},
-        {"ReprintWarrantyCard", ReprintKind::WarrantyCard},
-    };
-    for (const Target& t : kTargets) {
-        const ReprintKind kind = t.Kind;
-        features::RegisterFeatureProcedure(
-            t.Name, [kind](features::FeatureCall&) { ReprintDocument(kind); });
-    }
-    features::RegisterFeatureProcedure("ReportSupplierGoods", [](features::FeatureCall& call) {
-        ReprintPurchaseProtocol(call.Args.size() > 1 ? static_cast<int>(call.Args[1].AsInteger())
-                                                     : 0);
-    });
-    features::RegisterFeatureProcedure(
-        "ReportGoodsMovementBySupplier", [](features::FeatureCall& call) {
-            ReportGoodsMovementBySupplier(features::TextArg(call, 0));
-        });
 }
 
 } // namespace stock

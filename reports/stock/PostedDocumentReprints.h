@@ -56,7 +56,4 @@ void ReprintPurchaseProtocol(int kind);
 // says so.
 void ReportGoodsMovementBySupplier(const std::string& Title);
 
-// Registers the reprints and the goods movement by supplier accounts under their targets.
-void RegisterPostedDocumentReprints();
-
 } // namespace stock

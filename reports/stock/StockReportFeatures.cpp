@@ -27,106 +27,78 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
     return call.Args.size() > i ? static_cast<int>(call.Args[i].AsInteger()) : 0;
 }
 
+using features::FeatureCall;
+using features::TextArg;
+
+// Every stock report and reprint under its target.
+constexpr features::ProcedureEntry kStockReports[] = {
+    {"ReportStockList700", [](FeatureCall& c) { ReportMaterialCardFile(TextArg(c, 0)); }},
+    {"ReportStockLevels",
+     [](FeatureCall& c) { ReportStockList(TextArg(c, 0), IntArg(c, 1), IntArg(c, 2)); }},
+    {"ReportStockAtDate",
+     [](FeatureCall& c) { ReportStockAtDate(TextArg(c, 0), IntArg(c, 1) != 0, IntArg(c, 2)); }},
+    {"ReportStockMonthly", [](FeatureCall& c) { ReportArticleStockByWarehouses(TextArg(c, 0)); }},
+    {"ReportStockProfit717", [](FeatureCall& c) { ReportGrossProfit(TextArg(c, 0)); }},
+    {"ReportStockByKind", [](FeatureCall& c) { ReportStockIndex(TextArg(c, 0)); }},
+    {"ReportStockByLocation",
+     [](FeatureCall& c) {
+         ReportStockByLevels(TextArg(c, 0), IntArg(c, 1) != 0, IntArg(c, 2) != 0);
+     }},
+    {"ReportMaterialMovementMonth",
+     [](FeatureCall& c) { ReportMaterialMovementMonth(IntArg(c, 0) != 0, IntArg(c, 1) != 0); }},
+    {"ReportMaterialMovementPeriod",
+     [](FeatureCall& c) { ReportMaterialMovementPeriod(IntArg(c, 0) != 0, IntArg(c, 1) != 0); }},
+    {"ReportMaterialMovementByAccount",
+     [](FeatureCall& c) { ReportMaterialMovementByAccount(IntArg(c, 0) != 0, IntArg(c, 1) != 0); }},
+    {"ReportMaterialCard",
+     [](FeatureCall& c) { ReportMaterialCard(TextArg(c, 0), IntArg(c, 1) != 0); }},
+    {"ReportMaterialCardAlt",
+     [](FeatureCall& c) { ReportMaterialCardByTransactions(TextArg(c, 0)); }},
+    {"ReportStockByMol",
+     [](FeatureCall& c) { ReportStockByMol(TextArg(c, 0), IntArg(c, 1) != 0); }},
+    {"ReportDeliveriesBySupplier", [](FeatureCall& c) { ReportReceiptsBySupplier(TextArg(c, 0)); }},
+    {"ReportWarehouseTransfers",
+     [](FeatureCall& c) {
+         ReportWarehouseTransfers(TextArg(c, 0), IntArg(c, 1), IntArg(c, 2) != 0);
+     }},
+    {"ReportStockTurnoverAllWarehouses",
+     [](FeatureCall& c) { ReportInventoryResults(TextArg(c, 0)); }},
+    {"ReportStockTurnoverOfWarehouse",
+     [](FeatureCall& c) { ReportInventoryDifferences(TextArg(c, 0), IntArg(c, 1) != 0); }},
+    {"ReportStockByAccount717", [](FeatureCall& c) { ReportAccountStock(TextArg(c, 0)); }},
+    {"ReportProductMaterials",
+     [](FeatureCall& c) { ReportMaterialsPutIntoProduct(TextArg(c, 0)); }},
+    {"ReportProductMaterialUse",
+     [](FeatureCall& c) { ReportMaterialsPutIntoProductSheet(TextArg(c, 0)); }},
+    {"ReprintIssueRequest", [](FeatureCall&) { ReprintDocument(ReprintKind::IssueRequest); }},
+    {"ReprintWarehouseReceipt",
+     [](FeatureCall&) { ReprintDocument(ReprintKind::WarehouseReceipt); }},
+    {"ReprintWarehouseTransfer",
+     [](FeatureCall&) { ReprintDocument(ReprintKind::WarehouseTransfer); }},
+    {"ReprintCodeTransferProtocol",
+     [](FeatureCall&) { ReprintDocument(ReprintKind::CodeTransfer); }},
+    {"ReprintBranchTransfer", [](FeatureCall&) { ReprintDocument(ReprintKind::BranchTransfer); }},
+    {"ReprintStockReceiptBilla",
+     [](FeatureCall&) { ReprintDocument(ReprintKind::GoodsReceiptNote); }},
+    {"ReprintInventoryList",
+     [](FeatureCall&) { ReprintDocument(ReprintKind::InventoryComparison); }},
+    {"ReprintAdvanceReport", [](FeatureCall&) { ReprintDocument(ReprintKind::AdvanceReport); }},
+    {"ReprintCurrencyReport",
+     [](FeatureCall&) { ReprintDocument(ReprintKind::CurrencyAdvanceReport); }},
+    {"ReprintWarrantyCard", [](FeatureCall&) { ReprintDocument(ReprintKind::WarrantyCard); }},
+    {"ReportSupplierGoods", [](FeatureCall& c) { ReprintPurchaseProtocol(IntArg(c, 1)); }},
+    {"ReportGoodsMovementBySupplier",
+     [](FeatureCall& c) { ReportGoodsMovementBySupplier(TextArg(c, 0)); }},
+};
+
 } // namespace
 
-const std::set<std::string>& BuiltStockReportTargets() {
-    static const std::set<std::string> targets = {"ReportStockList700",
-                                                  "ReportStockLevels",
-                                                  "ReportStockAtDate",
-                                                  "ReportMaterialMovementMonth",
-                                                  "ReportMaterialMovementPeriod",
-                                                  "ReportMaterialMovementByAccount",
-                                                  "ReportMaterialCard",
-                                                  "ReportMaterialCardAlt",
-                                                  "ReportStockByMol",
-                                                  "ReportDeliveriesBySupplier",
-                                                  "ReportWarehouseTransfers",
-                                                  "ReportStockTurnoverAllWarehouses",
-                                                  "ReportStockTurnoverOfWarehouse",
-                                                  "ReportStockByAccount717",
-                                                  "ReprintIssueRequest",
-                                                  "ReprintWarehouseReceipt",
-                                                  "ReprintWarehouseTransfer",
-                                                  "ReprintCodeTransferProtocol",
-                                                  "ReprintBranchTransfer",
-                                                  "ReprintStockReceiptBilla",
-                                                  "ReprintInventoryList",
-                                                  "ReprintAdvanceReport",
-                                                  "ReprintCurrencyReport",
-                                                  "ReprintWarrantyCard",
-                                                  "ReportSupplierGoods",
-                                                  "ReportGoodsMovementBySupplier",
-                                                  "ReportProductMaterials",
-                                                  "ReportProductMaterialUse"};
-    return targets;
+std::span<const features::ProcedureEntry> StockReportProcedures() {
+    return kStockReports;
 }
 
 void RegisterStockReportFeatures() {
-    features::RegisterFeatureProcedure("ReportStockList700", [](features::FeatureCall& call) {
-        ReportMaterialCardFile(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportStockLevels", [](features::FeatureCall& call) {
-        ReportStockList(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2));
-    });
-    features::RegisterFeatureProcedure("ReportStockAtDate", [](features::FeatureCall& call) {
-        ReportStockAtDate(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2));
-    });
-    features::RegisterFeatureProcedure("ReportStockMonthly", [](features::FeatureCall& call) {
-        ReportArticleStockByWarehouses(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportStockProfit717", [](features::FeatureCall& call) {
-        ReportGrossProfit(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportStockByKind", [](features::FeatureCall& call) {
-        ReportStockIndex(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportStockByLocation", [](features::FeatureCall& call) {
-        ReportStockByLevels(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2) != 0);
-    });
-    features::RegisterFeatureProcedure(
-        "ReportMaterialMovementMonth", [](features::FeatureCall& call) {
-            ReportMaterialMovementMonth(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
-        });
-    features::RegisterFeatureProcedure(
-        "ReportMaterialMovementPeriod", [](features::FeatureCall& call) {
-            ReportMaterialMovementPeriod(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
-        });
-    features::RegisterFeatureProcedure(
-        "ReportMaterialMovementByAccount", [](features::FeatureCall& call) {
-            ReportMaterialMovementByAccount(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
-        });
-    features::RegisterFeatureProcedure("ReportMaterialCard", [](features::FeatureCall& call) {
-        ReportMaterialCard(features::TextArg(call, 0), IntArg(call, 1) != 0);
-    });
-    features::RegisterFeatureProcedure("ReportMaterialCardAlt", [](features::FeatureCall& call) {
-        ReportMaterialCardByTransactions(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportStockByMol", [](features::FeatureCall& call) {
-        ReportStockByMol(features::TextArg(call, 0), IntArg(call, 1) != 0);
-    });
-    features::RegisterFeatureProcedure(
-        "ReportDeliveriesBySupplier",
-        [](features::FeatureCall& call) { ReportReceiptsBySupplier(features::TextArg(call, 0)); });
-    features::RegisterFeatureProcedure("ReportWarehouseTransfers", [](features::FeatureCall& call) {
-        ReportWarehouseTransfers(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2) != 0);
-    });
-    features::RegisterFeatureProcedure(
-        "ReportStockTurnoverAllWarehouses",
-        [](features::FeatureCall& call) { ReportInventoryResults(features::TextArg(call, 0)); });
-    features::RegisterFeatureProcedure(
-        "ReportStockTurnoverOfWarehouse", [](features::FeatureCall& call) {
-            ReportInventoryDifferences(features::TextArg(call, 0), IntArg(call, 1) != 0);
-        });
-    features::RegisterFeatureProcedure("ReportStockByAccount717", [](features::FeatureCall& call) {
-        ReportAccountStock(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportProductMaterials", [](features::FeatureCall& call) {
-        ReportMaterialsPutIntoProduct(features::TextArg(call, 0));
-    });
-    features::RegisterFeatureProcedure("ReportProductMaterialUse", [](features::FeatureCall& call) {
-        ReportMaterialsPutIntoProductSheet(features::TextArg(call, 0));
-    });
-    RegisterPostedDocumentReprints();
+    features::RegisterFeatureProcedures(kStockReports);
 }
 
 } // namespace stock

@@ -1,15 +1,16 @@
 // The stock reports' procedures registered under their feature targets.
 #pragma once
-#include <set>
-#include <string>
+#include <span>
+
+#include "features/FeatureRegistry.h"
 
 namespace stock {
 
-// Registers every stock report target built so far; the program calls it once before the first
+// Registers every row of StockReportProcedures; the program calls it once before the first
 // feature opens.
 void RegisterStockReportFeatures();
 
-// The targets of the feature table's stock report rows that are built; each stays registered.
-const std::set<std::string>& BuiltStockReportTargets();
+// The stock reports' one table: each target with its procedure.
+std::span<const features::ProcedureEntry> StockReportProcedures();
 
 } // namespace stock

@@ -31,7 +31,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
-#include "reports/trade/ConsignmentBalances.h"
+#include "reports/trade/consignment/ConsignmentBalances.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"

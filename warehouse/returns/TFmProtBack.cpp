@@ -16,7 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
-#include "reports/trade/ConsignmentBalances.h"
+#include "reports/trade/consignment/ConsignmentBalances.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/ReturnedGoodsRowViews.h"
 #include "warehouse/transfers/TransferLineFields.h"

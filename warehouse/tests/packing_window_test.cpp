@@ -28,7 +28,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/PackingListPick.h"
+#include "reports/trade/orders/PackingListPick.h"
 #include "testing/CustomerOrders.h"
 #include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"

@@ -17,7 +17,7 @@
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TProdPoConsi.h"
+#include "reports/trade/consignment/TProdPoConsi.h"
 
 namespace ledger {
 

@@ -21,8 +21,8 @@
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TKlientiValObRF.h"
-#include "reports/trade/TPrnZadaljValuta_Frm.h"
+#include "reports/trade/settlements/TKlientiValObRF.h"
+#include "reports/trade/settlements/TPrnZadaljValuta_Frm.h"
 
 namespace ledger {
 

@@ -27,7 +27,7 @@
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TZadaljKlRF.h"
+#include "reports/trade/settlements/TZadaljKlRF.h"
 
 namespace ledger {
 

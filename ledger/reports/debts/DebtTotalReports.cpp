@@ -21,8 +21,8 @@
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TDostSmRF.h"
-#include "reports/trade/TKlientiObRF.h"
+#include "reports/trade/settlements/TDostSmRF.h"
+#include "reports/trade/settlements/TKlientiObRF.h"
 
 namespace ledger {
 

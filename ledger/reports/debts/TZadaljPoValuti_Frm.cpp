@@ -9,7 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/SupplierDebtsByCurrency.h"
+#include "reports/trade/settlements/SupplierDebtsByCurrency.h"
 
 namespace ledger {
 

@@ -27,7 +27,7 @@
 #include "reporting/StepDialog.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/SupplierDebtsByCurrency.h"
+#include "reports/trade/settlements/SupplierDebtsByCurrency.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

@@ -12,7 +12,7 @@
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TErrorFakt.h"
+#include "reports/trade/invoices/TErrorFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

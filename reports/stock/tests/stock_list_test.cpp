@@ -4,6 +4,7 @@
 // article, the empty month, Back and the registration of the feature targets.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -493,16 +494,21 @@ TEST_P(StockLists, InventoryListAtSalePricesAsksItsPriceList) {
     EXPECT_EQ(previewCaption_, "ИНВЕНТАРИЗАЦИОНЕН ОПИС ПО ПРОДАЖНИ ЦЕНИ");
 }
 
-TEST(StockReportFeatures, BuiltTargetsAreRegisteredStockRows) {
+// Each target of the stock reports' table names a row of the feature table, once, and every row
+// of that target reaches it once the table is registered.
+TEST(StockReportFeatures, EachTableTargetIsAFeatureRowAndBuilt) {
     RegisterStockReportFeatures();
+    std::set<std::string> targets;
+    for (const features::ProcedureEntry& e : StockReportProcedures())
+        EXPECT_TRUE(targets.insert(e.Target).second) << e.Target << " is in the table twice";
     std::set<std::string> found;
     for (const features::FeatureRow& r : features::FeatureTable::Builtin().Rows()) {
-        if (!BuiltStockReportTargets().count(r.Target))
+        if (!targets.count(r.Target))
             continue;
         found.insert(r.Target);
         EXPECT_TRUE(features::FeatureTargetBuilt(r)) << r.Source << ": " << r.Target;
     }
-    EXPECT_EQ(found, BuiltStockReportTargets());
+    EXPECT_EQ(found, targets);
 }
 
 PELVA_BOTH_MODES(StockLists);

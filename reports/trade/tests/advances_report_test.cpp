@@ -11,8 +11,8 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/AdvancesReport.h"
-#include "reports/trade/TKlientiAvansFr.h"
+#include "reports/trade/settlements/AdvancesReport.h"
+#include "reports/trade/settlements/TKlientiAvansFr.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

@@ -16,7 +16,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/BreakdownsForPeriodReport.h"
+#include "reports/trade/production/BreakdownsForPeriodReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 #include "testing/StoredDocumentRows.h"

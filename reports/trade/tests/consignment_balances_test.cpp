@@ -14,7 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
-#include "reports/trade/ConsignmentBalances.h"
+#include "reports/trade/consignment/ConsignmentBalances.h"
 #include "sales/InvoiceDirection.h"
 #include "testing/FirmModes.h"
 

@@ -13,7 +13,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "reporting/TPreviewFR_form.h"
-#include "reports/trade/CustomsCodesReport.h"
+#include "reports/trade/goods/CustomsCodesReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

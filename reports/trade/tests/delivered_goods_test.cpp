@@ -12,7 +12,7 @@
 #include "platform/report/PreparedPages.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/DeliveredGoodsReport.h"
+#include "reports/trade/invoices/DeliveredGoodsReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 #include "testing/ReportTestUtil.h"

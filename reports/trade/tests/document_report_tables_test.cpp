@@ -11,7 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/data/Table.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
-#include "reports/trade/DocumentReportTables.h"
+#include "reports/trade/invoices/DocumentReportTables.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/StoredDocumentRows.h"

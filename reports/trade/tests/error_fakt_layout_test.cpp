@@ -6,7 +6,7 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "reports/trade/TErrorFakt.h"
+#include "reports/trade/invoices/TErrorFakt.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"
 

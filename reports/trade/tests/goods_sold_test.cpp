@@ -12,7 +12,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/GoodsSoldToCustomers.h"
+#include "reports/trade/sales/GoodsSoldToCustomers.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

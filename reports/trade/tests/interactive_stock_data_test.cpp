@@ -10,7 +10,7 @@
 #include "common/WorkSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Table.h"
-#include "reports/trade/InteractiveStockData.h"
+#include "reports/trade/goods/InteractiveStockData.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

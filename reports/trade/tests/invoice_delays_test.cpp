@@ -9,8 +9,8 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/posting/InvoiceDelays.h"
+#include "reports/trade/settlements/InvoiceDelayReports.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

@@ -13,7 +13,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/InvoiceRegisterReport.h"
+#include "reports/trade/invoices/InvoiceRegisterReport.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

@@ -13,7 +13,7 @@
 #include "platform/report/PreparedPages.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/InvoicesByPaymentReport.h"
+#include "reports/trade/invoices/InvoicesByPaymentReport.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

@@ -10,7 +10,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/IssuedInvoicesStatusReport.h"
+#include "reports/trade/invoices/IssuedInvoicesStatusReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PostingLines.h"
 #include "testing/PreviewPages.h"

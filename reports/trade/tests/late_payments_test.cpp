@@ -10,8 +10,8 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/SupplierLatePaymentsReport.h"
 #include "reports/trade/posting/SupplierLatePayments.h"
+#include "reports/trade/settlements/SupplierLatePaymentsReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

@@ -9,7 +9,7 @@
 #include "common/ClientSession.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/LeasingReports.h"
+#include "reports/trade/leasing/LeasingReports.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

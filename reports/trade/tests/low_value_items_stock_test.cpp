@@ -13,7 +13,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/LowValueItemsStockReport.h"
+#include "reports/trade/goods/LowValueItemsStockReport.h"
 #include "reports/trade/posting/LowValueItemsStock.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"

@@ -12,7 +12,7 @@
 #include "common/TFormHelp.h"
 #include "common/WorkSession.h"
 #include "platform/data/Table.h"
-#include "reports/trade/OpenOrderPicks.h"
+#include "reports/trade/orders/OpenOrderPicks.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

@@ -9,8 +9,8 @@
 
 #include "platform/data/MemTable.h"
 #include "reporting/TPreviewFR_form.h"
-#include "reports/trade/OrderSamplesReport.h"
 #include "reports/trade/posting/OrderCasts.h"
+#include "reports/trade/production/OrderSamplesReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 #include "warehouse/posting/KitAssemblyRowViews.h"

@@ -16,7 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "reports/trade/OrderCompletion.h"
+#include "reports/trade/orders/OrderCompletion.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 

@@ -7,10 +7,10 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "reports/trade/DeptContractLayouts.h"
-#include "reports/trade/ReceivedOrdersReport.h"
-#include "reports/trade/TPrnZaiakvi2Fakturi_Frm.h"
-#include "reports/trade/TSprZaiavki_Frm.h"
+#include "reports/trade/orders/ReceivedOrdersReport.h"
+#include "reports/trade/orders/TPrnZaiakvi2Fakturi_Frm.h"
+#include "reports/trade/orders/TSprZaiavki_Frm.h"
+#include "reports/trade/sales/DeptContractLayouts.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/ScopedSession.h"
 

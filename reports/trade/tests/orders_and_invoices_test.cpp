@@ -9,7 +9,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/OrdersAndInvoicesReport.h"
+#include "reports/trade/orders/OrdersAndInvoicesReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

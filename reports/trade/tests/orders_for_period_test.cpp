@@ -10,7 +10,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/OrdersForPeriodReport.h"
+#include "reports/trade/orders/OrdersForPeriodReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

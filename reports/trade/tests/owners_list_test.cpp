@@ -7,7 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/OwnersList.h"
+#include "reports/trade/leasing/OwnersList.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

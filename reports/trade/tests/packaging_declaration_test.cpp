@@ -12,7 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/PackagingDeclarationReport.h"
+#include "reports/trade/ecotax/PackagingDeclarationReport.h"
 #include "reports/trade/tests/SalesLinesFixture.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"

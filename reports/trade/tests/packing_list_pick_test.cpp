@@ -7,7 +7,7 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/TFormHelp.h"
-#include "reports/trade/PackingListPick.h"
+#include "reports/trade/orders/PackingListPick.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

@@ -10,7 +10,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/settlements/PaymentHistoryReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/data/MemTable.h"
 #include "reporting/TPreviewFR_form.h"
-#include "reports/trade/ProductSheet.h"
+#include "reports/trade/production/ProductSheet.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

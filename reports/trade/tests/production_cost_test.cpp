@@ -17,7 +17,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/ProductionCost.h"
+#include "reports/trade/production/ProductionCost.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

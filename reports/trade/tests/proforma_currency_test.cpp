@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/trade/ProformaReports.h"
+#include "reports/trade/orders/ProformaReports.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/StoredDocumentRows.h"

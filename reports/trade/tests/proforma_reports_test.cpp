@@ -12,7 +12,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/ProformaReports.h"
+#include "reports/trade/orders/ProformaReports.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/ConsignmentProtocolReport.h"
+#include "reports/trade/consignment/ConsignmentProtocolReport.h"
 #include "sales/ProtocolSave.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TOtsProt.h"

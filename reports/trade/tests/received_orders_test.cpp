@@ -11,7 +11,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/ReceivedOrdersReport.h"
+#include "reports/trade/orders/ReceivedOrdersReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "reports/trade/TfmRepVavFakt.h"
+#include "reports/trade/invoices/TfmRepVavFakt.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/ScopedSession.h"
 

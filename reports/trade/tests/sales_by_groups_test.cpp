@@ -17,7 +17,7 @@
 #include "platform/report/PreparedPages.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/SalesByGroupsReport.h"
+#include "reports/trade/sales/SalesByGroupsReport.h"
 #include "reports/trade/tests/SalesLinesFixture.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"

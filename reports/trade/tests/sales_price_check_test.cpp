@@ -9,7 +9,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
-#include "reports/trade/SalesPriceCheck.h"
+#include "reports/trade/prices/SalesPriceCheck.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/StoredDocumentRows.h"

@@ -13,7 +13,7 @@
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/SalesPriceReports.h"
+#include "reports/trade/prices/SalesPriceReports.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/PreviewPages.h"

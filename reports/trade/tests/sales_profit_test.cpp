@@ -24,7 +24,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/SalesProfitReports.h"
+#include "reports/trade/sales/SalesProfitReports.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"

@@ -7,8 +7,8 @@
 #include "common/ClientSession.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "reports/trade/TKlientiAvansFr.h"
-#include "reports/trade/TPrnPaymentHron_Frm.h"
+#include "reports/trade/settlements/TKlientiAvansFr.h"
+#include "reports/trade/settlements/TPrnPaymentHron_Frm.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/ScopedSession.h"
 

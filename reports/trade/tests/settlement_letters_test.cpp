@@ -13,8 +13,8 @@
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
-#include "reports/trade/BalanceConfirmationLetters.h"
-#include "reports/trade/UncompensatedReceivables.h"
+#include "reports/trade/settlements/BalanceConfirmationLetters.h"
+#include "reports/trade/settlements/UncompensatedReceivables.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

@@ -17,7 +17,7 @@
 #include "platform/ui/Application.h"
 #include "reporting/TCheckBox_Frm.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "reports/trade/TransportEfficiency.h"
+#include "reports/trade/transport/TransportEfficiency.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

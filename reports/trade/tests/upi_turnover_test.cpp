@@ -11,7 +11,7 @@
 #include "common/ClientSession.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/UpiTurnoverReport.h"
+#include "reports/trade/goods/UpiTurnoverReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 

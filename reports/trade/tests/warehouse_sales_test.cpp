@@ -13,7 +13,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
-#include "reports/trade/WarehouseSalesReport.h"
+#include "reports/trade/sales/WarehouseSalesReport.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
