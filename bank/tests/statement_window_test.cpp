@@ -296,6 +296,26 @@ TEST_P(StatementWindow, ACurrencyStatementInEuro) {
     f.Close();
 }
 
+// The statement window closes on Esc, on its exit button and on its frame's close: it is gone
+// from the program's windows, not minimised.
+TEST_P(StatementWindow, EscExitAndCloseCloseTheWindow) {
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        TFBank1Lv& f = Open();
+        ui::Ref<ui::Form> ref(&f);
+        ASSERT_EQ(ui::App().MDIChildCount(), 1);
+        if (way == 0)
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        else if (way == 1)
+            f.BtnExitClick();
+        else
+            f.Close();
+        EXPECT_EQ(ui::App().MDIChildCount(), 0);
+        driver_.ProcessMessages();
+        EXPECT_FALSE(ref);
+    }
+}
+
 TEST_P(StatementWindow, AMissingSettingClosesTheWindow) {
     testkit::SetFirmSetting(Server(), 1, 709, 7091, 2, "");
     Ok();
