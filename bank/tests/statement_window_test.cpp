@@ -100,7 +100,7 @@ TEST_P(StatementWindow, ALevaStatementEnteredTotalledSavedAndShownAgain) {
     TFBank1Lv& f = Open();
     EXPECT_EQ(f.Caption(), "7091. Въвеждане на банкови извлечения - лева");
     EXPECT_EQ(f.Tag(), 7091);
-    EXPECT_EQ(f.BtnExit.Caption(), "Cancel");
+    EXPECT_EQ(f.BtnExit.Caption(), "Изход");
     NewStatement(f, "12", "05.03.2024");
     EXPECT_EQ(f.L1SdoS.Caption(), "0.00");
     Row("Такса", false, "150");
