@@ -218,7 +218,7 @@ bool TFormFirma::CheckNumbers() {
         return common::IsValidBulstat(s) || common::IsValidEGN(s);
     };
     const auto vat = [](const std::string& s) {
-        return s.empty() || common::IsValidBgVatNumber(s);
+        return s.empty() || common::IsValidBgVatNumber(s) || common::IsForeignVatNumber(s);
     };
     // "BIC/IBAN" or the IBAN alone.
     const auto account = [](const std::string& s) {
@@ -241,6 +241,15 @@ bool TFormFirma::CheckNumbers() {
             continue;
         ui::ShowPlainMessage(c.Refusal);
         SetActiveControl(&c.Field);
+        return false;
+    }
+    // A Bulgarian VAT number is the firm's own EIK (EGN) after "BG", not another firm's.
+    const std::string dn = core::Trim(F_DN.Text());
+    const std::string own = common::BgVatNumberOf(F_BULSTAT.Text());
+    if (common::IsValidBgVatNumber(dn) && dn != own) {
+        ui::ShowPlainMessage("ДДС номерът не отговаря на ЕИК (БУЛСТАТ) на фирмата! Въведете " +
+                             own + ".");
+        SetActiveControl(&F_DN);
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ void Box(ui::Form& form, report::QRBand& band, const std::string& name, int x, i
 }
 
 // The page header (firm, path, page number, archive label on the right) and the page footer
-// (product and maker labels, "Printed" and the time of printing); the archive label returned.
+// (product and maker labels, "Печат" and the time of printing); the archive label returned.
 report::QRLabel& PageBands(ui::Form& form, report::Report& rep, const std::string& path) {
     rep.Page.Paper = report::PaperSize::A4;
     rep.Page.PageOrientation = report::Orientation::Portrait;
@@ -62,8 +62,7 @@ report::QRLabel& PageBands(ui::Form& form, report::Report& rep, const std::strin
     footer.FrameRef().Top = true;
     Label(form, footer, "PelvaLogo", " Pelva v.98W ", 0, 3, 90);
     Label(form, footer, "Telefon", "", 100, 3, w - 330);
-    Label(form, footer, "Printed", "Printed", w - 220, 3, 60)
-        .SetAlignment(ui::TextAlignment::Right);
+    Label(form, footer, "Printed", "Печат", w - 220, 3, 60).SetAlignment(ui::TextAlignment::Right);
     auto& at = form.Make<report::QRSysData>("PrintedAt", &footer);
     at.SetData(report::SysDataKind::DateTime);
     at.SetBounds(w - 150, 3, 150, 16);

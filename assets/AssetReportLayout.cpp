@@ -357,7 +357,7 @@ void AssetReportLayout::BuildPageFooter(Geometry& g) {
     auto& maker = Make<report::QRLabel>("Tel", &footer);
     maker.SetBounds(100, 3, 300, kAssetRowHeight);
     auto& printed = Make<report::QRLabel>("PrintedL", &footer);
-    printed.SetCaption("Printed");
+    printed.SetCaption("Печат");
     printed.SetBounds(w - 200, 3, 60, kAssetRowHeight);
     auto& when = Make<report::QRSysData>("PrintDate", &footer);
     when.SetData(report::SysDataKind::DateTime);

@@ -64,7 +64,7 @@ void TFBank1Lv::BuildControls() {
     ui::Font red = BtnDel.GetFont();
     red.FontColor = ui::clRed;
     BtnDel.SetFont(red);
-    BtnExit.SetCaption(currency_ ? "Изход" : "Cancel");
+    BtnExit.SetCaption("Изход");
     BtnAddIzv.SetCaption("Добавяне");
     BtnDelIzv.SetCaption("Изтриване");
     BtnSaveIzv.SetCaption("Запис");

@@ -49,7 +49,11 @@ namespace {
 constexpr int kRequired = 10;
 constexpr int kReopenMessage = 2015;
 constexpr int kBankMenu = 709;
-constexpr const char* kMissing = "Липсва в картотеката!";
+// The refusal of a code that is not in its catalogue, naming what was looked for.
+std::string Missing(const std::string& what, const std::string& code) {
+    return code.empty() ? "Липсва код на " + what + "!"
+                        : "Няма " + what + " с код " + code + " в картотеката!";
+}
 
 std::int64_t ToUnits(double v) {
     return static_cast<std::int64_t>(std::llround(v * 10000.0));
@@ -332,7 +336,7 @@ void TfmIzvechenie::edBankExit() {
                                  {{"a", data::Value(id)}}, "Text_text", name) ||
         name.empty()) {
         bankL.SetCaption("");
-        Refuse(kMissing, edBank, true);
+        Refuse(Missing("банка", id), edBank, true);
         return;
     }
     bankL.SetCaption(name);
@@ -342,7 +346,7 @@ void TfmIzvechenie::edBankSmExit() {
     const std::string id = core::Trim(edBankSm.Text());
     const auto row = id.empty() ? std::nullopt : ReadBankAccount(id);
     if (!row) {
-        Refuse(kMissing, edBankSm, true);
+        Refuse(Missing("банкова сметка", id), edBankSm, true);
         return;
     }
     SmetkaBanka = row->Smetka;
@@ -776,13 +780,13 @@ void TfmIzvechenieVal::edValutaExit() {
                                  {{"a", data::Value(code)}}, "Text_text", name) ||
         name.empty()) {
         lValuta.SetCaption("");
-        Refuse(kMissing, edValuta, true);
+        Refuse(Missing("валута", code), edValuta, true);
         return;
     }
     lValuta.SetCaption(name);
     const auto row = ReadBankAccount(core::Trim(edBankSm.Text()));
     if (!row) {
-        Refuse(core::Trim(edBankSm.Text()) + kMissing, edBankSm, true);
+        Refuse(Missing("банкова сметка", core::Trim(edBankSm.Text())), edBankSm, true);
         return;
     }
     if (row->NivoValuta >= 1 && row->NivoValuta <= 5)

@@ -449,7 +449,8 @@ bool TfmIzvlRed::ZipExit(int i) {
         }
     }
     if (!valid) {
-        Fail("Липсва в картотеката!");
+        Fail(code.empty() ? "Липсва код на " + LLL[i].Caption() + "!"
+                          : LLL[i].Caption() + " с код " + code + " липсва в картотеката!");
         SetActiveControl(&EEE[i]);
         return false;
     }

@@ -122,7 +122,7 @@ TFBank22Lv::TFBank22Lv(ui::Component* owner)
     TLabel.SetBounds(8, 260, 90, 16);
     EditT.SetBounds(100, 256, 440, 21);
     EditT.SetTag(1100);
-    BtnOk.SetCaption("Ok");
+    BtnOk.SetCaption("ОК");
     BtnOk.SetBounds(360, 320, 85, 25);
     BtnOk.SetTag(2000);
     BtnCancel.SetCaption("Отказ");

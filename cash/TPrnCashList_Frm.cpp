@@ -122,7 +122,7 @@ void TPrnCashList_Frm::BuildPage(Page& page, report::Report& qr, data::MemTable&
     auto& at = Make<report::QRSysData>(n + "PrintedAt", &footer);
     at.SetData(report::SysDataKind::DateTime);
     at.SetBounds(w / 2 - 70, 3, 140, 15);
-    label("Printed", footer, "Printed", w - 90, 3, 90, true);
+    label("Printed", footer, "Печат", w - 90, 3, 90, true);
 }
 
 void TPrnCashList_Frm::FormCreate() {

@@ -103,6 +103,26 @@ bool IsValidBgVatNumber(std::string_view Text) {
     return IsValidBulstat(number) || IsValidEGN(number);
 }
 
+bool IsForeignVatNumber(std::string_view Text) {
+    const std::string s = core::Trim(Text);
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (s.size() < 4 || s.size() > 15 || !letter(s[0]) || !letter(s[1]) ||
+        s.compare(0, 2, "BG") == 0)
+        return false;
+    for (std::size_t i = 2; i < s.size(); ++i)
+        if (!letter(s[i]) && !digit(s[i]))
+            return false;
+    return true;
+}
+
+std::string BgVatNumberOf(std::string_view Id) {
+    std::string id = core::Trim(Id);
+    if (id.size() == 13)
+        id.resize(9);
+    return "BG" + id;
+}
+
 bool IsValidIban(std::string_view Text) {
     std::string s;
     for (char c : Text) {

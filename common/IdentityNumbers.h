@@ -2,6 +2,7 @@
 // branch) and EGN of natural persons (10 digits), both computed modulo 11; the Bulgarian VAT
 // number built on them, and the IBAN of a bank account (modulo 97).
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -17,6 +18,12 @@ bool IsValidBulstat(std::string_view Text);
 bool IsValidEGN(std::string_view Text);
 // Blanks around the number are ignored. "BG" followed by a valid BULSTAT/EIK or EGN.
 bool IsValidBgVatNumber(std::string_view Text);
+// A foreign VAT number: a country code of two letters other than "BG" followed by 2 to 13
+// letters and digits (blanks around it ignored).
+bool IsForeignVatNumber(std::string_view Text);
+// The Bulgarian VAT number of the identity number `Id`: "BG" and the EIK (its first nine digits
+// for a branch's 13) or the EGN. Blanks around it are ignored.
+std::string BgVatNumberOf(std::string_view Id);
 // Blanks anywhere are ignored, letters in either case. A country code of two letters, two check
 // digits and 11 to 30 letters and digits whose ISO 13616 remainder modulo 97 is 1; a Bulgarian
 // IBAN has 22 characters.

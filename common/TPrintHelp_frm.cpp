@@ -61,7 +61,7 @@ TPrintHelp_frm::TPrintHelp_frm(ui::Component* owner) : ui::Form(owner, "PrintHel
     productFont.FontColor = ui::clWhite;
     ProductL.SetFont(productFont);
     ProductL.SetBounds(130, 4, 60, 16);
-    PrintedL.SetCaption("Printed");
+    PrintedL.SetCaption("Печат");
     PrintedL.SetBounds(width - 200, 4, 50, 16);
     PrintedAt.SetData(report::SysDataKind::DateTime);
     PrintedAt.SetBounds(width - 145, 4, 145, 16);

@@ -121,7 +121,7 @@ void GetAccountQtyValuePrice(const std::string& AccPath, double& Qty, double& Va
 void GetAccountStockAtDate(const std::string& AccPath, double& Qty, double& Value,
                            core::DateTime Date, double& AvgPrice) {
     double dq = 0, cq = 0, ds = 0, cs = 0;
-    GetAccountTurnoverToDate(AccPath, dq, cq, Date, ds, cs, false);
+    GetAccountTurnoverToDate(AccPath, dq, cq, Date, ds, cs, true);
     const auto l = Levels(AccPath);
     const int year = core::DecodeDate(Date).year;
     Value = Balance(l, year, 0, false) + ds - cs;

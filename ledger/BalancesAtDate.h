@@ -30,8 +30,9 @@ double GetAccountValueAtDate(const std::string& AccPath, bool HierAn2, core::Dat
 // Quantity and value rounded up with their masks; AvgPrice 0 for a zero quantity.
 void GetAccountQtyValuePrice(const std::string& AccPath, double& Qty, double& Value,
                              core::DateTime Date, double& AvgPrice, bool HierAn2, bool BelK2);
-// Stock at the start of Date: the year's opening and the turnovers before Date (the postings
-// of Date itself are not counted); AvgPrice Value / Qty, 0 for a zero quantity.
+// Stock at Date: the year's opening and the turnovers up to Date, the postings of Date already
+// stored among them (goods received in the morning can be sold that day); AvgPrice Value / Qty,
+// 0 for a zero quantity.
 void GetAccountStockAtDate(const std::string& AccPath, double& Qty, double& Value,
                            core::DateTime Date, double& AvgPrice);
 

@@ -44,12 +44,12 @@ namespace printing {
 namespace {
 constexpr int kWidth = 718; // A4 portrait between margins of 10 mm
 
-// Page footer of the breakdown prints: "Printed" with the moment, the product label and the
+// Page footer of the breakdown prints: "Печат" with the moment, the product label and the
 // support telephone.
 void BreakdownFooter(ui::Component& form, report::QRBand& footer, report::QRSysData& printed,
                      report::QRLabel& logo, report::QRLabel& phone) {
     footer.SetHeight(20);
-    Captions(form, footer, {{"Printed", 0, 2, 50}});
+    Captions(form, footer, {{"Печат", 0, 2, 50}});
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(50, 2, 150, 16);
     Cap(logo, " Pelva v.98W ", 300, 2, 80);
@@ -376,7 +376,7 @@ TPrnPredRazpadF::TPrnPredRazpadF(ui::Component* owner) : ui::Form(owner, "PrnPre
     Captions(*this, Summary,
              {{"Технолог: /.................................................../", 0, 8, 500}});
     PageFooter.SetHeight(20);
-    Captions(*this, PageFooter, {{"Printed", 0, 2, 50}});
+    Captions(*this, PageFooter, {{"Печат", 0, 2, 50}});
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(50, 2, 150, 16);
     SetProductLabels(QRep);

@@ -211,10 +211,10 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
               {"подпис", kSide + 60, 96, 60},
               {"печат", kSide + 200, 96, 60}});
     FitText(Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 96, 180), 2);
-    Cap(QRLabel28, "Printed", 0, 124, 50);
+    Cap(QRLabel28, "Печат", 0, 124, 50);
     QRSysData3.SetData(report::SysDataKind::DateTime);
     QRSysData3.SetBounds(50, 124, 130, 16);
-    Cap(QRLabel43, "Printed", kSide, 124, 50);
+    Cap(QRLabel43, "Печат", kSide, 124, 50);
     QRSysData4.SetData(report::SysDataKind::DateTime);
     QRSysData4.SetBounds(kSide + 50, 124, 130, 16);
     Cap(PelvaLogo, kProduct, 200, 124, 150);
@@ -300,7 +300,7 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
     Cap(FBoss_Text, "", 460, 58, 250);
     // The cashier who counted the money, under its caption, wrapping when long.
     FitText(Data(*this, SMMBND, &HeadCDS, "MOLtext", 460, 96, 250), 2);
-    Cap(QRLabel25, "Printed", 0, 132, 50);
+    Cap(QRLabel25, "Печат", 0, 132, 50);
     QRSysData3.SetData(report::SysDataKind::DateTime);
     QRSysData3.SetBounds(50, 132, 130, 16);
     Cap(Telefon, "", 190, 132, 200);
@@ -316,7 +316,7 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
     BuildPostings(*this, QuickRep2, STB, TitleBand2, DetailBand2, SummaryBand2,
                   {"Дт. Кол-во ", "Кт. Кол-во ", "Общо за документа:"});
     SummaryBand2.SetHeight(44);
-    Cap(QRLabel28, "Printed", 0, 24, 50);
+    Cap(QRLabel28, "Печат", 0, 24, 50);
     QRSysData2.SetData(report::SysDataKind::DateTime);
     QRSysData2.SetBounds(50, 24, 130, 16);
     Cap(Tel1, "", 190, 24, 200);
@@ -742,7 +742,7 @@ TfmRepValOtchet::TfmRepValOtchet(ui::Component* owner, std::string name)
         Cap(logo, kProduct, 0, 2, 150);
         auto& maker = Make<report::QRLabel>(band->Name() + "_Maker", band);
         Cap(maker, report::LayoutSession().SupportPhone, 160, 2, 250);
-        Captions(*this, *band, {{"Printed", 420, 2, 50}});
+        Captions(*this, *band, {{"Печат", 420, 2, 50}});
         auto& when = Make<report::QRSysData>(band->Name() + "_Printed", band);
         when.SetData(report::SysDataKind::DateTime);
         when.SetBounds(470, 2, 150, 16);

@@ -655,7 +655,7 @@ TPrn_PackList::TPrn_PackList(ui::Component* owner)
     ShrinkTexts(PackNum);
 
     PFt.SetHeight(20);
-    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Captions(*this, PFt, {{"Печат", 0, 2, 50}});
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(50, 2, 150, 16);
     Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
@@ -743,7 +743,7 @@ void ProtocolFrame(ui::Component& form, report::QRBand& head, report::QRBand& ch
     DataText(form, child, h, "", "Info", 540, 4, 178);
     Cap(valuta, "", 540, 28, 178);
     footer.SetHeight(20);
-    Captions(form, footer, {{"Printed", 0, 2, 50}, {"Изготвено с Pelva", 400, 2, 150}});
+    Captions(form, footer, {{"Печат", 0, 2, 50}, {"Изготвено с Pelva", 400, 2, 150}});
     auto& printed = form.Make<report::QRSysData>("Printed", &footer);
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(50, 2, 150, 16);
@@ -1006,7 +1006,7 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
     RightAligned(SumTotal);
     ShrinkTexts(Summary);
     PFt.SetHeight(20);
-    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Captions(*this, PFt, {{"Печат", 0, 2, 50}});
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(50, 2, 150, 16);
     Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);

@@ -184,7 +184,7 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
                    {{caption("Creator"), Creator, "Creator", "Съставил:", 2},
                     {caption("Bank"), Bank2, "Bank2", "Банка"},
                     {caption("BankCode"), BankCode2, "BankCode2", "Банков код/Банкова сметка"}});
-    Captions(*this, Summary, {{"Printed", 0, y + 8, 60}});
+    Captions(*this, Summary, {{"Печат", 0, y + 8, 60}});
     Summary.SetHeight(y + 28);
     ShrinkTexts(Summary);
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
@@ -264,7 +264,7 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
               {"Име,фамилия: ...........................................", 0, 60, 340},
               {"Име,фамилия: ...........................................", 360, 60, 340},
               {"Словом", 0, 20, 60},
-              {"Printed", 0, 100, 60}});
+              {"Печат", 0, 100, 60}});
     Cap(PK1, "", 367, 2, 71);
     Cap(PK2, "", 442, 2, 71);
     RightNumber(PK1);

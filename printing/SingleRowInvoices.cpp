@@ -281,7 +281,7 @@ void TSingleRowInvoice::BuildPageBands(int width) {
     Cap(ProdLB, "", 0, 22, 400);
 
     PFt.SetHeight(22);
-    Cap(PrintedCap, "Printed", 0, 4, 45);
+    Cap(PrintedCap, "Печат", 0, 4, 45);
     PrintedAt.SetData(report::SysDataKind::DateTime);
     PrintedAt.SetBounds(45, 4, 140, 16);
     Cap(Tel, "", 190, 4, 205);
@@ -439,7 +439,7 @@ void PlacePageFooter(report::QRBand& footer, report::QRLabel& printedCap,
                      report::QRSysData& printedAt, report::QRLabel& phone, report::QRLabel& name) {
     footer.SetEnabled(false);
     footer.SetHeight(22);
-    Cap(printedCap, "Printed", 0, 4, 45);
+    Cap(printedCap, "Печат", 0, 4, 45);
     printedAt.SetData(report::SysDataKind::DateTime);
     printedAt.SetBounds(45, 4, 140, 16);
     Cap(phone, "", 190, 4, 205);

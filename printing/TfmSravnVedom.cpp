@@ -139,7 +139,7 @@ TfmSravnVedom::TfmSravnVedom(ui::Component* owner) : ui::Form(owner, "fmSravnVed
     PageFooter1.SetHeight(20);
     Cap(PelvaLogo, " Pelva v.98W ", kSheetWidth - 90, 2, 90);
     Cap(Tel, "", 200, 2, 400);
-    Captions(*this, PageFooter1, {{"Printed", 0, 2, 50}});
+    Captions(*this, PageFooter1, {{"Печат", 0, 2, 50}});
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(50, 2, 150, 16);
     Cap(MakerL, "Изготвено с Pelva", kSheetWidth - 260, 2, 160);

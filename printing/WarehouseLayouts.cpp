@@ -46,7 +46,7 @@ template <class Define> void MakeTable(data::MemTable& t, Define define) {
 }
 
 void WhFooter(ui::Component& form, report::QRBand& band, report::QRLabel& product,
-              report::QRLabel& maker, int y, const char* printed = "Printed", int printedW = 50) {
+              report::QRLabel& maker, int y, const char* printed = "Печат", int printedW = 50) {
     Cap(product, " Pelva v.98W ", kWhWidth - 90, y, 90);
     Cap(maker, "Изготвено с Pelva", kWhWidth - 260, y, 160);
     Captions(form, band, {{printed, 0, y, printedW}});
@@ -497,7 +497,7 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     Expr(SumSt, "SUM(SRCDS.Value)", e[6] + 2, 2, e[7] - e[6] - 4);
     RightAligned(SumAmount);
     RightAligned(SumSt);
-    WhFooter(*this, Summary, PelvaLogo, MakerL, 110, "Отпечатано на", 100);
+    WhFooter(*this, Summary, PelvaLogo, MakerL, 110, "Печат на", 100);
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(100, 110, 150, 16);
     Captions(*this, Summary, {{"СЛОВОМ:", 0, 22, 70}});

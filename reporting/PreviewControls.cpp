@@ -32,6 +32,15 @@ void TQRPreview::SetVertPosition(int p) {
     Refresh();
 }
 
+void TQRPreview::ScrollByWheel(int delta, ui::ShiftState shift) {
+    constexpr int kNotch = 120, kStep = 90;
+    const int by = -delta * kStep / kNotch;
+    if ((shift & ui::ssShift) != 0)
+        SetHorzPosition(horz_ + by);
+    else
+        SetVertPosition(vert_ + by);
+}
+
 void TQRPreview::Refresh() {
     horz_ = std::clamp(horz_, 0, HorzRange());
     vert_ = std::clamp(vert_, 0, VertRange());

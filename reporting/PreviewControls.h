@@ -35,6 +35,8 @@ public:
     void SetHorzPosition(int p);
     void SetVertPosition(int p);
 
+    // The wheel over the page: down the page by a notch's step (across with Shift).
+    void ScrollByWheel(int delta, ui::ShiftState shift);
     // Draws the part of the current page in view again (after a change of page or zoom).
     void Refresh();
     // The last failure to draw ("" when the picture is current).

@@ -42,7 +42,7 @@ void PlacePageFooter(report::QRBand& band, report::QRLabel& maker, report::QRSys
     maker.SetBounds(0, 3, 150, 15);
     printedAt.SetData(report::SysDataKind::DateTime);
     printedAt.SetBounds(width / 2 - 70, 3, 140, 15);
-    product.SetCaption("Printed");
+    product.SetCaption("Печат");
     product.SetAlignment(ui::TextAlignment::Right);
     product.SetBounds(width - 90, 3, 90, 15);
     ui::Font font;

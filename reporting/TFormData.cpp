@@ -21,6 +21,8 @@ TFormData::TFormData(ui::Component* owner) : StepDialog(owner, "FormData", 330, 
     btnStorno.SetHint("Сторниране на документ");
     btnStorno.SetTag(1010);
     btnStorno.Hide();
+    // Enter after the date goes on to "ОК", never onto the reversal.
+    btnStorno.SetTabStop(false);
     SetupButton(BitBtn1, "ОК", kStepOk, false, false);
     SetupButton(BitBtn2, "Изход", kStepExit, true, false);
     SetupButton(BackBtn, "Назад", kStepBack, true, false);

@@ -202,6 +202,9 @@ TPreview_form::TPreview_form(ui::Component* owner) : ui::Form(owner, "Preview_fo
     PrevBT.OnClick = ui::Bind(this, &TPreview_form::PrevBTClick);
     NextBT.OnClick = ui::Bind(this, &TPreview_form::NextBTClick);
     LastBT.OnClick = ui::Bind(this, &TPreview_form::LastBTClick);
+    QRPreview1.OnMouseWheel = [this](ui::Component&, int delta, ui::ShiftState shift) {
+        QRPreview1.ScrollByWheel(delta, shift);
+    };
     ZoomToFitBT.OnClick = ui::Bind(this, &TPreview_form::ZoomToFitBTClick);
     ZoomToPage.OnClick = ui::Bind(this, &TPreview_form::ZoomToPageClick);
     ZoomTo100BT.OnClick = ui::Bind(this, &TPreview_form::ZoomTo100BTClick);

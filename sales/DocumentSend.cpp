@@ -28,9 +28,12 @@ bool PrepareDocumentRecords(
     if (built)
         return true;
     records.reset();
+    // A refused line says what is wrong with it; the general message only when none does.
     if (!lineMessage.empty())
         ui::ShowPlainMessage(lineMessage);
-    ui::ShowMessageDialog("Грешка при подготовка на SM_ !", ui::mtWarning, "PELVA '98", {ui::mbOK});
+    else
+        ui::ShowMessageDialog("Грешка при подготовка на SM_ !", ui::mtWarning, "PELVA '98",
+                              {ui::mbOK});
     return false;
 }
 

@@ -2,6 +2,7 @@
 // handlers: its own controls, a few values of its own and the handlers of its other fields.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -49,6 +50,8 @@ struct InvoiceFieldContext {
     bool DueDateFixed = false;
     // The discount percent of the customer's card.
     double CustDiscount = 0;
+    // The accounting date the goods lines' book values were last taken at.
+    std::optional<double> LinesValuedAt;
 
     // Handlers of the invoice's other fields; an empty one does nothing.
     std::function<void()> NaprExit;

@@ -153,6 +153,36 @@ bool VatRegimeApplies(double date) {
     return from && to && day >= *from && day <= *to;
 }
 
+// The goods lines valued at the stock of the accounting date they were entered at follow the
+// header when its date changes: each one's book value at the new date's average price.
+void RevalueGoodsLines(documents::TFmCust_M& f, core::DateTime date) {
+    data::MemTable* t = f.TempCDS.get();
+    constexpr int kGoodsLine = 22;
+    if (t == nullptr || t->IsEmpty() || t->FindField("CenaSch") == nullptr)
+        return;
+    const int keep = t->RecNo();
+    t->DisableControls();
+    for (t->First(); !t->Eof(); t->Next()) {
+        const double q = t->FieldByName("Kol1").AsFloat();
+        const std::string warehouse = core::Trim(t->FieldByName("Skld").AsString());
+        const std::string article = core::Trim(t->FieldByName("Mat_Usl").AsString());
+        if (t->FieldByName("Sign").AsInteger() != kGoodsLine || q <= 0 || warehouse.empty() ||
+            article.empty())
+            continue;
+        const data::Field* wath = t->FindField("Wath");
+        const int kind = wath == nullptr ? 200 : wath->AsInteger();
+        double stock = 0, value = 0, average = 0;
+        ledger::GetMaterialStockOnAccount(warehouse, article, stock, date, value, average,
+                                          kind == 205 || kind == 210 ? kind : 200);
+        t->Edit();
+        t->FieldByName("CenaSch").SetAsFloat(
+            common::RoundUpByMask(common::CurrentSession().AmountMask, q * average));
+        t->Post();
+    }
+    t->SetRecNo(keep);
+    t->EnableControls();
+}
+
 void InvoiceSchDateExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     ctx.Require();
     ctx.ExpiredFaktFL = false;
@@ -173,6 +203,9 @@ void InvoiceSchDateExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     if (!parsed)
         return;
     const double date = *parsed;
+    if (ctx.LinesValuedAt && *ctx.LinesValuedAt != date)
+        RevalueGoodsLines(f, core::DateTime(date));
+    ctx.LinesValuedAt = date;
     if (date > Day(2006, 12, 31)) {
         ctx.DanL->Show();
         ctx.DanSD->Show();

@@ -129,6 +129,19 @@ bool OnOrAfter2014(const std::string& dateText) {
     return d && d->value >= core::EncodeDate(2014, 1, 1).value;
 }
 
+// A goods line sold without a book value: no stock of the article in its warehouse at the
+// document's accounting date.
+std::string NoStockText(const Line& line, const std::string& dateText) {
+    const auto d = core::TryStrToDate(core::Trim(dateText), core::DotFormatSettings());
+    std::string text = "Няма наличност от " + core::Trim(line.Text("Mat_Usl"));
+    if (const std::string name = core::Trim(line.Text("Text")); !name.empty())
+        text += " " + name;
+    text += " в склад " + core::Trim(line.Text("Skld"));
+    if (d)
+        text += " към " + core::DateToStr(*d);
+    return text + " (ред " + std::to_string(line.Ordinal()) + ")!";
+}
+
 std::string AmountText(const std::string& mask, double v) {
     return core::DotFloatToStr(documents::RoundByMask(mask, v));
 }
@@ -189,7 +202,7 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
                     throw LineRefused("Грешка! Има разминаване м/у Арт.код и Ан2!");
                 if (kind == "1" && line.Number("Kol1") > 0 && line.Number("CenaSch") <= 0 &&
                     !in.AllowZeroBookValue)
-                    throw LineRefused("Грешка! Отчетната стойност е <=0!");
+                    throw LineRefused(NoStockText(line, h.SchDate()));
             }
             records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
                                   data::Value(static_cast<std::int64_t>(sign)), data::Value(sud)});

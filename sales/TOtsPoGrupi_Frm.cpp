@@ -99,7 +99,7 @@ TOtsPoGrupi_Frm::TOtsPoGrupi_Frm(ui::Component* owner) : ui::Form(owner, "OtsPoG
     PelvaLogo.SetBounds(0, 3, 90, 15);
     Telefon.SetBounds(100, 3, 400, 15);
     QRSysData2.SetData(report::SysDataKind::DateTime);
-    QRSysData2.SetText("Printed ");
+    QRSysData2.SetText("Печат ");
     QRSysData2.SetBounds(520, 3, 180, 15);
     QRSysData2.SetAlignment(ui::TextAlignment::Right);
 

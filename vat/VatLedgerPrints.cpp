@@ -235,7 +235,8 @@ void PrintPurchaseLedger2007(int Year, int Period, const std::string& FromDate,
     f->QRLabel6.SetCaption("Данъчен период: " + std::to_string(Period) + "/" +
                            std::to_string(Year));
     f->Mon.SetCaption(DateText(FromDate, ToDate));
-    f->PathL.SetCaption("3-308.895. Дневник на покупките   стр.");
+    f->PathL.SetCaption(Imported ? "(3-308)№8973 Дневник на покупките, получен от НАП     стр."
+                                 : "(3-308)№8972 Дневник на покупките по ЗДДС     стр.");
     f->R833.ReportTitle = "Дневник на покупките";
 
     const bool keep = LedgerNumberingOf(Year, Period, kPurchaseLedger) == LedgerNumbering::Keep;

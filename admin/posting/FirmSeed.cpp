@@ -12,6 +12,7 @@
 #include "platform/data/Session.h"
 
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace admin {
@@ -558,6 +559,13 @@ int AddAnalyticLevels(data::Database& db) {
             "MS_L5 = ? WHERE Ms_id = ? AND MS_Levels = 0",
             v));
     }
+    // The stock accounts (warehouse and article) are kept by quantity, on the article's level.
+    for (const auto& a : ChartLevels())
+        if (a.Levels.size() == 2 && std::string_view(a.Levels[1]) == "MAT")
+            n += static_cast<int>(db.Execute(
+                "UPDATE DBPelva.MS SET MS_KolYN = '1', MS_KolL = '2' WHERE Ms_id = ? AND "
+                "MS_KolYN = '0'",
+                {a.Account}));
     // The counterparties' accounts are kept by open items: the customers' on the debit, the
     // suppliers' on the credit.
     for (const auto& [account, side] : {std::pair{"411", 1}, std::pair{"401", 2}})

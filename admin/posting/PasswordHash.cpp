@@ -76,9 +76,17 @@ std::string GeneratePassword(int length) {
     InitSodium();
     static constexpr std::string_view alphabet =
         "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    // Drawn again until it holds a letter and a digit, as the login's password rule asks.
+    const auto meetsRule = [](const std::string& p) {
+        return p.find_first_of("0123456789") != std::string::npos &&
+               p.find_first_not_of("0123456789") != std::string::npos;
+    };
     std::string out;
-    for (int i = 0; i < length; ++i)
-        out += alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
+    do {
+        out.clear();
+        for (int i = 0; i < length; ++i)
+            out += alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
+    } while (length >= 2 && !meetsRule(out));
     return out;
 }
 

@@ -25,7 +25,8 @@ std::uint64_t PasswordCheckBytes(std::string_view hash);
 // The same for a hash of the given cost.
 std::uint64_t PasswordCheckBytes(PasswordCost cost);
 
-// A random password of `length` letters and digits (no look-alike characters).
+// A random password of `length` letters and digits (no look-alike characters), at least one
+// of each when it has room for both.
 std::string GeneratePassword(int length = 16);
 // A random token of `bytes` random bytes written as hexadecimal digits.
 std::string RandomToken(int bytes = 32);

@@ -149,6 +149,10 @@ TEST_P(FirmDataWindow, NumbersThatFailTheirCheckAreRefused) {
          "Невалиден IBAN на разплащателната сметка!"},
         {"F_BKodSm", "12345", "Невалиден IBAN на разплащателната сметка!"},
         {"FDDSSM", "BG80BNBG9661102034567", "Невалиден IBAN на ДДС сметката!"},
+        // A valid number of another firm.
+        {"F_DN", "BG831826092",
+         "ДДС номерът не отговаря на ЕИК (БУЛСТАТ) на фирмата! Въведете BG121212121."},
+        {"F_DN", "DE", "Невалиден ДДС номер! Въведете BG и ЕИК (ЕГН)."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Value);
@@ -179,6 +183,21 @@ TEST_P(FirmDataWindow, NumbersThatFailTheirCheckAreRefused) {
     EXPECT_EQ(Stored("F_BULSTAT"), "7501010010");
     EXPECT_EQ(Stored("F_BKodSm"), "BNBGBGSF/BG80BNBG96611020345678");
     EXPECT_EQ(Stored("FDDSSM"), "BG80 BNBG 9661 1020 3456 78");
+    // A branch's 13-digit EIK keeps the VAT number of its first nine; a foreign number is kept
+    // as it is.
+    for (const auto& [eik, dn] :
+         {std::pair{"1212121210000", "BG121212121"}, std::pair{"121212121", "DE136695976"}}) {
+        EXPECT_EQ(Open(
+                      [&](TFormFirma& f) {
+                          driver_.SetText(f.F_BULSTAT, eik);
+                          driver_.SetText(f.F_DN, dn);
+                          driver_.Click(f.OkBtn);
+                      },
+                      1),
+                  ui::mrOk)
+            << eik << " " << dn;
+        EXPECT_EQ(Stored("F_DN"), dn);
+    }
 }
 
 // The server, not only the window, decides who writes the firm's data and what it keeps.

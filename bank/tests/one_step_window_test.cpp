@@ -311,6 +311,21 @@ TEST_P(OneStepWindow, ARequiredFieldLeftEmptyRefusesTheEntry) {
     EXPECT_TRUE(f->Lines()->IsEmpty());
 }
 
+// A bank or an account not in its catalogue is refused by name and code.
+TEST_P(OneStepWindow, ACodeNotInItsCatalogueIsRefusedByName) {
+    auto f = Open();
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.SetText(f->edBank, "XYZ");
+    driver_.Focus(f->edBankSm);
+    EXPECT_EQ(driver_.LastMessage(), "Няма банка с код XYZ в картотеката!");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.SetText(f->edBank, "BNK");
+    driver_.Focus(f->edBankSm);
+    driver_.SetText(f->edBankSm, "NOACC");
+    driver_.Focus(f->NDocE);
+    EXPECT_EQ(driver_.LastMessage(), "Няма банкова сметка с код NOACC в картотеката!");
+}
+
 TEST_P(OneStepWindow, TheFeatureTableOpensBothWindows) {
     RegisterBankFeatures();
     for (const auto& [name, ned] :
@@ -456,7 +471,7 @@ TEST_P(RowDialog, ACodeOfACatalogueLevelMustBeInIt) {
     driver_.SetText(d->EEE[0], "7' OR '1'='1");
     driver_.OnModal("*", driver_.PressButton("OK"));
     driver_.Focus(d->edSum);
-    EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката!");
+    EXPECT_EQ(driver_.LastMessage(), "Доставчик с код 7' OR '1'='1 липсва в картотеката!");
     driver_.SetText(d->EEE[0], "7");
     driver_.Focus(d->edSum);
     EXPECT_EQ(d->TTT[0].Caption(), "Доставчик 7");

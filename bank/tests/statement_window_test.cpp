@@ -100,7 +100,7 @@ TEST_P(StatementWindow, ALevaStatementEnteredTotalledSavedAndShownAgain) {
     TFBank1Lv& f = Open();
     EXPECT_EQ(f.Caption(), "7091. Въвеждане на банкови извлечения - лева");
     EXPECT_EQ(f.Tag(), 7091);
-    EXPECT_EQ(f.BtnExit.Caption(), "Cancel");
+    EXPECT_EQ(f.BtnExit.Caption(), "Изход");
     NewStatement(f, "12", "05.03.2024");
     EXPECT_EQ(f.L1SdoS.Caption(), "0.00");
     Row("Такса", false, "150");
@@ -294,6 +294,26 @@ TEST_P(StatementWindow, ACurrencyStatementInEuro) {
     EXPECT_EQ(Value("SELECT WidValuta || '|' || Num FROM DBSys.ABankIzvl").AsString(), "2|5");
     EXPECT_EQ(Value("SELECT Sum || '|' || Kol FROM DBSys.ABankReds").AsString(), "195.58|100.0");
     f.Close();
+}
+
+// The statement window closes on Esc, on its exit button and on its frame's close: it is gone
+// from the program's windows, not minimised.
+TEST_P(StatementWindow, EscExitAndCloseCloseTheWindow) {
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        TFBank1Lv& f = Open();
+        ui::Ref<ui::Form> ref(&f);
+        ASSERT_EQ(ui::App().MDIChildCount(), 1);
+        if (way == 0)
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        else if (way == 1)
+            f.BtnExitClick();
+        else
+            f.Close();
+        EXPECT_EQ(ui::App().MDIChildCount(), 0);
+        driver_.ProcessMessages();
+        EXPECT_FALSE(ref);
+    }
 }
 
 TEST_P(StatementWindow, AMissingSettingClosesTheWindow) {

@@ -48,15 +48,19 @@ TEST_P(LedgerModes, MaterialStockOnItsAccountReadsTheLedgerWithoutAnInstalledRea
     EXPECT_DOUBLE_EQ(price, 10);
 }
 
-TEST_P(LedgerModes, StockAtDateLeavesOutThatDaysPostings) {
+TEST_P(LedgerModes, StockAtDateCountsThatDaysPostings) {
     Stock(10);
     Posting("2024-02-15", 2, 2, 20, 1);
     Posting("2024-03-10", 3, 5, 50, 2);
     double qty = 0, value = 0, price = 0;
-    GetAccountStockAtDate("304/01/A1/*/*/*", qty, value, core::EncodeDate(2024, 3, 10), price);
+    GetAccountStockAtDate("304/01/A1/*/*/*", qty, value, core::EncodeDate(2024, 3, 9), price);
     EXPECT_DOUBLE_EQ(qty, 12);
     EXPECT_DOUBLE_EQ(value, 120);
     EXPECT_DOUBLE_EQ(price, 10);
+    // What came in on the 10th can be sold on the 10th.
+    GetAccountStockAtDate("304/01/A1/*/*/*", qty, value, core::EncodeDate(2024, 3, 10), price);
+    EXPECT_DOUBLE_EQ(qty, 17);
+    EXPECT_DOUBLE_EQ(value, 170);
     GetAccountStockAtDate("304/01/A1/*/*/*", qty, value, core::EncodeDate(2024, 3, 11), price);
     EXPECT_DOUBLE_EQ(qty, 17);
     double dq = 0, cq = 0, ds = 0, cs = 0;

@@ -1180,6 +1180,7 @@ public:
         q_->setAlignment(Qt::AlignCenter);
         q_->setMouseTracking(true);
         q_->installEventFilter(new MouseWatch(q_, [this](QMouseEvent* e) { Mouse(e); }));
+        q_->installEventFilter(new WheelWatch(q_, [this](QWheelEvent* e) { return Wheel(e); }));
     }
 
 protected:
@@ -1213,6 +1214,21 @@ private:
                 if (image->OnMouseUp)
                     image->OnMouseUp(*image, button, shift, x, y);
             });
+    }
+
+    bool Wheel(QWheelEvent* e) {
+        if (!image_.OnMouseWheel)
+            return false;
+        const int delta = e->angleDelta().y();
+        if (delta == 0)
+            return false;
+        const ui::ShiftState shift = ShiftStateOf(static_cast<int>(e->modifiers()));
+        ui::Image* image = &image_;
+        bridge_.Deliver(image, [=] {
+            if (image->OnMouseWheel)
+                image->OnMouseWheel(*image, delta, shift);
+        });
+        return true;
     }
 
     void ApplyPicture() {

@@ -1,9 +1,10 @@
-// Passes a widget's mouse presses, moves and releases to a function, leaving them to the
-// widget as well. Owned by the watched object; install with installEventFilter.
+// Passes a widget's mouse presses, moves and releases to a function, leaving them to the widget
+// as well, or its wheel. Owned by the watched object; install with installEventFilter.
 #pragma once
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QWheelEvent>
 #include <functional>
 #include <utility>
 
@@ -22,6 +23,20 @@ public:
 
 private:
     std::function<void(QMouseEvent*)> f_;
+};
+
+// Reports the wheel turned over the widget, in steps of one notch (120 eighths of a degree);
+// the event is taken when the callback says so.
+class WheelWatch final : public QObject {
+public:
+    WheelWatch(QObject* parent, std::function<bool(QWheelEvent*)> f)
+        : QObject(parent), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::Wheel && f_(static_cast<QWheelEvent*>(e));
+    }
+
+private:
+    std::function<bool(QWheelEvent*)> f_;
 };
 
 } // namespace qtfe

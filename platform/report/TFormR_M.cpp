@@ -67,7 +67,7 @@ TFormR_M::TFormR_M(ui::Component* owner, std::string name) : ui::Form(owner, std
     PelvaLogo.SetCaption(" Pelva v.98W ");
     PelvaLogo.SetBounds(0, 3, 90, 15);
     Telefon.SetBounds(100, 3, 400, 15);
-    QRLabel7.SetCaption("Printed");
+    QRLabel7.SetCaption("Печат");
     QRLabel7.SetAlignment(ui::TextAlignment::Right);
     QRLabel7.SetBounds(width - 200, 3, 66, 15);
     QRSysData1.SetData(SysDataKind::DateTime);

@@ -358,6 +358,9 @@ public:
     // The mouse over the picture, in the control's coordinates, as the front end reports it.
     MouseEvent OnMouseDown, OnMouseUp;
     MouseMoveEvent OnMouseMove;
+    // The wheel turned over the picture: delta in eighths of a degree, 120 a notch away from
+    // the user (up), negative towards.
+    std::function<void(Component& sender, int delta, ShiftState shift)> OnMouseWheel;
     const std::string& Resource() const { return resource_; }
     void SetResource(std::string name);
     // Reads the file (throws core::Error when it cannot).

@@ -396,8 +396,8 @@ void Form::Close() {
     }
     if (!CloseQuery())
         return;
-    CloseAction action =
-        formStyle_ == FormStyle::MDIChild ? CloseAction::Minimize : CloseAction::Hide;
+    // A child window closes for good unless its OnClose keeps it; a main or plain window hides.
+    CloseAction action = formStyle_ == FormStyle::MDIChild ? CloseAction::Free : CloseAction::Hide;
     if (OnClose)
         OnClose(*this, action);
     if (action == CloseAction::None)

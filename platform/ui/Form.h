@@ -132,7 +132,7 @@ public:
     // While modal: when ModalResult is set, runs the close query and OnClose; a refusal resets
     // ModalResult to 0. True when the modal run should end (also once the application ends).
     bool CheckModalEnd();
-    // OnCloseQuery, then OnClose with the default action (Hide; Minimize for an MDI child), then
+    // OnCloseQuery, then OnClose with the default action (Hide; Free for an MDI child), then
     // the action; a modal form gets ModalResult mrCancel instead. Closing the main form
     // terminates the application.
     void Close();

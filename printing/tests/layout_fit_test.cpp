@@ -105,7 +105,7 @@ TEST_P(LayoutFit, TheWarehouseReceiptFitsLongValuesAndNamesItsArchiveNumberOnce)
     EXPECT_EQ(text.find("Арх."), text.rfind("Арх.")) << text;
     EXPECT_NE(text.find("Арх.№31-105"), std::string::npos);
     EXPECT_EQ(text.find("Printed"), std::string::npos);
-    EXPECT_NE(text.find("Отпечатано на"), std::string::npos);
+    EXPECT_NE(text.find("Печат на"), std::string::npos);
     EXPECT_FALSE(First(*preview_, "Printed").empty());
     EXPECT_EQ(First(*preview_, "NameMat"),
               Chars("Профилна стоманена тръба с квадратно сечение 40х40х2 мм", 60));

@@ -230,6 +230,21 @@ TEST_P(VatPeriods, StornoOpensTheReversalOfTheGivenTypeAndStays) {
     }
 }
 
+// Enter after the date lands on "ОК", not on "СТОРНО", so a second Enter goes on with the date.
+TEST_P(VatPeriods, EnterAfterTheDateGoesToOkNotToTheReversal) {
+    std::string text;
+    driver_.OnModal("TFormData", [&](ui::Form& f) {
+        auto& d = static_cast<TFormData&>(f);
+        ASSERT_TRUE(d.btnStorno.Visible());
+        driver_.SetText(d.kasData, "02.01.2019");
+        driver_.PressKey(f, ui::VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), &d.BitBtn1);
+        driver_.PressKey(f, ui::VK_RETURN);
+    });
+    EXPECT_TRUE(AskAccountingDate(text, 881));
+    EXPECT_EQ(text, "02.01.2019");
+}
+
 PELVA_BOTH_MODES(VatPeriods);
 
 } // namespace date_dialogs_test

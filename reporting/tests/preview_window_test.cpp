@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -209,6 +210,26 @@ TEST_F(PreviewWindow, ArrowsScrollAndDraggingSlidesByTheStep) {
     for (int i = 0; i < 200; ++i)
         driver.PressKey(*f, ui::VK_UP);
     EXPECT_EQ(view.VertPosition(), 0);
+}
+
+// Fitted to the width, the page is taller than the view: the wheel scrolls down to the foot of
+// the page and back.
+TEST_F(PreviewWindow, TheWheelScrollsThePageFittedToTheWidth) {
+    auto f = Open(1);
+    f->ZoomToPageClick();
+    auto& view = f->QRPreview1;
+    ASSERT_GT(view.VertRange(), 0);
+    ASSERT_TRUE(view.OnMouseWheel);
+    view.OnMouseWheel(view, -120, ui::ssNone);
+    EXPECT_EQ(view.VertPosition(), std::min(90, view.VertRange()));
+    for (int i = 0; i < 200; ++i)
+        view.OnMouseWheel(view, -120, ui::ssNone);
+    EXPECT_EQ(view.VertPosition(), view.VertRange());
+    view.OnMouseWheel(view, 240, ui::ssNone);
+    EXPECT_EQ(view.VertPosition(), std::max(0, view.VertRange() - 180));
+    Enter(*f, f->Edit1, "300");
+    view.OnMouseWheel(view, -120, ui::ssShift);
+    EXPECT_EQ(view.HorzPosition(), 90);
 }
 
 TEST_F(PreviewWindow, ReportPreviewOpensTheSharedModalWindowAndEscTwiceClosesItOnce) {

@@ -183,7 +183,7 @@ void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report:
     logo.SetCaption(" Pelva v.98W ");
     logo.SetBounds(0, 3, 90, 16);
     telephone.SetBounds(100, 3, 300, 16);
-    printed.SetCaption("Printed");
+    printed.SetCaption("Печат");
     printed.SetBounds(w - 200, 3, 60, 16);
     printDate.SetData(report::SysDataKind::DateTime);
     printDate.SetBounds(w - 138, 3, 138, 16);

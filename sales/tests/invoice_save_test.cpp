@@ -553,14 +553,13 @@ TEST_P(InvoiceSave, AnUnreadableLineValueStopsTheRows) {
     f->TempCDS->Edit();
     f->TempCDS->FieldByName("Kol1").SetAsFloat(999999999);
     f->TempCDS->Post();
-    Ok();
     EXPECT_FALSE(SaveInvoice(*f));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     const auto& shown = driver_.Messages();
-    ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown[shown.size() - 2].Text, "Невалиден тип на данните!\r\nРед 1");
-    EXPECT_TRUE(shown[shown.size() - 2].Plain);
-    EXPECT_EQ(shown.back().Text, "Грешка при подготовка на SM_ !");
+    ASSERT_GE(shown.size(), 1u);
+    // One message that names the line, not a chain.
+    EXPECT_EQ(shown.back().Text, "Невалиден тип на данните!\r\nРед 1");
+    EXPECT_TRUE(shown.back().Plain);
     EXPECT_EQ(StoredCount(), 0);
     EXPECT_FALSE(f->ZapisPressed);
     EXPECT_EQ(f->LineCount(), 2);

@@ -330,9 +330,8 @@ TEST_P(ProformaSave, UnreadableLineSendsNothing) {
     f->TempCDS->FieldByName("Kol1").SetAsFloat(999999999);
     f->TempCDS->Post();
     Ok();
-    Ok();
     EXPECT_FALSE(SaveProforma(*f));
-    EXPECT_EQ(driver_.LastMessage(), "Грешка при подготовка на SM_ !");
+    EXPECT_EQ(driver_.LastMessage().rfind("Невалиден тип на данните!", 0), 0u);
     EXPECT_EQ(StoredCount(628), 0);
     EXPECT_FALSE(f->ZapisPressed);
     EXPECT_TRUE(f->Visible());

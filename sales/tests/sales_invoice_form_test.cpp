@@ -670,6 +670,43 @@ TEST_P(SalesInvoiceForm, GoodsLinesTakeTheLastLinesDefaults) {
     EXPECT_EQ(f->Edit3.Text(), "36.00");
 }
 
+// A goods line entered on a day without stock has no book value; when the accounting date moves
+// to the day the goods came in, the line takes that day's value.
+TEST_P(SalesInvoiceForm, GoodsLinesFollowTheAccountingDate) {
+    Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('7', 'Централен');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
+         " Smetka304_pr) VALUES ('100', 'Болт', '5', '2', 'бр', 20, '304', '702');"
+         "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
+         " ('304', 'M', 1, 2), ('702', 'M', 1, 2);"
+         "INSERT OR IGNORE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+         " (2012, 3, '2012-03-01', '2012-03-31');");
+    documents::InstallMaterialAccountLookup();
+    const core::DateTime arrival = core::EncodeDate(2012, 3, 6);
+    ledger::SetAccountStockAtDate(
+        [arrival](const std::string&, core::DateTime d, double& q, double& v) {
+            q = d.value >= arrival.value ? 10 : 0;
+            v = d.value >= arrival.value ? 40 : 0;
+        });
+    auto f = Open();
+    FillHeader(*f);
+    f->SchDateExit();
+    salestest::AppendLine(*f->TempCDS, {{"Sign", 22},
+                                        {"Wath", 205},
+                                        {"Skld", "7"},
+                                        {"Mat_Usl", "100"},
+                                        {"Kol1", 3},
+                                        {"CenaSch", 0}});
+    salestest::AppendLine(*f->TempCDS, {{"Sign", 23}, {"Mat_Usl", "U1"}, {"Kol1", 1}});
+    f->SchDate.SetText(Day(6));
+    f->SchDateExit();
+    ledger::SetAccountStockAtDate(nullptr);
+    ledger::SetMaterialAccountLookup(nullptr);
+    f->TempCDS->First();
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("CenaSch").AsFloat(), 12); // 3 at 4.00
+    f->TempCDS->Next();
+    EXPECT_TRUE(f->TempCDS->FieldByName("CenaSch").IsNull()); // a service keeps none
+}
+
 // A line is corrected by the dialog it was entered with; other kinds open nothing.
 TEST_P(SalesInvoiceForm, CorrectionByTheWayTheLineWasEntered) {
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Болт');");

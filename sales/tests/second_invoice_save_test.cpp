@@ -415,12 +415,8 @@ TEST_P(SecondInvoiceSave, AnUnreadableLineValueStopsTheSave) {
     f->TempCDS->FieldByName("Kol1").SetAsFloat(999999999);
     f->TempCDS->Post();
     Ok();
-    Ok();
     EXPECT_FALSE(SaveSecondInvoice(*f));
-    ASSERT_GE(driver_.Messages().size(), 2u);
-    EXPECT_EQ(driver_.Messages()[driver_.Messages().size() - 2].Text,
-              "Невалиден тип на данните!\r\nРед 1");
-    EXPECT_EQ(driver_.LastMessage(), "Грешка при подготовка на SM_ !");
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден тип на данните!\r\nРед 1");
     EXPECT_EQ(StoredCount(), 0);
     EXPECT_FALSE(f->ZapisPressed);
     EXPECT_TRUE(f->Visible());

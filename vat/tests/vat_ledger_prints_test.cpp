@@ -228,11 +228,16 @@ TEST_P(VatLedgerPrints, PurchaseOrdersAndTheImportedLedger) {
     PrintPurchaseLedger2007(2013, 6, "01.06.2013", "30.06.2013", false, 0, kSortByDate);
     EXPECT_EQ(Numbers(2013, 6, 2), (std::vector<std::string>{"5:1", "6:3", "7:2"}));
     EXPECT_EQ(Texts("Q4"), (std::vector<std::string>{"0000000005", "0000000007", "0000000006"}));
+    // Each print is headed by its own menu row.
+    EXPECT_EQ(Texts("PathL"),
+              std::vector<std::string>{"(3-308)№8972 Дневник на покупките по ЗДДС     стр."});
     Row(2013, 6, 9, "8", "15", "2013-06-04", "Dost_20", "10");
     Preview();
     PrintPurchaseLedger2007(2013, 6, "01.06.2013", "30.06.2013", true, 0, kSortChronology);
     EXPECT_EQ(Texts("Q4"), std::vector<std::string>{"0000000008"});
     EXPECT_EQ(Texts("QRLabel11"), std::vector<std::string>{"Импортирани данни от НАП"});
+    EXPECT_EQ(Texts("PathL"), std::vector<std::string>{
+                                  "(3-308)№8973 Дневник на покупките, получен от НАП     стр."});
 }
 
 // A closed period keeps the numbers it was filed with while every row has one.

@@ -168,6 +168,11 @@ TEST_F(FirmSeedTest, ANewFirmHasTheStockAccountsAndTheReportsDefaultAccounts) {
     EXPECT_EQ(Text("SELECT group_concat(Smetka || ':' || Kind || ':' || Sklad || ':' || Mat, ' ') "
                    "FROM (SELECT * FROM DBKont.ForGroup30 ORDER BY Smetka)"),
               "302:M:1:2 303:GP:1:2 304:S:1:2");
+    // Kept by quantity on the article's level, so that a posting on them asks the quantity.
+    EXPECT_EQ(Text("SELECT group_concat(Ms_id || ':' || MS_KolYN || ':' || MS_KolL, ' ') FROM "
+                   "(SELECT * FROM DBPelva.MS WHERE Ms_id IN ('302', '3021', '303', '304', '411') "
+                   "ORDER BY Ms_id)"),
+              "302:1:2 3021:1:2 303:1:2 304:1:2 411:0:");
     EXPECT_EQ(Count("SELECT count(*) FROM DBKont.ForGroup30 G WHERE NOT EXISTS (SELECT 1 FROM "
                     "DBPelva.MS M WHERE M.Ms_id = G.Smetka)"),
               0);

@@ -47,3 +47,18 @@ TEST(PasswordHash, GeneratedPasswordsAndTokensAreRandom) {
     }
     EXPECT_EQ(seen.size(), 40u);
 }
+
+// The first administrator's password is generated: it must pass the login's own rule, which
+// asks a letter and a digit. Drawn without a check, about one in eleven had no digit.
+TEST(PasswordHash, GeneratedPasswordsHoldALetterAndADigit) {
+    for (int i = 0; i < 2000; ++i) {
+        const std::string p = admin::GeneratePassword();
+        ASSERT_NE(p.find_first_of("23456789"), std::string::npos) << p;
+        ASSERT_NE(p.find_first_not_of("23456789"), std::string::npos) << p;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const std::string p = admin::GeneratePassword(2);
+        ASSERT_NE(p.find_first_of("23456789"), std::string::npos) << p;
+        ASSERT_NE(p.find_first_not_of("23456789"), std::string::npos) << p;
+    }
+}

@@ -137,7 +137,7 @@ void TfmVal_Preoc::Build() {
     auto& at = Make<report::QRSysData>("PrintedAt", &footer);
     at.SetData(report::SysDataKind::DateTime);
     at.SetBounds(w - 150, 3, 150, 15);
-    label("Printed", footer, "Printed", w - 210, 3, 56, true);
+    label("Printed", footer, "Печат", w - 210, 3, 56, true);
 }
 
 void TfmVal_Preoc::Fill(int year, int month, const std::vector<RevaluationPath>& rows) {

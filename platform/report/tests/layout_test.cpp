@@ -101,7 +101,7 @@ TEST(LayoutTest, BaseLayoutCarriesFirmHeaderTitleAndPreviewsInTheProgramsWindow)
     const std::string text = pages->PageText(0);
     for (const char* part : {"Фирма ООД", "стр.", "ОБОРОТНА ВЕДОМОСТ НА СМЕТКИТЕ",
                              "Година:", "2019", "Месец:", "05", "Счетоводство / Оборотни ведомости",
-                             " Pelva v.98W ", "тел. 02 000 0000", "Printed", "3 001.50"})
+                             " Pelva v.98W ", "тел. 02 000 0000", "Печат", "3 001.50"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     // The page header sits at the 22 mm top margin, the title below it.
     EXPECT_NEAR(pages->FindItems(0, "F_Text")[0]->Top, MmToPixels(22) + 4, 0.01);

@@ -411,10 +411,17 @@ TEST(FormTest, FreedOnCloseAnMDIChildLeavesTheListAndIsFreedAfterTheEvent) {
     driver.ProcessMessages();
     EXPECT_FALSE(bRef);
     EXPECT_TRUE(destroyed);
-    // The default for an MDI child is to minimise it.
+    // An MDI child closes for good by default; one that asks to be minimised stays.
+    a.OnClose = [](Component&, CloseAction& action) { action = CloseAction::Minimize; };
     a.Close();
     EXPECT_EQ(a.GetWindowState(), WindowState::Minimized);
     EXPECT_EQ(App().MDIChildCount(), 1);
+    a.OnClose = nullptr;
+    Ref<Form> aRef(&a);
+    a.Close();
+    EXPECT_EQ(App().MDIChildCount(), 0);
+    driver.ProcessMessages();
+    EXPECT_FALSE(aRef);
 }
 
 TEST(FormTest, ClosingTheMainFormTerminatesTheApplication) {
