@@ -112,7 +112,8 @@ bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
         return false;
     }
     try {
-        EmptyFirmData(firm.Data(), [&](const std::string& alias, const std::string& table) {
+        const auto writer = firm.TakeWriter();
+        EmptyFirmData(writer->Data(), [&](const std::string& alias, const std::string& table) {
             firm.CheckTableChange(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive, alias,
                                   table);
         });
