@@ -53,6 +53,13 @@ void CheckWrite(const server::CallContext& ctx, server::FirmSession& firm, data:
     CheckMayWrite(db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t);
 }
 
+// A failure of the store (a full disk, a locked store, a broken table rule) is told to the user
+// by its cause; the log keeps SQLite's text.
+void RefuseOnStoreFailure(const std::exception& e) {
+    if (auto message = data::StoreErrorMessage(e))
+        throw core::Error(*message);
+}
+
 bool GetLogo(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& ID,
              data::Bytes& RStream, std::int64_t& RSize, std::int64_t& RIdx) {
     RStream.clear();
@@ -81,9 +88,11 @@ bool SetLogo(const server::CallContext& ctx, server::FirmSession& firm, const st
             throw core::Error("Невалиден номер на картина " + std::to_string(ID));
         const auto db = FirmData(ctx, firm);
         CheckWrite(ctx, firm, *db, catalogs::ResolveCardTable(*db, "DBSys", "Logo"));
-        db->Db().Execute("INSERT INTO DBSys.Logo (ID, Pic) VALUES (?, ?) ON CONFLICT (ID) DO "
-                         "UPDATE SET Pic = excluded.Pic",
-                         {ID, data::Value(RStream)});
+        // Written by the firm's writer in turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        writer->Data().Db().Execute("INSERT INTO DBSys.Logo (ID, Pic) VALUES (?, ?) ON CONFLICT "
+                                    "(ID) DO UPDATE SET Pic = excluded.Pic",
+                                    {ID, data::Value(RStream)});
         return true;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "SetLogo", e.what());
@@ -115,6 +124,7 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
                           &ServerOf(firm).TableWrites());
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
+        RefuseOnStoreFailure(e);
         return false;
     }
 }
@@ -131,6 +141,7 @@ bool UpdateBlobField(const server::CallContext& ctx, server::FirmSession& firm,
         return WriteBlob(writer->Data(), t, BlobFieldName, IdxString, IdxFCount, RStream);
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "UpdateBlobField", e.what());
+        RefuseOnStoreFailure(e);
         return false;
     }
 }
@@ -295,7 +306,8 @@ bool DeleteRemoteTable(const server::CallContext& ctx, server::FirmSession& firm
         }
         firm.CheckTableChange(kDropOperation, server::TableKind::SessionWorkTable,
                               AliasOfSchema(*db, t.Schema), t.Name);
-        db->Db().Execute("DROP TABLE " + t.Qualified);
+        const auto writer = firm.TakeWriter();
+        writer->Data().Db().Execute("DROP TABLE " + t.Qualified);
         return true;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, kDropOperation, e.what());
@@ -314,8 +326,10 @@ bool SAVARRet(const server::CallContext& ctx, server::FirmSession& firm, std::st
         const auto db = FirmData(ctx, firm);
         // The journal is emptied once replayed.
         firm.CheckTableChange(kReplayOperation, server::TableKind::DataJournal, "DBSys", "SAVAR");
+        // Replayed by the firm's writer in turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
         const auto done = ReplayJournal(
-            *db, [&](const catalogs::CardTable& t) { CheckWrite(ctx, firm, *db, t); });
+            writer->Data(), [&](const catalogs::CardTable& t) { CheckWrite(ctx, firm, *db, t); });
         Msg = done == JournalReplay::Empty
                   ? "Таблицата SAVAR е празна! (Няма какво да се възтановява)"
                   : "Възстановяването на информационната база приключи успешно!";

@@ -233,7 +233,9 @@ bool SaveUserPlace(const server::CallContext& ctx, server::FirmSession& call,
     const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
     if (!s || !s->LoggedIn || ctx.FirmId <= 0)
         return false;
-    data::Session& db = call.Data();
+    // Written by the firm's writer in turn: a busy store waits in its queue.
+    const auto writer = call.TakeWriter();
+    data::Session& db = writer->Data();
     if (!db.TableExists("DBSys", "ForExtendData"))
         return false;
     db.Db().Execute(

@@ -112,7 +112,11 @@ bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
         return false;
     }
     try {
-        EmptyFirmData(firm.Data(), [&](const std::string& alias, const std::string& table) {
+        // On the firm's writer in its turn; the call's own connection first, for the table
+        // checks made while the writer is held.
+        firm.Data();
+        const auto writer = firm.TakeWriter();
+        EmptyFirmData(writer->Data(), [&](const std::string& alias, const std::string& table) {
             firm.CheckTableChange(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive, alias,
                                   table);
         });

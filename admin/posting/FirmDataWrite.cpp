@@ -38,7 +38,9 @@ bool SaveFirmData(const server::CallContext& ctx, server::FirmSession& firm,
         std::vector<std::pair<std::string, std::string>> rows;
         for (table.First(); !table.Eof(); table.Next())
             rows.emplace_back(name->AsString(), value->AsString());
-        WriteFirmData(firm.Data(), rows);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        WriteFirmData(writer->Data(), rows);
     } catch (const std::exception& e) {
         firm.Log("SaveFirmData", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         Msg = data::UserErrorText(e);

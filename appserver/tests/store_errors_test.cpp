@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/Stream.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -150,6 +151,54 @@ TEST_P(StoreErrors, AnOperationsMessageOnAFullDiskTellsTheCause) {
         EXPECT_TRUE(c.Run(Ws().Proxy(), msg)) << msg;
     }
     EXPECT_NE(ServerLog().find("database or disk is full"), std::string::npos);
+}
+
+// A card's field and a picture written on a full disk: the call is refused with the cause, not a
+// bare "false", and the row keeps what it had; with room again the same writes go in.
+TEST_P(StoreErrors, AFieldOrAPictureOnAFullDiskTellsTheCauseAndKeepsTheRow) {
+    Server().FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('300', 'Гама');"
+                      "INSERT INTO DBKart.Mat_Pics (Id, PNum) VALUES ('M1', 1);");
+    const std::string key = std::string(1, char(18)) + "300" + '\0';
+    const std::string picKey = std::string(1, char(18)) + "M1" + '\0';
+    const std::string note(60000, 'x');
+    const data::Bytes picture(200000, 0x5a);
+    struct Case {
+        const char* Name;
+        std::function<bool(TServerMethods1Client&)> Write;
+        const char* Check;
+        const char* Before;
+        const char* After;
+    };
+    const Case cases[] = {
+        {"PostFieldsToTable",
+         [&](TServerMethods1Client& p) {
+             return p.PostFieldsToTable("DBKart", "Klienty", key, "Text_Text", note, false, ";");
+         },
+         "SELECT length(Text_Text) FROM DBKart.Klienty WHERE Id = '300'", "4", "60000"},
+        {"UpdateBlobField",
+         [&](TServerMethods1Client& p) {
+             std::unique_ptr<data::Stream> in = std::make_unique<data::MemoryStream>(picture);
+             return p.UpdateBlobField("Mat_Pics", "PIC", picKey, 1, in,
+                                      static_cast<std::int64_t>(picture.size()));
+         },
+         "SELECT coalesce(length(PIC), 0) FROM DBKart.Mat_Pics WHERE Id = 'M1'", "0", "200000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DiskFull(true);
+        std::string what;
+        try {
+            EXPECT_FALSE(c.Write(Ws().Proxy()));
+        } catch (const std::exception& e) {
+            what = e.what();
+        }
+        DiskFull(false);
+        EXPECT_NE(what.find(kFullDisk), std::string::npos) << what;
+        ExpectNoStoreText(what);
+        EXPECT_EQ(std::to_string(Count(c.Check)), c.Before);
+        EXPECT_TRUE(c.Write(Ws().Proxy()));
+        EXPECT_EQ(std::to_string(Count(c.Check)), c.After);
+    }
 }
 
 PELVA_BOTH_MODES(StoreErrors);

@@ -1,5 +1,6 @@
-// Writes take the firm's writer in turn (the guarded writes, the card writes): while another
-// call holds it they wait in its queue, and then work on what the holder wrote.
+// Writes take the firm's writer in turn (the guarded writes, the card writes, the batch cards,
+// the logo, the month posting's removal, the user's place): while another call holds it they
+// wait in its queue, and then work on what the holder wrote.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -47,6 +48,27 @@ TEST_F(WriterQueue, WritesWaitForTheHolderOfTheWriter) {
                                           "Гама ЕООД", false, ";");
          },
          "SELECT Text_Text FROM DBKart.Klienty WHERE Id = '300'", "Гама ЕООД"},
+        {"batch card", "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M7', 'Модел')",
+         [](TServerMethods1Client& app) {
+             std::string np;
+             return app.CreateNewPartida("M7-1", "M7", false, false, np, "", "", "", "", "", "", "",
+                                         "", "", false, "", "", "");
+         },
+         "SELECT Text_Text FROM DBKart.Mat WHERE Id = 'M7-1'", "Модел"},
+        {"logo", "INSERT INTO DBSys.Logo (ID, Pic) VALUES (5, x'00')",
+         [](TServerMethods1Client& app) {
+             const data::Bytes pic = {0xff, 0xd8};
+             std::unique_ptr<data::Stream> in = std::make_unique<data::MemoryStream>(pic);
+             return app.SetLogo(5, in, static_cast<std::int64_t>(pic.size()));
+         },
+         "SELECT hex(Pic) FROM DBSys.Logo WHERE ID = 5", "FFD8"},
+        {"month posting removal",
+         "INSERT INTO DBSys.MesO (Godina, Mesec, NInf, NStat) VALUES (2012, 5, 7, 1)",
+         [](TServerMethods1Client& app) { return app.DeleteMonthPosting(2012, 5, "7"); },
+         "SELECT count(*) FROM DBSys.MesO WHERE Godina = 2012 AND Mesec = 5", "0"},
+        {"user's place", "DELETE FROM DBSys.ForExtendData",
+         [](TServerMethods1Client& app) { return app.SaveUserPlace(1, 2, "Z1"); },
+         "SELECT Zveno FROM DBSys.ForExtendData WHERE NPotr = '1'", "Z1"},
     };
     for (const auto& c : cases) {
         std::atomic<bool> done{false};
@@ -60,7 +82,7 @@ TEST_F(WriterQueue, WritesWaitForTheHolderOfTheWriter) {
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             EXPECT_FALSE(done) << c.Name << ": the write went around the writer";
-            (**writer).Db().Execute(c.HolderWrites);
+            EXPECT_NO_THROW((**writer).Db().Execute(c.HolderWrites)) << c.Name;
         }
         call.join();
         EXPECT_TRUE(ok) << c.Name;

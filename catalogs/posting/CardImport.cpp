@@ -380,8 +380,10 @@ bool ImportKarts(const server::CallContext& ctx, server::FirmSession& firm,
     out.AddFieldDef("Saobshtenie", data::FieldType::String, 250);
     out.CreateDataSet();
     int n = 0;
+    // The files go in on the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
     for (const auto& f : files) {
-        const auto r = ImportFile(*db, f);
+        const auto r = ImportFile(writer->Data(), f);
         out.AppendRecord({++n, r.Catalogue, r.Imported, r.Rejected, r.Message});
     }
     RStream = data::SaveDataSetToBytes(out);

@@ -148,7 +148,11 @@ bool CreateNewPartida(const server::CallContext& /*ctx*/, server::FirmSession& f
     const std::string code = core::Trim(New), model = core::Trim(Like);
     if (code.empty() || model.empty())
         return false;
-    data::Session* const db = &firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue. The call's own
+    // connection is taken first, for the card's right read while the writer is held.
+    firm.Data();
+    const auto writer = firm.TakeWriter();
+    data::Session* const db = &writer->Data();
     const auto t = ResolveCardTable(*db, "DBKart", "Mat");
     const std::string key = data::QuoteIdentifier(t.Order().front());
     data::Transaction tr(db->Db(), data::Transaction::Mode::Immediate);

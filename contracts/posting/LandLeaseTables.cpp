@@ -182,7 +182,9 @@ bool LandLeaseSettingsWrite(const server::CallContext&, server::FirmSession& fir
             Msg = "Нямате право да променяте настройките на аренда!";
             return false;
         }
-    data::Database& d = firm.Data().Db();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Database& d = writer->Data().Db();
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
     for (const auto& r : rows) {
         data::Value procent;

@@ -225,7 +225,9 @@ bool ServiceContractWrite(const server::CallContext&, server::FirmSession& firm,
         Msg = e.what();
         return false;
     }
-    data::Database& d = firm.Data().Db();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Database& d = writer->Data().Db();
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
     WriteContract(d, c);
     tx.Commit();

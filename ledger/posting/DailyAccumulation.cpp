@@ -275,7 +275,9 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
         firm.Log("DayProcessing", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         return false;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     // Immediate: a second run waits here and then sees the state the first one left.
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     const auto state = ReadFirmDayState(db);

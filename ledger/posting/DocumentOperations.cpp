@@ -267,8 +267,10 @@ bool DeleteMonthPosting(const server::CallContext& ctx, server::FirmSession& fir
                         const std::int32_t& Godina, const std::int32_t& Mesec,
                         const std::string& NInf) {
     try {
-        data::Session* const db = &firm.Data();
         const std::string table = firm.WritableTable("FBDATA", "MESO");
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session* const db = &writer->Data();
         db->Db().Execute("DELETE FROM " + table + " WHERE Godina = ? AND Mesec = ? AND NInf = ?",
                          {data::Value(Godina), data::Value(Mesec), NumberOrText(NInf)});
         return true;

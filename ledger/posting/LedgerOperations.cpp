@@ -110,9 +110,11 @@ bool TestNalichKolAll(const server::CallContext& /*ctx*/, server::FirmSession& f
 std::int32_t SwapMesoGroups(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                             const std::int32_t& Godina, const std::int32_t& Mesec,
                             const std::string& NInf) {
-    data::Session* const db = &firm.Data();
     if (!firm.IsAdmin() && !firm.HasRight(2, 810, 631))
         throw core::Error("Липсват права за работа с този документ!");
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session* const db = &writer->Data();
     data::Database& d = db->Db();
     const std::string table = db->QualifiedName("DBSys", "Meso");
     std::vector<std::string> columns;

@@ -174,7 +174,11 @@ bool ConvertStatementTableOp(const server::CallContext& /*ctx*/, server::FirmSes
         if (Kind < 0 || Kind > 2)
             throw core::Error("Непознат вид конвертиране " + std::to_string(Kind));
         const auto kind = static_cast<StatementTableKind>(Kind);
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue. The call's own
+        // connection is taken first, for the checks made while the writer is held.
+        firm.Data();
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         DefinitionFields(db, TableName);
         // Never a table of another owner's (the register of invoices, the settings...).
         firm.CheckTableChange(kConvertOperation, server::TableKind::StatementDefinition,

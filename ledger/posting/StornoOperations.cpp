@@ -70,7 +70,9 @@ bool StornoPurgePair(const server::CallContext& ctx, server::FirmSession& firm,
     if (!DocumentArrayOf(Masiv, array) || !SaneYear(Godina) ||
         !MayService(ctx, firm, "StornoPurgePair"))
         return false;
-    data::Session* const db = &firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session* const db = &writer->Data();
     // Only a reversing document the purge itself would take, as the server finds it.
     for (const auto& r : FindStornoCandidates(*db, array, Godina))
         if (r.Arh == ArchiveNumbers{Sar1, Sar2})
@@ -82,7 +84,9 @@ bool RemoveFromTurnovers(const server::CallContext& ctx, server::FirmSession& fi
                          const std::int64_t& Sar1, const std::int64_t& Sar2) {
     if (!MayService(ctx, firm, "RemoveFromTurnovers"))
         return false;
-    data::Session* const db = &firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session* const db = &writer->Data();
     const bool done = RemoveDocumentFromTurnovers(*db, {Sar1, Sar2});
     if (done)
         firm.LogEvent("RemoveFromTurnovers", std::to_string(Sar1) + "-" + std::to_string(Sar2));

@@ -86,7 +86,9 @@ bool EndYear(const server::CallContext& ctx, server::FirmSession& firm,
         firm.LogEvent("EndYearRefused", "невалидна година " + std::to_string(Godina));
         return false;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     const auto state = ReadFirmDayState(db);
     if (!state || (*state != kDayDone && *state != kDayExported)) {

@@ -73,11 +73,13 @@ std::int32_t GoSebestNew(const server::CallContext& ctx, server::FirmSession& fi
         return kVariantUndefined;
     }
     try {
-        const auto costs = CalcAccountCosts(firm.Data(), Godina, Mesec, account,
-                                            FirmSettingFlag(firm.Data(), 1, 380, 3712, 23));
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        const auto costs = CalcAccountCosts(writer->Data(), Godina, Mesec, account,
+                                            FirmSettingFlag(writer->Data(), 1, 380, 3712, 23));
         if (costs.Products.empty())
             return kNoProducts;
-        StoreAccountCosts(firm.Data(), Godina, Mesec, account, costs);
+        StoreAccountCosts(writer->Data(), Godina, Mesec, account, costs);
     } catch (const std::exception& e) {
         firm.Log("GoSebestNew", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         RS = data::UserErrorText(e);
@@ -127,7 +129,9 @@ bool Prod_StageTransferCorrections(const server::CallContext& ctx, server::FirmS
         return false;
     }
     try {
-        BuildStageTransferCorrections(firm.Data(), run);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        BuildStageTransferCorrections(writer->Data(), run);
     } catch (const std::exception& e) {
         firm.Log("Prod_StageTransferCorrections",
                  "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
@@ -154,7 +158,9 @@ bool Prod_SemiProductCostCorrection(const server::CallContext& ctx, server::Firm
         return false;
     }
     try {
-        BuildSemiProductCostCorrection(firm.Data(), Godina, Mesec);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        BuildSemiProductCostCorrection(writer->Data(), Godina, Mesec);
     } catch (const std::exception& e) {
         firm.Log("Prod_SemiProductCostCorrection",
                  "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());

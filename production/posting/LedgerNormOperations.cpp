@@ -73,7 +73,9 @@ bool Prod_GroupValuesIntoNorms(const server::CallContext& ctx, server::FirmSessi
         return false;
     }
     try {
-        GroupValuesIntoNorms(firm.Data(), Godina, Mesec, core::Trim(Smetka), core::Trim(An1),
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        GroupValuesIntoNorms(writer->Data(), Godina, Mesec, core::Trim(Smetka), core::Trim(An1),
                              StatCalc, Kind);
     } catch (const std::exception& e) {
         LogRunFailure(ctx, firm, "Prod_GroupValuesIntoNorms", e.what());
@@ -95,8 +97,10 @@ bool Prod_TransferWipToNorms(const server::CallContext& ctx, server::FirmSession
     }
     try {
         const std::string account = core::Trim(Smetka);
-        const auto quantities = CollectWipQuantities(firm.Data(), account, Godina, Mesec);
-        Warnings = WarningLines(WriteWipNorms(firm.Data(), account, StatCalc, quantities));
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        const auto quantities = CollectWipQuantities(writer->Data(), account, Godina, Mesec);
+        Warnings = WarningLines(WriteWipNorms(writer->Data(), account, StatCalc, quantities));
     } catch (const std::exception& e) {
         LogRunFailure(ctx, firm, "Prod_TransferWipToNorms", e.what());
         Msg = data::UserErrorText(e);
@@ -128,7 +132,9 @@ bool GPOPrehv(const server::CallContext& ctx, server::FirmSession& firm, const s
         if (!value)
             throw core::Error("Невалиден филтър за сума");
         r.Limit = Kind == 3 ? *value : 0;
-        TransferGroupBalances(firm.Data(), r);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        TransferGroupBalances(writer->Data(), r);
     } catch (const std::exception& e) {
         LogRunFailure(ctx, firm, "GPOPrehv", e.what());
         return false;
@@ -150,7 +156,9 @@ bool Prod_SaveAdditionalCostSettings(const server::CallContext& ctx, server::Fir
         s.CostAccounts = SplitAccountList(CostAccounts);
         s.ProductAccounts = SplitAccountList(ProductAccounts);
         s.Rzp = Rzp;
-        SaveAdditionalCostSettings(firm.Data(), s);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        SaveAdditionalCostSettings(writer->Data(), s);
     } catch (const std::exception& e) {
         LogRunFailure(ctx, firm, "Prod_SaveAdditionalCostSettings", e.what());
         Msg = data::UserErrorText(e);
@@ -170,7 +178,9 @@ DistributionResult DistributeForCall(const server::CallContext& ctx, server::Fir
         r.Msg = "Невалиден период";
         return r;
     }
-    r = DistributeAdditionalCosts(firm.Data(), *y, *m);
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    r = DistributeAdditionalCosts(writer->Data(), *y, *m);
     if (r.Err != 0)
         LogRunFailure(ctx, firm, "RazpredeleieNaDR", r.Detail.empty() ? r.Msg : r.Detail);
     return r;

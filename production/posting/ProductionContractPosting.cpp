@@ -129,7 +129,9 @@ bool Prod_EraseContractLine(const server::CallContext&, server::FirmSession& fir
         Msg = "Невалиден клиент, договор или изделие";
         return false;
     }
-    EraseContractLine(firm.Data(), k.Customer, k.Contract, k.Product);
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    EraseContractLine(writer->Data(), k.Customer, k.Contract, k.Product);
     firm.LogEvent("Prod_EraseContractLine", k.Customer + " / " + k.Contract + " / " + k.Product);
     return true;
 }

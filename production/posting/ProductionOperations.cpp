@@ -116,7 +116,9 @@ bool SaveProductionSettings(const server::CallContext& ctx, server::FirmSession&
         save.WithAux = WithAux;
         if (WithAux)
             save.Aux = ReadAccountRows(Aux);
-        WriteProductionSettings(firm.Data(), save);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        WriteProductionSettings(writer->Data(), save);
     } catch (const std::exception& e) {
         firm.Log("SaveProductionSettings", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         Msg = data::UserErrorText(e);
@@ -153,10 +155,12 @@ std::int32_t Prod_CalcCosts(const server::CallContext& ctx, server::FirmSession&
         return -1;
     }
     try {
-        const auto costs = CalcProductCostsLocal(firm.Data(), Godina, Mesec);
-        if (!Replace && ProductCostsStored(firm.Data(), Godina, Mesec))
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        const auto costs = CalcProductCostsLocal(writer->Data(), Godina, Mesec);
+        if (!Replace && ProductCostsStored(writer->Data(), Godina, Mesec))
             return 1;
-        StoreProductCosts(firm.Data(), Godina, Mesec, costs);
+        StoreProductCosts(writer->Data(), Godina, Mesec, costs);
     } catch (const std::exception& e) {
         firm.Log("Prod_CalcCosts", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         Msg = data::UserErrorText(e);
@@ -178,7 +182,9 @@ bool Prod_BuildMonthlyPostingData(const server::CallContext& ctx, server::FirmSe
         return false;
     }
     try {
-        BuildMonthlyPostingData(firm.Data(), Godina, Mesec);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        BuildMonthlyPostingData(writer->Data(), Godina, Mesec);
     } catch (const std::exception& e) {
         firm.Log("Prod_BuildMonthlyPostingData",
                  "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
@@ -242,7 +248,9 @@ bool Osche_MonthInfo(const server::CallContext& ctx, server::FirmSession& firm,
         const auto date = ledger::DocumentDateArgument(Data, "дата");
         if (!date || Mesec < 1 || Mesec > 12 || core::Length(NInf) > 10)
             return false;
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         const auto earlier = MonthlyPostingDocumentOf(db, Godina, Mesec, NInf);
         if (earlier.Sar1 != 0 || earlier.Sar2 != 0) {
             Sar1 = -2;
@@ -283,13 +291,15 @@ bool Go_PNVNR(const server::CallContext& ctx, server::FirmSession& firm, const s
         return false;
     try {
         // Only an item of the account: a norm of another account's item is never read.
-        if (firm.Data()
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        if (writer->Data()
                 .Db()
                 .QueryValue("SELECT 1 FROM DBProd.SmStatCalc WHERE Smetka = ?1 AND Stat_ID = ?2",
                             {account, *item})
                 .IsNull())
             return false;
-        TransferStandardTimes(firm.Data(), account, *item);
+        TransferStandardTimes(writer->Data(), account, *item);
     } catch (const std::exception& e) {
         firm.Log("Go_PNVNR", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         return false;

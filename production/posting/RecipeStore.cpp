@@ -126,9 +126,11 @@ bool Prod_DeleteRecipe(const server::CallContext&, server::FirmSession& firm,
         Msg = "Невалиден код на изделие или рецепта";
         return false;
     }
-    data::Database& d = firm.Data().Db();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Database& d = writer->Data().Db();
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
-    DeleteRecipe(firm.Data(), IzdelieID, ReceptaID);
+    DeleteRecipe(writer->Data(), IzdelieID, ReceptaID);
     tx.Commit();
     firm.LogEvent("Prod_DeleteRecipe", IzdelieID + " / " + ReceptaID);
     return true;
@@ -161,7 +163,9 @@ bool CopyRecepti(const server::CallContext&, server::FirmSession& firm, const st
     if (r.Kol <= 0)
         return false;
     try {
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         data::Database& d = db.Db();
         data::Transaction tx(d, data::Transaction::Mode::Immediate);
         r.Desc = d.QueryValue("SELECT \"DESC\" FROM DBProd.Recepti WHERE IzdelieID = ?1 AND "

@@ -29,6 +29,7 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/FullStore.h"
 #include "testing/InvoiceHeaderFill.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/MaskedSession.h"
@@ -494,6 +495,43 @@ TEST_P(InvoiceSave, ARefusedSaveKeepsTheLinesAndTheNextPressAsks) {
     EXPECT_EQ(Value("SELECT ObSuma FROM DBSys.F_PROD").AsFloat(), 156.0);
     // The sales ledger's row keeps the eco-tax due on the invoice.
     EXPECT_EQ(Value("SELECT EkoTaxa FROM DBSys.DDSPROD_EURO WHERE Vid = 1").AsFloat(), 1.0);
+}
+
+// "Запис" on a server whose disk is full: the window tells the cause in Bulgarian (no SQLite
+// text), stays open with its lines, nothing of the invoice is stored and its number is not
+// spent; once there is room the same window saves it under that number.
+TEST_P(InvoiceSave, OnAFullDiskTheWindowTellsTheCauseAndSavesOnceThereIsRoom) {
+    Exec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 1233;");
+    auto f = Ready();
+    // More lines than the free room of the stored pages.
+    for (int i = 0; i < 300; ++i)
+        Text(*f, "Ред на доставката " + std::to_string(i + 1));
+    const int lines = f->LineCount();
+    const std::int64_t ledgerRows = Value("SELECT count(*) FROM DBSys.DDSPROD_EURO").AsLargeInt();
+    {
+        testkit::FullStore full(Server());
+        std::string shown;
+        testkit::AnswerRefusal(driver_, shown);
+        EXPECT_FALSE(SaveInvoice(*f));
+        EXPECT_NE(shown.find("Няма място на диска на сървъра"), std::string::npos) << shown;
+        for (const char* store : {"SQL", "database", "disk is full", "INSERT"})
+            EXPECT_EQ(shown.find(store), std::string::npos) << shown;
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->LineCount(), lines);
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.DDSPROD_EURO").AsLargeInt(), ledgerRows);
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VR_D").AsLargeInt(), 0);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes")); // "Запис" pressed once already
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(StoredCount(), 1);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1);
+    EXPECT_EQ(Value("SELECT CAST(NDoc AS INTEGER) FROM DBSys.F_PROD").AsLargeInt(), 1234);
 }
 
 // The stated totals of the override row: the differences are spread into the rows' lines, and

@@ -283,7 +283,9 @@ bool ApplyIntraStat(const server::CallContext&, server::FirmSession& firm,
             all.push_back(std::move(r));
         }
         // The rows must go over the table as it stands: tried, then taken back.
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
         WriteStaged(db, all);
         tx.Rollback();
@@ -316,7 +318,9 @@ bool CloseIntraStat(const server::CallContext&, server::FirmSession& firm,
         return true;
     }
     try {
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
         WriteStaged(db, edit.Staged);
         tx.Commit();
@@ -336,7 +340,9 @@ bool NextIntrastatNumber(const server::CallContext&, server::FirmSession& firm,
     if (!Allowed(firm) || (Vid != 1 && Vid != 2))
         return false;
     try {
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
         const std::int64_t n = DrawIntrastatNumber(db, Vid);
         if (n > std::numeric_limits<std::int32_t>::max())

@@ -451,7 +451,9 @@ bool GenIntraStat(const server::CallContext&, server::FirmSession& firm, const s
     if (God < 1900 || God > 9999 || Mes < 1 || Mes > 12 || Vid.size() > 16)
         return false;
     try {
-        data::Session& db = firm.Data();
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        data::Session& db = writer->Data();
         data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
         const auto skipped = BuildIntrastatMonth(db, God, Mes, Vid);
         tx.Commit();

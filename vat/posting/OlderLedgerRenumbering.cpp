@@ -95,7 +95,9 @@ bool ReNumOlderDDS(const server::CallContext&, server::FirmSession& firm,
         return false;
     }
     try {
-        RenumberOlderLedgerPeriod(firm.Data(), Godina, NPeriod, WReg, Method);
+        // On the firm's writer in its turn: a busy store waits in its queue.
+        const auto writer = firm.TakeWriter();
+        RenumberOlderLedgerPeriod(writer->Data(), Godina, NPeriod, WReg, Method);
     } catch (const core::Error& e) {
         firm.Log("ReNumOlderDDS", e.what());
         return false;

@@ -226,7 +226,9 @@ bool OpenDDS(const server::CallContext&, server::FirmSession& firm, const std::s
         edit.Period = period;
         edit.Staged.clear();
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     const auto marked = MarkReversedRows(db, year, period);
     tx.Commit();
@@ -351,7 +353,9 @@ bool CloseDDS(const server::CallContext&, server::FirmSession& firm, const std::
         firm.LogEvent("CloseDDS", "отказ");
         return Command == 2;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     try {
         if (PeriodClosed(db, edit.Year, edit.Period))
             return false;
@@ -409,7 +413,9 @@ bool ReNumDDS(const server::CallContext&, server::FirmSession& firm, const std::
         if (it != l.holders.end() && it->second != mark && server::SessionMark::Alive(it->second))
             return false;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     if (!RenumberLedger(db, Godina, Period, Vid, Knd))
         return false;
@@ -441,7 +447,9 @@ bool BackUpDDS(const server::CallContext&, server::FirmSession& firm, const std:
     RS = 0;
     if (!Allowed(firm, kBackup))
         return false;
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     const LedgerTables t = TablesOf(Godina);
     const auto cols = TableColumns(db, t.Ledger);
     auto copyCols = TableColumns(db, t.Copy);
@@ -507,7 +515,9 @@ bool RestoreDDS(const server::CallContext&, server::FirmSession& firm, const std
         firm.LogEvent("RestoreDDSRefused", "без права за възстановяване на дневниците");
         return false;
     }
-    data::Session& db = firm.Data();
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
     const LedgerTables t = TablesOf(Godina);
     const std::string ledger = std::string("DBSys.") + t.Ledger;
     const std::string copy = std::string("DBSys.") + t.Copy;

@@ -202,7 +202,9 @@ bool CloseOrderByHand(const server::CallContext& ctx, server::FirmSession& firm,
         throw core::Error("Невалиден вид заявки");
     if (!firm.IsAdmin() && !firm.HasRight(3, 310, Vid == 1 ? 3104 : 3107))
         throw core::Error("Нямате право да приключвате заявки!");
-    return CloseOrderLines(firm.Data(), {Vid, Scope, OrderNo, ArticleId}) > 0;
+    // On the firm's writer in its turn: a busy store waits in its queue.
+    const auto writer = firm.TakeWriter();
+    return CloseOrderLines(writer->Data(), {Vid, Scope, OrderNo, ArticleId}) > 0;
 }
 
 // The production quantities of one customer order, for the holders of the window's right.
