@@ -247,6 +247,7 @@ void DrillDownWindow::AfterLevel() {
 }
 
 void DrillDownWindow::BitBtnSprClick() {
+    RequestStarts();
     const auto period = common::CheckTypedPeriod(Bdate.Text(), EDate.Text());
     if (!period)
         return;

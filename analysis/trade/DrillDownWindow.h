@@ -179,7 +179,8 @@ protected:
     // The common controls' events and the popup's commands (the Own items left to the analysis).
     void BindCommonEvents();
 
-    // The request's steps that differ by analysis.
+    // The request's steps that differ by analysis: first of all, before the period is checked.
+    virtual void RequestStarts() {}
     virtual bool CanRequest() { return true; }
     // Whether the table must be asked for again before the level.
     virtual bool TableStale(const common::TypedPeriod& period);
