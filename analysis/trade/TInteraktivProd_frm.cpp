@@ -81,7 +81,7 @@ const DrillDownKind& SalesKind() {
 } // namespace
 
 TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
-    : DrillDownWindow(owner, SalesKind()) {
+    : SalesDrillDownWindow(owner, SalesKind()) {
     Commands = ProgramDocumentServices([this] { return table_.get(); });
     const PanelExtent top = BuildTopPanel();
     const PanelExtent settings = BuildSettingsPanel();
@@ -194,31 +194,20 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildSettingsPanel() {
 
 // The level's grid and the totals panel under it.
 TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTotalsPanel() {
-    Label6.SetCaption("ВСИЧКО");
-    ui::Font bold = Label6.GetFont();
-    bold.Bold = true;
-    Label6.SetFont(bold);
-    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EKol, &EKol2, &EOtstypka, &EPe4alba})
+    for (ui::Edit* e : {&EOtstypka, &EPe4alba})
         e->SetReadOnly(true);
-    BitBtn1.SetCaption("Печат");
-    XlsBtn.SetCaption("Excel");
-    XlsBtn.SetHint("Експорт в Excel");
     CsvBtn.SetCaption("CSV");
     CsvBtn.SetHint("Експорт в CSV");
     ui::RowLayout sums(Panel1);
-    sums.PlaceFree({{&Label6}}, 0, 0);
-    sums.Place(Label3, "Сума", ESuma, 11, 0, 1);
-    sums.Place(Label4, "ДДС", EDDS, 11, 0, 2);
-    sums.Place(Label5, "Общо", EObshto, 11, 0, 3);
+    PlaceSalesSums(sums);
     sums.Place(Label12, "Отстъпка", EOtstypka, 11, 1, 1);
     sums.Place(Label11, "Кол.", EKol, 11, 1, 2);
     sums.Place(Label13, "Кол.2", EKol2, 11, 1, 3);
     sums.Place(Label14, "Печалба", EPe4alba, 11, 2, 1);
     sums.PlaceFree({{&BitBtn1, 10}, {&XlsBtn, 8}, {&CsvBtn, 6}}, 2, 2);
+    ShowQuantities(false);
     for (ui::Control* c :
-         {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
-          static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13),
-          static_cast<ui::Control*>(&EOtstypka), static_cast<ui::Control*>(&Label12),
+         {static_cast<ui::Control*>(&EOtstypka), static_cast<ui::Control*>(&Label12),
           static_cast<ui::Control*>(&EPe4alba), static_cast<ui::Control*>(&Label14)})
         c->SetVisible(false);
     return {sums.Width(), sums.Height()};
@@ -551,48 +540,28 @@ std::string TInteraktivProd_frm::GridOrderText() const {
 }
 
 void TInteraktivProd_frm::ClearTotals() {
-    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba})
-        e->SetText("0.00");
-    EKol.SetText("0.000");
-    EKol2.SetText("0.000");
+    SalesDrillDownWindow::ClearTotals();
+    EOtstypka.SetText("0.00");
+    EPe4alba.SetText("0.00");
+}
+
+// The discount and profit totals; the level's shares are of the sum and quantity totals.
+void TInteraktivProd_frm::TakeTotals(LevelQuery& q) {
+    EOtstypka.SetText(TotalText(totals_->FieldByName("Otstapka").AsValue(), 2, "0.00"));
+    EPe4alba.SetText(TotalText(totals_->FieldByName("Pecalba").AsValue(), 2, "0.00"));
+    q.SumTotal = totals_->FieldByName("Obshto").AsFloat();
+    q.QtyTotal = totals_->FieldByName("Kol").AsFloat();
 }
 
 bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
     const Grouping* g = nullptr;
-    try {
-        g = &SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
-        LevelQuery q = BuildLevelQuery(TekSp, Options());
-        q.From = DrillIsoDate(Bdate);
-        q.To = DrillIsoDate(EDate);
-        q.Path = History.Filtar;
-        if (!order.empty())
-            q.OrderBy = ParseOrderText(order);
-        if (reset) {
-            DBGrid1.SetSortIndicators({});
-            AScrool = false;
-        }
-        ClearTotals();
-        RunRendered(*totals_, RenderTotals(q));
-        ESuma.SetText(TotalText(totals_->FieldByName("Suma").AsValue(), 2, "0.00"));
-        EDDS.SetText(TotalText(totals_->FieldByName("DDS").AsValue(), 2, "0.00"));
-        EObshto.SetText(TotalText(totals_->FieldByName("Obshto").AsValue(), 2, "0.00"));
-        EKol.SetText(TotalText(totals_->FieldByName("Kol").AsValue(), 4, "0.000"));
-        EKol2.SetText(TotalText(totals_->FieldByName("Kol2").AsValue(), 4, "0.000"));
-        EOtstypka.SetText(TotalText(totals_->FieldByName("Otstapka").AsValue(), 2, "0.00"));
-        EPe4alba.SetText(TotalText(totals_->FieldByName("Pecalba").AsValue(), 2, "0.00"));
-        q.SumTotal = totals_->FieldByName("Obshto").AsFloat();
-        q.QtyTotal = totals_->FieldByName("Kol").AsFloat();
-        GridBehaviour.BeforeClose(shownGrouping_);
-        shownGrouping_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        RunRendered(*level_, Render(q));
-        DBGrid1.SetDataSet(level_.get());
-        shownGrouping_ = TekSp;
-    } catch (const std::exception&) {
-        ClearTotals();
-        LevelFailed();
+    if (!ShowSalesLevel(
+            [&] {
+                g = &SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
+                return BuildLevelQuery(TekSp, Options());
+            },
+            order, reset))
         return false;
-    }
     if (TekSp == 1)
         TekAnNivo = AnNivo;
     if (TekSp == 2)
@@ -602,11 +571,8 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
     Label9.SetCaption(g->Caption);
     SBBack.SetEnabled(!History.Empty());
     EnableCommands();
-    const bool qty =
-        g->Totals == QtyTotals::Shown || (g->Totals == QtyTotals::Flag && QuantityFlag());
-    for (ui::Control* c : {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
-                           static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13)})
-        c->SetVisible(qty);
+    ShowQuantities(g->Totals == QtyTotals::Shown ||
+                   (g->Totals == QtyTotals::Flag && QuantityFlag()));
     if (reset)
         AScrool = true;
     // The columns of this level's fields, not those a previous level was sized with.

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/trade/DrillDownWindow.h"
 #include "analysis/trade/LevelQuery.h"
+#include "analysis/trade/SalesDrillDownWindow.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 
 namespace analysis {
 
-class TInteraktivProd_frm : public DrillDownWindow {
+class TInteraktivProd_frm : public SalesDrillDownWindow {
 public:
     explicit TInteraktivProd_frm(ui::Component* owner);
 
@@ -44,25 +44,11 @@ public:
     ui::ComboBox ComboBox_Data{this, "ComboBox_Data", &Panel3};
     ui::CheckBox CB_Kol2{this, "CB_Kol2", &Panel3};
     ui::CheckBox CB_Arhiv{this, "CB_Arhiv", &Panel3};
-    // The totals panel.
-    ui::Panel Panel1{this, "Panel1"};
-    ui::Label Label6{this, "Label6", &Panel1};
-    ui::Label Label3{this, "Label3", &Panel1};
-    ui::Edit ESuma{this, "ESuma", &Panel1};
-    ui::Label Label4{this, "Label4", &Panel1};
-    ui::Edit EDDS{this, "EDDS", &Panel1};
-    ui::Label Label5{this, "Label5", &Panel1};
-    ui::Edit EObshto{this, "EObshto", &Panel1};
-    ui::Label Label11{this, "Label11", &Panel1};
-    ui::Edit EKol{this, "EKol", &Panel1};
-    ui::Label Label13{this, "Label13", &Panel1};
-    ui::Edit EKol2{this, "EKol2", &Panel1};
+    // The totals panel's discount, profit and CSV export.
     ui::Label Label12{this, "Label12", &Panel1};
     ui::Edit EOtstypka{this, "EOtstypka", &Panel1};
     ui::Label Label14{this, "Label14", &Panel1};
     ui::Edit EPe4alba{this, "EPe4alba", &Panel1};
-    ui::BitBtn BitBtn1{this, "BitBtn1", &Panel1};
-    ui::SpeedButton XlsBtn{this, "XlsBtn", &Panel1};
     ui::SpeedButton CsvBtn{this, "CsvBtn", &Panel1};
 
     // State (the documented fields).
@@ -132,7 +118,8 @@ private:
 
     LevelOptions Options() const;
     bool QuantityFlag() const;
-    void ClearTotals();
+    void ClearTotals() override;
+    void TakeTotals(LevelQuery& q) override;
     void ShowDiscount();
 
     bool withContract_ = false;

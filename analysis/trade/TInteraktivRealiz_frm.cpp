@@ -48,7 +48,7 @@ const DrillDownKind& RealisationKind() {
 } // namespace
 
 TInteraktivRealiz_frm::TInteraktivRealiz_frm(ui::Component* owner)
-    : DrillDownWindow(owner, RealisationKind()) {
+    : SalesDrillDownWindow(owner, RealisationKind()) {
     BuildPanels();
     ClearTotals();
     BindEvents();
@@ -91,24 +91,11 @@ void TInteraktivRealiz_frm::BuildPanels() {
     settings.PlaceFree({{&Label9, 36}, {&Label10, 56}}, 1);
     settings.PlaceFree({{&Partidi}, {&RG_Broia4, 36}}, 2);
 
-    Label6.SetCaption("ВСИЧКО");
-    Label6.SetFont(bold);
-    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EKol, &EKol2})
-        e->SetReadOnly(true);
-    BitBtn1.SetCaption("Печат");
-    XlsBtn.SetCaption("Excel");
-    XlsBtn.SetHint("Експорт в Excel");
     ui::RowLayout sums(Panel1);
-    sums.PlaceFree({{&Label6}}, 0, 0);
-    sums.Place(Label3, "Сума", ESuma, 11, 0, 1);
-    sums.Place(Label4, "ДДС", EDDS, 11, 0, 2);
-    sums.Place(Label5, "Общо", EObshto, 11, 0, 3);
+    PlaceSalesSums(sums);
     sums.Place(Label11, "Кол.", EKol, 11, 1, 1);
     sums.Place(Label13, "Кол.2", EKol2, 11, 1, 2);
     sums.PlaceFree({{&XlsBtn, 8}, {&BitBtn1, 10}}, 1, 3);
-    for (ui::Control* c : {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
-                           static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13)})
-        c->SetVisible(false);
 
     const int width = std::max({buttons.Width(), top.Width(), settings.Width(), sums.Width()});
     Panel2.SetHeight(buttons.Height() + top.Height());
@@ -138,13 +125,6 @@ void TInteraktivRealiz_frm::BindEvents() {
 
 void TInteraktivRealiz_frm::FormShow() {
     RG_Broia4.SetVisible(common::ReadBoolSetting(1, 703, 789, 723));
-}
-
-void TInteraktivRealiz_frm::ClearTotals() {
-    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto})
-        e->SetText("0.00");
-    EKol.SetText("0.000");
-    EKol2.SetText("0.000");
 }
 
 bool TInteraktivRealiz_frm::TableStale(const common::TypedPeriod& period) {
@@ -195,44 +175,18 @@ std::string TInteraktivRealiz_frm::LevelName() const {
 
 bool TInteraktivRealiz_frm::BuildLevel(const std::string& order, bool reset) {
     const Grouping* g = nullptr;
-    try {
-        g = &RealisationGrouping(TekSp);
-        LevelQuery q =
-            BuildRealisationLevelQuery(TekSp, RG_Broia4.Visible() ? RG_Broia4.ItemIndex() : 0);
-        q.From = DrillIsoDate(Bdate);
-        q.To = DrillIsoDate(EDate);
-        q.Path = History.Filtar;
-        if (!order.empty())
-            q.OrderBy = ParseOrderText(order);
-        if (reset) {
-            DBGrid1.SetSortIndicators({});
-            AScrool = false;
-        }
-        ClearTotals();
-        RunRendered(*totals_, RenderTotals(q));
-        ESuma.SetText(TotalText(totals_->FieldByName("Suma").AsValue(), 2, "0.00"));
-        EDDS.SetText(TotalText(totals_->FieldByName("DDS").AsValue(), 2, "0.00"));
-        EObshto.SetText(TotalText(totals_->FieldByName("Obshto").AsValue(), 2, "0.00"));
-        EKol.SetText(TotalText(totals_->FieldByName("Kol").AsValue(), 4, "0.000"));
-        EKol2.SetText(TotalText(totals_->FieldByName("Kol2").AsValue(), 4, "0.000"));
-        GridBehaviour.BeforeClose(shownGrouping_);
-        shownGrouping_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        RunRendered(*level_, Render(q));
-        DBGrid1.SetDataSet(level_.get());
-        shownGrouping_ = TekSp;
-    } catch (const std::exception&) {
-        ClearTotals();
-        LevelFailed();
+    if (!ShowSalesLevel(
+            [&] {
+                g = &RealisationGrouping(TekSp);
+                return BuildRealisationLevelQuery(TekSp,
+                                                  RG_Broia4.Visible() ? RG_Broia4.ItemIndex() : 0);
+            },
+            order, reset))
         return false;
-    }
     Label9.SetCaption(g->Caption);
     SBBack.SetEnabled(!History.Empty());
     EnableCommands();
-    const bool qty = g->Totals == QtyTotals::Shown;
-    for (ui::Control* c : {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
-                           static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13)})
-        c->SetVisible(qty);
+    ShowQuantities(g->Totals == QtyTotals::Shown);
     if (reset)
         AScrool = true;
     GridBehaviour.AfterOpen(*level_, TekSp, false);

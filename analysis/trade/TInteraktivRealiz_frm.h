@@ -4,13 +4,13 @@
 #pragma once
 #include <string>
 
-#include "analysis/trade/DrillDownWindow.h"
+#include "analysis/trade/SalesDrillDownWindow.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 
 namespace analysis {
 
-class TInteraktivRealiz_frm : public DrillDownWindow {
+class TInteraktivRealiz_frm : public SalesDrillDownWindow {
 public:
     explicit TInteraktivRealiz_frm(ui::Component* owner);
 
@@ -18,21 +18,6 @@ public:
     // The level's settings.
     ui::CheckBox Partidi{this, "Partidi", &Panel3};
     ui::RadioGroup RG_Broia4{this, "RG_Broia4", &Panel3};
-    // The totals.
-    ui::Panel Panel1{this, "Panel1"};
-    ui::Label Label6{this, "Label6", &Panel1};
-    ui::Label Label3{this, "Label3", &Panel1};
-    ui::Edit ESuma{this, "ESuma", &Panel1};
-    ui::Label Label4{this, "Label4", &Panel1};
-    ui::Edit EDDS{this, "EDDS", &Panel1};
-    ui::Label Label5{this, "Label5", &Panel1};
-    ui::Edit EObshto{this, "EObshto", &Panel1};
-    ui::Label Label11{this, "Label11", &Panel1};
-    ui::Edit EKol{this, "EKol", &Panel1};
-    ui::Label Label13{this, "Label13", &Panel1};
-    ui::Edit EKol2{this, "EKol2", &Panel1};
-    ui::SpeedButton XlsBtn{this, "XlsBtn", &Panel1};
-    ui::BitBtn BitBtn1{this, "BitBtn1", &Panel1};
 
     std::string Doc;
     bool Part = false;
@@ -53,7 +38,6 @@ private:
     bool FillTable(const common::TypedPeriod& period) override;
     std::string GroupingEntryOf(int grouping) const override;
     std::string LevelName() const override;
-    void ClearTotals();
 };
 
 } // namespace analysis
