@@ -40,6 +40,16 @@ DocumentAction ActionOf(DrillCommand c) {
 
 } // namespace
 
+std::vector<DrillMenuItem> DocumentMenu(const std::vector<int>& documents, const char* resetItem) {
+    return {{"N1", "Отпечатване на документа", DrillCommand::PrintDocument, documents},
+            {"N2", "Счетоводни статии на  документа", DrillCommand::Entries, documents},
+            {"N4", "Сторниране на документа", DrillCommand::Reverse, documents},
+            {"N5", "Извличане на документа", DrillCommand::Extract, documents},
+            {"N6", "Активни колони", DrillCommand::Columns, {}},
+            {resetItem, "Нулиране на подреждането на колоните", DrillCommand::ResetColumns, {}},
+            {"N8", "Картотека", DrillCommand::Catalogue, {}}};
+}
+
 std::string DrillIsoDate(const ui::MaskEdit& field) {
     const auto d = core::TryStrToDate(core::Trim(field.Text()));
     return d ? core::ToIsoDate(*d) : std::string();
@@ -204,6 +214,57 @@ std::unique_ptr<data::MemTable> DrillDownWindow::StreamTable(std::unique_ptr<dat
     if (!stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
         rows.reset();
     return rows;
+}
+
+std::unique_ptr<data::MemTable> DrillDownWindow::FetchTable(const TableCall& call,
+                                                            std::string& why) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    try {
+        if (call(stream, size, idx))
+            return StreamTable(stream, size, idx);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    return nullptr;
+}
+
+int DrillDownWindow::TopRows::Width() const {
+    return std::max(Buttons.Width(), Rows.Width());
+}
+
+int DrillDownWindow::TopRows::Height() const {
+    return Buttons.Height() + Rows.Height();
+}
+
+DrillDownWindow::TopRows
+DrillDownWindow::PlaceTopRows(std::initializer_list<ui::RowLayout::Cell> buttons) {
+    ui::RowLayout first(Panel2);
+    first.PlaceFree(buttons, 0);
+    TopRows t{first, ui::RowLayout(Panel2, first.Height())};
+    t.PeriodRows = t.Rows.RowsFor(GroupBox1.Height());
+    t.FilterRows = t.Rows.RowsFor(GroupBox2.Height());
+    t.Rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, t.PeriodRows);
+    t.Rows.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, t.PeriodRows, 0, t.FilterRows);
+    return t;
+}
+
+void DrillDownWindow::StackPanels(int width, ui::Panel* totals, int minGrid, int maxGrid) {
+    // The client height that fits an 800-pixel screen under the title bar and the task bar.
+    constexpr int kClientHeight = 740;
+    Panel2.SetAlign(ui::Align::Top);
+    int panels = Panel2.Height();
+    if (kind_.SettingsPanel) {
+        Panel3.SetAlign(ui::Align::Top);
+        panels += Panel3.Height();
+    }
+    if (totals != nullptr) {
+        totals->SetAlign(ui::Align::Bottom);
+        panels += totals->Height();
+    }
+    DBGrid1.SetAlign(ui::Align::Client);
+    SetWidth(width);
+    SetHeight(panels + std::clamp(kClientHeight - panels, minGrid, maxGrid));
 }
 
 void DrillDownWindow::TakeTable(std::unique_ptr<data::MemTable> rows, const char* source) {

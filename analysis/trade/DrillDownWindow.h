@@ -6,6 +6,9 @@
 // catalogues its rows open, its groupings' count) and adds its options, the fill of its table and
 // the build of its levels.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/RowLayout.h"
 
 namespace data {
 class Stream;
@@ -56,6 +60,10 @@ struct DrillCatalogue {
     const char* Field;
     const char* Caption;
 };
+
+// The popup of a level whose rows are documents at `documents`: print, entries, reversal and
+// extraction there, the columns, their reset (named `resetItem`) and the catalogue.
+std::vector<DrillMenuItem> DocumentMenu(const std::vector<int>& documents, const char* resetItem);
 
 struct DrillDownKind {
     const char* Name;  // the window's documented class name
@@ -225,6 +233,24 @@ protected:
     // The stream of a fill as a table; nothing on any failure.
     static std::unique_ptr<data::MemTable> StreamTable(std::unique_ptr<data::Stream>& stream,
                                                        std::int64_t size, std::int64_t idx);
+    // The table a server call streams; nothing when the call fails (`why` then holds its
+    // message, if it gave one) or no table comes.
+    using TableCall =
+        std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t& size, std::int64_t& idx)>;
+    static std::unique_ptr<data::MemTable> FetchTable(const TableCall& call, std::string& why);
+
+    // The buttons on the first row of the top panel, under them the period over the filter;
+    // the analysis places the rest of the top panel on `Rows` from column 1.
+    struct TopRows {
+        ui::RowLayout Buttons, Rows;
+        int PeriodRows = 0, FilterRows = 0;
+        int Width() const;
+        int Height() const;
+    };
+    TopRows PlaceTopRows(std::initializer_list<ui::RowLayout::Cell> buttons);
+    // The top panels over the grid and `totals` (when given) under it, `width` wide; the grid
+    // takes what an 800-pixel screen leaves, between `minGrid` and `maxGrid`.
+    void StackPanels(int width, ui::Panel* totals, int minGrid, int maxGrid);
     // The rows of a fill as the window's table under `source`; the level on screen closed.
     void TakeTable(std::unique_ptr<data::MemTable> rows, const char* source);
     void CountFill() { ++fills_; }

@@ -37,8 +37,6 @@ namespace {
 
 constexpr const char* kLevelFailed = "Справката не може да бъде изпълнена!";
 constexpr const char* kProgressTitle = "Попълва таблицата";
-// The client height that fits an 800-pixel screen under the title bar and the task bar.
-constexpr int kMaxClientHeight = 740;
 
 std::string Trimmed(const std::string& s) {
     return core::Trim(s);
@@ -58,23 +56,22 @@ bool ListHolds(const std::string& list, const std::string& token) {
     return false;
 }
 
+// The documents' popup and the file of the codes and quantities.
+std::vector<DrillMenuItem> SalesMenu() {
+    std::vector<DrillMenuItem> menu = DocumentMenu({0}, "N11");
+    menu.push_back({"N10", "Изход във файл", DrillCommand::Own, {}});
+    return menu;
+}
+
 const DrillDownKind& SalesKind() {
-    static const DrillDownKind kind{
-        .Name = "TInteraktivProd_frm",
-        .Title = "Анализ на Продажбите",
-        .Menu = {{"N1", "Отпечатване на документа", DrillCommand::PrintDocument, {0}},
-                 {"N2", "Счетоводни статии на  документа", DrillCommand::Entries, {0}},
-                 {"N4", "Сторниране на документа", DrillCommand::Reverse, {0}},
-                 {"N5", "Извличане на документа", DrillCommand::Extract, {0}},
-                 {"N6", "Активни колони", DrillCommand::Columns, {}},
-                 {"N11", "Нулиране на подреждането на колоните", DrillCommand::ResetColumns, {}},
-                 {"N8", "Картотека", DrillCommand::Catalogue, {}},
-                 {"N10", "Изход във файл", DrillCommand::Own, {}}},
-        .Catalogues = {{3, 777, "ID_Klient", "Картотека Контрагенти"},
-                       {4, 756, "ID_Sklad", "Картотека Складове"},
-                       {5, 755, "ID_Mat", "Картотека Стоки"}},
-        .EmptyPathArrow = true,
-        .LevelNameInCaption = false};
+    static const DrillDownKind kind{.Name = "TInteraktivProd_frm",
+                                    .Title = "Анализ на Продажбите",
+                                    .Menu = SalesMenu(),
+                                    .Catalogues = {{3, 777, "ID_Klient", "Картотека Контрагенти"},
+                                                   {4, 756, "ID_Sklad", "Картотека Складове"},
+                                                   {5, 755, "ID_Mat", "Картотека Стоки"}},
+                                    .EmptyPathArrow = true,
+                                    .LevelNameInCaption = false};
     return kind;
 }
 
@@ -118,18 +115,12 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
     SpeedButton4.SetCaption("Рефреш");
     // The buttons on the first row; under them the period over the filter, the pre-filter
     // beside them, then the groupings.
-    ui::RowLayout buttons(Panel2);
-    buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
-                      0);
-    ui::RowLayout top(Panel2, buttons.Height());
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    const int filterRows = top.RowsFor(GroupBox2.Height());
-    const int preRows = top.RowsFor(GroupBox6.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
-    top.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
-    top.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(periodRows + filterRows, preRows));
-    return {std::max(top.Width(), buttons.Width()), buttons.Height() + top.Height()};
+    TopRows top =
+        PlaceTopRows({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}});
+    const int preRows = top.Rows.RowsFor(GroupBox6.Height());
+    top.Rows.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
+    top.Rows.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(top.PeriodRows + top.FilterRows, preRows));
+    return {top.Width(), top.Height()};
 }
 
 // Second panel: the level's settings and the options.
@@ -221,13 +212,7 @@ void TInteraktivProd_frm::PlacePanels(const PanelExtent& top, const PanelExtent&
     Panel2.SetHeight(top.height);
     Panel3.SetHeight(settings.height);
     Panel1.SetHeight(sums.height);
-    Panel2.SetAlign(ui::Align::Top);
-    Panel3.SetAlign(ui::Align::Top);
-    Panel1.SetAlign(ui::Align::Bottom);
-    DBGrid1.SetAlign(ui::Align::Client);
-    const int panels = top.height + settings.height + sums.height;
-    SetWidth(width);
-    SetHeight(panels + std::clamp(kMaxClientHeight - panels, 160, 260));
+    StackPanels(width, &Panel1, 160, 260);
 }
 
 void TInteraktivProd_frm::BindEvents() {
@@ -497,19 +482,15 @@ bool TInteraktivProd_frm::FillTable(const common::TypedPeriod&) {
     ISession = id;
     Table_Name = "Glava" + ISession;
     ui::StepProgress(3, 1);
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0, idx = 0;
-    std::unique_ptr<data::MemTable> rows;
-    std::string leftOut;
-    try {
-        if (common::ConnectedServer().Popylvane_Tabl_IntrktvProd(
+    std::string why, leftOut;
+    auto rows = FetchTable(
+        [&](std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+            return common::ConnectedServer().Popylvane_Tabl_IntrktvProd(
                 Trimmed(Bdate.Text()), Trimmed(EDate.Text()), Doc, Table_Name, ISession, Vid,
                 Partidi.Checked(), filterIdx, filterValue, !CB_Fil_Plateno.Checked(), stream, size,
-                idx, leftOut))
-            rows = StreamTable(stream, size, idx);
-    } catch (const std::exception&) {
-        rows.reset();
-    }
+                idx, leftOut);
+        },
+        why);
     ui::CloseProgress();
     if (!rows) {
         DBGrid1.SetDataSet(nullptr);

@@ -24,24 +24,15 @@ namespace analysis {
 namespace {
 
 constexpr const char* kRealisationFailed = "Справката не може да бъде изпълнена!";
-// The client height that fits an 800-pixel screen under the title bar and the task bar.
-constexpr int kRealisationClientHeight = 740;
 
 const DrillDownKind& RealisationKind() {
-    static const DrillDownKind kind{
-        .Name = "TInteraktivRealiz_frm",
-        .Title = "Анализ на Реализациите",
-        .Menu = {{"N1", "Отпечатване на документа", DrillCommand::PrintDocument, {0}},
-                 {"N2", "Счетоводни статии на  документа", DrillCommand::Entries, {0}},
-                 {"N4", "Сторниране на документа", DrillCommand::Reverse, {0}},
-                 {"N5", "Извличане на документа", DrillCommand::Extract, {0}},
-                 {"N6", "Активни колони", DrillCommand::Columns, {}},
-                 {"N9", "Нулиране на подреждането на колоните", DrillCommand::ResetColumns, {}},
-                 {"N8", "Картотека", DrillCommand::Catalogue, {}}},
-        .Catalogues = {{1, 756, "ID_Sklad", "Картотека Складове"},
-                       {2, 755, "ID_Mat", "Картотека Стоки"}},
-        .Groupings = kRealisationGroupingCount,
-        .BackKeepsSort = false};
+    static const DrillDownKind kind{.Name = "TInteraktivRealiz_frm",
+                                    .Title = "Анализ на Реализациите",
+                                    .Menu = DocumentMenu({0}, "N9"),
+                                    .Catalogues = {{1, 756, "ID_Sklad", "Картотека Складове"},
+                                                   {2, 755, "ID_Mat", "Картотека Стоки"}},
+                                    .Groupings = kRealisationGroupingCount,
+                                    .BackKeepsSort = false};
     return kind;
 }
 
@@ -66,15 +57,9 @@ void TInteraktivRealiz_frm::BuildPanels() {
     BitBtnSpr.SetEnabled(false);
     SpeedButton4.SetCaption("Рефреш");
     Panel2.SetHint("Настройка за справката");
-    ui::RowLayout buttons(Panel2);
-    buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
-                      0);
-    ui::RowLayout top(Panel2, buttons.Height());
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    const int filterRows = top.RowsFor(GroupBox2.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
-    top.PlaceFree({{&RGVid, 54}}, 0, 1, periodRows + filterRows);
+    TopRows top =
+        PlaceTopRows({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}});
+    top.Rows.PlaceFree({{&RGVid, 54}}, 0, 1, top.PeriodRows + top.FilterRows);
 
     Panel3.SetHint("Показва настройките за текущата справка");
     ui::Font bold = Label7.GetFont();
@@ -97,17 +82,10 @@ void TInteraktivRealiz_frm::BuildPanels() {
     sums.Place(Label13, "Кол.2", EKol2, 11, 1, 2);
     sums.PlaceFree({{&XlsBtn, 8}, {&BitBtn1, 10}}, 1, 3);
 
-    const int width = std::max({buttons.Width(), top.Width(), settings.Width(), sums.Width()});
-    Panel2.SetHeight(buttons.Height() + top.Height());
+    Panel2.SetHeight(top.Height());
     Panel3.SetHeight(settings.Height());
     Panel1.SetHeight(sums.Height());
-    Panel2.SetAlign(ui::Align::Top);
-    Panel3.SetAlign(ui::Align::Top);
-    Panel1.SetAlign(ui::Align::Bottom);
-    DBGrid1.SetAlign(ui::Align::Client);
-    const int panels = Panel2.Height() + Panel3.Height() + Panel1.Height();
-    SetWidth(width);
-    SetHeight(panels + std::clamp(kRealisationClientHeight - panels, 160, 320));
+    StackPanels(std::max({top.Width(), settings.Width(), sums.Width()}), &Panel1, 160, 320);
 }
 
 void TInteraktivRealiz_frm::BindEvents() {
@@ -136,19 +114,14 @@ bool TInteraktivRealiz_frm::FillTable(const common::TypedPeriod&) {
     CountFill();
     const std::string kinds = core::Trim(common::GetNastr(1, 313, 3139, 1));
     Doc = kinds.empty() ? std::string("301") : kinds + ",301";
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0, idx = 0;
-    std::unique_ptr<data::MemTable> rows;
     std::string why, leftOut;
-    try {
-        if (common::ConnectedServer().Popylvane_Tabl_InterktvRealiz(
+    auto rows = FetchTable(
+        [&](std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+            return common::ConnectedServer().Popylvane_Tabl_InterktvRealiz(
                 core::Trim(Bdate.Text()), core::Trim(EDate.Text()), Doc, Table_Name, ISession, 0,
-                Partidi.Checked(), stream, size, idx, leftOut))
-            rows = StreamTable(stream, size, idx);
-    } catch (const std::exception& e) {
-        rows.reset();
-        why = e.what();
-    }
+                Partidi.Checked(), stream, size, idx, leftOut);
+        },
+        why);
     ui::CloseProgress();
     if (!rows) {
         ui::ShowPlainMessage(why.empty() ? kRealisationFailed : why);

@@ -29,19 +29,12 @@ namespace {
 constexpr const char* kDebtLevelFailed = "Справката не може да бъде изпълнена!";
 
 const DrillDownKind& DebtKind() {
-    static const DrillDownKind kind{
-        .Name = "TInteraktivZadal_frm",
-        .Title = "Анализ на Вземанията",
-        .Menu = {{"N1", "Отпечатване на документа", DrillCommand::PrintDocument, {3, 4}},
-                 {"N2", "Счетоводни статии на  документа", DrillCommand::Entries, {3, 4}},
-                 {"N4", "Сторниране на документа", DrillCommand::Reverse, {3, 4}},
-                 {"N5", "Извличане на документа", DrillCommand::Extract, {3, 4}},
-                 {"N6", "Активни колони", DrillCommand::Columns, {}},
-                 {"N9", "Нулиране на подреждането на колоните", DrillCommand::ResetColumns, {}},
-                 {"N8", "Картотека", DrillCommand::Catalogue, {}}},
-        .Catalogues = {{0, 777, "ID_Klient", "Картотека Контрагенти"},
-                       {2, 711, "Vid_Valuta", "Картотека Валута"}},
-        .Groupings = kDebtGroupingCount};
+    static const DrillDownKind kind{.Name = "TInteraktivZadal_frm",
+                                    .Title = "Анализ на Вземанията",
+                                    .Menu = DocumentMenu({3, 4}, "N9"),
+                                    .Catalogues = {{0, 777, "ID_Klient", "Картотека Контрагенти"},
+                                                   {2, 711, "Vid_Valuta", "Картотека Валута"}},
+                                    .Groupings = kDebtGroupingCount};
     return kind;
 }
 
@@ -71,17 +64,11 @@ void TInteraktivZadal_frm::BuildPanels() {
     ComboBox1.SetItemIndex(0);
     BitBtnSpr.SetEnabled(false);
     SpeedButton4.SetCaption("Рефреш");
-    ui::RowLayout buttons(Panel2);
-    buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
-                      0);
-    ui::RowLayout top(Panel2, buttons.Height());
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    const int filterRows = top.RowsFor(GroupBox2.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
-    top.PlaceFree({{&RGVid, 54}}, 0, 1, periodRows + filterRows);
-    top.PlaceFree({{&RG_Plateni, 18}}, 0, 2, periodRows);
-    top.PlaceFree({{&Label3}, {&ComboBox1, 14}}, periodRows, 2);
+    TopRows top =
+        PlaceTopRows({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}});
+    top.Rows.PlaceFree({{&RGVid, 54}}, 0, 1, top.PeriodRows + top.FilterRows);
+    top.Rows.PlaceFree({{&RG_Plateni, 18}}, 0, 2, top.PeriodRows);
+    top.Rows.PlaceFree({{&Label3}, {&ComboBox1, 14}}, top.PeriodRows, 2);
 
     BitBtn1.SetCaption("Печат");
     XlsBtn.SetCaption("Excel");
@@ -90,14 +77,9 @@ void TInteraktivZadal_frm::BuildPanels() {
     settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
     settings.PlaceFree({{&Label9, 36}, {&Label10, 56}, {&BitBtn1, 10}, {&XlsBtn, 8}}, 1);
 
-    const int width = std::max({buttons.Width(), top.Width(), settings.Width()});
-    Panel2.SetHeight(buttons.Height() + top.Height());
+    Panel2.SetHeight(top.Height());
     Panel3.SetHeight(settings.Height());
-    Panel2.SetAlign(ui::Align::Top);
-    Panel3.SetAlign(ui::Align::Top);
-    DBGrid1.SetAlign(ui::Align::Client);
-    SetWidth(width);
-    SetHeight(Panel2.Height() + Panel3.Height() + 320);
+    StackPanels(std::max(top.Width(), settings.Width()), nullptr, 320, 320);
 }
 
 void TInteraktivZadal_frm::BindEvents() {
@@ -144,19 +126,14 @@ bool TInteraktivZadal_frm::FillTable(const common::TypedPeriod&) {
     CountFill();
     std::string id;
     common::NewSessionId("", id);
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0, idx = 0;
-    std::unique_ptr<data::MemTable> rows;
     std::string why;
-    try {
-        if (common::ConnectedServer().Popylvane_Tabl_IntrktvZadyl(
+    auto rows = FetchTable(
+        [&](std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+            return common::ConnectedServer().Popylvane_Tabl_IntrktvZadyl(
                 "IZadyl" + id, core::Trim(Bdate.Text()), core::Trim(EDate.Text()), Vid, stream,
-                size, idx))
-            rows = StreamTable(stream, size, idx);
-    } catch (const std::exception& e) {
-        rows.reset();
-        why = e.what();
-    }
+                size, idx);
+        },
+        why);
     ui::CloseProgress();
     if (!rows) {
         ui::ShowPlainMessage(why.empty() ? kDebtLevelFailed : why);

@@ -137,28 +137,22 @@ void TInteraktivZaiavka_frm::BuildControls() {
     CB_Filtar.SetVisible(false);
     CB_Filtar_text.SetVisible(false);
     Edit_Kod.SetVisible(false);
-    ui::RowLayout buttons(Panel2);
-    buttons.PlaceFree({{&BitBtnSpr},
-                       {&SBBack},
-                       {&SpeedButton5},
-                       {&SpeedButton1},
-                       {&SpeedButton3},
-                       {&SpeedButton4}},
-                      0);
-    ui::RowLayout top(Panel2, buttons.Height());
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    const int filterRows = top.RowsFor(GroupBox2.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
-    top.PlaceFree({{&RGVid, 70}}, 0, 1, periodRows + filterRows);
+    TopRows t = PlaceTopRows({{&BitBtnSpr},
+                              {&SBBack},
+                              {&SpeedButton5},
+                              {&SpeedButton1},
+                              {&SpeedButton3},
+                              {&SpeedButton4}});
+    ui::RowLayout& top = t.Rows;
+    top.PlaceFree({{&RGVid, 70}}, 0, 1, t.PeriodRows + t.FilterRows);
     top.PlaceFree({{&RGDoc, 18}}, 0, 2, 4);
     top.PlaceFree({{&CB_Org}, {&CBColor}}, 4, 2);
     top.PlaceFree({{&CB_Nal}, {&Partidi}}, 5, 2);
     top.Place(Label13, "Склад", Edit_Skl, 12, 6, 2);
     top.PlaceFree({{&CB_Filtar}, {&CB_Filtar_text}}, 7, 2);
     top.PlaceFree({{&Edit_Kod, 20}}, 8, 2);
-    const int topWidth = std::max(top.Width(), buttons.Width());
-    const int topHeight = buttons.Height() + top.Height();
+    const int topWidth = t.Width();
+    const int topHeight = t.Height();
 
     ui::RowLayout settings(Panel3);
     settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
@@ -403,21 +397,18 @@ bool TInteraktivZaiavka_frm::FillTable(const common::TypedPeriod&) {
     common::NewSessionId("", id);
     ISession = id;
     Table_Name = std::string(kOrdersAnalysisSource) + ISession;
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0, idx = 0;
-    std::unique_ptr<data::MemTable> rows;
     auto& timer = documents::Services().SetInactivityTimer;
     if (timer)
         timer(false);
-    try {
-        if (common::ConnectedServer().Popylvane_Tabl_IntrktvZaqvka(
+    std::string why;
+    auto rows = FetchTable(
+        [&](std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+            return common::ConnectedServer().Popylvane_Tabl_IntrktvZaqvka(
                 OrdersTrim(Bdate.Text()), OrdersTrim(EDate.Text()), Table_Name,
                 common::CurrentSession().CurrentUserNo, Vid, Filtyr_Sklad, CBColor.Checked(),
-                stream, size, idx))
-            rows = StreamTable(stream, size, idx);
-    } catch (const std::exception&) {
-        rows.reset();
-    }
+                stream, size, idx);
+        },
+        why);
     if (timer)
         timer(true);
     if (!rows) {
