@@ -238,9 +238,18 @@ int DrillDownWindow::TopRows::Height() const {
 }
 
 DrillDownWindow::TopRows
-DrillDownWindow::PlaceTopRows(std::initializer_list<ui::RowLayout::Cell> buttons) {
+DrillDownWindow::PlaceTopRows(ui::SpeedButton* refresh,
+                              std::initializer_list<ui::RowLayout::Cell> more) {
     ui::RowLayout first(Panel2);
-    first.PlaceFree(buttons, 0);
+    if (refresh != nullptr) {
+        refresh->SetCaption("Рефреш");
+        refresh->OnClick = [this](ui::Component&) { RefreshClick(); };
+        first.PlaceFree({{&BitBtnSpr}, {&SBBack}, {refresh}, {&SpeedButton1}, {&SpeedButton3}}, 0);
+    } else {
+        first.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton1}, {&SpeedButton3}}, 0);
+    }
+    if (more.size() > 0)
+        first.PlaceFree(more, 0, 1);
     TopRows t{first, ui::RowLayout(Panel2, first.Height())};
     t.PeriodRows = t.Rows.RowsFor(GroupBox1.Height());
     t.FilterRows = t.Rows.RowsFor(GroupBox2.Height());

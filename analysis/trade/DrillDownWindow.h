@@ -239,15 +239,16 @@ protected:
         std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t& size, std::int64_t& idx)>;
     static std::unique_ptr<data::MemTable> FetchTable(const TableCall& call, std::string& why);
 
-    // The buttons on the first row of the top panel, under them the period over the filter;
-    // the analysis places the rest of the top panel on `Rows` from column 1.
+    // The request, history and filter buttons on the first row of the top panel, with the
+    // refresh (captioned and bound) when given and `more` after them; under them the period
+    // over the filter. The analysis places the rest of the top panel on `Rows` from column 1.
     struct TopRows {
         ui::RowLayout Buttons, Rows;
         int PeriodRows = 0, FilterRows = 0;
         int Width() const;
         int Height() const;
     };
-    TopRows PlaceTopRows(std::initializer_list<ui::RowLayout::Cell> buttons);
+    TopRows PlaceTopRows(ui::SpeedButton* refresh, std::initializer_list<ui::RowLayout::Cell> more);
     // The top panels over the grid and `totals` (when given) under it, `width` wide; the grid
     // takes what an 800-pixel screen leaves, between `minGrid` and `maxGrid`.
     void StackPanels(int width, ui::Panel* totals, int minGrid, int maxGrid);

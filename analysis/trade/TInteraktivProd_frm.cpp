@@ -112,11 +112,9 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
                   1);
     pre.SizeToFit(GroupBox6);
     RGVid.SetColumns(3);
-    SpeedButton4.SetCaption("Рефреш");
     // The buttons on the first row; under them the period over the filter, the pre-filter
     // beside them, then the groupings.
-    TopRows top =
-        PlaceTopRows({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}});
+    TopRows top = PlaceTopRows(&SpeedButton4, {});
     const int preRows = top.Rows.RowsFor(GroupBox6.Height());
     top.Rows.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
     top.Rows.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(top.PeriodRows + top.FilterRows, preRows));
@@ -219,7 +217,6 @@ void TInteraktivProd_frm::BindEvents() {
     BindCommonEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
-    SpeedButton4.OnClick = [this](ui::Component&) { RefreshClick(); };
     for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba}) {
         e->OnClick = [this](ui::Component&) { ESumaClick(); };
         e->OnDblClick = [this](ui::Component&) { ESumaDblClick(); };

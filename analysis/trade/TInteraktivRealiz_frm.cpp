@@ -55,10 +55,8 @@ void TInteraktivRealiz_frm::BuildPanels() {
     for (int g = 0; g < kRealisationGroupingCount; ++g)
         RGVid.Items().Add(RealisationGrouping(g).Item);
     BitBtnSpr.SetEnabled(false);
-    SpeedButton4.SetCaption("Рефреш");
     Panel2.SetHint("Настройка за справката");
-    TopRows top =
-        PlaceTopRows({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}});
+    TopRows top = PlaceTopRows(&SpeedButton4, {});
     top.Rows.PlaceFree({{&RGVid, 54}}, 0, 1, top.PeriodRows + top.FilterRows);
 
     Panel3.SetHint("Показва настройките за текущата справка");
@@ -91,7 +89,6 @@ void TInteraktivRealiz_frm::BuildPanels() {
 void TInteraktivRealiz_frm::BindEvents() {
     BindCommonEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
-    SpeedButton4.OnClick = [this](ui::Component&) { RefreshClick(); };
     const auto pending = [this] { BitBtnSpr.SetEnabled(true); };
     BindPeriodFields(Bdate, EDate, pending);
     RGVid.OnClick = [pending](ui::Component&) { pending(); };

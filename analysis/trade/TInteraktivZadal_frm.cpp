@@ -63,9 +63,7 @@ void TInteraktivZadal_frm::BuildPanels() {
         ComboBox1.Items().Add(item);
     ComboBox1.SetItemIndex(0);
     BitBtnSpr.SetEnabled(false);
-    SpeedButton4.SetCaption("Рефреш");
-    TopRows top =
-        PlaceTopRows({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}});
+    TopRows top = PlaceTopRows(&SpeedButton4, {});
     top.Rows.PlaceFree({{&RGVid, 54}}, 0, 1, top.PeriodRows + top.FilterRows);
     top.Rows.PlaceFree({{&RG_Plateni, 18}}, 0, 2, top.PeriodRows);
     top.Rows.PlaceFree({{&Label3}, {&ComboBox1, 14}}, top.PeriodRows, 2);
@@ -87,7 +85,6 @@ void TInteraktivZadal_frm::BindEvents() {
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
     RG_Plateni.OnClick = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     ComboBox1.OnChange = [this](ui::Component&) { RGVidClick(); };
-    SpeedButton4.OnClick = [this](ui::Component&) { RefreshClick(); };
     BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };

@@ -119,7 +119,6 @@ void TInteraktivZaiavka_frm::BuildControls() {
     for (const char* item : {"Всички", "Непотвърдени", "Потвърдени"})
         RGDoc.Items().Add(item);
     RGDoc.SetItemIndex(0);
-    SpeedButton5.SetCaption("Рефреш");
     SpeedButton4.SetCaption("Генериране на протокол(9713)");
     CB_Org.SetCaption("Орг. кол.");
     CBColor.SetCaption("Оцветяване");
@@ -137,12 +136,7 @@ void TInteraktivZaiavka_frm::BuildControls() {
     CB_Filtar.SetVisible(false);
     CB_Filtar_text.SetVisible(false);
     Edit_Kod.SetVisible(false);
-    TopRows t = PlaceTopRows({{&BitBtnSpr},
-                              {&SBBack},
-                              {&SpeedButton5},
-                              {&SpeedButton1},
-                              {&SpeedButton3},
-                              {&SpeedButton4}});
+    TopRows t = PlaceTopRows(&SpeedButton5, {{&SpeedButton4}});
     ui::RowLayout& top = t.Rows;
     top.PlaceFree({{&RGVid, 70}}, 0, 1, t.PeriodRows + t.FilterRows);
     top.PlaceFree({{&RGDoc, 18}}, 0, 2, 4);
@@ -215,7 +209,6 @@ void TInteraktivZaiavka_frm::BuildControls() {
 
 void TInteraktivZaiavka_frm::BindEvents() {
     BindCommonEvents();
-    SpeedButton5.OnClick = [this](ui::Component&) { RefreshClick(); };
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
     CB_Org.OnClick = [this](ui::Component&) { RGVidClick(); };
