@@ -152,7 +152,8 @@ void AccountAnalysisWindow::BuildTotalsPanel(const char* secondRow,
     UPpan.SetAlign(ui::Align::Top);
     Dnpan.SetAlign(ui::Align::Bottom);
     Obrgrd.SetAlign(ui::Align::Client);
-    SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
+    SetWidth(width);
+    SetHeight(UPpan.Height() + gridHeight + Dnpan.Height());
 }
 
 void AccountAnalysisWindow::BindEvents() {

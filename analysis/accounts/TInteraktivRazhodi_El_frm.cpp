@@ -81,7 +81,7 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     top.PlaceFree({{&LF, 70}}, r + 2);
     top.PlaceFree({{&BtDate}, {&BtAn}, {&BtSkl}, {&BtMatGr}, {&BtZv}}, r + 3);
     top.PlaceFree({{&BtDoc}, {&BtSchet}, {&BtMat}, {&BtMatGrCh}, {&BtZvGr}, {&BtHO}}, r + 4);
-    AnGrd.SetBounds(0, 0, 0, top.RowHeight());
+    AnGrd.SetHeight(top.RowHeight());
     top.PlaceFree({{&AnGrd, 40}}, r + 5);
     top.SizeToFit(UPpan);
 }
