@@ -8,6 +8,7 @@
 #include "analysis/accounts/AccountRowCommands.h"
 #include "analysis/accounts/TurnoverGridLayout.h"
 #include "analysis/accounts/shared/FieldCaptions.h"
+#include "analysis/accounts/shared/TFormAnNivo.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
@@ -151,7 +152,8 @@ void AccountAnalysisWindow::BuildTotalsPanel(const char* secondRow,
     UPpan.SetAlign(ui::Align::Top);
     Dnpan.SetAlign(ui::Align::Bottom);
     Obrgrd.SetAlign(ui::Align::Client);
-    SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
+    SetWidth(width);
+    SetHeight(UPpan.Height() + gridHeight + Dnpan.Height());
 }
 
 void AccountAnalysisWindow::BindEvents() {
@@ -295,6 +297,58 @@ bool AccountAnalysisWindow::ReadChartRows(const std::string& columns,
         values.emplace_back(name, data::Value(accounts[i]));
     }
     return common::ServerSqlTable(sql + ")", values, 1, out) && out;
+}
+
+std::string RowCodes(data::DataSet& ds, const std::string& prefix, int mask, bool trimLeft) {
+    std::string codes;
+    for (int i = 1; i <= 5; ++i) {
+        std::string code;
+        if ((mask & (1 << (i - 1))) != 0) {
+            code = RowText(ds, (prefix + std::to_string(i)).c_str());
+            if (trimLeft)
+                code = core::TrimLeft(code);
+        }
+        codes += (i > 1 ? "/" : "") + code;
+    }
+    return codes;
+}
+
+void AccountAnalysisWindow::RefreshRowDetails() {
+    if (!VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
+        return;
+    if (Level == 2 || Level == 3)
+        TakeDocumentRow();
+    else
+        TakeRow(*VsCDS);
+}
+
+void AccountAnalysisWindow::EnterStep(const AccountStep& step) {
+    Flag = (Flag | step.FlagOr) & step.FlagAnd;
+    Level = step.Level;
+    if (step.NewDocuments)
+        Storno.clear();
+}
+
+bool AccountAnalysisWindow::ChooseAnalyticLevels(const std::string& account, int& anNivo,
+                                                 std::string& anNivoStr) {
+    auto chooser = ui::MakeForm<TFormAnNivo>();
+    chooser->Sm = account;
+    chooser->AnNivoFl = anNivo;
+    chooser->AnStr = anNivoStr;
+    chooser->KartMSIdxLok = 1;
+    chooser->KartMAIdxLok = 2;
+    if (chooser->ShowModal() != ui::mrOk || (chooser->AnNivoFl & 31) <= 0)
+        return false;
+    anNivo = chooser->AnNivoFl;
+    anNivoStr = chooser->AnStr;
+    return true;
+}
+
+void AccountAnalysisWindow::ReturnToRow(int row) {
+    if (VsCDS && VsCDS->RecordCount() > 0)
+        VsCDS->SetRecNo(std::clamp(row, 1, VsCDS->RecordCount()));
+    Obrgrd.SetFocus();
+    RefreshRowDetails();
 }
 
 void AccountAnalysisWindow::TakeDocumentRow() {

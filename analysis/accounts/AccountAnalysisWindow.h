@@ -31,6 +31,20 @@ std::string RowText(data::DataSet& ds, const char* field);
 // The accounts of a "," list, trimmed, empty ones left out.
 std::vector<std::string> SplitAccounts(const std::string& list);
 
+// "a/b/c/d/e" of the row's fields `prefix`1 to `prefix`5, those outside `mask` left empty, each
+// trimmed at the left when `trimLeft`.
+std::string RowCodes(data::DataSet& ds, const std::string& prefix, int mask, bool trimLeft);
+
+// A drill-down button: its caption, the level it enters and the flags it leaves (those of
+// FlagOr set, then only those of FlagAnd kept), and whether the documents start again without
+// the choice of reversed ones.
+struct AccountStep {
+    const char* Caption;
+    int Level;
+    int FlagOr = 0, FlagAnd = ~0;
+    bool NewDocuments = false;
+};
+
 class AccountAnalysisWindow : public ui::Form {
 public:
     ~AccountAnalysisWindow() override;
@@ -134,8 +148,9 @@ public:
     virtual void FormKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
     void CB_PotrClick();
     virtual void BackBtnClick() = 0;
-    // The parameters of the next drill-down from the grid's current row.
-    virtual void RefreshRowDetails() = 0;
+    // The parameters of the next drill-down from the grid's current row: the day or document at
+    // the dates and documents levels, what TakeRow takes at the others.
+    void RefreshRowDetails();
     // The popup of a document row (level 3): print, entries, reversal, extraction, and the
     // documents level again without the reversed ones.
     void N1Click();
@@ -169,6 +184,17 @@ protected:
     // Leaves the level on screen for the one `enter` sets up; the level before stays when the
     // new one cannot be had.
     virtual void Descend(const std::function<void()>& enter) = 0;
+
+    // The current row's parameters at a level other than the dates and documents.
+    virtual void TakeRow(data::DataSet& row) = 0;
+    // The level and flags of `step`.
+    void EnterStep(const AccountStep& step);
+    // The analytic levels of `account` the user chooses; false when the chooser is left or no
+    // level is chosen.
+    static bool ChooseAnalyticLevels(const std::string& account, int& anNivo,
+                                     std::string& anNivoStr);
+    // The level Back rebuilt at the row it was left on, its parameters taken.
+    void ReturnToRow(int row);
 
     // What a level asks of the server besides the state.
     struct LevelAsk {

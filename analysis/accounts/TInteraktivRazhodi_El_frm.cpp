@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "analysis/accounts/TurnoverTotals.h"
-#include "analysis/accounts/shared/TFormAnNivo.h"
 #include "common/ClientSession.h"
 #include "common/PeriodOrder.h"
 #include "common/Settings.h"
@@ -23,6 +22,13 @@ namespace analysis {
 namespace {
 
 constexpr std::size_t kMaxAccounts = 200;
+
+// The steps of the drill-down buttons, in the order of ExpenseDrill.
+const AccountStep kExpenseSteps[kExpenseDrillCount] = {
+    {"По дати", 2, 1},     {"Ан. справка", 12, 4, 5}, {"от склад", 16, 8},
+    {"Гр. мат.", 17},      {"Звена", 12, 4, 125},     {"по документи", 3, 0, ~0, true},
+    {"счет. записи", 4},   {"по Материали", 15},      {"ПодГр. Мат.", 18, 32},
+    {"Гр. звена", 25, 64}, {"Код на разх.-Мат.", 50}};
 
 // The groups of units come as an analytic report and are laid out as one.
 int ShownAs(int level) {
@@ -60,20 +66,8 @@ ui::Button& TInteraktivRazhodi_El_frm::Button(ExpenseDrill which) {
 void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     BuildPeriodBox(120);
     FwBtn.SetCaption("Изтриване на филтрите");
-    const std::pair<ExpenseDrill, const char*> captions[] = {
-        {ExpenseDrill::Date, "По дати"},
-        {ExpenseDrill::An, "Ан. справка"},
-        {ExpenseDrill::Skl, "от склад"},
-        {ExpenseDrill::MatGr, "Гр. мат."},
-        {ExpenseDrill::Zv, "Звена"},
-        {ExpenseDrill::Doc, "по документи"},
-        {ExpenseDrill::Schet, "счет. записи"},
-        {ExpenseDrill::Mat, "по Материали"},
-        {ExpenseDrill::MatGrCh, "ПодГр. Мат."},
-        {ExpenseDrill::ZvGr, "Гр. звена"},
-        {ExpenseDrill::HO, "Код на разх.-Мат."}};
-    for (const auto& [d, text] : captions)
-        Button(d).SetCaption(text);
+    for (int i = 0; i < kExpenseDrillCount; ++i)
+        Button(static_cast<ExpenseDrill>(i)).SetCaption(kExpenseSteps[i].Caption);
 
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
@@ -87,7 +81,7 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     top.PlaceFree({{&LF, 70}}, r + 2);
     top.PlaceFree({{&BtDate}, {&BtAn}, {&BtSkl}, {&BtMatGr}, {&BtZv}}, r + 3);
     top.PlaceFree({{&BtDoc}, {&BtSchet}, {&BtMat}, {&BtMatGrCh}, {&BtZvGr}, {&BtHO}}, r + 4);
-    AnGrd.SetBounds(0, 0, 0, top.RowHeight());
+    AnGrd.SetHeight(top.RowHeight());
     top.PlaceFree({{&AnGrd, 40}}, r + 5);
     top.SizeToFit(UPpan);
 }
@@ -225,16 +219,8 @@ void TInteraktivRazhodi_El_frm::DrillClick(ExpenseDrill which) {
     int anNivo = AnNivo;
     std::string anNivoStr = AnNivoStr;
     if (which == ExpenseDrill::An) {
-        auto chooser = ui::MakeForm<TFormAnNivo>();
-        chooser->Sm = SplitAccounts(SelSm).at(0);
-        chooser->AnNivoFl = AnNivo;
-        chooser->AnStr = AnNivoStr;
-        chooser->KartMSIdxLok = 1;
-        chooser->KartMAIdxLok = 2;
-        if (chooser->ShowModal() != ui::mrOk || (chooser->AnNivoFl & 31) <= 0)
+        if (!ChooseAnalyticLevels(SplitAccounts(SelSm).at(0), anNivo, anNivoStr))
             return;
-        anNivo = chooser->AnNivoFl;
-        anNivoStr = chooser->AnStr;
     } else if (which == ExpenseDrill::Zv || which == ExpenseDrill::ZvGr) {
         anNivo = AnNivoStr == "/////" ? 2 : AnNivo | 2;
     }
@@ -242,48 +228,7 @@ void TInteraktivRazhodi_El_frm::DrillClick(ExpenseDrill which) {
         OldAnNivo = AnNivo;
         AnNivo = anNivo;
         AnNivoStr = anNivoStr;
-        switch (which) {
-        case ExpenseDrill::Date:
-            Flag |= 1;
-            Level = 2;
-            break;
-        case ExpenseDrill::Doc:
-            Level = 3;
-            Storno.clear();
-            break;
-        case ExpenseDrill::Schet:
-            Level = 4;
-            break;
-        case ExpenseDrill::Skl:
-            Flag |= 8;
-            Level = 16;
-            break;
-        case ExpenseDrill::Mat:
-            Level = 15;
-            break;
-        case ExpenseDrill::MatGr:
-            Level = 17;
-            break;
-        case ExpenseDrill::MatGrCh:
-            Flag |= 32;
-            Level = 18;
-            break;
-        case ExpenseDrill::HO:
-            Level = 50;
-            break;
-        case ExpenseDrill::Zv:
-            Flag = (Flag | 4) & 125;
-            Level = 12;
-            break;
-        case ExpenseDrill::ZvGr:
-            Flag |= 64;
-            Level = 25;
-            break;
-        case ExpenseDrill::An:
-            Flag = (Flag | 4) & 5;
-            Level = 12;
-            break;
-        }
+        EnterStep(kExpenseSteps[static_cast<int>(which)]);
     });
 }
 
@@ -347,30 +292,13 @@ void TInteraktivRazhodi_El_frm::BackBtnClick() {
         return;
     }
     UpdateLevelButtons();
-    if (VsCDS && VsCDS->RecordCount() > 0) {
-        VsCDS->SetRecNo(std::clamp(entry.Row, 1, VsCDS->RecordCount()));
-        RefreshRowDetails();
-    }
-    Obrgrd.SetFocus();
+    ReturnToRow(entry.Row);
 }
 
-void TInteraktivRazhodi_El_frm::RefreshRowDetails() {
-    if (!VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
-        return;
-    data::DataSet& r = *VsCDS;
+void TInteraktivRazhodi_El_frm::TakeRow(data::DataSet& r) {
     switch (Level) {
-    case 2:
-    case 3:
-        TakeDocumentRow();
-        break;
     case 12: {
-        std::string codes;
-        for (int i = 1; i <= 5; ++i)
-            codes += (i > 1 ? "/" : "") +
-                     ((AnNivo & (1 << (i - 1))) != 0
-                          ? core::TrimLeft(RowText(r, ("NevRAn" + std::to_string(i)).c_str()))
-                          : std::string());
-        AnNivoStr = codes;
+        AnNivoStr = RowCodes(r, "NevRAn", AnNivo, true);
         if (CB_Potr.Checked()) {
             SDt = SKt = KDt = KKt = 0;
         } else if (KolFL) {

@@ -44,7 +44,6 @@ public:
     void FL_SmetkiExit();
     void DrillClick(ExpenseDrill which);
     void BackBtnClick() override;
-    void RefreshRowDetails() override;
     void UpdateSums();
     void PrintBtnClick() override;
 
@@ -60,6 +59,7 @@ private:
     void StartAnalyticReport();
     bool ShowLevel();
     void UpdateLevelButtons();
+    void TakeRow(data::DataSet& row) override;
     void Descend(const std::function<void()>& enter) override;
 
     ExpenseButtons buttons_;

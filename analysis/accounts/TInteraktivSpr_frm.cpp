@@ -10,7 +10,6 @@
 #include "analysis/accounts/TurnoverTotals.h"
 #include "analysis/accounts/posting/TurnoverSelection.h"
 #include "analysis/accounts/shared/FieldCaptions.h"
-#include "analysis/accounts/shared/TFormAnNivo.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodOrder.h"
@@ -35,6 +34,21 @@
 namespace analysis {
 
 namespace {
+
+// The steps of the drill-down buttons, in the order of Drill; the account's step leaves the
+// level to the ledger's flag.
+const AccountStep kTurnoverSteps[kDrillCount] = {{"По дати", 2, kFlagDates},
+                                                 {"По месеци", 14, 16},
+                                                 {"по документи", 3, 0, ~0, true},
+                                                 {"по НЕД", 5, 0, ~0, true},
+                                                 {"счет. записи", 4},
+                                                 {"Главна книга", 10, 2},
+                                                 {"Хронологичен опис", 11, 8},
+                                                 {"Ан. справка", 12, 4},
+                                                 {"Ан. оборотна", 13},
+                                                 {"Сметка", 1},
+                                                 {"Група", 21, 32},
+                                                 {"Раздел", 20}};
 
 constexpr const char* kNotAlike =
     "Избраните сметки не са настроени еднакво!!! Ще бъде показана само едната сметка";
@@ -88,33 +102,10 @@ TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
 }
 
 ui::Button& TInteraktivSpr_frm::Button(Drill which) {
-    switch (which) {
-    case Drill::Date:
-        return BtDate;
-    case Drill::Month:
-        return BtMesec;
-    case Drill::Doc:
-        return BtDoc;
-    case Drill::Ned:
-        return BtNED;
-    case Drill::Entries:
-        return BtSchet;
-    case Drill::Ledger:
-        return BtGK;
-    case Drill::Chrono:
-        return BtHO;
-    case Drill::An:
-        return BtAn;
-    case Drill::AnObo:
-        return BtAnObo;
-    case Drill::Account:
-        return BtSmetka;
-    case Drill::Group:
-        return BtGrupa;
-    case Drill::Section:
-    default:
-        return BtRazdel;
-    }
+    ui::Button* const buttons[kDrillCount] = {&BtDate,  &BtMesec,  &BtDoc,   &BtNED,
+                                              &BtSchet, &BtGK,     &BtHO,    &BtAn,
+                                              &BtAnObo, &BtSmetka, &BtGrupa, &BtRazdel};
+    return *buttons[static_cast<int>(which)];
 }
 
 void TInteraktivSpr_frm::BuildTopPanel() {
@@ -131,18 +122,8 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     CB_Zadbalans.SetCaption("Задбалансови сметки");
     FwBtn.SetCaption("Напред");
     FwBtn.SetVisible(false);
-    BtDate.SetCaption("По дати");
-    BtNED.SetCaption("по НЕД");
-    BtDoc.SetCaption("по документи");
-    BtSchet.SetCaption("счет. записи");
-    BtRazdel.SetCaption("Раздел");
-    BtGK.SetCaption("Главна книга");
-    BtHO.SetCaption("Хронологичен опис");
-    BtAn.SetCaption("Ан. справка");
-    BtMesec.SetCaption("По месеци");
-    BtGrupa.SetCaption("Група");
-    BtAnObo.SetCaption("Ан. оборотна");
-    BtSmetka.SetCaption("Сметка");
+    for (int i = 0; i < kDrillCount; ++i)
+        Button(static_cast<Drill>(i)).SetCaption(kTurnoverSteps[i].Caption);
 
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
@@ -408,16 +389,8 @@ void TInteraktivSpr_frm::DrillClick(Drill which) {
     int newAnNivo = AnNivo;
     std::string newAnNivoStr = AnNivoStr;
     if (which == Drill::An) {
-        auto chooser = ui::MakeForm<TFormAnNivo>();
-        chooser->Sm = FirstAccount(SelSm);
-        chooser->AnNivoFl = AnNivo;
-        chooser->AnStr = AnNivoStr;
-        chooser->KartMSIdxLok = 1;
-        chooser->KartMAIdxLok = 2;
-        if (chooser->ShowModal() != ui::mrOk || (chooser->AnNivoFl & 31) <= 0)
+        if (!ChooseAnalyticLevels(FirstAccount(SelSm), newAnNivo, newAnNivoStr))
             return;
-        newAnNivo = chooser->AnNivoFl;
-        newAnNivoStr = chooser->AnStr;
     } else if (which == Drill::AnObo) {
         std::string answer = "0";
         if (!ui::InputQuery(Caption(), "групиране до ан. ниво", answer))
@@ -464,55 +437,23 @@ void TInteraktivSpr_frm::EnterDrill(Drill which, int newAnNivo, const std::strin
     OldAnNivo = AnNivo;
     AnNivo = newAnNivo;
     AnNivoStr = newAnNivoStr;
+    EnterStep(kTurnoverSteps[static_cast<int>(which)]);
     switch (which) {
-    case Drill::Date:
-        Flag |= kFlagDates;
-        Level = 2;
-        break;
     case Drill::Doc:
-        Level = 3;
-        Storno.clear();
         // The document type chosen at level 5 keeps to its documents.
         if (leaving != 5)
             SNed.clear();
         break;
-    case Drill::Entries:
-        Level = 4;
-        break;
-    case Drill::Ledger:
-        Flag |= 2;
-        Level = 10;
-        break;
-    case Drill::Chrono:
-        Flag |= 8;
-        Level = 11;
-        break;
-    case Drill::Month:
-        Flag |= 16;
-        Level = 14;
-        break;
     case Drill::Ned:
-        Level = 5;
-        Storno.clear();
         SNed.clear();
         break;
-    case Drill::An:
-        Flag |= 4;
-        Level = 12;
-        break;
-    case Drill::AnObo:
-        Level = 13;
-        break;
-    case Drill::Group:
-        Flag |= 32;
-        Level = 21;
-        break;
     case Drill::Section:
-        Level = 20;
         SelSm.clear();
         break;
     case Drill::Account:
         Level = (Flag & 2) != 0 ? 10 : 1;
+        break;
+    default:
         break;
     }
 }
@@ -535,10 +476,7 @@ void TInteraktivSpr_frm::BackBtnClick() {
         return;
     }
     UpdateLevelButtons();
-    if (VsCDS && VsCDS->RecordCount() > 0)
-        VsCDS->SetRecNo(std::clamp(entry.Row, 1, VsCDS->RecordCount()));
-    Obrgrd.SetFocus();
-    RefreshRowDetails();
+    ReturnToRow(entry.Row);
 }
 
 void TInteraktivSpr_frm::AccountSetup(const std::string& account) {
@@ -573,10 +511,7 @@ void TInteraktivSpr_frm::AccountSetup(const std::string& account) {
     AnGrd.SetVisible(true);
 }
 
-void TInteraktivSpr_frm::RefreshRowDetails() {
-    if (!VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
-        return;
-    data::DataSet& r = *VsCDS;
+void TInteraktivSpr_frm::TakeRow(data::DataSet& r) {
     switch (Level) {
     case 1:
         if (!AnGrdPok)
@@ -590,10 +525,6 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
                                      !(EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty()));
         buttons_.On[static_cast<int>(Drill::An)] = Button(Drill::An).Enabled();
         break;
-    case 2:
-    case 3:
-        TakeDocumentRow();
-        break;
     case 5:
         SNed = RowText(r, "NED");
         break;
@@ -605,20 +536,11 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
         if (r.FindField("Smetka"))
             SelSm = RowText(r, "Smetka");
         break;
-    case 11: {
-        std::string codes;
-        for (int i = 1; i <= 5; ++i)
-            codes += (i > 1 ? "/" : "") + RowText(r, ("KorAn" + std::to_string(i)).c_str());
-        KorAnNivoStr = codes;
+    case 11:
+        KorAnNivoStr = RowCodes(r, "KorAn", 31, false);
         break;
-    }
     case 12: {
-        std::string codes;
-        for (int i = 1; i <= 5; ++i)
-            codes += (i > 1 ? "/" : "") + ((AnNivo & (1 << (i - 1))) != 0
-                                               ? RowText(r, ("NevRAn" + std::to_string(i)).c_str())
-                                               : std::string());
-        AnNivoStr = codes;
+        AnNivoStr = RowCodes(r, "NevRAn", AnNivo, false);
         const bool debit = Vid_Sm != 2, credit = Vid_Sm != 1;
         SDt = debit ? RowNumber(r, "DtNach") : 0;
         SKt = credit ? RowNumber(r, "KtNach") : 0;

@@ -54,7 +54,7 @@ public:
     // The drill-down buttons and Back.
     void DrillClick(Drill which);
     void BackBtnClick() override;
-    void RefreshRowDetails() override;
+    void TakeRow(data::DataSet& row) override;
     // The marked rows' sums at level 1.
     void ObrgrdSelectionChanged();
     // The totals panel from the level's rows.

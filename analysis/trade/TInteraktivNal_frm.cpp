@@ -39,28 +39,36 @@ constexpr const char* kStockFailed = "Справката не може да бъ
 constexpr const char* kStockProgress = "Попълва таблицата";
 constexpr int kStockClientHeight = 740;
 
-// The stream of a server call as a table; nothing on any failure.
-std::unique_ptr<data::MemTable> StockStream(std::unique_ptr<data::Stream>& stream,
-                                            std::int64_t size, std::int64_t idx) {
-    std::unique_ptr<data::MemTable> rows;
-    if (!stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
-        rows.reset();
-    return rows;
-}
-
 // Half-even rounding to the decimals, shown as plain number text.
 std::string StockTotal(const data::Value& v, int decimals, const std::string& empty) {
     return TotalText(v, decimals, empty);
 }
 
+const DrillDownKind& StockKind() {
+    static const DrillDownKind kind{
+        .Name = "TInteraktivNal_frm",
+        .Title = "Анализ на Наличностите",
+        .Menu =
+            {{"N1", "Отпечатване на документа", DrillCommand::PrintPosted, {kStockDocuments}},
+             {"N2", "Счетоводни статии на  документа", DrillCommand::Entries, {kStockDocuments}},
+             {"N6", "Активни колони", DrillCommand::Columns, {}},
+             {"N11", "Нулиране на подреждането на колоните", DrillCommand::ResetColumns, {}},
+             {"N8", "Картотеки", DrillCommand::Catalogue, {}}},
+        .Catalogues = {{kStockWarehouse, 756, "ID_Sklad", "Картотека Складове"},
+                       {kStockMaterial, 755, "ID_Mat", "Картотека Стоки"}},
+        .Groupings = kStockLevelCount,
+        .SettingsPanel = false,
+        .LimitPeriod = false,
+        .EmptyPathArrow = true,
+        .BackProgress = false,
+        .SearchKeys = false};
+    return kind;
+}
+
 } // namespace
 
-TInteraktivNal_frm::TInteraktivNal_frm(ui::Component* owner)
-    : ui::Form(owner, "TInteraktivNal_frm"), table_(std::make_unique<data::MemTable>()),
-      level_(std::make_unique<data::Query>(sql_)), totals_(std::make_unique<data::Query>(sql_)) {
-    SetCaption("Анализ на Наличностите");
-    Titl = Caption();
-    SetKeyPreview(true);
+TInteraktivNal_frm::TInteraktivNal_frm(ui::Component* owner) : DrillDownWindow(owner, StockKind()) {
+    GridBehaviour.SetFeatureNo(3105);
     const int topHeight = BuildTopPanel();
     BuildTotalsPanel();
     const int width = std::max(Panel2.Width(), Panel1.Width());
@@ -68,7 +76,8 @@ TInteraktivNal_frm::TInteraktivNal_frm(ui::Component* owner)
     Panel2.SetAlign(ui::Align::Top);
     Panel1.SetAlign(ui::Align::Bottom);
     DBGrid1.SetAlign(ui::Align::Client);
-    SetBounds(0, 0, width, topHeight + gridHeight + Panel1.Height());
+    SetWidth(width);
+    SetHeight(topHeight + gridHeight + Panel1.Height());
     ClearTotals();
     BindEvents();
     std::string id;
@@ -78,13 +87,8 @@ TInteraktivNal_frm::TInteraktivNal_frm(ui::Component* owner)
     FilterVisibility();
 }
 
-TInteraktivNal_frm::~TInteraktivNal_frm() {
-    DBGrid1.SetDataSet(nullptr);
-}
-
 int TInteraktivNal_frm::BuildTopPanel() {
-    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
-    RGVid.SetCaption("Справка по");
+    BuildCommonControls();
     for (const std::string& item : StockLevelItems())
         RGVid.Items().Add(item);
     RGVid.SetColumns(3);
@@ -102,21 +106,11 @@ int TInteraktivNal_frm::BuildTopPanel() {
     CB_VOborot.SetCaption("Без вътрешен оборот");
     CB_Filtar.SetCaption("Филър код.");
     CB_Filtar_text.SetCaption("Филър текст");
-    BitBtnSpr.SetCaption("СПРАВКА");
-    SBBack.SetCaption("Предишна справка");
-    SBBack.SetEnabled(false);
-    SpeedButton1.SetCaption("Изчистване на филтрите");
-    SpeedButton3.SetCaption("Изчистване само на текущия филтър");
-    SpeedButton2.SetCaption("Търсене");
     CenListaBnt.SetCaption("Ценова листа");
     CenListaBnt.SetVisible(false);
-    GroupBox2.SetCaption("Филтър по:");
-    LFil.SetCaption("Всичко");
     ui::RowLayout filter(GroupBox2, 20);
     filter.PlaceFree({{&LFil, 40}}, 0);
     filter.SizeToFit(GroupBox2);
-    Label7.SetCaption("Анализ на Наличностите");
-    Label9.SetCaption("Справка по ...");
     ui::Font bold = Label7.GetFont();
     bold.Bold = true;
     Label7.SetFont(bold);
@@ -140,11 +134,6 @@ int TInteraktivNal_frm::BuildTopPanel() {
 }
 
 void TInteraktivNal_frm::BuildTotalsPanel() {
-    DBGrid1.SetReadOnly(true);
-    DBGrid1.SetShowRowNumbers(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N6, &N11, &N8})
-        Popup.Items().Add(*item);
-    DBGrid1.SetPopupMenu(&Popup);
     for (ui::Edit* e : {&NS, &PrS, &RzS, &KS, &NK, &PrK, &RzK, &KK, &CS})
         e->SetReadOnly(true);
     BitBtn1.SetCaption("Печат");
@@ -187,19 +176,9 @@ void TInteraktivNal_frm::BuildTotalsPanel() {
 }
 
 void TInteraktivNal_frm::BindEvents() {
-    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
-        FormKeyDown(s, key, shift);
-    };
-    OnClose = [this](ui::Component& s, ui::CloseAction& a) { FormClose(s, a); };
-    BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
-    SBBack.OnClick = [this](ui::Component&) { SBBackClick(); };
+    BindCommonEvents();
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
     RGDoc.OnClick = [this](ui::Component&) { RGVidClick(); };
-    SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        GridBehaviour.Search([this] { SpeedButton3Click(); });
-    };
     CenListaBnt.OnClick = [this](ui::Component&) { CenListaBntClick(); };
     CB_Filtar.OnClick = [this](ui::Component&) { FilterBoxClick(CB_Filtar); };
     CB_Filtar_text.OnClick = [this](ui::Component&) { FilterBoxClick(CB_Filtar_text); };
@@ -207,16 +186,10 @@ void TInteraktivNal_frm::BindEvents() {
         c->OnClick = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     Edit_Kod.OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
-    DBGrid1.OnClick = [this](ui::Component&) { ApplyRowSelection(); };
-    DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { ApplyRowSelection(); };
-    DBGrid1.OnTitleClick = [this](ui::Component&, int col) {
-        if (TekSp < 0 || TekSp > kStockType)
-            return;
-        SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText(), false); });
-    };
+    // A double click opens the material's card.
     DBGrid1.OnDblClick = [this](ui::Component&) {
         if (TekSp == kStockMaterial)
-            N8Click();
+            N8.Click();
     };
     // The price-list value of a material on promotion is red.
     DBGrid1.OnGetCellStyle = [this](ui::DBGrid& grid, int row, const std::string& field,
@@ -229,14 +202,6 @@ void TInteraktivNal_frm::BindEvents() {
         } catch (const std::exception&) {
         }
     };
-    N6.OnClick = [this](ui::Component&) {
-        if (TekSp >= 0)
-            GridBehaviour.ChooseColumns(TekSp);
-    };
-    N11.OnClick = [this](ui::Component&) { GridBehaviour.ResetColumnSettings(kStockLevelCount); };
-    N8.OnClick = [this](ui::Component&) { N8Click(); };
-    N1.OnClick = [this](ui::Component&) { N1Click(); };
-    N2.OnClick = [this](ui::Component&) { N2Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
     CsvBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportCsv(); };
@@ -253,12 +218,7 @@ void TInteraktivNal_frm::ReadUserRestriction() {
             FilSkl.push_back(core::Trim(code));
 }
 
-void TInteraktivNal_frm::SetTitl(const std::string& caption) {
-    SetCaption(caption);
-    Titl = caption;
-}
-
-data::DataSet* TInteraktivNal_frm::Level() {
+data::DataSet* TInteraktivNal_frm::LevelRows() {
     if (TekSp == kStockCross)
         return cross_.get();
     if (TekSp == kStockDocuments)
@@ -316,9 +276,25 @@ void TInteraktivNal_frm::ClearTotals() {
         e->SetText("0.000");
 }
 
-bool TInteraktivNal_frm::FillTable(core::DateTime from, core::DateTime to) {
+bool TInteraktivNal_frm::TableStale(const common::TypedPeriod& period) {
+    return core::DateToStr(period.From) != DataB || core::DateToStr(period.To) != DataE ||
+           Fills() == 0;
+}
+
+bool TInteraktivNal_frm::FillTable(const common::TypedPeriod& period) {
+    if (!FillStock(period.From, period.To)) {
+        ClearTotals();
+        ui::ShowPlainMessage(kStockFailed);
+        return false;
+    }
+    DataB = core::DateToStr(period.From);
+    DataE = core::DateToStr(period.To);
+    return true;
+}
+
+bool TInteraktivNal_frm::FillStock(core::DateTime from, core::DateTime to) {
     ui::ShowProgress(kStockProgress, 3);
-    ++fills_;
+    CountFill();
     std::string id;
     common::NewSessionId("", id);
     ISession = id;
@@ -331,7 +307,7 @@ bool TInteraktivNal_frm::FillTable(core::DateTime from, core::DateTime to) {
         if (common::ConnectedServer().Popylva_Tabl_InterNal(ISession, core::DateToStr(from),
                                                             core::DateToStr(to), ordered, "", "",
                                                             stream, size, idx))
-            rows = StockStream(stream, size, idx);
+            rows = StreamTable(stream, size, idx);
     } catch (const std::exception& e) {
         ui::CloseProgress();
         ui::ShowPlainMessage(e.what());
@@ -340,12 +316,7 @@ bool TInteraktivNal_frm::FillTable(core::DateTime from, core::DateTime to) {
     ui::CloseProgress();
     if (!rows)
         return false;
-    DBGrid1.SetDataSet(nullptr);
-    level_->Close();
-    totals_->Close();
-    sql_.Unregister(kStockSource);
-    table_ = std::move(rows);
-    sql_.Register(kStockSource, *table_);
+    TakeTable(std::move(rows), kStockSource);
     ZaivKol = ordered;
     PriceList.clear();
     return true;
@@ -360,7 +331,7 @@ bool TInteraktivNal_frm::FillPrices(const std::string& list) {
     try {
         if (common::ConnectedServer().Popylva_EdCena_InterNal(ISession, list + "#" + DataE, stream,
                                                               size, idx))
-            prices = StockStream(stream, size, idx);
+            prices = StreamTable(stream, size, idx);
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
         return false;
@@ -396,7 +367,7 @@ std::string TInteraktivNal_frm::GridOrderText() const {
 void TInteraktivNal_frm::ShowLevel(data::DataSet& level) {
     DBGrid1.SetDataSet(&level);
     GridBehaviour.AfterOpen(level, TekSp, false);
-    shownLevel_ = TekSp;
+    shownGrouping_ = TekSp;
 }
 
 bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
@@ -410,8 +381,8 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
             AScrool = false;
         }
         ClearTotals();
-        GridBehaviour.BeforeClose(shownLevel_);
-        shownLevel_ = -1;
+        GridBehaviour.BeforeClose(shownGrouping_);
+        shownGrouping_ = -1;
         DBGrid1.SetDataSet(nullptr);
         level_->Close();
         totals_->Close();
@@ -451,13 +422,8 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
             ShowLevel(*level_);
         }
     } catch (const std::exception&) {
-        shownLevel_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        level_->Close();
         ClearTotals();
-        AScrool = true;
-        ui::CloseProgress();
-        ui::ShowPlainMessage(kStockFailed);
+        LevelFailed();
         return false;
     }
     for (ui::Control* c : {static_cast<ui::Control*>(&NS), static_cast<ui::Control*>(&PrS),
@@ -466,12 +432,7 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
         c->SetVisible(PokaziSumi);
     Label9.SetCaption(StockLevelCaption(TekSp));
     SBBack.SetEnabled(!History.Empty());
-    N1.SetEnabled(TekSp == kStockDocuments);
-    N2.SetEnabled(TekSp == kStockDocuments);
-    N8.SetEnabled(TekSp == kStockWarehouse || TekSp == kStockMaterial);
-    N8.SetCaption(TekSp == kStockWarehouse  ? "Картотека Складове"
-                  : TekSp == kStockMaterial ? "Картотека Стоки"
-                                            : "Картотека");
+    EnableCommands();
     DBGrid1.SetMultiSelect(TekSp == kStockWarehouse);
     if (reset)
         AScrool = true;
@@ -503,95 +464,42 @@ bool TInteraktivNal_frm::BuildDocuments() {
     return true;
 }
 
-void TInteraktivNal_frm::BitBtnSprClick() {
-    const auto period = common::CheckTypedPeriod(Bdate.Text(), EDate.Text());
-    if (!period)
-        return;
-    const core::DateTime b = period->From, e = period->To;
-    if (RGVid.ItemIndex() < 0)
-        RGVid.SetItemIndex(0);
+bool TInteraktivNal_frm::CanRequest() {
     if (RGVid.ItemIndex() == kStockDocuments && RGDoc.ItemIndex() == 4) {
         ui::ShowPlainMessage("Не е избран тип материал.");
-        return;
+        return false;
     }
-    if (core::DateToStr(b) != DataB || core::DateToStr(e) != DataE || fills_ == 0) {
-        if (!FillTable(b, e)) {
-            ClearTotals();
-            ui::ShowPlainMessage(kStockFailed);
-            return;
-        }
-        DataB = core::DateToStr(b);
-        DataE = core::DateToStr(e);
-    }
-    BitBtnSpr.SetEnabled(false);
-    ui::ShowProgress(kStockProgress, 5);
-    const LeftLevel left{DBGrid1.SortIndicatorsText(), GridOrderText(),
-                         DBGrid1.GetDataSet() ? DBGrid1.Row() : 0};
-    const DrillHistory before = History;
-    const int oldTek = TekSp, oldOld = OldSp;
-    OldSp = TekSp;
-    TekSp = RGVid.ItemIndex();
-    History.Request(std::to_string(TekSp), left);
-    PriceList.clear();
-    if (!BuildLevel("", true)) {
-        History = before;
-        TekSp = oldTek;
-        OldSp = oldOld;
-        BitBtnSpr.SetEnabled(true);
-        return;
-    }
-    Label10.SetCaption(History.LevelWords());
-    Label10.SetHint(Label10.Caption());
-    const HistoryEntry* top = History.Top();
-    SetCaption(Titl + " - " + (top ? top->Names + "->" : std::string()) + StockLevelName(TekSp));
-    LFil.SetCaption(History.Filtar2.empty() ? "Всичко" : History.Filtar2);
-    History.AfterLevel();
-    Label8.SetCaption("от: " + Bdate.Text() + " до: " + EDate.Text());
-    DBGrid1.ClearSelection();
-    DocumentsItem();
-    ui::CloseProgress();
+    return true;
 }
 
-void TInteraktivNal_frm::SBBackClick() {
-    const DrillHistory before = History;
-    const auto restore = History.Back();
-    if (!restore)
-        return;
-    int mask = 0;
-    const int g = EntryGrouping(restore->Grouping, mask);
-    const int oldTek = TekSp, oldOld = OldSp;
-    OldSp = TekSp;
-    TekSp = g;
-    RGVid.SetItemIndex(g);
-    PriceList.clear();
-    if (!BuildLevel(restore->Left.Order, true)) {
-        History = before;
-        TekSp = oldTek;
-        OldSp = oldOld;
-        return;
-    }
-    Label10.SetCaption(History.LevelWords());
-    const HistoryEntry* top = History.Top();
-    SetCaption(Titl + " - " + (top ? top->Names + "->" : std::string()) + StockLevelName(TekSp));
-    DBGrid1.SetSortIndicatorsText(restore->Left.Sort);
-    if (data::DataSet* ds = Level(); ds != nullptr && ds->RecordCount() > 0)
-        ds->SetRecNo(std::min(restore->Left.Row + 1, ds->RecordCount()));
-    History.AfterBack();
-    LFil.SetCaption("Всичко");
-    BitBtnSpr.SetEnabled(false);
+void TInteraktivNal_frm::AfterLevel() {
+    DrillDownWindow::AfterLevel();
     DocumentsItem();
+}
+
+void TInteraktivNal_frm::BackToGrouping(int grouping, int mask) {
+    DrillDownWindow::BackToGrouping(grouping, mask);
+    PriceList.clear();
+}
+
+std::string TInteraktivNal_frm::LevelName() const {
+    return StockLevelName(TekSp);
 }
 
 void TInteraktivNal_frm::SpeedButton1Click() {
-    ClearAllFilters(History, LFil);
-    BitBtnSpr.SetEnabled(true);
+    DrillDownWindow::SpeedButton1Click();
     DocumentsItem();
 }
 
 void TInteraktivNal_frm::SpeedButton3Click() {
-    ClearCurrentFilter(History, LFil, Label10);
-    BitBtnSpr.SetEnabled(true);
+    DrillDownWindow::SpeedButton3Click();
     DocumentsItem();
+}
+
+// The stock and cross levels only sort by a title.
+void TInteraktivNal_frm::DBGrid1TitleClick(int col) {
+    if (TekSp <= kStockType)
+        DrillDownWindow::DBGrid1TitleClick(col);
 }
 
 // "Документи" is offered once the path holds a warehouse and a material.
@@ -628,7 +536,7 @@ void TInteraktivNal_frm::ApplyRowSelection() {
 }
 
 void TInteraktivNal_frm::CenListaBntClick() {
-    if (TekSp != kStockMaterial || fills_ == 0)
+    if (TekSp != kStockMaterial || Fills() == 0)
         return;
     std::string list;
     if (!reporting::AskPriceKind("По ценова листа ...", list) || core::Trim(list).empty())
@@ -639,35 +547,8 @@ void TInteraktivNal_frm::CenListaBntClick() {
     BuildLevel(GridOrderText(), false);
 }
 
-void TInteraktivNal_frm::N8Click() {
-    data::DataSet* ds = Level();
-    if (ds == nullptr || ds->RecordCount() == 0)
-        return;
-    const bool warehouse = TekSp == kStockWarehouse;
-    if (!warehouse && TekSp != kStockMaterial)
-        return;
-    data::Field* f = ds->FindField(warehouse ? "ID_Sklad" : "ID_Mat");
-    if (f == nullptr)
-        return;
-    const DocumentCommandServices services = ProgramDocumentServices();
-    try {
-        if (services.ShowCatalogue)
-            services.ShowCatalogue(warehouse ? 756 : 755, core::Trim(f->AsString()));
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
-void TInteraktivNal_frm::N1Click() {
-    AnalysisDocument doc;
-    if (TekSp == kStockDocuments && docs_ && CurrentDocument(*docs_, doc, "DataSch"))
-        RunAnalysisCommand([&] { Commands.PrintPostedDocument(doc); });
-}
-
-void TInteraktivNal_frm::N2Click() {
-    AnalysisDocument doc;
-    if (TekSp == kStockDocuments && docs_ && CurrentDocument(*docs_, doc, "DataSch"))
-        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
+bool TInteraktivNal_frm::CurrentRowDocument(AnalysisDocument& doc) {
+    return docs_ && CurrentDocument(*docs_, doc, "DataSch");
 }
 
 void TInteraktivNal_frm::BitBtn1Click() {
@@ -676,21 +557,6 @@ void TInteraktivNal_frm::BitBtn1Click() {
         return;
     PrintStockLevel(*ds, DBGrid1,
                     {Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}});
-}
-
-void TInteraktivNal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(), [this] { BitBtnSprClick(); });
-}
-
-void TInteraktivNal_frm::FormClose(ui::Component&, ui::CloseAction& action) {
-    GridBehaviour.BeforeClose(shownLevel_);
-    shownLevel_ = -1;
-    DBGrid1.SetDataSet(nullptr);
-    level_->Close();
-    totals_->Close();
-    sql_.Unregister(kStockSource);
-    table_ = std::make_unique<data::MemTable>();
-    action = ui::CloseAction::Free;
 }
 
 } // namespace analysis

@@ -37,8 +37,6 @@ namespace {
 
 constexpr const char* kLevelFailed = "Справката не може да бъде изпълнена!";
 constexpr const char* kProgressTitle = "Попълва таблицата";
-// The client height that fits an 800-pixel screen under the title bar and the task bar.
-constexpr int kMaxClientHeight = 740;
 
 std::string Trimmed(const std::string& s) {
     return core::Trim(s);
@@ -58,13 +56,30 @@ bool ListHolds(const std::string& list, const std::string& token) {
     return false;
 }
 
+// The documents' popup and the file of the codes and quantities.
+std::vector<DrillMenuItem> SalesMenu() {
+    std::vector<DrillMenuItem> menu = DocumentMenu({0}, "N11");
+    menu.push_back({"N10", "Изход във файл", DrillCommand::Own, {}});
+    return menu;
+}
+
+const DrillDownKind& SalesKind() {
+    static const DrillDownKind kind{.Name = "TInteraktivProd_frm",
+                                    .Title = "Анализ на Продажбите",
+                                    .Menu = SalesMenu(),
+                                    .Catalogues = {{3, 777, "ID_Klient", "Картотека Контрагенти"},
+                                                   {4, 756, "ID_Sklad", "Картотека Складове"},
+                                                   {5, 755, "ID_Mat", "Картотека Стоки"}},
+                                    .EmptyPathArrow = true,
+                                    .LevelNameInCaption = false};
+    return kind;
+}
+
 } // namespace
 
 TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
-    : ui::Form(owner, "TInteraktivProd_frm"), table_(std::make_unique<data::MemTable>()),
-      level_(std::make_unique<data::Query>(sql_)), totals_(std::make_unique<data::Query>(sql_)) {
-    SetCaption("Анализ на Продажбите");
-    SetKeyPreview(true);
+    : SalesDrillDownWindow(owner, SalesKind()) {
+    Commands = ProgramDocumentServices([this] { return table_.get(); });
     const PanelExtent top = BuildTopPanel();
     const PanelExtent settings = BuildSettingsPanel();
     const PanelExtent sums = BuildTotalsPanel();
@@ -76,7 +91,7 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
 
 // Top panel: the period, the groupings, the history buttons, the filter and the pre-filter.
 TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
-    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
+    BuildCommonControls();
     GroupBox6.SetCaption(" Предварителен филтър ");
     CB_PredFil.SetHint("Филтър клиенти");
     CB_PredFil.SetCaption("Филтър");
@@ -95,38 +110,20 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
     pre.PlaceFree({{&CB_Fil_Plateno}}, 0);
     pre.PlaceFree({{&CB_PredFil, 1}, {&RG_PredFil, 1}, {&Edit_PredFil, 1}, {&Label_PredFil, 1}}, 0,
                   1);
-    GroupBox6.SetBounds(0, 0, pre.Width(), pre.Height());
-    RGVid.SetCaption("Справка по");
+    pre.SizeToFit(GroupBox6);
     RGVid.SetColumns(3);
-    SBBack.SetCaption("Предишна справка");
-    SBBack.SetEnabled(false);
-    SpeedButton4.SetCaption("Рефреш");
-    BitBtnSpr.SetCaption("СПРАВКА");
-    SpeedButton1.SetCaption("Изчистване на филтрите");
-    SpeedButton3.SetCaption("Изчистване само на текущия филтър");
-    BuildFilterBox(GroupBox2, LFil);
     // The buttons on the first row; under them the period over the filter, the pre-filter
     // beside them, then the groupings.
-    ui::RowLayout buttons(Panel2);
-    buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
-                      0);
-    ui::RowLayout top(Panel2, buttons.Height());
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    const int filterRows = top.RowsFor(GroupBox2.Height());
-    const int preRows = top.RowsFor(GroupBox6.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
-    top.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
-    top.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(periodRows + filterRows, preRows));
-    return {std::max(top.Width(), buttons.Width()), buttons.Height() + top.Height()};
+    TopRows top = PlaceTopRows(&SpeedButton4, {});
+    const int preRows = top.Rows.RowsFor(GroupBox6.Height());
+    top.Rows.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
+    top.Rows.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(top.PeriodRows + top.FilterRows, preRows));
+    return {top.Width(), top.Height()};
 }
 
 // Second panel: the level's settings and the options.
 TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildSettingsPanel() {
     Panel3.SetHint("Показва настройките за текущата справка");
-    Label7.SetCaption("Анализ на Продажбите");
-    Label9.SetCaption("Справка по ...");
-    SpeedButton2.SetCaption("Търсене");
     for (const char* item : {"Всички", "1-ви брояч", "2-ри брояч"})
         RG_Broia4.Items().Add(item);
     RG_Broia4.SetItemIndex(0);
@@ -186,36 +183,20 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildSettingsPanel() {
 
 // The level's grid and the totals panel under it.
 TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTotalsPanel() {
-    DBGrid1.SetReadOnly(true);
-    DBGrid1.SetShowRowNumbers(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N4, &N5, &N6, &N11, &N8, &N10})
-        Popup.Items().Add(*item);
-    DBGrid1.SetPopupMenu(&Popup);
-    Label6.SetCaption("ВСИЧКО");
-    ui::Font bold = Label6.GetFont();
-    bold.Bold = true;
-    Label6.SetFont(bold);
-    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EKol, &EKol2, &EOtstypka, &EPe4alba})
+    for (ui::Edit* e : {&EOtstypka, &EPe4alba})
         e->SetReadOnly(true);
-    BitBtn1.SetCaption("Печат");
-    XlsBtn.SetCaption("Excel");
-    XlsBtn.SetHint("Експорт в Excel");
     CsvBtn.SetCaption("CSV");
     CsvBtn.SetHint("Експорт в CSV");
     ui::RowLayout sums(Panel1);
-    sums.PlaceFree({{&Label6}}, 0, 0);
-    sums.Place(Label3, "Сума", ESuma, 11, 0, 1);
-    sums.Place(Label4, "ДДС", EDDS, 11, 0, 2);
-    sums.Place(Label5, "Общо", EObshto, 11, 0, 3);
+    PlaceSalesSums(sums);
     sums.Place(Label12, "Отстъпка", EOtstypka, 11, 1, 1);
     sums.Place(Label11, "Кол.", EKol, 11, 1, 2);
     sums.Place(Label13, "Кол.2", EKol2, 11, 1, 3);
     sums.Place(Label14, "Печалба", EPe4alba, 11, 2, 1);
     sums.PlaceFree({{&BitBtn1, 10}, {&XlsBtn, 8}, {&CsvBtn, 6}}, 2, 2);
+    ShowQuantities(false);
     for (ui::Control* c :
-         {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
-          static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13),
-          static_cast<ui::Control*>(&EOtstypka), static_cast<ui::Control*>(&Label12),
+         {static_cast<ui::Control*>(&EOtstypka), static_cast<ui::Control*>(&Label12),
           static_cast<ui::Control*>(&EPe4alba), static_cast<ui::Control*>(&Label14)})
         c->SetVisible(false);
     return {sums.Width(), sums.Height()};
@@ -226,28 +207,16 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTotalsPanel() {
 void TInteraktivProd_frm::PlacePanels(const PanelExtent& top, const PanelExtent& settings,
                                       const PanelExtent& sums) {
     const int width = std::max({top.width, settings.width, sums.width});
-    Panel2.SetBounds(0, 0, width, top.height);
-    Panel3.SetBounds(0, Panel2.Height(), width, settings.height);
-    const int gridTop = Panel2.Height() + settings.height;
-    const int gridHeight = std::clamp(kMaxClientHeight - gridTop - sums.height, 160, 260);
-    DBGrid1.SetBounds(0, gridTop, width, gridHeight);
-    Panel1.SetBounds(0, gridTop + gridHeight, width, sums.height);
-    SetBounds(0, 0, width, gridTop + gridHeight + sums.height);
+    Panel2.SetHeight(top.height);
+    Panel3.SetHeight(settings.height);
+    Panel1.SetHeight(sums.height);
+    StackPanels(width, &Panel1, 160, 260);
 }
 
 void TInteraktivProd_frm::BindEvents() {
+    BindCommonEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
-        FormKeyDown(s, key, shift);
-    };
-    OnClose = [this](ui::Component& s, ui::CloseAction& a) { FormClose(s, a); };
-    BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
-    SBBack.OnClick = [this](ui::Component&) { SBBackClick(); };
-    SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
-    SpeedButton1.OnClick = [this](ui::Component&) { ESumaDblClick(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba}) {
         e->OnClick = [this](ui::Component&) { ESumaClick(); };
         e->OnDblClick = [this](ui::Component&) { ESumaDblClick(); };
@@ -277,21 +246,10 @@ void TInteraktivProd_frm::BindEvents() {
             Edit_PredFilDblClick();
     };
     Edit_PredFil.OnKeyPress = [](ui::Component& s, char32_t& k) { common::EnterAsTab(s, k); };
-    DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
-    DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
-    DBGrid1.OnTitleClick = [this](ui::Component& s, int col) { DBGrid1TitleClick(s, col); };
-    N6.OnClick = [this](ui::Component&) { N6Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    N1.OnClick = [this](ui::Component&) { N1Click(); };
-    N2.OnClick = [this](ui::Component&) { N2Click(); };
-    N4.OnClick = [this](ui::Component&) { N4Click(); };
-    N5.OnClick = [this](ui::Component&) { N5Click(); };
-    N8.OnClick = [this](ui::Component&) { N8Click(); };
     N10.OnClick = [this](ui::Component&) { N10Click(); };
-    DBGrid1.OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
     CsvBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportCsv(); };
-    N11.OnClick = [this](ui::Component&) { N11Click(); };
 }
 
 // FormCreate: the session's name and the user's restrictions.
@@ -325,12 +283,8 @@ void TInteraktivProd_frm::ReadUserRestrictions() {
     }
 }
 
-TInteraktivProd_frm::~TInteraktivProd_frm() {
-    DBGrid1.SetDataSet(nullptr);
-}
-
 void TInteraktivProd_frm::SetVidSpr(const std::string& value) {
-    titl = Caption();
+    Titl = Caption();
     Vid = -1;
     const std::string v = core::UpperCase(Trimmed(value));
     if (v == "ПРОДАЖБИ" || v == "PRODAJBI") {
@@ -464,11 +418,6 @@ void TInteraktivProd_frm::CB_Fil_PlatenoClick() {
     PartidiClick();
 }
 
-std::string TInteraktivProd_frm::PeriodIso(const ui::MaskEdit& field) const {
-    const auto d = core::TryStrToDate(Trimmed(field.Text()));
-    return d ? core::ToIsoDate(*d) : std::string();
-}
-
 bool TInteraktivProd_frm::QuantityFlag() const {
     if (History.Na4alo == "5")
         return true;
@@ -505,9 +454,14 @@ LevelOptions TInteraktivProd_frm::Options() const {
     return o;
 }
 
-bool TInteraktivProd_frm::FillTable() {
+bool TInteraktivProd_frm::TableStale(const common::TypedPeriod& period) {
+    return DrillDownWindow::TableStale(period) || Partidi.Checked() != Part;
+}
+
+// The analysis table of the period; false after the message when none came.
+bool TInteraktivProd_frm::FillTable(const common::TypedPeriod&) {
     ui::ShowProgress(kProgressTitle, 3);
-    ++fills_;
+    CountFill();
     std::int32_t filterIdx = -2;
     std::string filterValue;
     if (CB_PredFil.Checked()) {
@@ -525,32 +479,27 @@ bool TInteraktivProd_frm::FillTable() {
     ISession = id;
     Table_Name = "Glava" + ISession;
     ui::StepProgress(3, 1);
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0, idx = 0;
-    std::unique_ptr<data::MemTable> rows;
-    std::string leftOut;
-    try {
-        if (!common::ConnectedServer().Popylvane_Tabl_IntrktvProd(
+    std::string why, leftOut;
+    auto rows = FetchTable(
+        [&](std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+            return common::ConnectedServer().Popylvane_Tabl_IntrktvProd(
                 Trimmed(Bdate.Text()), Trimmed(EDate.Text()), Doc, Table_Name, ISession, Vid,
                 Partidi.Checked(), filterIdx, filterValue, !CB_Fil_Plateno.Checked(), stream, size,
-                idx, leftOut) ||
-            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
-            rows.reset();
-    } catch (const std::exception&) {
-        rows.reset();
-    }
+                idx, leftOut);
+        },
+        why);
     ui::CloseProgress();
-    if (!rows)
+    if (!rows) {
+        DBGrid1.SetDataSet(nullptr);
+        level_->Close();
+        ClearTotals();
+        ui::ShowPlainMessage(kLevelFailed);
         return false;
+    }
     // The documents the table leaves out, each with its reason.
     if (!leftOut.empty())
         ui::ShowPlainMessage(leftOut);
-    DBGrid1.SetDataSet(nullptr);
-    level_->Close();
-    totals_->Close();
-    sql_.Unregister(kSalesAnalysisSource);
-    table_ = std::move(rows);
-    sql_.Register(kSalesAnalysisSource, *table_);
+    TakeTable(std::move(rows), kSalesAnalysisSource);
     BData = Trimmed(Bdate.Text());
     EData = Trimmed(EDate.Text());
     Part = Partidi.Checked();
@@ -569,53 +518,28 @@ std::string TInteraktivProd_frm::GridOrderText() const {
 }
 
 void TInteraktivProd_frm::ClearTotals() {
-    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba})
-        e->SetText("0.00");
-    EKol.SetText("0.000");
-    EKol2.SetText("0.000");
+    SalesDrillDownWindow::ClearTotals();
+    EOtstypka.SetText("0.00");
+    EPe4alba.SetText("0.00");
+}
+
+// The discount and profit totals; the level's shares are of the sum and quantity totals.
+void TInteraktivProd_frm::TakeTotals(LevelQuery& q) {
+    EOtstypka.SetText(TotalText(totals_->FieldByName("Otstapka").AsValue(), 2, "0.00"));
+    EPe4alba.SetText(TotalText(totals_->FieldByName("Pecalba").AsValue(), 2, "0.00"));
+    q.SumTotal = totals_->FieldByName("Obshto").AsFloat();
+    q.QtyTotal = totals_->FieldByName("Kol").AsFloat();
 }
 
 bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
     const Grouping* g = nullptr;
-    try {
-        g = &SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
-        LevelQuery q = BuildLevelQuery(TekSp, Options());
-        q.From = PeriodIso(Bdate);
-        q.To = PeriodIso(EDate);
-        q.Path = History.Filtar;
-        if (!order.empty())
-            q.OrderBy = ParseOrderText(order);
-        if (reset) {
-            DBGrid1.SetSortIndicators({});
-            AScrool = false;
-        }
-        ClearTotals();
-        RunRendered(*totals_, RenderTotals(q));
-        ESuma.SetText(TotalText(totals_->FieldByName("Suma").AsValue(), 2, "0.00"));
-        EDDS.SetText(TotalText(totals_->FieldByName("DDS").AsValue(), 2, "0.00"));
-        EObshto.SetText(TotalText(totals_->FieldByName("Obshto").AsValue(), 2, "0.00"));
-        EKol.SetText(TotalText(totals_->FieldByName("Kol").AsValue(), 4, "0.000"));
-        EKol2.SetText(TotalText(totals_->FieldByName("Kol2").AsValue(), 4, "0.000"));
-        EOtstypka.SetText(TotalText(totals_->FieldByName("Otstapka").AsValue(), 2, "0.00"));
-        EPe4alba.SetText(TotalText(totals_->FieldByName("Pecalba").AsValue(), 2, "0.00"));
-        q.SumTotal = totals_->FieldByName("Obshto").AsFloat();
-        q.QtyTotal = totals_->FieldByName("Kol").AsFloat();
-        GridBehaviour.BeforeClose(shownGrouping_);
-        shownGrouping_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        RunRendered(*level_, Render(q));
-        DBGrid1.SetDataSet(level_.get());
-        shownGrouping_ = TekSp;
-    } catch (const std::exception&) {
-        shownGrouping_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        level_->Close();
-        ClearTotals();
-        AScrool = true;
-        ui::CloseProgress();
-        ui::ShowPlainMessage(kLevelFailed);
+    if (!ShowSalesLevel(
+            [&] {
+                g = &SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
+                return BuildLevelQuery(TekSp, Options());
+            },
+            order, reset))
         return false;
-    }
     if (TekSp == 1)
         TekAnNivo = AnNivo;
     if (TekSp == 2)
@@ -624,20 +548,9 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
         FLPodelenie = true;
     Label9.SetCaption(g->Caption);
     SBBack.SetEnabled(!History.Empty());
-    N1.SetEnabled(TekSp == 0);
-    N4.SetEnabled(TekSp == 0);
-    N5.SetEnabled(TekSp == 0);
-    N2.SetEnabled(TekSp == 0 && FLS4et);
-    N8.SetEnabled(TekSp >= 3 && TekSp <= 5);
-    N8.SetCaption(TekSp == 3   ? "Картотека Контрагенти"
-                  : TekSp == 4 ? "Картотека Складове"
-                  : TekSp == 5 ? "Картотека Стоки"
-                               : "Картотека");
-    const bool qty =
-        g->Totals == QtyTotals::Shown || (g->Totals == QtyTotals::Flag && QuantityFlag());
-    for (ui::Control* c : {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
-                           static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13)})
-        c->SetVisible(qty);
+    EnableCommands();
+    ShowQuantities(g->Totals == QtyTotals::Shown ||
+                   (g->Totals == QtyTotals::Flag && QuantityFlag()));
     if (reset)
         AScrool = true;
     // The columns of this level's fields, not those a previous level was sized with.
@@ -646,141 +559,65 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
     return true;
 }
 
-void TInteraktivProd_frm::AfterLevelCaptions() {
-    Label10.SetCaption(History.LevelWords());
-    Label10.SetHint(Label10.Caption());
-    const HistoryEntry* top = History.Top();
-    SetCaption(titl + " - " + (top ? top->Names + "->" : std::string()));
-    LFil.SetCaption(History.Filtar2.empty() ? "Всичко" : History.Filtar2);
-    History.AfterLevel();
-    Label8.SetCaption("от: " + Bdate.Text() + " до: " + EDate.Text());
-    const bool discount = Vid == 1 && (TekSp == 0 || (TekSp >= 3 && TekSp <= 5));
-    Label12.SetVisible(discount);
-    EOtstypka.SetVisible(discount);
+void TInteraktivProd_frm::AfterLevel() {
+    DrillDownWindow::AfterLevel();
+    ShowDiscount();
     Label14.SetVisible(CheckBox1.Visible() && CheckBox1.Checked());
     EPe4alba.SetVisible(CheckBox1.Visible() && CheckBox1.Checked());
     N10.SetEnabled(Vid == 1 && TekSp == 5 &&
                    Label10.Caption().find("Име контрагент:") != std::string::npos);
-    DBGrid1.ClearSelection();
-    ui::CloseProgress();
 }
 
-void TInteraktivProd_frm::BitBtnSprClick() {
-    GroupBox6.SetEnabled(false);
-    if (CB_PredFil.Checked())
-        GroupBox6.SetColor(ui::Color(182 | (202 << 8) | (234 << 16)));
-    const auto period = common::CheckTypedPeriod(Bdate.Text(), EDate.Text());
-    if (!period)
-        return;
-    const core::DateTime b = period->From, e = period->To;
-    if (PeriodTooLong(b, e)) {
-        ui::ShowPlainMessage("Прекалено дълъг период");
-        return;
-    }
-    if (RGVid.ItemIndex() < 0)
-        RGVid.SetItemIndex(0);
-    BitBtnSpr.SetEnabled(false);
-    LeftLevel left{DBGrid1.SortIndicatorsText(), GridOrderText(),
-                   DBGrid1.GetDataSet() ? DBGrid1.Row() : 0};
-    if (Trimmed(Bdate.Text()) != BData || Trimmed(EDate.Text()) != EData ||
-        Partidi.Checked() != Part) {
-        if (!FillTable()) {
-            DBGrid1.SetDataSet(nullptr);
-            level_->Close();
-            ClearTotals();
-            BitBtnSpr.SetEnabled(true);
-            ui::ShowPlainMessage(kLevelFailed);
-            return;
-        }
-    }
-    ui::ShowProgress(kProgressTitle, 5);
-    const DrillHistory before = History;
-    const int oldTek = TekSp, oldOld = OldSp;
-    Order_List.clear();
-    OldSp = TekSp;
-    TekSp = RGVid.ItemIndex();
-    TekAnNivo = TekAnNivoDt = 0;
-    ui::StepProgress(5, 1);
-    History.Request(GroupingEntry(TekSp, AnNivo, AnNivoDt), left);
-    ui::StepProgress(5, 2);
-    if (!BuildLevel("", true)) {
-        History = before;
-        TekSp = oldTek;
-        OldSp = oldOld;
-        BitBtnSpr.SetEnabled(true);
-        return;
-    }
-    ui::StepProgress(5, 3);
-    AfterLevelCaptions();
-}
-
-void TInteraktivProd_frm::SBBackClick() {
-    const DrillHistory before = History;
-    const auto restore = History.Back();
-    if (!restore)
-        return;
-    ui::ShowProgress(kProgressTitle, 5);
-    int mask = 0;
-    const int g = EntryGrouping(restore->Grouping, mask);
-    Contr = false;
-    if (g == 1)
-        AnNivo = mask;
-    if (g == 2)
-        AnNivoDt = mask;
-    RGVid.SetItemIndex(g);
-    Contr = true;
-    TekAnNivo = AnNivo;
-    TekAnNivoDt = AnNivoDt;
-    const int oldTek = TekSp, oldOld = OldSp;
-    OldSp = TekSp;
-    TekSp = g;
-    ui::StepProgress(5, 1);
-    ui::StepProgress(5, 2);
-    if (!BuildLevel(restore->Left.Order, true)) {
-        History = before;
-        TekSp = oldTek;
-        OldSp = oldOld;
-        return;
-    }
-    Label10.SetCaption(History.LevelWords());
-    Label10.SetHint(Label10.Caption());
-    const HistoryEntry* top = History.Top();
-    SetCaption(titl + " - " + (top ? top->Names + "->" : std::string()));
-    DBGrid1.SetSortIndicatorsText(restore->Left.Sort);
-    if (level_->Active() && level_->RecordCount() > 0)
-        level_->SetRecNo(std::min(restore->Left.Row + 1, level_->RecordCount()));
-    History.AfterBack();
-    LFil.SetCaption("Всичко");
-    Label8.SetCaption("от: " + Bdate.Text() + " до: " + EDate.Text());
-    BitBtnSpr.SetEnabled(false);
+// The discount total at the sales' documents, partners, warehouses and goods.
+void TInteraktivProd_frm::ShowDiscount() {
     const bool discount = Vid == 1 && (TekSp == 0 || (TekSp >= 3 && TekSp <= 5));
     Label12.SetVisible(discount);
     EOtstypka.SetVisible(discount);
-    ui::CloseProgress();
 }
 
-void TInteraktivProd_frm::SpeedButton4Click() {
-    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
+void TInteraktivProd_frm::RequestStarts() {
+    GroupBox6.SetEnabled(false);
+    if (CB_PredFil.Checked())
+        GroupBox6.SetColor(ui::Color(182 | (202 << 8) | (234 << 16)));
+}
+
+void TInteraktivProd_frm::BeforeNewLevel() {
+    Order_List.clear();
+    TekAnNivo = TekAnNivoDt = 0;
+    ui::StepProgress(5, 1);
+}
+
+std::string TInteraktivProd_frm::GroupingEntryOf(int grouping) const {
+    return GroupingEntry(grouping, AnNivo, AnNivoDt);
+}
+
+void TInteraktivProd_frm::AfterRequest() {
+    ui::StepProgress(5, 2);
+}
+
+void TInteraktivProd_frm::BackToGrouping(int grouping, int mask) {
+    Contr = false;
+    if (grouping == 1)
+        AnNivo = mask;
+    if (grouping == 2)
+        AnNivoDt = mask;
+    RGVid.SetItemIndex(grouping);
+    Contr = true;
+    TekAnNivo = AnNivo;
+    TekAnNivoDt = AnNivoDt;
+}
+
+void TInteraktivProd_frm::AfterBackLevel() {
+    ShowDiscount();
 }
 
 void TInteraktivProd_frm::ESumaDblClick() {
-    ClearAllFilters(History, LFil);
-    BitBtnSpr.SetEnabled(true);
+    SpeedButton1Click();
+}
+
+void TInteraktivProd_frm::SpeedButton1Click() {
+    DrillDownWindow::SpeedButton1Click();
     FLPodelenie = false;
-}
-
-void TInteraktivProd_frm::SpeedButton3Click() {
-    ClearCurrentFilter(History, LFil, Label10);
-    BitBtnSpr.SetEnabled(true);
-}
-
-void TInteraktivProd_frm::SpeedButton2Click() {
-    GridBehaviour.Search([this] { SpeedButton3Click(); });
-    SS = GridBehaviour.SearchText();
-}
-
-void TInteraktivProd_frm::Sledvasht1Click() {
-    GridBehaviour.FindNext([this] { SpeedButton3Click(); });
 }
 
 void TInteraktivProd_frm::ESumaClick() {
@@ -805,11 +642,7 @@ void TInteraktivProd_frm::ApplyRowSelection() {
         LFil.SetCaption(*words);
 }
 
-void TInteraktivProd_frm::DBGrid1ClickCell() {
-    ApplyRowSelection();
-}
-
-void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
+void TInteraktivProd_frm::DBGrid1TitleClick(int col) {
     if (!DaSeSortira || TekSp < 0)
         return;
     DaSeSortira = false;
@@ -820,11 +653,6 @@ void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
     });
     ui::CloseProgress();
     DaSeSortira = true;
-}
-
-void TInteraktivProd_frm::N6Click() {
-    if (TekSp >= 0)
-        GridBehaviour.ChooseColumns(TekSp);
 }
 
 void TInteraktivProd_frm::BitBtn1Click() {
@@ -845,43 +673,6 @@ void TInteraktivProd_frm::BitBtn1Click() {
     PrintLevel(*level_, DBGrid1, t);
 }
 
-void TInteraktivProd_frm::N1Click() {
-    AnalysisDocument doc;
-    RunDocumentAction(DocumentAction::Print, TekSp == 0 && CurrentDocument(*level_, doc), doc,
-                      Commands);
-}
-
-void TInteraktivProd_frm::DBGrid1DblClick() {
-    if (TekSp == 0 && DBGrid1.Row() > 0)
-        N1Click();
-}
-
-void TInteraktivProd_frm::N2Click() {
-    AnalysisDocument doc;
-    RunDocumentAction(DocumentAction::Entries,
-                      TekSp == 0 && FLS4et && CurrentDocument(*level_, doc), doc, Commands);
-}
-
-void TInteraktivProd_frm::N4Click() {
-    AnalysisDocument doc;
-    RunDocumentAction(DocumentAction::Reverse, TekSp == 0 && CurrentDocument(*level_, doc), doc,
-                      Commands);
-}
-
-void TInteraktivProd_frm::N5Click() {
-    AnalysisDocument doc;
-    RunDocumentAction(DocumentAction::Extract, TekSp == 0 && CurrentDocument(*level_, doc), doc,
-                      Commands);
-}
-
-void TInteraktivProd_frm::N8Click() {
-    RunAnalysisCommand([&] {
-        ShowRowCatalogue(*level_, TekSp,
-                         {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}},
-                         Commands);
-    });
-}
-
 void TInteraktivProd_frm::N10Click() {
     if (!N10.Enabled() || !level_->Active())
         return;
@@ -893,35 +684,18 @@ void TInteraktivProd_frm::N10Click() {
     RunAnalysisCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
 }
 
-void TInteraktivProd_frm::N11Click() {
-    GridBehaviour.ResetColumnSettings(RGVid.Items().Count());
-}
-
-void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
+void TInteraktivProd_frm::FormKeyDown(ui::Component& sender, int& key, ui::ShiftState shift) {
     // F1 only while a request is pending.
     if (key == ui::VK_F1) {
         if (!BitBtnSpr.Enabled())
             return;
         BitBtnSpr.SetEnabled(false);
     }
-    if (AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(),
-                          [this] { BitBtnSprClick(); }))
-        return;
-    if (key == 'F' && (shift & ui::ssCtrl) != 0)
-        SpeedButton2Click();
-    else if (key == ui::VK_F3)
-        Sledvasht1Click();
+    DrillDownWindow::FormKeyDown(sender, key, shift);
 }
 
-void TInteraktivProd_frm::FormClose(ui::Component&, ui::CloseAction& action) {
-    GridBehaviour.BeforeClose(shownGrouping_);
-    shownGrouping_ = -1;
-    DBGrid1.SetDataSet(nullptr);
-    level_->Close();
-    totals_->Close();
-    sql_.Unregister(kSalesAnalysisSource);
-    table_ = std::make_unique<data::MemTable>();
-    action = ui::CloseAction::Free;
+bool TInteraktivProd_frm::ItemServes(const DrillMenuItem& item) const {
+    return item.Command != DrillCommand::Entries || FLS4et;
 }
 
 } // namespace analysis

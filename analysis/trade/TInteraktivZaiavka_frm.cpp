@@ -54,14 +54,38 @@ std::string OrdersTrim(const std::string& s) {
     return core::Trim(s);
 }
 
+const DrillDownKind& OrdersKind() {
+    static const DrillDownKind kind{
+        .Name = "TInteraktivZaiavka_frm",
+        .Title = "Анализ на Заявките",
+        .Menu = {{"N1", "Отпечатване на документа", DrillCommand::PrintPosted, {0, 17}},
+                 {"N2", "Счетоводни статии на  документа", DrillCommand::Entries, {0}},
+                 {"N3", "Пускане в производство (Лимитиране)", DrillCommand::Own, {0}},
+                 {"N7", "Фактуриране", DrillCommand::Own, {0}},
+                 {"N4", "Активни колони", DrillCommand::Columns, {}},
+                 {"N10", "Нулиране на подреждането на колоните", DrillCommand::ResetColumns, {}},
+                 {"N12", "Сторниране", DrillCommand::Reverse, {}},
+                 {"N9", "Изпълнение на заявката", DrillCommand::Own, {0, 3, 17}},
+                 {"N6", "Картотека", DrillCommand::Catalogue, {}},
+                 {"N13", "-", DrillCommand::Own, {}},
+                 {"N11", "Добавяне на партиди", DrillCommand::Own, {0}}},
+        .Catalogues = {{1, 777, "ID_Klient", "Картотека Контрагенти"},
+                       {3, 755, "ID_Mat", "Картотека Стоки"},
+                       {4, 756, "ID_Sklad", "Картотека Складове"}},
+        .Groupings = kOrdersGroupingCount,
+        .LimitPeriod = false,
+        .EmptyPathArrow = true,
+        .BackProgress = false,
+        .SearchKeys = false};
+    return kind;
+}
+
 } // namespace
 
 TInteraktivZaiavka_frm::TInteraktivZaiavka_frm(ui::Component* owner)
-    : ui::Form(owner, "TInteraktivZaiavka_frm"), table_(std::make_unique<data::MemTable>()),
-      stock_(std::make_unique<data::MemTable>()), level_(std::make_unique<data::Query>(sql_)),
-      totals_(std::make_unique<data::Query>(sql_)), second_(std::make_unique<data::Query>(sql_)) {
-    SetCaption("Анализ на Заявките");
-    SetKeyPreview(true);
+    : DrillDownWindow(owner, OrdersKind()), stock_(std::make_unique<data::MemTable>()),
+      second_(std::make_unique<data::Query>(sql_)) {
+    GridBehaviour.SetFeatureNo(3104);
     BuildControls();
     ClearTotals();
     BindEvents();
@@ -86,13 +110,8 @@ TInteraktivZaiavka_frm::TInteraktivZaiavka_frm(ui::Component* owner)
     }
 }
 
-TInteraktivZaiavka_frm::~TInteraktivZaiavka_frm() {
-    DBGrid1.SetDataSet(nullptr);
-}
-
 void TInteraktivZaiavka_frm::BuildControls() {
-    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
-    RGVid.SetCaption("Справка по");
+    BuildCommonControls();
     RGVid.SetColumns(4);
     for (const std::string& item : OrdersGroupingItems())
         RGVid.Items().Add(item);
@@ -100,14 +119,7 @@ void TInteraktivZaiavka_frm::BuildControls() {
     for (const char* item : {"Всички", "Непотвърдени", "Потвърдени"})
         RGDoc.Items().Add(item);
     RGDoc.SetItemIndex(0);
-    BitBtnSpr.SetCaption("СПРАВКА");
-    SBBack.SetCaption("Предишна справка");
-    SBBack.SetEnabled(false);
-    SpeedButton5.SetCaption("Рефреш");
-    SpeedButton1.SetCaption("Изчистване на филтрите");
-    SpeedButton3.SetCaption("Изчистване само на текущия филтър");
     SpeedButton4.SetCaption("Генериране на протокол(9713)");
-    BuildFilterBox(GroupBox2, LFil);
     CB_Org.SetCaption("Орг. кол.");
     CBColor.SetCaption("Оцветяване");
     CB_Nal.SetCaption("Наличности");
@@ -124,41 +136,22 @@ void TInteraktivZaiavka_frm::BuildControls() {
     CB_Filtar.SetVisible(false);
     CB_Filtar_text.SetVisible(false);
     Edit_Kod.SetVisible(false);
-    ui::RowLayout buttons(Panel2);
-    buttons.PlaceFree({{&BitBtnSpr},
-                       {&SBBack},
-                       {&SpeedButton5},
-                       {&SpeedButton1},
-                       {&SpeedButton3},
-                       {&SpeedButton4}},
-                      0);
-    ui::RowLayout top(Panel2, buttons.Height());
-    const int periodRows = top.RowsFor(GroupBox1.Height());
-    const int filterRows = top.RowsFor(GroupBox2.Height());
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
-    top.PlaceFree({{&RGVid, 70}}, 0, 1, periodRows + filterRows);
+    TopRows t = PlaceTopRows(&SpeedButton5, {{&SpeedButton4}});
+    ui::RowLayout& top = t.Rows;
+    top.PlaceFree({{&RGVid, 70}}, 0, 1, t.PeriodRows + t.FilterRows);
     top.PlaceFree({{&RGDoc, 18}}, 0, 2, 4);
     top.PlaceFree({{&CB_Org}, {&CBColor}}, 4, 2);
     top.PlaceFree({{&CB_Nal}, {&Partidi}}, 5, 2);
     top.Place(Label13, "Склад", Edit_Skl, 12, 6, 2);
     top.PlaceFree({{&CB_Filtar}, {&CB_Filtar_text}}, 7, 2);
     top.PlaceFree({{&Edit_Kod, 20}}, 8, 2);
-    const int topWidth = std::max(top.Width(), buttons.Width());
-    const int topHeight = buttons.Height() + top.Height();
+    const int topWidth = t.Width();
+    const int topHeight = t.Height();
 
-    Label7.SetCaption("Анализ на Заявките");
-    Label9.SetCaption("Справка по ...");
-    SpeedButton2.SetCaption("Търсене");
     ui::RowLayout settings(Panel3);
     settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
     settings.PlaceFree({{&Label9, 36}, {&Label10, 56}}, 1);
 
-    DBGrid1.SetReadOnly(true);
-    DBGrid1.SetShowRowNumbers(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N3, &N7, &N4, &N10, &N12, &N9, &N6, &N13, &N11})
-        Popup.Items().Add(*item);
-    DBGrid1.SetPopupMenu(&Popup);
     for (ui::Edit* e : {&ZSuma, &DSuma, &Ostatyk, &ZKol, &DKol, &DTochki})
         e->SetReadOnly(true);
     BitBtn1.SetCaption("Печат");
@@ -208,22 +201,14 @@ void TInteraktivZaiavka_frm::BuildControls() {
     DBGrid1.SetAlign(ui::Align::Client);
     const int gridTop = topHeight + settings.Height();
     const int gridHeight = std::clamp(740 - gridTop - sums.Height(), 160, 280);
-    SetBounds(0, 0, width, gridTop + gridHeight + sums.Height());
+    SetWidth(width);
+    SetHeight(gridTop + gridHeight + sums.Height());
     BitBtnSpr.SetEnabled(true);
     EnableCommands();
 }
 
 void TInteraktivZaiavka_frm::BindEvents() {
-    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
-        FormKeyDown(s, key, shift);
-    };
-    OnClose = [this](ui::Component& s, ui::CloseAction& a) { FormClose(s, a); };
-    BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
-    SBBack.OnClick = [this](ui::Component&) { SBBackClick(); };
-    SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    SpeedButton5.OnClick = [this](ui::Component&) { SpeedButton5Click(); };
-    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
+    BindCommonEvents();
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
     CB_Org.OnClick = [this](ui::Component&) { RGVidClick(); };
@@ -244,29 +229,16 @@ void TInteraktivZaiavka_frm::BindEvents() {
     for (ui::Edit* e : {&Edit_Kod, &Edit_Skl})
         e->OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
-    DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
-    DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
-    DBGrid1.OnTitleClick = [this](ui::Component&, int col) { DBGrid1TitleClick(col); };
-    DBGrid1.OnDblClick = [this](ui::Component&) {
-        if (DBGrid1.Row() > 0)
-            N1Click();
-    };
     DBGrid1.OnGetCellStyle = [this](ui::DBGrid&, int row, const std::string&,
                                     ui::DBGridCellStyle& style) {
         const ui::Color c = RowColour(row);
         if (c != ui::clDefault)
             style.BackColor = c;
     };
-    N1.OnClick = [this](ui::Component&) { N1Click(); };
-    N2.OnClick = [this](ui::Component&) { N2Click(); };
     N3.OnClick = [this](ui::Component&) { N3Click(); };
     N7.OnClick = [this](ui::Component&) { N7Click(); };
-    N4.OnClick = [this](ui::Component&) { N4Click(); };
-    N10.OnClick = [this](ui::Component&) { N10Click(); };
-    N12.OnClick = [this](ui::Component&) { N12Click(); };
     N9.OnClick = [this](ui::Component&) { N9Click(); };
     N11.OnClick = [this](ui::Component&) { N11Click(); };
-    N6.OnClick = [this](ui::Component&) { N6Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
     DBGrid2.OnClick = [this](ui::Component&) { ShowSecondGridRecipe(); };
@@ -412,38 +384,34 @@ void TInteraktivZaiavka_frm::ClearTotals() {
         e->SetText("0.000");
 }
 
-bool TInteraktivZaiavka_frm::FillTable() {
-    ++fills_;
+bool TInteraktivZaiavka_frm::FillTable(const common::TypedPeriod&) {
+    CountFill();
     std::string id;
     common::NewSessionId("", id);
     ISession = id;
     Table_Name = std::string(kOrdersAnalysisSource) + ISession;
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0, idx = 0;
-    std::unique_ptr<data::MemTable> rows;
     auto& timer = documents::Services().SetInactivityTimer;
     if (timer)
         timer(false);
-    try {
-        if (!common::ConnectedServer().Popylvane_Tabl_IntrktvZaqvka(
+    std::string why;
+    auto rows = FetchTable(
+        [&](std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+            return common::ConnectedServer().Popylvane_Tabl_IntrktvZaqvka(
                 OrdersTrim(Bdate.Text()), OrdersTrim(EDate.Text()), Table_Name,
                 common::CurrentSession().CurrentUserNo, Vid, Filtyr_Sklad, CBColor.Checked(),
-                stream, size, idx) ||
-            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
-            rows.reset();
-    } catch (const std::exception&) {
-        rows.reset();
-    }
+                stream, size, idx);
+        },
+        why);
     if (timer)
         timer(true);
-    if (!rows)
+    if (!rows) {
+        DBGrid1.SetDataSet(nullptr);
+        level_->Close();
+        ClearTotals();
+        ui::ShowPlainMessage(kOrdersLevelFailed);
         return false;
-    DBGrid1.SetDataSet(nullptr);
-    level_->Close();
-    totals_->Close();
-    sql_.Unregister(kOrdersAnalysisSource);
-    table_ = std::move(rows);
-    sql_.Register(kOrdersAnalysisSource, *table_);
+    }
+    TakeTable(std::move(rows), kOrdersAnalysisSource);
     BData = OrdersTrim(Bdate.Text());
     EData = OrdersTrim(EDate.Text());
     colouredFill_ = CBColor.Checked();
@@ -481,22 +449,15 @@ std::string TInteraktivZaiavka_frm::GridOrderText() const {
     return GridSortList(DBGrid1);
 }
 
-void TInteraktivZaiavka_frm::EnableCommands() {
-    N1.SetEnabled(TekSp == 0 || TekSp == 17);
-    N2.SetEnabled(TekSp == 0);
-    N3.SetEnabled(TekSp == 0 && Vid == 1);
-    N7.SetEnabled(TekSp == 0);
-    N9.SetEnabled(TekSp == 0 || TekSp == 3 || TekSp == 17);
-    N11.SetEnabled(TekSp == 0 && Vid != 2);
-    N6.SetEnabled(TekSp == 1 || TekSp == 3 || TekSp == 4);
-    N6.SetCaption(TekSp == 1   ? "Картотека Контрагенти"
-                  : TekSp == 3 ? "Картотека Стоки"
-                  : TekSp == 4 ? "Картотека Складове"
-                               : "Картотека");
+bool TInteraktivZaiavka_frm::ItemServes(const DrillMenuItem& item) const {
+    const std::string name = item.Name;
+    return (name != "N3" || Vid == 1) && (name != "N11" || Vid != 2);
 }
 
-bool TInteraktivZaiavka_frm::BuildLevel(const std::string& order) {
+bool TInteraktivZaiavka_frm::BuildLevel(const std::string& order, bool reset) {
     BitBtnSpr.SetEnabled(false);
+    if (reset)
+        DBGrid1.SetSortIndicators({});
     EnableCommands();
     if (TekSp == kOrdersGoods && CB_Nal.Checked())
         FillStock();
@@ -549,13 +510,8 @@ bool TInteraktivZaiavka_frm::BuildLevel(const std::string& order) {
         SilentFL = false;
     } catch (const std::exception&) {
         SilentFL = false;
-        shownGrouping_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        level_->Close();
         ClearTotals();
-        AScrool = true;
-        ui::CloseProgress();
-        ui::ShowPlainMessage(kOrdersLevelFailed);
+        LevelFailed();
         return false;
     }
     AScrool = true;
@@ -564,88 +520,34 @@ bool TInteraktivZaiavka_frm::BuildLevel(const std::string& order) {
     SBBack.SetEnabled(!History.Empty());
     GridBehaviour.AfterOpen(*level_, TekSp, false);
     DBGrid1.SetMultiSelect(OrdersMultiSelect(TekSp));
-    Label10.SetCaption(History.LevelWords());
-    Label10.SetHint(Label10.Caption());
-    const HistoryEntry* top = History.Top();
-    SetCaption(Titl + " - " + (top ? top->Names + "->" : std::string()) + OrdersTitleWord(TekSp));
+    LevelCaptions();
     LFil.SetCaption(History.Filtar2.empty() ? "Всичко" : History.Filtar2);
-    Label8.SetCaption("от: " + Bdate.Text() + " до: " + EDate.Text());
+    PeriodCaption();
     Label14.SetVisible(TekSp == kOrdersGoods);
     DTochki.SetVisible(TekSp == kOrdersGoods);
     return true;
 }
 
-void TInteraktivZaiavka_frm::BitBtnSprClick() {
-    if (!common::CheckTypedPeriod(Bdate.Text(), EDate.Text()))
-        return;
-    if (RGVid.ItemIndex() < 0)
-        RGVid.SetItemIndex(0);
-    if (OrdersTrim(Bdate.Text()) != BData || OrdersTrim(EDate.Text()) != EData) {
-        if (!FillTable()) {
-            DBGrid1.SetDataSet(nullptr);
-            level_->Close();
-            ClearTotals();
-            BitBtnSpr.SetEnabled(true);
-            ui::ShowPlainMessage(kOrdersLevelFailed);
-            return;
-        }
-    }
-    ui::ShowProgress(kOrdersProgress, 5);
-    LeftLevel left{DBGrid1.SortIndicatorsText(), GridOrderText(),
-                   DBGrid1.GetDataSet() ? DBGrid1.Row() : 0};
-    // The order of the orders level is remembered for the closing at the goods level.
+// The order of the orders level is remembered for the closing at the goods level.
+void TInteraktivZaiavka_frm::BeforeNewLevel() {
     if (TekSp == 0)
         for (const DrillStep& s : History.Filtar)
             if (core::SameText(s.Column, "Ndoc") && s.Values.size() == 1)
                 Filtar_Za = s.Values.front().AsString();
-    const DrillHistory before = History;
-    const int oldTek = TekSp, oldOld = OldSp;
-    OldSp = TekSp;
-    TekSp = RGVid.ItemIndex();
-    History.Request(std::to_string(TekSp), left);
-    DBGrid1.SetSortIndicators({});
-    if (!BuildLevel("")) {
-        History = before;
-        TekSp = oldTek;
-        OldSp = oldOld;
-        BitBtnSpr.SetEnabled(true);
-        return;
-    }
-    History.AfterLevel();
-    DBGrid1.ClearSelection();
-    ui::CloseProgress();
 }
 
-void TInteraktivZaiavka_frm::SBBackClick() {
-    const DrillHistory before = History;
-    const auto restore = History.Back();
-    if (!restore)
-        return;
-    int mask = 0;
-    const int g = EntryGrouping(restore->Grouping, mask);
-    RGVid.SetItemIndex(g);
-    const int oldTek = TekSp, oldOld = OldSp;
-    OldSp = TekSp;
-    TekSp = g;
+void TInteraktivZaiavka_frm::BackToGrouping(int grouping, int mask) {
+    DrillDownWindow::BackToGrouping(grouping, mask);
     CB_NalClick();
-    if (!BuildLevel(restore->Left.Order)) {
-        History = before;
-        TekSp = oldTek;
-        OldSp = oldOld;
-        return;
-    }
-    DBGrid1.SetSortIndicatorsText(restore->Left.Sort);
-    if (level_->Active() && level_->RecordCount() > 0)
-        level_->SetRecNo(std::min(restore->Left.Row + 1, level_->RecordCount()));
-    History.AfterBack();
-    LFil.SetCaption("Всичко");
-    BitBtnSpr.SetEnabled(false);
+}
+
+std::string TInteraktivZaiavka_frm::LevelName() const {
+    return OrdersTitleWord(TekSp);
 }
 
 void TInteraktivZaiavka_frm::SpeedButton1Click() {
-    ClearAllFilters(History, LFil);
+    DrillDownWindow::SpeedButton1Click();
     Filtar_Za.clear();
-    BitBtnSpr.SetEnabled(true);
 }
 
 void TInteraktivZaiavka_frm::SpeedButton3Click() {
@@ -653,15 +555,6 @@ void TInteraktivZaiavka_frm::SpeedButton3Click() {
     History.ClearCurrent(Label10.Caption());
     LFil.SetCaption(History.Filtar2.empty() ? "Всичко" : History.Filtar2);
     BitBtnSpr.SetEnabled(true);
-}
-
-void TInteraktivZaiavka_frm::SpeedButton5Click() {
-    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
-}
-
-void TInteraktivZaiavka_frm::SpeedButton2Click() {
-    GridBehaviour.Search([this] { SpeedButton3Click(); });
-    SS = GridBehaviour.SearchText();
 }
 
 void TInteraktivZaiavka_frm::RGVidClick() {
@@ -721,16 +614,6 @@ void TInteraktivZaiavka_frm::ApplyRowSelection() {
         LFil.SetCaption(*words);
 }
 
-void TInteraktivZaiavka_frm::DBGrid1ClickCell() {
-    ApplyRowSelection();
-}
-
-void TInteraktivZaiavka_frm::DBGrid1TitleClick(int col) {
-    if (TekSp < 0)
-        return;
-    SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText()); });
-}
-
 ui::Color TInteraktivZaiavka_frm::RowColour(int row) {
     if ((TekSp != 0 && TekSp != 4) || !CBColor.Checked() || !level_->Active() || row < 0 ||
         row >= level_->RecordCount())
@@ -776,16 +659,12 @@ bool OrdersDocument(data::DataSet& level, int type, AnalysisDocument& doc) {
 
 } // namespace
 
-void TInteraktivZaiavka_frm::N1Click() {
-    AnalysisDocument doc;
-    if ((TekSp == 0 || TekSp == 17) && OrdersDocument(*level_, DocumentType(), doc))
-        RunAnalysisCommand([&] { Commands.PrintPostedDocument(doc); });
+bool TInteraktivZaiavka_frm::CurrentRowDocument(AnalysisDocument& doc) {
+    return OrdersDocument(*level_, DocumentType(), doc);
 }
 
-void TInteraktivZaiavka_frm::N2Click() {
-    AnalysisDocument doc;
-    if (TekSp == 0 && OrdersDocument(*level_, DocumentType(), doc))
-        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
+std::vector<std::string> TInteraktivZaiavka_frm::LockedColumns() const {
+    return OrdersKeyColumns(TekSp);
 }
 
 void TInteraktivZaiavka_frm::N3Click() {
@@ -837,21 +716,6 @@ void TInteraktivZaiavka_frm::N7Click() {
     }
 }
 
-void TInteraktivZaiavka_frm::N4Click() {
-    if (TekSp >= 0)
-        GridBehaviour.ChooseColumns(TekSp, OrdersKeyColumns(TekSp));
-}
-
-void TInteraktivZaiavka_frm::N10Click() {
-    GridBehaviour.ResetColumnSettings(kOrdersGroupingCount);
-}
-
-void TInteraktivZaiavka_frm::N12Click() {
-    AnalysisDocument doc;
-    if (OrdersDocument(*level_, DocumentType(), doc))
-        RunAnalysisCommand([&] { Commands.Reverse(doc); });
-}
-
 void TInteraktivZaiavka_frm::N9Click() {
     if (TekSp != 0 && TekSp != 3 && TekSp != 17)
         return;
@@ -897,18 +761,6 @@ void TInteraktivZaiavka_frm::N11Click() {
         AddBatchesToOrder(doc.Sar1, doc.Sar2, d.year, d.month, doc.No_Dok,
                           core::FormatDateTime("dd.mm.yyyy", doc.Data));
     });
-}
-
-void TInteraktivZaiavka_frm::N6Click() {
-    static const struct {
-        int grouping, catalogue;
-        const char* field;
-    } kCards[] = {{1, 777, "ID_Klient"}, {3, 755, "ID_Mat"}, {4, 756, "ID_Sklad"}};
-    for (const auto& c : kCards) {
-        std::string code;
-        if (c.grouping == TekSp && RowValue(c.field, code))
-            RunAnalysisCommand([&] { Commands.ShowCatalogue(c.catalogue, code); });
-    }
 }
 
 void TInteraktivZaiavka_frm::SpeedButton4Click() {
@@ -1011,21 +863,9 @@ void TInteraktivZaiavka_frm::BitBtn1Click() {
     RunAnalysisCommand([&] { PrintLevel(*level_, DBGrid1, t); });
 }
 
-void TInteraktivZaiavka_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(), [this] { BitBtnSprClick(); });
-}
-
-void TInteraktivZaiavka_frm::FormClose(ui::Component&, ui::CloseAction& action) {
-    GridBehaviour.BeforeClose(shownGrouping_);
-    shownGrouping_ = -1;
-    DBGrid1.SetDataSet(nullptr);
-    level_->Close();
-    totals_->Close();
-    sql_.Unregister(kOrdersAnalysisSource);
+void TInteraktivZaiavka_frm::CloseSources() {
     sql_.Unregister(kOrdersStockSource);
-    table_ = std::make_unique<data::MemTable>();
     stock_ = std::make_unique<data::MemTable>();
-    action = ui::CloseAction::Free;
 }
 
 } // namespace analysis

@@ -82,9 +82,9 @@ TEST_P(DebtRowCommands, InvoiceAndPaymentDocumentsOfTheirGroupings) {
     ASSERT_EQ(f->DBGrid1.RowCount(), 1);
     f->DBGrid1.UserSelectRow(1);
     f->DBGrid1DblClick();
-    f->N2Click();
-    f->N4Click();
-    f->N5Click();
+    f->N2.Click();
+    f->N4.Click();
+    f->N5.Click();
     EXPECT_EQ(recorder_.calls,
               (std::vector<std::string>{"ask", "sales 789 2024/3 1-1", "entries 789 2024/3 1-1",
                                         "reverse 789 2024/3 1-1", "extract 789 2024/3 1-1"}));
@@ -94,8 +94,8 @@ TEST_P(DebtRowCommands, InvoiceAndPaymentDocumentsOfTheirGroupings) {
     ASSERT_EQ(f->DBGrid1.RowCount(), 1);
     EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "NDoc"), "P5");
     f->DBGrid1.UserSelectRow(1);
-    f->N1Click();
-    f->N2Click();
+    f->N1.Click();
+    f->N2.Click();
     EXPECT_EQ(recorder_.calls,
               (std::vector<std::string>{"posted 7077 2024/3 5-1", "entries 7077 2024/3 5-1"}));
 }
@@ -108,11 +108,11 @@ TEST_P(DebtRowCommands, CataloguesOfTheirGroupingsAndNoDocumentElsewhere) {
     EXPECT_TRUE(f->N8.Enabled());
     EXPECT_EQ(f->N8.Caption(), "Картотека Контрагенти");
     f->DBGrid1.UserSelectRow(1);
-    f->N8Click();
-    f->N1Click(); // no document behind a counterparty
+    f->N8.Click();
+    f->N1.Click(); // no document behind a counterparty
     Request(*f, 2);
     EXPECT_EQ(f->N8.Caption(), "Картотека Валута");
-    f->N8Click();
+    f->N8.Click();
     Request(*f, 5);
     EXPECT_FALSE(f->N8.Enabled());
     EXPECT_EQ(f->N8.Caption(), "Картотека");
@@ -127,7 +127,7 @@ TEST_P(DebtRowCommands, ResetForgetsTheLayoutsOfEveryGrouping) {
     common::SetNastrLocalTable(610, 3109, user, 3, "Dni");
     common::SetNastrLocalTable(600, 3109, user, 0, "Клиент#Контрагент");
     ASSERT_EQ(f->GridBehaviour.SavedHidden(3), "Dni");
-    f->N9Click();
+    f->N9.Click();
     EXPECT_TRUE(
         std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
                     [](const auto& m) { return m.Text == "Обработката завърши успешно!"; }));
@@ -143,8 +143,8 @@ TEST_P(DebtRowCommands, AReversedInvoiceIsNotReversedAgain) {
     ASSERT_EQ(f->DBGrid1.RowCount(), 1);
     EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "BelStorno"), "1");
     f->DBGrid1.UserSelectRow(1);
-    f->N4Click();
-    f->N2Click();
+    f->N4.Click();
+    f->N2.Click();
     EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"entries 789 2024/3 1-1"}));
 }
 
