@@ -3,9 +3,9 @@
 
 An operation's handler (a function registered with `registry.Register<op::X>(&Handler)`) reaches
 the firm's files through its FirmSession: `firm.Data()` is the call's own connection, for reads;
-`firm.TakeWriter()` (or `server::GuardedWrite`) is the firm's writer, taken in turn. A write on
-the call's connection competes with the writer for the store's lock and fails the call when it
-waits too long, so a handler that takes no writer must not, on a session from `.Data()`:
+`firm.TakeWriter()` (or `server::GuardedWrite`, `server::WriterTransaction`) is the firm's writer,
+taken in turn. A write on the call's connection competes with the writer for the store's lock
+and fails the call when it waits too long, so a handler that takes no writer must not, on a session from `.Data()`:
   - open an immediate transaction,
   - run a statement that writes a firm's table (INSERT, UPDATE, DELETE, REPLACE, CREATE, DROP,
     ALTER; the temporary tables of the call excepted), or
@@ -27,7 +27,7 @@ WRITE_SQL = re.compile(
 # statements.
 IMMEDIATE = re.compile(r"Transaction::Mode::Immediate|BEGIN IMMEDIATE")
 REGISTER = re.compile(r"Register<\s*(?:\w+::)*\w+\s*>\s*\(\s*&\s*(?:\w+::)*(\w+)")
-WRITER = re.compile(r"\bTakeWriter\s*\(|\bGuardedWrite\s*\(")
+WRITER = re.compile(r"\bTakeWriter\s*\(|\bGuardedWrite\s*\(|\bWriterTransaction\s+\w+\s*\(")
 TAKES_SESSION = re.compile(r"\b(data::)?(Session|Database)\s*[&*]")
 CALL = re.compile(r"(?<![\w.>:])(\w+)\s*\(")
 

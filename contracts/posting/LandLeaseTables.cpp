@@ -19,6 +19,7 @@
 #include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TableWriteRights.h"
+#include "server/api/WriterTransaction.h"
 
 namespace contracts {
 
@@ -182,10 +183,8 @@ bool LandLeaseSettingsWrite(const server::CallContext&, server::FirmSession& fir
             Msg = "Нямате право да променяте настройките на аренда!";
             return false;
         }
-    // On the firm's writer in its turn: a busy store waits in its queue.
-    const auto writer = firm.TakeWriter();
-    data::Database& d = writer->Data().Db();
-    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    server::WriterTransaction tx(firm);
+    data::Database& d = tx.Db();
     for (const auto& r : rows) {
         data::Value procent;
         if (r.Procent)

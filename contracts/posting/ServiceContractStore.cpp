@@ -27,6 +27,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/WriterTransaction.h"
 
 namespace contracts {
 
@@ -225,10 +226,8 @@ bool ServiceContractWrite(const server::CallContext&, server::FirmSession& firm,
         Msg = e.what();
         return false;
     }
-    // On the firm's writer in its turn: a busy store waits in its queue.
-    const auto writer = firm.TakeWriter();
-    data::Database& d = writer->Data().Db();
-    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    server::WriterTransaction tx(firm);
+    data::Database& d = tx.Db();
     WriteContract(d, c);
     tx.Commit();
     firm.LogEvent("ServiceContractWrite", c.Id);

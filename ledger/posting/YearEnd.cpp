@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "server/api/WriterTransaction.h"
 
 namespace ledger {
 
@@ -86,10 +87,8 @@ bool EndYear(const server::CallContext& ctx, server::FirmSession& firm,
         firm.LogEvent("EndYearRefused", "невалидна година " + std::to_string(Godina));
         return false;
     }
-    // On the firm's writer in its turn: a busy store waits in its queue.
-    const auto writer = firm.TakeWriter();
-    data::Session& db = writer->Data();
-    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+    server::WriterTransaction tx(firm);
+    data::Session& db = tx.Data();
     const auto state = ReadFirmDayState(db);
     if (!state || (*state != kDayDone && *state != kDayExported)) {
         firm.Log("EndYear",

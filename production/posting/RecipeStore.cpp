@@ -18,6 +18,7 @@
 #include "production/posting/ProductionPapersRowViews.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/WriterTransaction.h"
 
 namespace production {
 
@@ -126,11 +127,8 @@ bool Prod_DeleteRecipe(const server::CallContext&, server::FirmSession& firm,
         Msg = "Невалиден код на изделие или рецепта";
         return false;
     }
-    // On the firm's writer in its turn: a busy store waits in its queue.
-    const auto writer = firm.TakeWriter();
-    data::Database& d = writer->Data().Db();
-    data::Transaction tx(d, data::Transaction::Mode::Immediate);
-    DeleteRecipe(writer->Data(), IzdelieID, ReceptaID);
+    server::WriterTransaction tx(firm);
+    DeleteRecipe(tx.Data(), IzdelieID, ReceptaID);
     tx.Commit();
     firm.LogEvent("Prod_DeleteRecipe", IzdelieID + " / " + ReceptaID);
     return true;

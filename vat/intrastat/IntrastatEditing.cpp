@@ -18,6 +18,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/SessionMark.h"
 #include "server/api/SessionState.h"
+#include "server/api/WriterTransaction.h"
 
 namespace vat {
 
@@ -283,10 +284,8 @@ bool ApplyIntraStat(const server::CallContext&, server::FirmSession& firm,
             all.push_back(std::move(r));
         }
         // The rows must go over the table as it stands: tried, then taken back.
-        // On the firm's writer in its turn: a busy store waits in its queue.
-        const auto writer = firm.TakeWriter();
-        data::Session& db = writer->Data();
-        data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+        server::WriterTransaction tx(firm);
+        data::Session& db = tx.Data();
         WriteStaged(db, all);
         tx.Rollback();
         edit.Staged.insert(edit.Staged.end(), all.begin() + static_cast<std::ptrdiff_t>(before),
@@ -318,10 +317,8 @@ bool CloseIntraStat(const server::CallContext&, server::FirmSession& firm,
         return true;
     }
     try {
-        // On the firm's writer in its turn: a busy store waits in its queue.
-        const auto writer = firm.TakeWriter();
-        data::Session& db = writer->Data();
-        data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+        server::WriterTransaction tx(firm);
+        data::Session& db = tx.Data();
         WriteStaged(db, edit.Staged);
         tx.Commit();
     } catch (const std::exception& e) {
@@ -340,10 +337,8 @@ bool NextIntrastatNumber(const server::CallContext&, server::FirmSession& firm,
     if (!Allowed(firm) || (Vid != 1 && Vid != 2))
         return false;
     try {
-        // On the firm's writer in its turn: a busy store waits in its queue.
-        const auto writer = firm.TakeWriter();
-        data::Session& db = writer->Data();
-        data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+        server::WriterTransaction tx(firm);
+        data::Session& db = tx.Data();
         const std::int64_t n = DrawIntrastatNumber(db, Vid);
         if (n > std::numeric_limits<std::int32_t>::max())
             return false;

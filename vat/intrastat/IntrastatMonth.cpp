@@ -21,6 +21,7 @@
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/api/FirmSession.h"
+#include "server/api/WriterTransaction.h"
 #include "vat/intrastat/IntrastatEditing.h"
 
 namespace vat {
@@ -451,10 +452,8 @@ bool GenIntraStat(const server::CallContext&, server::FirmSession& firm, const s
     if (God < 1900 || God > 9999 || Mes < 1 || Mes > 12 || Vid.size() > 16)
         return false;
     try {
-        // On the firm's writer in its turn: a busy store waits in its queue.
-        const auto writer = firm.TakeWriter();
-        data::Session& db = writer->Data();
-        data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+        server::WriterTransaction tx(firm);
+        data::Session& db = tx.Data();
         const auto skipped = BuildIntrastatMonth(db, God, Mes, Vid);
         tx.Commit();
         Skipped = SkippedLinesStream(skipped);

@@ -22,6 +22,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/SessionMark.h"
 #include "server/api/SessionState.h"
+#include "server/api/WriterTransaction.h"
 #include "vat/posting/VatLedgerColumns.h"
 
 namespace vat {
@@ -226,10 +227,8 @@ bool OpenDDS(const server::CallContext&, server::FirmSession& firm, const std::s
         edit.Period = period;
         edit.Staged.clear();
     }
-    // On the firm's writer in its turn: a busy store waits in its queue.
-    const auto writer = firm.TakeWriter();
-    data::Session& db = writer->Data();
-    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+    server::WriterTransaction tx(firm);
+    data::Session& db = tx.Data();
     const auto marked = MarkReversedRows(db, year, period);
     tx.Commit();
     firm.LogEvent("OpenDDS", std::to_string(year) + "/" + std::to_string(period) + ", маркирани " +
@@ -413,10 +412,8 @@ bool ReNumDDS(const server::CallContext&, server::FirmSession& firm, const std::
         if (it != l.holders.end() && it->second != mark && server::SessionMark::Alive(it->second))
             return false;
     }
-    // On the firm's writer in its turn: a busy store waits in its queue.
-    const auto writer = firm.TakeWriter();
-    data::Session& db = writer->Data();
-    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+    server::WriterTransaction tx(firm);
+    data::Session& db = tx.Data();
     if (!RenumberLedger(db, Godina, Period, Vid, Knd))
         return false;
     tx.Commit();
