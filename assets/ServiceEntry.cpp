@@ -8,9 +8,7 @@
 #include "assets/posting/AssetServiceEntry.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
-#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -23,7 +21,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/MessageDialog.h"
 
 namespace assets {
 
@@ -205,54 +202,6 @@ std::string AssetAmount(double v) {
     return core::FormatFloat(common::CurrentSession().AmountMask, v);
 }
 
-void AssetWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
-}
-
-bool DateBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
-bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing,
-                    bool inPeriod) {
-    const std::string text = core::Trim(field.Text());
-    if (DateBlank(text)) {
-        AssetWarn(missing);
-        form.SetActiveControl(&field);
-        return false;
-    }
-    if (common::CheckValueType(text, 'D', true) ||
-        (inPeriod && !common::CheckAllowedPeriod(text))) {
-        field.Clear();
-        form.SetActiveControl(&field);
-        return false;
-    }
-    return true;
-}
-
-void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
-                      std::initializer_list<ui::MaskEdit*> dates) {
-    form.OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    form.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    form.OnKeyDown = [leave](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            leave();
-        }
-    };
-    form.OnKeyUp = [save](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            save();
-        }
-    };
-    for (ui::MaskEdit* d : dates)
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
-}
-
 std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable) {
     for (int tries = 0; tries < common::kMaxTakenNumbers; ++tries) {
         const std::int64_t n = common::GetDocNumber(counter, 0, false, "", "");
@@ -276,10 +225,6 @@ bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* regis
         return false;
     number.SetText(*drawn);
     return true;
-}
-
-bool ServiceEntryNumberTaken(const std::string& number) {
-    return DocumentNumberTaken(kServiceEntryRegister, number);
 }
 
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
