@@ -122,8 +122,7 @@ bool AssetDocumentWindow::Missing(ui::Edit& field, const std::string& caption) {
     return true;
 }
 
-bool AssetDocumentWindow::DateLeft(ui::MaskEdit& field, const std::string& missing,
-                                   bool inPeriod) {
+bool AssetDocumentWindow::DateLeft(ui::MaskEdit& field, const std::string& missing, bool inPeriod) {
     const std::string text = core::Trim(field.Text());
     if (documents::DateTextBlank(text)) {
         Refuse(missing, field);
@@ -185,8 +184,7 @@ void AssetDocumentWindow::StornoBtnClick() {
 
 void AssetDocumentWindow::IzhodClick() {
     // Nothing entered yet: the window goes without the question.
-    const bool empty =
-        documents::DateTextBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = documents::DateTextBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }
