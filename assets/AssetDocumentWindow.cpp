@@ -3,7 +3,9 @@
 
 #include <climits>
 #include <exception>
+#include <utility>
 
+#include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
 #include "documents/DocumentDateCheck.h"
@@ -41,6 +43,20 @@ void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<
     AssetDocumentWindow::BindTodayKey(dates);
 }
 
+std::string PickAcquisitionCode(const std::string& text) {
+    std::string key;
+    common::ShowHelpList(text, "DBKart", "DA_KodPrid", "ID", "Ime", "", "", "", 6, 67, 680,
+                         "ДА-Код придобиване", "", 320, key);
+    return key;
+}
+
+std::string PickDepreciationMethod(const std::string& text) {
+    std::string key;
+    common::ShowHelpList(text, "DBKart", "DA_KodIzh", "ID", "Ime", "", "", "", 9, 9, 9, "", "", 320,
+                         key);
+    return key;
+}
+
 AssetDocumentWindow::AssetDocumentWindow(ui::Component* owner, const AssetDocumentKind& kind)
     : ui::Form(owner, kind.FormName), kind_(kind) {
     SetTag(kind_.Ned);
@@ -71,6 +87,11 @@ void AssetDocumentWindow::BindTodayKey(std::initializer_list<ui::MaskEdit*> date
             if (common::PlusKeyToday(d, key))
                 key = 0;
         };
+}
+
+void AssetDocumentWindow::PickList(ui::Edit& field, std::function<std::string()> choose,
+                                   ui::Control* next) {
+    BindPickList(*this, field, std::move(choose), next);
 }
 
 void AssetDocumentWindow::PlaceHeader(ui::RowLayout& rows, ui::SpeedButton* schPick,

@@ -39,6 +39,11 @@ struct AssetDocumentKind {
 void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
                       std::initializer_list<ui::MaskEdit*> dates);
 
+// The acquisition codes (DA_KodPrid) and the depreciation methods (DA_KodIzh) to pick from,
+// starting at text; the chosen key, empty on cancel.
+std::string PickAcquisitionCode(const std::string& text);
+std::string PickDepreciationMethod(const std::string& text);
+
 class AssetDocumentWindow : public ui::Form {
 public:
     AssetDocumentWindow(ui::Component* owner, const AssetDocumentKind& kind);
@@ -69,6 +74,10 @@ public:
 protected:
     // The document's own checks and rows, after the click on "Запис"; an exception is shown.
     virtual void Save() = 0;
+
+    // The pick list of a field: double click or F10 opens it; a chosen key goes into the field
+    // and the focus to next (when given).
+    void PickList(ui::Edit& field, std::function<std::string()> choose, ui::Control* next);
 
     // The header's first row, with the calendar buttons of the two dates when given.
     void PlaceHeader(ui::RowLayout& rows, ui::SpeedButton* schPick = nullptr,

@@ -83,9 +83,7 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : AssetDocumentWindow(owner, kWriteOf
     InvN.OnExit = on(&TfmDA_OTP::InvNExit);
     OsnVid.OnExit = on(&TfmDA_OTP::OsnVidExit);
     KodOtpis.OnExit = on(&TfmDA_OTP::KodOtpisExit);
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key;
@@ -94,7 +92,7 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : AssetDocumentWindow(owner, kWriteOf
             return key;
         },
         &OsnVid);
-    pick(
+    PickList(
         OsnVid,
         [this] {
             std::string key;
@@ -103,7 +101,7 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : AssetDocumentWindow(owner, kWriteOf
             return key;
         },
         &OsnNomer);
-    pick(
+    PickList(
         KodOtpis,
         [this] {
             std::string key;

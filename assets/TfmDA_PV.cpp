@@ -110,9 +110,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : AssetDocumentWindow(owner, kEntryKind
         if (DA_vDanni.State() != data::DataSetState::Browse)
             ValuesGrid.PostRow();
     };
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key, extra;
@@ -124,16 +122,9 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : AssetDocumentWindow(owner, kEntryKind
             return key;
         },
         &KodPrid);
-    pick(
-        KodPrid,
-        [this] {
-            std::string key;
-            common::ShowHelpList(KodPrid.Text(), "DBKart", "DA_KodPrid", "ID", "Ime", "", "", "", 6,
-                                 67, 680, "ДА-Код придобиване", "", 320, key);
-            return key;
-        },
-        &Broi);
-    pick(
+    PickList(
+        KodPrid, [this] { return PickAcquisitionCode(KodPrid.Text()); }, &Broi);
+    PickList(
         DanNorma,
         [this] {
             std::string key, extra;
@@ -144,7 +135,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : AssetDocumentWindow(owner, kEntryKind
             return key;
         },
         &ValuesGrid);
-    pick(
+    PickList(
         Zveno,
         [this] {
             std::string key;
@@ -153,7 +144,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : AssetDocumentWindow(owner, kEntryKind
             return key;
         },
         &Mol);
-    pick(
+    PickList(
         Mol,
         [this] {
             std::string key;
@@ -161,15 +152,8 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : AssetDocumentWindow(owner, kEntryKind
             return key;
         },
         &MetodEd);
-    pick(
-        MetodEd,
-        [this] {
-            std::string key;
-            common::ShowHelpList(MetodEd.Text(), "DBKart", "DA_KodIzh", "ID", "Ime", "", "", "", 9,
-                                 9, 9, "", "", 320, key);
-            return key;
-        },
-        &Zapis);
+    PickList(
+        MetodEd, [this] { return PickDepreciationMethod(MetodEd.Text()); }, &Zapis);
     ButtonsInTabOrder(false);
 }
 

@@ -225,9 +225,7 @@ void TfmDA_PV2::BindEvents() {
 
 // The pick lists: double click or F10; the buttons stand first in the order of the keys.
 void TfmDA_PV2::BindPicks() {
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key, extra;
@@ -239,26 +237,16 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         &KodPrid);
-    pick(
-        KodPrid,
-        [this] {
-            std::string key;
-            common::ShowHelpList(KodPrid.Text(), "DBKart", "DA_KodPrid", "ID", "Ime", "", "", "", 6,
-                                 67, 680, "ДА-Код придобиване", "", 320, key);
-            return key;
-        },
-        nullptr);
-    pick(
+    PickList(
+        KodPrid, [this] { return PickAcquisitionCode(KodPrid.Text()); }, nullptr);
+    PickList(
         MetodEd,
         [this] {
-            std::string key;
             IsMetodChanged = true;
-            common::ShowHelpList(MetodEd.Text(), "DBKart", "DA_KodIzh", "ID", "Ime", "", "", "", 9,
-                                 9, 9, "", "", 320, key);
-            return key;
+            return PickDepreciationMethod(MetodEd.Text());
         },
         &Zapis);
-    pick(
+    PickList(
         DanGrupa,
         [this] {
             if (core::Trim(InvN.Text()).empty())
@@ -271,7 +259,7 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         nullptr);
-    pick(
+    PickList(
         Zveno,
         [this] {
             std::string key;
@@ -279,7 +267,7 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         nullptr);
-    pick(
+    PickList(
         Mol,
         [this] {
             std::string key;

@@ -101,9 +101,7 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : AssetDocumentWindow(owner, kTrans
     Mol.OnExit = on(&TfmDA_Prem::MolExit);
     cbBal.OnClick = on(&TfmDA_Prem::cbBalClick);
     BalSmetka.OnExit = on(&TfmDA_Prem::BalSmetkaExit);
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key;
@@ -113,7 +111,7 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : AssetDocumentWindow(owner, kTrans
             return key;
         },
         &Zveno);
-    pick(
+    PickList(
         Zveno,
         [this] {
             std::string key;
@@ -122,7 +120,7 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : AssetDocumentWindow(owner, kTrans
             return key;
         },
         &Mol);
-    pick(
+    PickList(
         Mol,
         [this] {
             std::string key;
