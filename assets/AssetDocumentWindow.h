@@ -22,14 +22,14 @@ namespace assets {
 
 // What tells one asset document from another.
 struct AssetDocumentKind {
-    const char* FormName;    // the window's documented name
-    const char* Caption;     // the window's caption
-    int Ned;                 // the document type
-    const char* Counter;     // the numbering counter
-    const char* Register;    // the register of the numbers
-    int MenuGroup;           // the menu the window reopens from after a save
-    const char* MissingDate; // a blank accounting date
-    const char* MissingDocumentDate;
+    const char* FormName;            // the window's documented name
+    const char* Caption;             // the window's caption
+    int Ned;                         // the document type
+    const char* Counter;             // the numbering counter
+    const char* Register;            // the register of the numbers
+    int MenuGroup;                   // the menu the window reopens from after a save
+    const char* MissingDate;         // a blank accounting date
+    const char* MissingDocumentDate; // a blank document date
     // A number the register holds; none: "Съществува документ с номер N".
     const char* NumberTaken = nullptr;
 };
