@@ -198,6 +198,19 @@ std::vector<std::string> CategoryRates(double rate) {
     return std::vector<std::string>(static_cast<std::size_t>(n), core::DotFloatToStr(rate));
 }
 
+std::optional<std::string> CatalogueRowName(const std::string& table, const std::string& idField,
+                                            const std::string& nameField, const data::Value& key) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM " + table + " WHERE " +
+                                    idField + " = :id",
+                                {{"id", key}}, 1, rows) ||
+        !rows || rows->IsEmpty())
+        return std::nullopt;
+    rows->First();
+    const data::Field& f = rows->FieldByName("Ime");
+    return f.IsNull() ? std::string() : f.AsString();
+}
+
 std::string AssetAmount(double v) {
     return core::FormatFloat(common::CurrentSession().AmountMask, v);
 }

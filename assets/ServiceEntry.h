@@ -10,6 +10,7 @@
 
 #include "assets/posting/AssetServiceEntryRowViews.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/Value.h"
 
 namespace ui {
 class Control;
@@ -76,6 +77,11 @@ constexpr const char* kCoefficientRefusal = "Коефициента трябва
 // into the field and the focus to next (when given).
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
                   ui::Control* next);
+
+// The nameField of the row of table whose idField holds key (a name of the program, never of
+// the user); nothing when there is no such row.
+std::optional<std::string> CatalogueRowName(const std::string& table, const std::string& idField,
+                                            const std::string& nameField, const data::Value& key);
 
 // An amount as the asset windows show it (the session's amount mask).
 std::string AssetAmount(double v);

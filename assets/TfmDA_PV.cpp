@@ -47,15 +47,7 @@ std::optional<std::string> PvName(const std::string& table, const std::string& n
     const auto id = core::TryStrToInt64(core::Trim(key));
     if (!id)
         return std::nullopt;
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM DBKart." + table +
-                                    " WHERE ID = :id",
-                                {{"id", data::Value(*id)}}, 1, rows) ||
-        !rows || rows->IsEmpty())
-        return std::nullopt;
-    rows->First();
-    const data::Field& f = rows->FieldByName("Ime");
-    return f.IsNull() ? std::string() : f.AsString();
+    return CatalogueRowName("DBKart." + table, "ID", nameField, data::Value(*id));
 }
 
 } // namespace

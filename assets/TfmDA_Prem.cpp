@@ -42,15 +42,8 @@ const AssetDocumentKind kTransferKind{.FormName = "TfmDA_Prem",
 // The name of a catalogue row by its text key; nothing when there is no such row.
 std::optional<std::string> PremName(const std::string& table, const std::string& idField,
                                     const std::string& nameField, const std::string& key) {
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM " + table + " WHERE " +
-                                    idField + " = :id",
-                                {{"id", data::Value(core::Trim(key))}}, 1, rows) ||
-        !rows || rows->IsEmpty())
-        return std::nullopt;
-    rows->First();
-    const data::Field& f = rows->FieldByName("Ime");
-    return f.IsNull() ? std::string() : core::Trim(f.AsString());
+    const auto name = CatalogueRowName(table, idField, nameField, data::Value(core::Trim(key)));
+    return name ? std::optional<std::string>(core::Trim(*name)) : std::nullopt;
 }
 
 // The balances through the server's DActiv_GetSaldo (the in-process server in local mode).
