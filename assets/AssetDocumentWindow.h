@@ -64,7 +64,8 @@ public:
     ui::SpeedButton StornoBtn{this, "StornoBtn"};
     ui::SpeedButton Izhod{this, "Izhod"};
 
-    void DataSchExit();
+    // Leaving the accounting date: the kind's refusal of a blank one, a wrong date cleared.
+    virtual void DataSchExit();
     void NDocExit();
     void DataDocExit();
     void ZapisClick();

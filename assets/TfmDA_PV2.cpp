@@ -200,7 +200,6 @@ void TfmDA_PV2::BindEvents() {
             Prag.SetReadOnly(false);
         }
     };
-    DataSch.OnExit = on(&TfmDA_PV2::AccountingDateExit);
     InvN.OnExit = on(&TfmDA_PV2::InvNExit);
     KodPrid.OnExit = on(&TfmDA_PV2::KodPridExit);
     Zveno.OnExit = on(&TfmDA_PV2::ZvenoExit);
@@ -299,7 +298,7 @@ void TfmDA_PV2::FormShow() {
     SetActiveControl(&DataSch);
 }
 
-void TfmDA_PV2::AccountingDateExit() {
+void TfmDA_PV2::DataSchExit() {
     const std::string text = core::Trim(DataSch.Text());
     if (!DateLeft(DataSch, Kind().MissingDate, true))
         return;

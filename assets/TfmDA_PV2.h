@@ -89,7 +89,7 @@ public:
     std::optional<EntrySide> Kt; // the acquisition side
 
     void FormShow();
-    void AccountingDateExit();
+    void DataSchExit() override;
     void InvNExit();
     void KodPridExit();
     void ZvenoExit();
