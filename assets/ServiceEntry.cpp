@@ -6,6 +6,7 @@
 
 #include "assets/AssetPickLists.h"
 #include "assets/posting/AssetServiceEntry.h"
+#include "assets/posting/DepreciationEngine.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/NumberHelpers.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "server/TServerMethods1Client.h"
 
 namespace assets {
 
@@ -35,6 +37,16 @@ double CardNumber(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
     return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
 }
+
+class ServerSaldo : public AssetSaldoReader {
+public:
+    double Saldo(const std::string& date, const std::string& smetka, const std::string& an1,
+                 const std::string& an2, const std::string& an3, std::string& zveno,
+                 std::string& mol, bool doAbs) override {
+        return common::ConnectedServer().DActiv_GetSaldo(date, smetka, an1, an2, an3, zveno, mol,
+                                                         doAbs);
+    }
+};
 
 // "33.33" of 33.333...; the text the rate lines keep.
 std::string TwoDecimals(double x) {
@@ -209,6 +221,10 @@ std::optional<std::string> CatalogueRowName(const std::string& table, const std:
     rows->First();
     const data::Field& f = rows->FieldByName("Ime");
     return f.IsNull() ? std::string() : f.AsString();
+}
+
+std::unique_ptr<AssetSaldoReader> ServerAssetBalances() {
+    return std::make_unique<ServerSaldo>();
 }
 
 std::string AssetAmount(double v) {

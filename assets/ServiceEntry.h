@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class Form;
 } // namespace ui
 
 namespace assets {
+
+class AssetSaldoReader;
 
 // The asset's card as the entry windows read it (DA_Main).
 struct EntryCard {
@@ -82,6 +85,10 @@ void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> 
 // the user); nothing when there is no such row.
 std::optional<std::string> CatalogueRowName(const std::string& table, const std::string& idField,
                                             const std::string& nameField, const data::Value& key);
+
+// The balances of an asset through the server's DActiv_GetSaldo (the in-process server in local
+// mode).
+std::unique_ptr<AssetSaldoReader> ServerAssetBalances();
 
 // An amount as the asset windows show it (the session's amount mask).
 std::string AssetAmount(double v);

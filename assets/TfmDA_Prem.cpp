@@ -19,7 +19,6 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "server/TServerMethods1Client.h"
 
 namespace assets {
 
@@ -45,17 +44,6 @@ std::optional<std::string> PremName(const std::string& table, const std::string&
     const auto name = CatalogueRowName(table, idField, nameField, data::Value(core::Trim(key)));
     return name ? std::optional<std::string>(core::Trim(*name)) : std::nullopt;
 }
-
-// The balances through the server's DActiv_GetSaldo (the in-process server in local mode).
-class PremSaldo : public AssetSaldoReader {
-public:
-    double Saldo(const std::string& date, const std::string& smetka, const std::string& an1,
-                 const std::string& an2, const std::string& an3, std::string& zveno,
-                 std::string& mol, bool doAbs) override {
-        return common::ConnectedServer().DActiv_GetSaldo(date, smetka, an1, an2, an3, zveno, mol,
-                                                         doAbs);
-    }
-};
 
 } // namespace
 
@@ -169,9 +157,9 @@ void TfmDA_Prem::InvNExit() {
     if (a.RezVari.empty())
         a.RezVari = card->AmVari;
     try {
-        PremSaldo saldo;
+        const auto saldo = ServerAssetBalances();
         TD_Activ activ(inv, card->BalSmetka, card->AmSmetka, card->RezSmetka);
-        activ.Balances = &saldo;
+        activ.Balances = saldo.get();
         a.PStoin = activ.GetPStoin(*date);
         a.NabrAmort = std::fabs(activ.GetNabrAmort(*date, true));
         a.PRezerv = card->RezSmetka.empty() ? 0 : std::fabs(activ.GetPRezerv(*date, true));
