@@ -6,11 +6,10 @@
 
 #include "assets/AssetPickLists.h"
 #include "assets/posting/AssetServiceEntry.h"
+#include "assets/posting/DepreciationEngine.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
-#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -23,7 +22,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/MessageDialog.h"
+#include "server/TServerMethods1Client.h"
 
 namespace assets {
 
@@ -38,6 +37,16 @@ double CardNumber(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
     return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
 }
+
+class ServerSaldo : public AssetSaldoReader {
+public:
+    double Saldo(const std::string& date, const std::string& smetka, const std::string& an1,
+                 const std::string& an2, const std::string& an3, std::string& zveno,
+                 std::string& mol, bool doAbs) override {
+        return common::ConnectedServer().DActiv_GetSaldo(date, smetka, an1, an2, an3, zveno, mol,
+                                                         doAbs);
+    }
+};
 
 // "33.33" of 33.333...; the text the rate lines keep.
 std::string TwoDecimals(double x) {
@@ -201,56 +210,25 @@ std::vector<std::string> CategoryRates(double rate) {
     return std::vector<std::string>(static_cast<std::size_t>(n), core::DotFloatToStr(rate));
 }
 
+std::optional<std::string> CatalogueRowName(const std::string& table, const std::string& idField,
+                                            const std::string& nameField, const data::Value& key) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM " + table + " WHERE " +
+                                    idField + " = :id",
+                                {{"id", key}}, 1, rows) ||
+        !rows || rows->IsEmpty())
+        return std::nullopt;
+    rows->First();
+    const data::Field& f = rows->FieldByName("Ime");
+    return f.IsNull() ? std::string() : f.AsString();
+}
+
+std::unique_ptr<AssetSaldoReader> ServerAssetBalances() {
+    return std::make_unique<ServerSaldo>();
+}
+
 std::string AssetAmount(double v) {
     return core::FormatFloat(common::CurrentSession().AmountMask, v);
-}
-
-void AssetWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
-}
-
-bool DateBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
-bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing,
-                    bool inPeriod) {
-    const std::string text = core::Trim(field.Text());
-    if (DateBlank(text)) {
-        AssetWarn(missing);
-        form.SetActiveControl(&field);
-        return false;
-    }
-    if (common::CheckValueType(text, 'D', true) ||
-        (inPeriod && !common::CheckAllowedPeriod(text))) {
-        field.Clear();
-        form.SetActiveControl(&field);
-        return false;
-    }
-    return true;
-}
-
-void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
-                      std::initializer_list<ui::MaskEdit*> dates) {
-    form.OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    form.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    form.OnKeyDown = [leave](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            leave();
-        }
-    };
-    form.OnKeyUp = [save](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            save();
-        }
-    };
-    for (ui::MaskEdit* d : dates)
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
 }
 
 std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable) {
@@ -276,10 +254,6 @@ bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* regis
         return false;
     number.SetText(*drawn);
     return true;
-}
-
-bool ServiceEntryNumberTaken(const std::string& number) {
-    return DocumentNumberTaken(kServiceEntryRegister, number);
 }
 
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,

@@ -1,25 +1,27 @@
 // What the asset document windows share: the asset's card as they read it, the posting sides
-// resolved through the posting schemes, the yearly rates of the rate dialogs, the keys of the
-// window, the document's number and the save of its rows.
+// resolved through the posting schemes, the yearly rates of the rate dialogs, the pick lists,
+// the document's number and the save of its rows.
 #pragma once
 #include <array>
 #include <functional>
-#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/posting/AssetServiceEntryRowViews.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/Value.h"
 
 namespace ui {
 class Control;
 class Edit;
 class Form;
-class MaskEdit;
 } // namespace ui
 
 namespace assets {
+
+class AssetSaldoReader;
 
 // The asset's card as the entry windows read it (DA_Main).
 struct EntryCard {
@@ -79,21 +81,17 @@ constexpr const char* kCoefficientRefusal = "Коефициента трябва
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
                   ui::Control* next);
 
+// The nameField of the row of table whose idField holds key (a name of the program, never of
+// the user); nothing when there is no such row.
+std::optional<std::string> CatalogueRowName(const std::string& table, const std::string& idField,
+                                            const std::string& nameField, const data::Value& key);
+
+// The balances of an asset through the server's DActiv_GetSaldo (the in-process server in local
+// mode).
+std::unique_ptr<AssetSaldoReader> ServerAssetBalances();
+
 // An amount as the asset windows show it (the session's amount mask).
 std::string AssetAmount(double v);
-
-// A warning of the asset windows.
-void AssetWarn(const std::string& text);
-// Whether a date field's text holds no digit (its mask only).
-bool DateBlank(const std::string& text);
-// A date field left: blank warns with missing and keeps the focus; a wrong date, or with inPeriod
-// one outside the allowed period, is cleared and keeps the focus. True when the date stands.
-bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing, bool inPeriod);
-
-// The keys of a document window: Enter moves on, Esc leaves, F2 saves, "+" in a date field writes
-// today; the window frees itself on close.
-void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
-                      std::initializer_list<ui::MaskEdit*> dates);
 
 // The next number of counter that the register does not hold; nothing after the counter's
 // message.
@@ -102,8 +100,6 @@ std::optional<std::string> DrawDocumentNumber(const char* counter, const char* r
 bool DocumentNumberTaken(const char* registerTable, const std::string& number);
 // The number field left blank gets the next number drawn; false when none could be drawn.
 bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* registerTable);
-// Whether the register of putting into service holds the number.
-bool ServiceEntryNumberTaken(const std::string& number);
 
 // The document's rows saved from form (its Tag the document type): on success the form is closed,
 // the after-save step runs for date and message 2015 with menuGroup reopens the window. False,

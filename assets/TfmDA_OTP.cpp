@@ -2,29 +2,23 @@
 #include "assets/TfmDA_OTP.h"
 
 #include <cmath>
-#include <exception>
 #include <memory>
 
 #include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/AssetWriteOffRowViews.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
-#include "common/KeyboardHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
-#include "documents/StornoDocument.h"
+#include "documents/DocumentDateCheck.h"
 #include "ledger/LedgerBalances.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Keys.h"
-#include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "platform/ui/TDlgForm.h"
 
 namespace assets {
 
@@ -32,7 +26,14 @@ namespace {
 
 namespace otr = write_off_rows;
 
-constexpr const char* kOtpCaption = "PELVA '98";
+const AssetDocumentKind kWriteOffKind{.FormName = "TfmDA_OTP",
+                                      .Caption = "Отписване",
+                                      .Ned = kWriteOffNed,
+                                      .Counter = kWriteOffCounter,
+                                      .Register = kWriteOffRegister,
+                                      .MenuGroup = 710,
+                                      .MissingDate = documents::kMissingAccountingDate,
+                                      .MissingDocumentDate = "Липсва дата на документа!"};
 
 std::string OtpText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
@@ -50,18 +51,9 @@ std::unique_ptr<data::MemTable> OtpRow(const std::string& sql, const common::Sql
 
 } // namespace
 
-TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
-    SetTag(kWriteOffNed);
-    SetCaption("Отписване");
-    SetKeyPreview(true);
-    Zapis.SetCaption("Запис");
-    StornoBtn.SetCaption("Сторно");
-    Izhod.SetCaption("Изход");
+TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : AssetDocumentWindow(owner, kWriteOffKind) {
     gbOsn.SetCaption("Основание за отписване");
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc, &OsnData})
-        d->SetEditMask("!99/99/9999;0;_");
-    NDoc.SetMaxLength(10);
-    InvN.SetMaxLength(15);
+    OsnData.SetEditMask("!99/99/9999;0;_");
     OsnNomer.SetMaxLength(20);
 
     ui::RowLayout osn(gbOsn, 18);
@@ -69,11 +61,8 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
     osn.Place(lbOsnNomer, "№ документ", OsnNomer, 16, 1);
     osn.Place(lbOsnData, "Дата", OsnData, 11, 2);
     osn.SizeToFit(gbOsn);
-    lbNDoc.SetCaption("№ документ");
-    lbDataDoc.SetCaption("Дата");
     ui::RowLayout rows(*this);
-    rows.Place(lbDataSch, "Счетоводна дата",
-               {{&DataSch, 11}, {&lbNDoc}, {&NDoc, 11}, {&lbDataDoc}, {&DataDoc, 11}}, 0);
+    PlaceHeader(rows);
     rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 40}}, 1);
     rows.Place(lbPStoin, "Отчетна стойност", PStoin, 16, 2);
     rows.Place(lbNabrAmort, "Набрано изхабяване", NabrAmort, 16, 3);
@@ -82,25 +71,19 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
     const int osnRows = rows.RowsFor(gbOsn.Height());
     rows.PlaceFree({{&gbOsn, ui::RowLayout::kOwnSize}}, 6, 0, osnRows);
     rows.Place(lbKodOtpis, "Код отписване", {{&KodOtpis, 6}, {&KodOtpisName, 40}}, 6 + osnRows);
-    rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, 7 + osnRows);
+    PlaceButtons(rows, 7 + osnRows);
     rows.SizeToFit(*this);
 
     const auto on = [this](void (TfmDA_OTP::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_OTP::FormShow);
-    BindDocumentKeys(
-        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc, &OsnData});
-    DataSch.OnExit = on(&TfmDA_OTP::DataSchExit);
-    NDoc.OnExit = on(&TfmDA_OTP::NDocExit);
-    DataDoc.OnExit = [this](ui::Component&) { DateExit(DataDoc); };
+    BindTodayKey({&OsnData});
     OsnData.OnExit = [this](ui::Component&) { DateExit(OsnData); };
     InvN.OnExit = on(&TfmDA_OTP::InvNExit);
     OsnVid.OnExit = on(&TfmDA_OTP::OsnVidExit);
     KodOtpis.OnExit = on(&TfmDA_OTP::KodOtpisExit);
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key;
@@ -109,7 +92,7 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
             return key;
         },
         &OsnVid);
-    pick(
+    PickList(
         OsnVid,
         [this] {
             std::string key;
@@ -118,7 +101,7 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
             return key;
         },
         &OsnNomer);
-    pick(
+    PickList(
         KodOtpis,
         [this] {
             std::string key;
@@ -127,9 +110,7 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
             return key;
         },
         &Zapis);
-    Zapis.OnClick = on(&TfmDA_OTP::ZapisClick);
-    StornoBtn.OnClick = on(&TfmDA_OTP::StornoBtnClick);
-    Izhod.OnClick = on(&TfmDA_OTP::IzhodClick);
+    ButtonsInTabOrder(false);
 }
 
 void TfmDA_OTP::FormShow() {
@@ -138,20 +119,8 @@ void TfmDA_OTP::FormShow() {
     SetActiveControl(&DataSch);
 }
 
-void TfmDA_OTP::DataSchExit() {
-    CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true);
-}
-
-void TfmDA_OTP::NDocExit() {
-    const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && DocumentNumberTaken(kWriteOffRegister, number)) {
-        AssetWarn("Съществува документ с номер " + number);
-        SetActiveControl(&NDoc);
-    }
-}
-
 void TfmDA_OTP::DateExit(ui::MaskEdit& field) {
-    CheckDateField(*this, field, "Липсва дата на документа!", false);
+    DateLeft(field, Kind().MissingDocumentDate, false);
 }
 
 void TfmDA_OTP::InvNExit() {
@@ -163,7 +132,7 @@ void TfmDA_OTP::InvNExit() {
         l->SetCaption("");
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -174,20 +143,17 @@ void TfmDA_OTP::InvNExit() {
         return;
     if (OtpText(*more, "Godina_PV").empty() || OtpText(*more, "Godina_PV") == "0") {
         if (card->DataPV.empty())
-            AssetWarn("Инвентарен номер " + inv + " не е въведен!");
+            Warn("Инвентарен номер " + inv + " не е въведен!");
         else if (!OtpText(*more, "Data_OTP").empty())
-            AssetWarn("Инвентарен номер " + inv + " вече е отписан!");
+            Warn("Инвентарен номер " + inv + " вече е отписан!");
         else
-            AssetWarn("Инвентарен номер " + inv + " не е въведен!");
+            Warn("Инвентарен номер " + inv + " не е въведен!");
         SetActiveControl(&InvN);
         return;
     }
-    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (!date) {
-        AssetWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
+    const auto date = AccountingDate();
+    if (!date)
         return;
-    }
     Asset a;
     a.Card = *card;
     if (!ResolveAssetSides(*card, card->Zveno, card->Mol, OtpText(*more, "RezVari"), a))
@@ -227,7 +193,7 @@ void TfmDA_OTP::OsnVidExit() {
         id ? OtpRow("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", {{"id", data::Value(*id)}})
            : nullptr;
     if (!row) {
-        AssetWarn("Няма такъв вид документ!");
+        Warn("Няма такъв вид документ!");
         SetActiveControl(&OsnVid);
         return;
     }
@@ -241,7 +207,7 @@ bool TfmDA_OTP::ReadCode(const std::string& id) {
                                 {{"id", data::Value(*n)}})
                        : nullptr;
     if (!row) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         KodOtpisName.SetCaption("");
         SetActiveControl(&KodOtpis);
         return false;
@@ -292,25 +258,15 @@ void TfmDA_OTP::KodOtpisExit() {
     ReadCode(id);
 }
 
-bool TfmDA_OTP::Missing(ui::Edit& field, const std::string& caption) {
-    if (!core::Trim(field.Text()).empty())
-        return false;
-    AssetWarn("Липсва " + caption);
-    SetActiveControl(&field);
-    return true;
-}
-
-void TfmDA_OTP::ZapisClick() {
+void TfmDA_OTP::Save() {
     if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
-        AssetWarn("Липсва Инвентарен номер");
-        SetActiveControl(&InvN);
+        Refuse("Липсва Инвентарен номер", InvN);
         return;
     }
     if (Missing(OsnVid, "Вид документ") || Missing(OsnNomer, "№ документ"))
         return;
-    if (DateBlank(OsnData.Text())) {
-        AssetWarn("Липсва дата на документа!");
-        SetActiveControl(&OsnData);
+    if (documents::DateTextBlank(OsnData.Text())) {
+        Refuse(Kind().MissingDocumentDate, OsnData);
         return;
     }
     if (Missing(KodOtpis, "Код отписване"))
@@ -319,55 +275,36 @@ void TfmDA_OTP::ZapisClick() {
         SetActiveControl(&KodOtpis);
         return;
     }
-    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (!date) {
-        AssetWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
+    const auto date = AccountingDate();
+    if (!date || !TakeNumber())
         return;
+    const Asset& a = *asset_;
+    const Code& c = *code_;
+    otr::WriteOffWriter row(c.Daa ? otr::kDirectWriteOff : otr::kWriteOff);
+    row.SetDataSch(core::Trim(DataSch.Text())).SetNDoc(core::Trim(NDoc.Text()));
+    row.SetDataDoc(core::Trim(DataDoc.Text())).SetInvN(a.Card.InvN).SetIme(a.Card.Ime);
+    row.SetZveno(a.Card.Zveno).SetMol(a.Card.Mol);
+    row.SetPStoin(core::ParseAmount(PStoin.Caption()));
+    row.SetNabrAmort(core::ParseAmount(NabrAmort.Caption()));
+    row.SetLikvidText(Likvid.Caption()).SetOsnVid(core::Trim(OsnVid.Text()));
+    row.SetOsnNomer(core::Trim(OsnNomer.Text())).SetOsnData(core::Trim(OsnData.Text()));
+    row.SetKodOtpis(c.Id).SetKodOtpisName(KodOtpisName.Caption());
+    row.SetOtpSmetka(c.Otp.Account).SetOtpAn1(c.Otp.Levels[0]).SetOtpAn2(c.Otp.Levels[1]);
+    row.SetOtpAn3(c.Otp.Levels[2]).SetOtpAn4(c.Otp.Levels[3]).SetOtpAn5(c.Otp.Levels[4]);
+    row.SetBalSmetka(a.Bal.Account).SetBalAn1(a.Bal.Levels[0]).SetBalAn2(a.Bal.Levels[1]);
+    row.SetBalAn3(a.Bal.Levels[2]).SetBalAn4(a.Bal.Levels[3]).SetBalAn5(a.Bal.Levels[4]);
+    row.SetAmSmetka(a.Am.Account).SetAmAn1(a.Am.Levels[0]).SetAmAn2(a.Am.Levels[1]);
+    row.SetAmAn3(a.Am.Levels[2]).SetAmAn4(a.Am.Levels[3]).SetAmAn5(a.Am.Levels[4]);
+    row.SetRezSmetka(a.Rez.Account).SetRezAn1(a.Rez.Levels[0]).SetRezAn2(a.Rez.Levels[1]);
+    row.SetRezAn3(a.Rez.Levels[2]).SetRezAn4(a.Rez.Levels[3]).SetRezAn5(a.Rez.Levels[4]);
+    row.SetPRezerv(std::fabs(a.Reserve));
+    if (c.Preh) {
+        row.SetPrehSmetka(c.Preh->Account).SetPrehAn1(c.Preh->Levels[0]);
+        row.SetPrehAn2(c.Preh->Levels[1]).SetPrehAn3(c.Preh->Levels[2]);
+        row.SetPrehAn4(c.Preh->Levels[3]).SetPrehAn5(c.Preh->Levels[4]);
     }
-    try {
-        if (!FillDocumentNumber(NDoc, kWriteOffCounter, kWriteOffRegister))
-            return;
-        const Asset& a = *asset_;
-        const Code& c = *code_;
-        otr::WriteOffWriter row(c.Daa ? otr::kDirectWriteOff : otr::kWriteOff);
-        row.SetDataSch(core::Trim(DataSch.Text())).SetNDoc(core::Trim(NDoc.Text()));
-        row.SetDataDoc(core::Trim(DataDoc.Text())).SetInvN(a.Card.InvN).SetIme(a.Card.Ime);
-        row.SetZveno(a.Card.Zveno).SetMol(a.Card.Mol);
-        row.SetPStoin(core::ParseAmount(PStoin.Caption()));
-        row.SetNabrAmort(core::ParseAmount(NabrAmort.Caption()));
-        row.SetLikvidText(Likvid.Caption()).SetOsnVid(core::Trim(OsnVid.Text()));
-        row.SetOsnNomer(core::Trim(OsnNomer.Text())).SetOsnData(core::Trim(OsnData.Text()));
-        row.SetKodOtpis(c.Id).SetKodOtpisName(KodOtpisName.Caption());
-        row.SetOtpSmetka(c.Otp.Account).SetOtpAn1(c.Otp.Levels[0]).SetOtpAn2(c.Otp.Levels[1]);
-        row.SetOtpAn3(c.Otp.Levels[2]).SetOtpAn4(c.Otp.Levels[3]).SetOtpAn5(c.Otp.Levels[4]);
-        row.SetBalSmetka(a.Bal.Account).SetBalAn1(a.Bal.Levels[0]).SetBalAn2(a.Bal.Levels[1]);
-        row.SetBalAn3(a.Bal.Levels[2]).SetBalAn4(a.Bal.Levels[3]).SetBalAn5(a.Bal.Levels[4]);
-        row.SetAmSmetka(a.Am.Account).SetAmAn1(a.Am.Levels[0]).SetAmAn2(a.Am.Levels[1]);
-        row.SetAmAn3(a.Am.Levels[2]).SetAmAn4(a.Am.Levels[3]).SetAmAn5(a.Am.Levels[4]);
-        row.SetRezSmetka(a.Rez.Account).SetRezAn1(a.Rez.Levels[0]).SetRezAn2(a.Rez.Levels[1]);
-        row.SetRezAn3(a.Rez.Levels[2]).SetRezAn4(a.Rez.Levels[3]).SetRezAn5(a.Rez.Levels[4]);
-        row.SetPRezerv(std::fabs(a.Reserve));
-        if (c.Preh) {
-            row.SetPrehSmetka(c.Preh->Account).SetPrehAn1(c.Preh->Levels[0]);
-            row.SetPrehAn2(c.Preh->Levels[1]).SetPrehAn3(c.Preh->Levels[2]);
-            row.SetPrehAn4(c.Preh->Levels[3]).SetPrehAn5(c.Preh->Levels[4]);
-        }
-        row.SetMSmetka(c.MSmetka).SetBroiText(a.Broi.empty() ? "1" : a.Broi);
-        SaveAssetDocument(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(e.what(), ui::mtError, kOtpCaption, {ui::mbOK});
-    }
-}
-
-void TfmDA_OTP::StornoBtnClick() {
-    documents::StornoDocument(kWriteOffNed, false, 0, 0, 0, 0, core::DateTime());
-}
-
-void TfmDA_OTP::IzhodClick() {
-    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
-    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    row.SetMSmetka(c.MSmetka).SetBroiText(a.Broi.empty() ? "1" : a.Broi);
+    SaveRecords({{1, row.TipRec(), row.Sud()}}, *date);
 }
 
 } // namespace assets

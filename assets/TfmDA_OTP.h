@@ -5,24 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "assets/ServiceEntry.h"
+#include "assets/AssetDocumentWindow.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
 
 namespace assets {
 
-class TfmDA_OTP : public ui::Form {
+class TfmDA_OTP : public AssetDocumentWindow {
 public:
     explicit TfmDA_OTP(ui::Component* owner);
 
-    ui::Label lbDataSch{this, "lbDataSch"};
-    ui::MaskEdit DataSch{this, "DataSch"};
-    ui::Label lbNDoc{this, "lbNDoc"};
-    ui::Edit NDoc{this, "NDoc"};
-    ui::Label lbDataDoc{this, "lbDataDoc"};
-    ui::MaskEdit DataDoc{this, "DataDoc"};
-    ui::Label lbInvN{this, "lbInvN"};
-    ui::Edit InvN{this, "InvN"};
     ui::Label Ime{this, "Ime"};
     ui::Label lbPStoin{this, "lbPStoin"};
     ui::Label PStoin{this, "PStoin"};
@@ -43,22 +34,15 @@ public:
     ui::Label lbKodOtpis{this, "lbKodOtpis"};
     ui::Edit KodOtpis{this, "KodOtpis"};
     ui::Label KodOtpisName{this, "KodOtpisName"};
-    ui::Button Zapis{this, "Zapis"};
-    ui::SpeedButton StornoBtn{this, "StornoBtn"};
-    ui::SpeedButton Izhod{this, "Izhod"};
 
     void FormShow();
-    void DataSchExit();
-    void NDocExit();
     void DateExit(ui::MaskEdit& field);
     void InvNExit();
     void OsnVidExit();
     void KodOtpisExit();
-    void ZapisClick();
-    void StornoBtnClick();
-    void IzhodClick();
 
 private:
+    void Save() override;
     // The asset chosen, with its resolved sides and balances.
     struct Asset : AssetSides {
         EntryCard Card;
@@ -75,7 +59,6 @@ private:
     };
     std::optional<Asset> asset_;
     std::optional<Code> code_;
-    bool Missing(ui::Edit& field, const std::string& caption);
     bool ReadCode(const std::string& id);
 };
 

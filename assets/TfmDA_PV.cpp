@@ -2,7 +2,6 @@
 #include "assets/TfmDA_PV.h"
 
 #include <cmath>
-#include <exception>
 #include <memory>
 
 #include "assets/AssetPickLists.h"
@@ -12,18 +11,15 @@
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/StornoDocument.h"
+#include "documents/DocumentDateCheck.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "platform/ui/TDlgForm.h"
 
 namespace assets {
 
@@ -32,6 +28,15 @@ namespace {
 namespace pvr = service_rows;
 
 constexpr const char* kPvCaption = "PELVA '98";
+
+const AssetDocumentKind kEntryKind{.FormName = "TfmDA_PV",
+                                   .Caption = "Първоначално въвеждане на ДА",
+                                   .Ned = kServiceEntryNed,
+                                   .Counter = kServiceEntryCounter,
+                                   .Register = kServiceEntryRegister,
+                                   .MenuGroup = 710,
+                                   .MissingDate = documents::kMissingAccountingDate,
+                                   .MissingDocumentDate = "Липсва дата на документа!"};
 constexpr const char* kPvCategory = "Категория дан. призната амортизация";
 constexpr const char* kPvBadValues =
     "Стойностите за \"Отчетна стойност и \"Набрано изхабяване\" са невалидни!";
@@ -42,49 +47,21 @@ std::optional<std::string> PvName(const std::string& table, const std::string& n
     const auto id = core::TryStrToInt64(core::Trim(key));
     if (!id)
         return std::nullopt;
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM DBKart." + table +
-                                    " WHERE ID = :id",
-                                {{"id", data::Value(*id)}}, 1, rows) ||
-        !rows || rows->IsEmpty())
-        return std::nullopt;
-    rows->First();
-    const data::Field& f = rows->FieldByName("Ime");
-    return f.IsNull() ? std::string() : f.AsString();
+    return CatalogueRowName("DBKart." + table, "ID", nameField, data::Value(*id));
 }
 
 } // namespace
 
-TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
-    SetTag(kServiceEntryNed);
-    SetCaption("Първоначално въвеждане на ДА");
-    SetKeyPreview(true);
-    Zapis.SetCaption("Запис");
-    StornoBtn.SetCaption("Сторно");
-    Izhod.SetCaption("Изход");
+TfmDA_PV::TfmDA_PV(ui::Component* owner) : AssetDocumentWindow(owner, kEntryKind) {
     gbPlace.SetCaption("Местонахождение");
-    DataSch.SetEditMask("!99/99/9999;0;_");
-    DataDoc.SetEditMask("!99/99/9999;0;_");
-    NDoc.SetMaxLength(10);
-    InvN.SetMaxLength(15);
     Broi.SetText("1");
 
     ui::RowLayout place(gbPlace, 18);
     place.Place(lbZveno, "Звено", {{&Zveno, 10}, {&ZvenoName, 30}}, 0);
     place.Place(lbMol, "МОЛ", {{&Mol, 10}, {&MolName, 30}}, 1);
     place.SizeToFit(gbPlace);
-    lbNDoc.SetCaption("№ документ");
-    lbDataDoc.SetCaption("Дата");
     ui::RowLayout rows(*this);
-    rows.Place(lbDataSch, "Счетоводна дата",
-               {{&DataSch, 11},
-                {&sbDataSch, 3},
-                {&lbNDoc},
-                {&NDoc, 11},
-                {&lbDataDoc},
-                {&DataDoc, 11},
-                {&sbDataDoc, 3}},
-               0);
+    PlaceHeader(rows, &sbDataSch, &sbDataDoc);
     rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 40}}, 1);
     rows.Place(lbCard, "", Card, 60, 2);
     rows.Place(lbKodPrid, "Код придобиване", {{&KodPrid, 6}, {&KodPridName, 40}}, 3);
@@ -94,7 +71,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     const int placeRows = rows.RowsFor(gbPlace.Height());
     rows.PlaceFree({{&gbPlace, ui::RowLayout::kOwnSize}}, 11, 0, placeRows);
     rows.Place(lbMetod, "Метод за амортизация", {{&MetodEd, 6}, {&MetodName, 40}}, 11 + placeRows);
-    rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, 12 + placeRows);
+    PlaceButtons(rows, 12 + placeRows);
     rows.SizeToFit(*this);
 
     DA_vDanni.AddFieldDef("ID", data::FieldType::Integer);
@@ -110,12 +87,6 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_PV::FormShow);
-    // The window frees itself on close, with its grid and the engine object.
-    BindDocumentKeys(
-        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
-    DataSch.OnExit = on(&TfmDA_PV::DataSchExit);
-    NDoc.OnExit = on(&TfmDA_PV::NDocExit);
-    DataDoc.OnExit = on(&TfmDA_PV::DataDocExit);
     InvN.OnExit = on(&TfmDA_PV::InvNExit);
     KodPrid.OnExit = on(&TfmDA_PV::KodPridExit);
     Broi.OnExit = on(&TfmDA_PV::BroiExit);
@@ -131,9 +102,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
         if (DA_vDanni.State() != data::DataSetState::Browse)
             ValuesGrid.PostRow();
     };
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key, extra;
@@ -145,16 +114,9 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
             return key;
         },
         &KodPrid);
-    pick(
-        KodPrid,
-        [this] {
-            std::string key;
-            common::ShowHelpList(KodPrid.Text(), "DBKart", "DA_KodPrid", "ID", "Ime", "", "", "", 6,
-                                 67, 680, "ДА-Код придобиване", "", 320, key);
-            return key;
-        },
-        &Broi);
-    pick(
+    PickList(
+        KodPrid, [this] { return PickAcquisitionCode(KodPrid.Text()); }, &Broi);
+    PickList(
         DanNorma,
         [this] {
             std::string key, extra;
@@ -165,7 +127,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
             return key;
         },
         &ValuesGrid);
-    pick(
+    PickList(
         Zveno,
         [this] {
             std::string key;
@@ -174,7 +136,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
             return key;
         },
         &Mol);
-    pick(
+    PickList(
         Mol,
         [this] {
             std::string key;
@@ -182,18 +144,9 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
             return key;
         },
         &MetodEd);
-    pick(
-        MetodEd,
-        [this] {
-            std::string key;
-            common::ShowHelpList(MetodEd.Text(), "DBKart", "DA_KodIzh", "ID", "Ime", "", "", "", 9,
-                                 9, 9, "", "", 320, key);
-            return key;
-        },
-        &Zapis);
-    Zapis.OnClick = on(&TfmDA_PV::ZapisClick);
-    StornoBtn.OnClick = on(&TfmDA_PV::StornoBtnClick);
-    Izhod.OnClick = on(&TfmDA_PV::IzhodClick);
+    PickList(
+        MetodEd, [this] { return PickDepreciationMethod(MetodEd.Text()); }, &Zapis);
+    ButtonsInTabOrder(false);
 }
 
 TfmDA_PV::~TfmDA_PV() {
@@ -216,22 +169,6 @@ void TfmDA_PV::FormShow() {
     SetActiveControl(&DataSch);
 }
 
-void TfmDA_PV::DataSchExit() {
-    CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true);
-}
-
-void TfmDA_PV::NDocExit() {
-    const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && ServiceEntryNumberTaken(number)) {
-        AssetWarn("Съществува документ с номер " + number);
-        SetActiveControl(&NDoc);
-    }
-}
-
-void TfmDA_PV::DataDocExit() {
-    CheckDateField(*this, DataDoc, "Липсва дата на документа!", false);
-}
-
 void TfmDA_PV::InvNExit() {
     const std::string inv = core::Trim(InvN.Text());
     if (inv.empty() || (accepted_ && inv == card_.InvN))
@@ -240,12 +177,12 @@ void TfmDA_PV::InvNExit() {
     DA_AmortizTemp.reset();
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
     if (!card->DataPV.empty()) {
-        AssetWarn("Инвентарен номер " + inv + " е вече въведен!");
+        Warn("Инвентарен номер " + inv + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -263,7 +200,7 @@ void TfmDA_PV::KodPridExit() {
         return;
     const auto name = PvName("DA_KodPrid", "Ime", code);
     if (!name) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         KodPridName.SetCaption("");
         SetActiveControl(&KodPrid);
         return;
@@ -289,7 +226,7 @@ void TfmDA_PV::DanNormaExit() {
         return;
     const auto name = PvName("DA_DanNormi", "Text_Text", code);
     if (!name) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         DanNormaName.SetCaption("");
         SetActiveControl(&DanNorma);
         return;
@@ -327,13 +264,13 @@ void TfmDA_PV::MetodExit() {
     if (code.empty())
         return;
     if (!accepted_) {
-        AssetWarn("Липсва Инвентарен номер");
+        Warn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const auto name = PvName("DA_KodIzh", "Ime", code);
     if (!name) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         SetActiveControl(&MetodEd);
         return;
     }
@@ -352,7 +289,7 @@ void TfmDA_PV::MetodExit() {
             rate = rows->FieldByName("Norma").IsNull() ? 0 : rows->FieldByName("Norma").AsFloat();
         }
         if (category.empty() || category == "0" || !(rate > 0)) {
-            AssetWarn(std::string("Въведете ") + kPvCategory);
+            Warn(std::string("Въведете ") + kPvCategory);
             MetodEd.Clear();
             MetodName.SetCaption("");
             SetActiveControl(&DanNorma);
@@ -377,17 +314,9 @@ void TfmDA_PV::MetodExit() {
     DA_AmortizTemp = Plan{dialog.Srok, dialog.Danni, code};
 }
 
-bool TfmDA_PV::Missing(ui::Edit& field, const std::string& caption) {
-    if (!core::Trim(field.Text()).empty())
-        return false;
-    AssetWarn("Липсва " + caption);
-    SetActiveControl(&field);
-    return true;
-}
-
-void TfmDA_PV::ZapisClick() {
+void TfmDA_PV::Save() {
     if (!accepted_ || core::Trim(InvN.Text()) != card_.InvN) {
-        AssetWarn("Липсва Инвентарен номер");
+        Warn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
@@ -395,74 +324,52 @@ void TfmDA_PV::ZapisClick() {
         Missing(Zveno, "Звено") || Missing(Mol, "МОЛ") || Missing(MetodEd, "Метод за амортизация"))
         return;
     if (!DA_AmortizTemp) {
-        AssetWarn("Липсва Метод за амортизация");
+        Warn("Липсва Метод за амортизация");
         SetActiveControl(&MetodEd);
         return;
     }
-    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (!date) {
-        AssetWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
+    const auto date = AccountingDate();
+    if (!date || !TakeNumber())
+        return;
+    if (DA_vDanni.State() != data::DataSetState::Browse && !ValuesGrid.PostRow())
+        return;
+    const double v1 = ValueOfRow(1), v2 = ValueOfRow(2), v3 = ValueOfRow(3);
+    if (!(v1 > 0) || !(v2 > 0) || v3 > v2) {
+        Warn(kPvBadValues);
+        SetActiveControl(&ValuesGrid);
         return;
     }
-    try {
-        if (!FillDocumentNumber(NDoc, kServiceEntryCounter, kServiceEntryRegister))
-            return;
-        if (DA_vDanni.State() != data::DataSetState::Browse && !ValuesGrid.PostRow())
-            return;
-        const double v1 = ValueOfRow(1), v2 = ValueOfRow(2), v3 = ValueOfRow(3);
-        if (!(v1 > 0) || !(v2 > 0) || v3 > v2) {
-            AssetWarn(kPvBadValues);
-            SetActiveControl(&ValuesGrid);
-            return;
-        }
-        const std::string inv = card_.InvN, zveno = core::Trim(Zveno.Text()),
-                          mol = core::Trim(Mol.Text());
-        const auto dt =
-            ResolveEntrySide(card_.BalSmetka, {inv, zveno, mol, "", ""}, card_.BalSmVar);
-        if (!dt)
-            return;
-        if (!ResolveAcquisition(KodPrid.Text(), inv, zveno, mol, true, Kt))
-            return;
-        const auto am =
-            ResolveEntrySide(card_.AmSmetka, {dt->Account, inv, zveno, "", ""}, card_.AmVari);
-        if (!am)
-            return;
-        pvr::PlanWriter plan;
-        plan.SetInvN(inv).SetSrok(DA_AmortizTemp->Srok).SetDanni(DA_AmortizTemp->Danni);
-        plan.SetMetod(DA_AmortizTemp->Metod);
-        pvr::MovementWriter move(pvr::kEntry);
-        move.SetDataSch(core::Trim(DataSch.Text())).SetInvN(inv).SetCardSmetka(card_.BalSmetka);
-        move.SetDanGrupa(core::Trim(DanNorma.Text())).SetZveno(zveno);
-        move.SetZvenoName(ZvenoName.Caption()).SetMol(mol).SetMolName(MolName.Caption());
-        move.SetBroiText(core::Trim(Broi.Text()));
-        move.SetBalSmetka(dt->Account).SetBalAn1(dt->Levels[0]).SetBalAn2(dt->Levels[1]);
-        move.SetBalAn3(dt->Levels[2]).SetBalAn4(dt->Levels[3]).SetBalAn5(dt->Levels[4]);
-        move.SetKtSmetka(Kt->Account).SetKtAn1(Kt->Levels[0]).SetKtAn2(Kt->Levels[1]);
-        move.SetKtAn3(Kt->Levels[2]).SetKtAn4(Kt->Levels[3]).SetKtAn5(Kt->Levels[4]);
-        move.SetNDoc(core::Trim(NDoc.Text())).SetDataDoc(core::Trim(DataDoc.Text()));
-        move.SetKodPrid(core::Trim(KodPrid.Text())).SetAmSmetka(am->Account);
-        move.SetRezSmetka(card_.RezSmetka).SetAmAn1(am->Levels[0]).SetAmAn2(am->Levels[1]);
-        move.SetAmAn3(am->Levels[2]).SetAmAn4(am->Levels[3]).SetAmAn5(am->Levels[4]);
-        // The five kinds of values the document names, in the order of the kinds.
-        move.SetPStoin(v1).SetPStoin2(v2).SetNabrAmort(v3).SetPRezerv(ValueOfRow(4));
-        move.SetLikvid(ValueOfRow(5));
-        SaveAssetDocument(*this, {{1, plan.TipRec(), plan.Sud()}, {2, move.TipRec(), move.Sud()}},
-                          *date, 710);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(e.what(), ui::mtError, kPvCaption, {ui::mbOK});
-    }
-}
-
-void TfmDA_PV::StornoBtnClick() {
-    documents::StornoDocument(kServiceEntryNed, false, 0, 0, 0, 0, core::DateTime());
-}
-
-void TfmDA_PV::IzhodClick() {
-    // Nothing entered yet: the window goes without the question.
-    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
-    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    const std::string inv = card_.InvN, zveno = core::Trim(Zveno.Text()),
+                      mol = core::Trim(Mol.Text());
+    const auto dt = ResolveEntrySide(card_.BalSmetka, {inv, zveno, mol, "", ""}, card_.BalSmVar);
+    if (!dt)
+        return;
+    if (!ResolveAcquisition(KodPrid.Text(), inv, zveno, mol, true, Kt))
+        return;
+    const auto am =
+        ResolveEntrySide(card_.AmSmetka, {dt->Account, inv, zveno, "", ""}, card_.AmVari);
+    if (!am)
+        return;
+    pvr::PlanWriter plan;
+    plan.SetInvN(inv).SetSrok(DA_AmortizTemp->Srok).SetDanni(DA_AmortizTemp->Danni);
+    plan.SetMetod(DA_AmortizTemp->Metod);
+    pvr::MovementWriter move(pvr::kEntry);
+    move.SetDataSch(core::Trim(DataSch.Text())).SetInvN(inv).SetCardSmetka(card_.BalSmetka);
+    move.SetDanGrupa(core::Trim(DanNorma.Text())).SetZveno(zveno);
+    move.SetZvenoName(ZvenoName.Caption()).SetMol(mol).SetMolName(MolName.Caption());
+    move.SetBroiText(core::Trim(Broi.Text()));
+    move.SetBalSmetka(dt->Account).SetBalAn1(dt->Levels[0]).SetBalAn2(dt->Levels[1]);
+    move.SetBalAn3(dt->Levels[2]).SetBalAn4(dt->Levels[3]).SetBalAn5(dt->Levels[4]);
+    move.SetKtSmetka(Kt->Account).SetKtAn1(Kt->Levels[0]).SetKtAn2(Kt->Levels[1]);
+    move.SetKtAn3(Kt->Levels[2]).SetKtAn4(Kt->Levels[3]).SetKtAn5(Kt->Levels[4]);
+    move.SetNDoc(core::Trim(NDoc.Text())).SetDataDoc(core::Trim(DataDoc.Text()));
+    move.SetKodPrid(core::Trim(KodPrid.Text())).SetAmSmetka(am->Account);
+    move.SetRezSmetka(card_.RezSmetka).SetAmAn1(am->Levels[0]).SetAmAn2(am->Levels[1]);
+    move.SetAmAn3(am->Levels[2]).SetAmAn4(am->Levels[3]).SetAmAn5(am->Levels[4]);
+    // The five kinds of values the document names, in the order of the kinds.
+    move.SetPStoin(v1).SetPStoin2(v2).SetNabrAmort(v3).SetPRezerv(ValueOfRow(4));
+    move.SetLikvid(ValueOfRow(5));
+    SaveRecords({{1, plan.TipRec(), plan.Sud()}, {2, move.TipRec(), move.Sud()}}, *date);
 }
 
 } // namespace assets

@@ -5,29 +5,20 @@
 #include <optional>
 #include <string>
 
-#include "assets/ServiceEntry.h"
+#include "assets/AssetDocumentWindow.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
-#include "platform/ui/Form.h"
 
 namespace assets {
 
-class TfmDA_PV : public ui::Form {
+class TfmDA_PV : public AssetDocumentWindow {
 public:
     explicit TfmDA_PV(ui::Component* owner);
     ~TfmDA_PV() override;
 
-    ui::Label lbDataSch{this, "lbDataSch"};
-    ui::MaskEdit DataSch{this, "DataSch"};
     ui::SpeedButton sbDataSch{this, "sbDataSch"};
-    ui::Label lbNDoc{this, "lbNDoc"};
-    ui::Edit NDoc{this, "NDoc"};
-    ui::Label lbDataDoc{this, "lbDataDoc"};
-    ui::MaskEdit DataDoc{this, "DataDoc"};
     ui::SpeedButton sbDataDoc{this, "sbDataDoc"};
-    ui::Label lbInvN{this, "lbInvN"};
-    ui::Edit InvN{this, "InvN"};
     ui::Label Ime{this, "Ime"};
     ui::Label lbCard{this, "lbCard"};
     ui::Label Card{this, "Card"};
@@ -50,9 +41,6 @@ public:
     ui::Label lbMetod{this, "lbMetod"};
     ui::Edit MetodEd{this, "MetodEd"};
     ui::Label MetodName{this, "MetodName"};
-    ui::Button Zapis{this, "Zapis"};
-    ui::SpeedButton StornoBtn{this, "StornoBtn"};
-    ui::SpeedButton Izhod{this, "Izhod"};
 
     // The values by kind (DA_VidDanni): ID, Ime, Danni.
     data::MemTable DA_vDanni;
@@ -66,9 +54,6 @@ public:
     std::optional<EntrySide> Kt; // the acquisition side
 
     void FormShow();
-    void DataSchExit();
-    void NDocExit();
-    void DataDocExit();
     void InvNExit();
     void KodPridExit();
     void BroiExit();
@@ -77,14 +62,11 @@ public:
     void MolExit();
     void MetodEnter();
     void MetodExit();
-    void ZapisClick();
-    void StornoBtnClick();
-    void IzhodClick();
 
 private:
+    void Save() override;
     EntryCard card_;
     bool accepted_ = false;
-    bool Missing(ui::Edit& field, const std::string& caption);
     double ValueOfRow(int n);
 };
 

@@ -13,11 +13,10 @@
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/StornoDocument.h"
+#include "documents/DocumentDateCheck.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -27,7 +26,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "platform/ui/TDlgForm.h"
 
 namespace assets {
 
@@ -36,6 +34,15 @@ namespace {
 namespace sr = service_rows;
 
 constexpr const char* kPv2Caption = "PELVA '98";
+
+const AssetDocumentKind kActKind{.FormName = "TfmDA_PV2",
+                                 .Caption = "Първоначално въвеждане на ДА",
+                                 .Ned = kServiceEntryNed,
+                                 .Counter = kServiceEntryCounter,
+                                 .Register = kServiceEntryRegister,
+                                 .MenuGroup = 711,
+                                 .MissingDate = documents::kMissingAccountingDate,
+                                 .MissingDocumentDate = "Липсва дата на документа!"};
 constexpr const char* kIncreaseCode = "12";
 constexpr const char* kCaptionGroup = "Група счетоводни аморт.  норми";
 constexpr const char* kCaptionValue = "Отчетна стойност";
@@ -68,17 +75,7 @@ std::string Pv2Lookup(const std::string& sql, const std::string& key, const std:
 
 } // namespace
 
-TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
-    SetTag(kServiceEntryNed);
-    SetCaption("Първоначално въвеждане на ДА");
-    SetKeyPreview(true);
-    Zapis.SetCaption("Запис");
-    Izhod.SetCaption("Изход");
-    StornoBtn.SetCaption("Сторно");
-    DataSch.SetEditMask("!99/99/9999;0;_");
-    DataDoc.SetEditMask("!99/99/9999;0;_");
-    NDoc.SetMaxLength(10);
-    InvN.SetMaxLength(15);
+TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : AssetDocumentWindow(owner, kActKind) {
     KodPrid.SetMaxLength(6);
     Zveno.SetMaxLength(10);
     Mol.SetMaxLength(10);
@@ -134,19 +131,9 @@ void TfmDA_PV2::PlaceGroups() {
 
 void TfmDA_PV2::PlaceRows() {
     // The header in one column: captions of the second and third fields as cells of the row.
-    lbNDoc.SetCaption("№ документ");
-    lbDataDoc.SetCaption("Дата");
     lbKodPrid.SetCaption("Код придобиване");
     ui::RowLayout rows(*this);
-    rows.Place(lbDataSch, "Счетоводна дата",
-               {{&DataSch, 11},
-                {&sbDataSch, 3},
-                {&lbNDoc},
-                {&NDoc, 11},
-                {&lbDataDoc},
-                {&DataDoc, 11},
-                {&sbDataDoc, 3}},
-               0);
+    PlaceHeader(rows, &sbDataSch, &sbDataDoc);
     rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&lbKodPrid}, {&KodPrid, 6}, {&KodPridName, 30}}, 1);
     const int cardRows = rows.RowsFor(plCard.Height());
     rows.PlaceFree({{&plCard, ui::RowLayout::kOwnSize}}, 2, 0, cardRows);
@@ -165,7 +152,7 @@ void TfmDA_PV2::PlaceRows() {
     rows.PlaceFree({{&PlanGrid, 80}}, row, 0, 7);
     row += 7;
     rows.PlaceFree({{&cbTaxOnly}}, row);
-    rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, row + 1);
+    PlaceButtons(rows, row + 1);
     rows.SizeToFit(*this);
 }
 
@@ -201,9 +188,7 @@ void TfmDA_PV2::BindEvents() {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_PV2::FormShow);
-    // The window frees itself on close, with its grid and the engine object.
-    BindDocumentKeys(
-        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
+    // F12 saves as F2 does; Shift+Up opens the threshold to editing.
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
         if (key == ui::VK_F12) {
             key = 0;
@@ -215,9 +200,6 @@ void TfmDA_PV2::BindEvents() {
             Prag.SetReadOnly(false);
         }
     };
-    DataSch.OnExit = on(&TfmDA_PV2::DataSchExit);
-    NDoc.OnExit = on(&TfmDA_PV2::NDocExit);
-    DataDoc.OnExit = on(&TfmDA_PV2::DataDocExit);
     InvN.OnExit = on(&TfmDA_PV2::InvNExit);
     KodPrid.OnExit = on(&TfmDA_PV2::KodPridExit);
     Zveno.OnExit = on(&TfmDA_PV2::ZvenoExit);
@@ -240,14 +222,9 @@ void TfmDA_PV2::BindEvents() {
     };
 }
 
-// The pick lists: double click or F10; then the buttons.
+// The pick lists: double click or F10; the buttons stand first in the order of the keys.
 void TfmDA_PV2::BindPicks() {
-    const auto on = [this](void (TfmDA_PV2::*f)()) {
-        return [this, f](ui::Component&) { (this->*f)(); };
-    };
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key, extra;
@@ -259,26 +236,16 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         &KodPrid);
-    pick(
-        KodPrid,
-        [this] {
-            std::string key;
-            common::ShowHelpList(KodPrid.Text(), "DBKart", "DA_KodPrid", "ID", "Ime", "", "", "", 6,
-                                 67, 680, "ДА-Код придобиване", "", 320, key);
-            return key;
-        },
-        nullptr);
-    pick(
+    PickList(
+        KodPrid, [this] { return PickAcquisitionCode(KodPrid.Text()); }, nullptr);
+    PickList(
         MetodEd,
         [this] {
-            std::string key;
             IsMetodChanged = true;
-            common::ShowHelpList(MetodEd.Text(), "DBKart", "DA_KodIzh", "ID", "Ime", "", "", "", 9,
-                                 9, 9, "", "", 320, key);
-            return key;
+            return PickDepreciationMethod(MetodEd.Text());
         },
         &Zapis);
-    pick(
+    PickList(
         DanGrupa,
         [this] {
             if (core::Trim(InvN.Text()).empty())
@@ -291,7 +258,7 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         nullptr);
-    pick(
+    PickList(
         Zveno,
         [this] {
             std::string key;
@@ -299,7 +266,7 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         nullptr);
-    pick(
+    PickList(
         Mol,
         [this] {
             std::string key;
@@ -307,9 +274,7 @@ void TfmDA_PV2::BindPicks() {
             return key;
         },
         nullptr);
-    Zapis.OnClick = on(&TfmDA_PV2::ZapisClick);
-    Izhod.OnClick = on(&TfmDA_PV2::IzhodClick);
-    StornoBtn.OnClick = on(&TfmDA_PV2::StornoBtnClick);
+    ButtonsInTabOrder(true);
 }
 
 TfmDA_PV2::~TfmDA_PV2() {
@@ -325,7 +290,7 @@ void TfmDA_PV2::FormShow() {
     const double parsed = core::ParseAmount(setting);
     threshold_ = parsed == core::kNotANumber ? 999999999.0 : parsed;
     if (setting.empty() || !(threshold_ > 0)) {
-        AssetWarn(kNoThreshold);
+        Warn(kNoThreshold);
         Close();
         return;
     }
@@ -335,7 +300,7 @@ void TfmDA_PV2::FormShow() {
 
 void TfmDA_PV2::DataSchExit() {
     const std::string text = core::Trim(DataSch.Text());
-    if (!CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true))
+    if (!DateLeft(DataSch, Kind().MissingDate, true))
         return;
     const auto parsed = core::TryStrToDate(text);
     if (!parsed)
@@ -345,20 +310,6 @@ void TfmDA_PV2::DataSchExit() {
     // The plan of an asset already chosen starts at the new date.
     if (DActiv)
         DActiv->SetDataPV(date);
-}
-
-void TfmDA_PV2::NDocExit() {
-    const std::string number = core::Trim(NDoc.Text());
-    if (number.empty())
-        return;
-    if (ServiceEntryNumberTaken(number)) {
-        AssetWarn("Съществува документ с номер " + number);
-        SetActiveControl(&NDoc);
-    }
-}
-
-void TfmDA_PV2::DataDocExit() {
-    CheckDateField(*this, DataDoc, "Липсва дата на документа!", false);
 }
 
 void TfmDA_PV2::ClearAsset() {
@@ -399,17 +350,17 @@ void TfmDA_PV2::InvNExit() {
         return;
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
     if (codeGiven && !Increase() && !card->DataPV.empty()) {
-        AssetWarn("Инвентарен номер " + inv + " е вече въведен!");
+        Warn("Инвентарен номер " + inv + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
     if (codeGiven && Increase() && card->DataPV.empty()) {
-        AssetWarn("Инвентарен номер " + inv + " не е въведен в екпл.!");
+        Warn("Инвентарен номер " + inv + " не е въведен в екпл.!");
         SetActiveControl(&InvN);
         return;
     }
@@ -446,7 +397,7 @@ void TfmDA_PV2::InvNExit() {
 void TfmDA_PV2::KodPridExit() {
     const std::string code = core::Trim(KodPrid.Text());
     if (code.empty()) {
-        AssetWarn("Попълнете полето за да продължите!");
+        Warn("Попълнете полето за да продължите!");
         SetActiveControl(&KodPrid);
         return;
     }
@@ -454,7 +405,7 @@ void TfmDA_PV2::KodPridExit() {
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodPrid WHERE ID = :id", code, "Ime");
     if (name.empty() &&
         Pv2Lookup("SELECT ID FROM DBKart.DA_KodPrid WHERE ID = :id", code, "ID").empty()) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         KodPridName.SetCaption("");
         SetActiveControl(&KodPrid);
         return;
@@ -470,7 +421,7 @@ void TfmDA_PV2::KodPridExit() {
         if (!accepted_)
             return;
     } else if (accepted_ && !card_.DataPV.empty()) {
-        AssetWarn("Инвентарен номер " + acceptedInvN_ + " е вече въведен!");
+        Warn("Инвентарен номер " + acceptedInvN_ + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -482,7 +433,7 @@ void TfmDA_PV2::KodPridExit() {
 void TfmDA_PV2::ZvenoExit() {
     if (core::Trim(Zveno.Text()).empty()) {
         ZvenoName.SetCaption("");
-        AssetWarn("Попълнете полето за да продължите!");
+        Warn("Попълнете полето за да продължите!");
         return;
     }
     common::CheckCatalogueCode(common::kKindUnit, &Zveno, &ZvenoName, nullptr, false, false);
@@ -507,7 +458,7 @@ void TfmDA_PV2::ValueExit(ui::Edit& field) {
     const double value = common::RoundUpByMask(mask, Pv2Number(PStoinEd.Text()).value_or(0));
     if (&field == &PStoinEd) {
         if (x < threshold_) {
-            AssetWarn("Отчетната стойност е под прага на същественост?");
+            Warn("Отчетната стойност е под прага на същественост?");
             SetActiveControl(&field);
             return;
         }
@@ -539,7 +490,7 @@ void TfmDA_PV2::DanGrupaExit() {
     if (group.empty() || !DActiv)
         return;
     if (!(DActiv->PStoin > 0)) {
-        AssetWarn(std::string("Липсва ") + kCaptionValue);
+        Warn(std::string("Липсва ") + kCaptionValue);
         SetActiveControl(&PStoinEd);
         return;
     }
@@ -549,7 +500,7 @@ void TfmDA_PV2::DanGrupaExit() {
         !common::ServerSqlTable("SELECT Norma, Text_Text FROM DBKart.DA_DanNormi WHERE ID = :id",
                                 {{"id", data::Value(*id)}}, 1, rows) ||
         !rows || rows->IsEmpty()) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         DanGrupaName.SetCaption("");
         SetActiveControl(&DanGrupa);
         return;
@@ -589,13 +540,13 @@ void TfmDA_PV2::MetodExit() {
         return;
     MetodEd.SetText(code);
     if (!accepted_ || !DActiv) {
-        AssetWarn("Липсва Инвентарен номер");
+        Warn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const double value = Pv2Number(PStoinEd.Text()).value_or(0);
     if (!(value > 0)) {
-        AssetWarn(std::string("Липсва ") + kCaptionValue);
+        Warn(std::string("Липсва ") + kCaptionValue);
         SetActiveControl(&PStoinEd);
         return;
     }
@@ -603,7 +554,7 @@ void TfmDA_PV2::MetodExit() {
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodIzh WHERE ID = :id", code, "Ime");
     if (name.empty() &&
         Pv2Lookup("SELECT ID FROM DBKart.DA_KodIzh WHERE ID = :id", code, "ID").empty()) {
-        AssetWarn("Липсва в картотеката!");
+        Warn("Липсва в картотеката!");
         SetActiveControl(&MetodEd);
         return;
     }
@@ -631,7 +582,7 @@ void TfmDA_PV2::MetodExit() {
     } else {
         const std::string group = core::Trim(DanGrupa.Text());
         if (group.empty() || group == "0") {
-            AssetWarn(std::string("Въведете ") + kCaptionGroup);
+            Warn(std::string("Въведете ") + kCaptionGroup);
             MetodEd.Clear();
             MetodName.SetCaption("");
             SetActiveControl(&DanGrupa);
@@ -672,7 +623,7 @@ void TfmDA_PV2::RebuildGrid(bool tax) {
             amounts = DActiv->SchKvota;
         }
     } catch (const std::exception& e) {
-        AssetWarn(e.what());
+        Warn(e.what());
     }
     for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
         const double rate = i + 1 < rates.size() ? rates[i + 1] : 0;
@@ -709,31 +660,20 @@ void TfmDA_PV2::RebuildGrid(bool tax) {
     TbDanni.First();
 }
 
-bool TfmDA_PV2::Missing(ui::Edit& field, const std::string& caption) {
-    if (!core::Trim(field.Text()).empty())
-        return false;
-    AssetWarn("Липсва " + caption);
-    SetActiveControl(&field);
-    return true;
-}
-
-void TfmDA_PV2::ZapisClick() {
+void TfmDA_PV2::Save() {
     if (Missing(KodPrid, "Код придобиване"))
         return;
     if (!Increase() && (Missing(DanGrupa, kCaptionGroup) || Missing(Zveno, "Звено") ||
                         Missing(Mol, "МОЛ") || Missing(MetodEd, "Метод за счетоводна амортизация")))
         return;
     if (!accepted_ || !DActiv || core::Trim(InvN.Text()) != acceptedInvN_) {
-        AssetWarn("Липсва Инвентарен номер");
+        Warn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
-    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (!date) {
-        AssetWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
+    const auto date = AccountingDate();
+    if (!date)
         return;
-    }
     if (!ResolveAcquisition(KodPrid.Text(), acceptedInvN_, Zveno.Text(), Mol.Text(), true, Kt))
         return;
     const double increase = Pv2Number(Uvelichenie.Text()).value_or(0);
@@ -742,78 +682,63 @@ void TfmDA_PV2::ZapisClick() {
         SetActiveControl(&Uvelichenie);
         return;
     }
-    try {
-        if (!FillDocumentNumber(NDoc, kServiceEntryCounter, kServiceEntryRegister))
-            return;
-        const std::string inv = acceptedInvN_;
-        const auto dt = ResolveEntrySide(
-            card_.BalSmetka, {inv, core::Trim(Zveno.Text()), core::Trim(Mol.Text()), "", ""},
-            VariantDt);
-        if (!dt)
-            return;
-        const auto am = ResolveEntrySide(
-            card_.AmSmetka, {dt->Account, inv, core::Trim(Zveno.Text()), "", ""}, AmVari);
-        if (!am)
-            return;
-        sr::MovementWriter move(Increase() ? sr::kIncrease : sr::kEntry);
-        move.SetDataSch(core::Trim(DataSch.Text())).SetInvN(inv).SetCardSmetka(dt->Account);
-        move.SetDanGrupa(core::Trim(DanGrupa.Text())).SetZveno(core::Trim(Zveno.Text()));
-        move.SetZvenoName(ZvenoName.Caption()).SetMol(core::Trim(Mol.Text()));
-        move.SetMolName(MolName.Caption()).SetBroiText(Increase() ? "0" : "1");
-        move.SetBalSmetka(dt->Account).SetKtSmetka(Kt->Account);
-        move.SetBalAn1(dt->Levels[0]).SetBalAn2(dt->Levels[1]).SetBalAn3(dt->Levels[2]);
-        move.SetBalAn4(dt->Levels[3]).SetBalAn5(dt->Levels[4]);
-        move.SetKtAn1(Kt->Levels[0]).SetKtAn2(Kt->Levels[1]).SetKtAn3(Kt->Levels[2]);
-        move.SetKtAn4(Kt->Levels[3]).SetKtAn5(Kt->Levels[4]);
-        move.SetNDoc(core::Trim(NDoc.Text())).SetDataDoc(core::Trim(DataDoc.Text()));
-        move.SetKodPrid(core::Trim(KodPrid.Text())).SetAmSmetka(am->Account);
-        move.SetRezSmetka(PreSmetka).SetAmAn1(am->Levels[0]).SetAmAn2(am->Levels[1]);
-        move.SetAmAn3(am->Levels[2]).SetAmAn4(am->Levels[3]).SetAmAn5(am->Levels[4]);
-        std::vector<EntryRecord> records;
-        if (Increase()) {
-            const std::string typed = core::DotFloatToStr(increase);
-            move.SetPStoinText(typed).SetPStoin2Text(typed).SetNabrAmortText("0");
-            move.SetPRezervText("0").SetLikvidText("0").AddRest("2");
-            move.AddRest(Obstoiatelstva.Text());
-            records.push_back({2, move.TipRec(), move.Sud()});
-        } else {
-            DActiv->CalcSchKvoti();
-            std::string rates;
-            for (std::size_t i = 1; i < DActiv->SchNorma.size(); ++i)
-                rates += (i > 1 ? std::string(1, kPlanRateSeparator) : std::string()) +
-                         core::DotFloatToStr(DActiv->SchNorma[i]);
-            const std::string metod = DActiv->SchMetod == TDActivMetod::mRaven
-                                          ? std::string("13")
-                                          : std::to_string(static_cast<int>(DActiv->SchMetod));
-            sr::PlanWriter plan;
-            plan.SetInvN(inv).SetSrok(DActiv->SchSrok).SetDanni(rates).SetMetod(metod);
-            move.SetPStoin(DActiv->PStoin).SetPStoin2(DActiv->PStoin);
-            move.SetNabrAmort(DActiv->NabrAmort).SetPRezerv(DActiv->PRezerv);
-            move.SetLikvid(DActiv->Likvid).AddRest(cbTaxOnly.Checked() ? "0" : "1");
-            move.AddRest(Prag.Text());
-            sr::OpeningWriter opening;
-            opening.SetInvN(inv).SetDanGrupa(core::Trim(DanGrupa.Text()));
-            opening.SetPStoin(DActiv->PStoin).SetNabrAmort(DActiv->NabrAmort);
-            opening.SetPRezerv(DActiv->PRezerv).SetLikvid(DActiv->Likvid);
-            records = {{1, plan.TipRec(), plan.Sud()},
-                       {2, move.TipRec(), move.Sud()},
-                       {3, opening.TipRec(), opening.Sud()}};
-        }
-        SaveAssetDocument(*this, records, *date, 711);
-    } catch (const std::exception& e) {
-        Pv2Error(e.what());
+    if (!TakeNumber())
+        return;
+    const std::string inv = acceptedInvN_;
+    const auto dt = ResolveEntrySide(
+        card_.BalSmetka, {inv, core::Trim(Zveno.Text()), core::Trim(Mol.Text()), "", ""},
+        VariantDt);
+    if (!dt)
+        return;
+    const auto am = ResolveEntrySide(card_.AmSmetka,
+                                     {dt->Account, inv, core::Trim(Zveno.Text()), "", ""}, AmVari);
+    if (!am)
+        return;
+    sr::MovementWriter move(Increase() ? sr::kIncrease : sr::kEntry);
+    move.SetDataSch(core::Trim(DataSch.Text())).SetInvN(inv).SetCardSmetka(dt->Account);
+    move.SetDanGrupa(core::Trim(DanGrupa.Text())).SetZveno(core::Trim(Zveno.Text()));
+    move.SetZvenoName(ZvenoName.Caption()).SetMol(core::Trim(Mol.Text()));
+    move.SetMolName(MolName.Caption()).SetBroiText(Increase() ? "0" : "1");
+    move.SetBalSmetka(dt->Account).SetKtSmetka(Kt->Account);
+    move.SetBalAn1(dt->Levels[0]).SetBalAn2(dt->Levels[1]).SetBalAn3(dt->Levels[2]);
+    move.SetBalAn4(dt->Levels[3]).SetBalAn5(dt->Levels[4]);
+    move.SetKtAn1(Kt->Levels[0]).SetKtAn2(Kt->Levels[1]).SetKtAn3(Kt->Levels[2]);
+    move.SetKtAn4(Kt->Levels[3]).SetKtAn5(Kt->Levels[4]);
+    move.SetNDoc(core::Trim(NDoc.Text())).SetDataDoc(core::Trim(DataDoc.Text()));
+    move.SetKodPrid(core::Trim(KodPrid.Text())).SetAmSmetka(am->Account);
+    move.SetRezSmetka(PreSmetka).SetAmAn1(am->Levels[0]).SetAmAn2(am->Levels[1]);
+    move.SetAmAn3(am->Levels[2]).SetAmAn4(am->Levels[3]).SetAmAn5(am->Levels[4]);
+    std::vector<EntryRecord> records;
+    if (Increase()) {
+        const std::string typed = core::DotFloatToStr(increase);
+        move.SetPStoinText(typed).SetPStoin2Text(typed).SetNabrAmortText("0");
+        move.SetPRezervText("0").SetLikvidText("0").AddRest("2");
+        move.AddRest(Obstoiatelstva.Text());
+        records.push_back({2, move.TipRec(), move.Sud()});
+    } else {
+        DActiv->CalcSchKvoti();
+        std::string rates;
+        for (std::size_t i = 1; i < DActiv->SchNorma.size(); ++i)
+            rates += (i > 1 ? std::string(1, kPlanRateSeparator) : std::string()) +
+                     core::DotFloatToStr(DActiv->SchNorma[i]);
+        const std::string metod = DActiv->SchMetod == TDActivMetod::mRaven
+                                      ? std::string("13")
+                                      : std::to_string(static_cast<int>(DActiv->SchMetod));
+        sr::PlanWriter plan;
+        plan.SetInvN(inv).SetSrok(DActiv->SchSrok).SetDanni(rates).SetMetod(metod);
+        move.SetPStoin(DActiv->PStoin).SetPStoin2(DActiv->PStoin);
+        move.SetNabrAmort(DActiv->NabrAmort).SetPRezerv(DActiv->PRezerv);
+        move.SetLikvid(DActiv->Likvid).AddRest(cbTaxOnly.Checked() ? "0" : "1");
+        move.AddRest(Prag.Text());
+        sr::OpeningWriter opening;
+        opening.SetInvN(inv).SetDanGrupa(core::Trim(DanGrupa.Text()));
+        opening.SetPStoin(DActiv->PStoin).SetNabrAmort(DActiv->NabrAmort);
+        opening.SetPRezerv(DActiv->PRezerv).SetLikvid(DActiv->Likvid);
+        records = {{1, plan.TipRec(), plan.Sud()},
+                   {2, move.TipRec(), move.Sud()},
+                   {3, opening.TipRec(), opening.Sud()}};
     }
-}
-
-void TfmDA_PV2::StornoBtnClick() {
-    documents::StornoDocument(kServiceEntryNed, false, 0, 0, 0, 0, core::DateTime());
-}
-
-void TfmDA_PV2::IzhodClick() {
-    // Nothing entered yet: the window goes without the question.
-    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
-    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    SaveRecords(records, *date);
 }
 
 } // namespace assets

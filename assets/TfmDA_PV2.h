@@ -6,35 +6,23 @@
 #include <optional>
 #include <string>
 
-#include "assets/ServiceEntry.h"
+#include "assets/AssetDocumentWindow.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
-#include "platform/ui/Form.h"
 
 namespace assets {
 
 class TD_Activ;
 class DepreciationCaches;
 
-class TfmDA_PV2 : public ui::Form {
+class TfmDA_PV2 : public AssetDocumentWindow {
 public:
     explicit TfmDA_PV2(ui::Component* owner);
     ~TfmDA_PV2() override;
 
-    ui::Button Zapis{this, "Zapis"};
-    ui::SpeedButton Izhod{this, "Izhod"};
-    ui::SpeedButton StornoBtn{this, "StornoBtn"};
-    ui::Label lbDataSch{this, "lbDataSch"};
-    ui::MaskEdit DataSch{this, "DataSch"};
     ui::SpeedButton sbDataSch{this, "sbDataSch"};
-    ui::Label lbNDoc{this, "lbNDoc"};
-    ui::Edit NDoc{this, "NDoc"};
-    ui::Label lbDataDoc{this, "lbDataDoc"};
-    ui::MaskEdit DataDoc{this, "DataDoc"};
     ui::SpeedButton sbDataDoc{this, "sbDataDoc"};
-    ui::Label lbInvN{this, "lbInvN"};
-    ui::Edit InvN{this, "InvN"};
     ui::Label lbKodPrid{this, "lbKodPrid"};
     ui::Edit KodPrid{this, "KodPrid"};
     ui::Label KodPridName{this, "KodPridName"};
@@ -101,9 +89,7 @@ public:
     std::optional<EntrySide> Kt; // the acquisition side
 
     void FormShow();
-    void DataSchExit();
-    void NDocExit();
-    void DataDocExit();
+    void DataSchExit() override;
     void InvNExit();
     void KodPridExit();
     void ZvenoExit();
@@ -112,11 +98,9 @@ public:
     void DanGrupaExit();
     void MetodEnter();
     void MetodExit();
-    void ZapisClick();
-    void StornoBtnClick();
-    void IzhodClick();
 
 private:
+    void Save() override;
     bool Increase() const;
     bool accepted_ = false; // an inventory number was accepted
     std::string acceptedInvN_;
@@ -126,7 +110,6 @@ private:
     void ClearAsset();
     void RebuildGrid(bool tax);
     void ShowIncrease(bool on);
-    bool Missing(ui::Edit& field, const std::string& caption);
     void PlaceGroups();
     void PlaceRows();
     void BuildPlanGrid();

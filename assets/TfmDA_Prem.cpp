@@ -11,20 +11,14 @@
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
-#include "common/KeyboardHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
-#include "documents/StornoDocument.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "platform/ui/TDlgForm.h"
-#include "server/TServerMethods1Client.h"
 
 namespace assets {
 
@@ -34,46 +28,28 @@ namespace ptr = transfer_rows;
 
 constexpr const char* kPremCaption = "PELVA '98";
 
+const AssetDocumentKind kTransferKind{.FormName = "TfmDA_Prem",
+                                      .Caption = "Преместване",
+                                      .Ned = kTransferNed,
+                                      .Counter = kTransferCounter,
+                                      .Register = kTransferRegister,
+                                      .MenuGroup = 710,
+                                      .MissingDate = "Липсва дата!",
+                                      .MissingDocumentDate = "Липсва дата!",
+                                      .NumberTaken = "Съществува документ с такъв номер!"};
+
 // The name of a catalogue row by its text key; nothing when there is no such row.
 std::optional<std::string> PremName(const std::string& table, const std::string& idField,
                                     const std::string& nameField, const std::string& key) {
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM " + table + " WHERE " +
-                                    idField + " = :id",
-                                {{"id", data::Value(core::Trim(key))}}, 1, rows) ||
-        !rows || rows->IsEmpty())
-        return std::nullopt;
-    rows->First();
-    const data::Field& f = rows->FieldByName("Ime");
-    return f.IsNull() ? std::string() : core::Trim(f.AsString());
+    const auto name = CatalogueRowName(table, idField, nameField, data::Value(core::Trim(key)));
+    return name ? std::optional<std::string>(core::Trim(*name)) : std::nullopt;
 }
-
-// The balances through the server's DActiv_GetSaldo (the in-process server in local mode).
-class PremSaldo : public AssetSaldoReader {
-public:
-    double Saldo(const std::string& date, const std::string& smetka, const std::string& an1,
-                 const std::string& an2, const std::string& an3, std::string& zveno,
-                 std::string& mol, bool doAbs) override {
-        return common::ConnectedServer().DActiv_GetSaldo(date, smetka, an1, an2, an3, zveno, mol,
-                                                         doAbs);
-    }
-};
 
 } // namespace
 
-TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
-    SetTag(kTransferNed);
-    SetCaption("Преместване");
-    SetKeyPreview(true);
-    Zapis.SetCaption("Запис");
-    StornoBtn.SetCaption("Сторно");
-    Izhod.SetCaption("Изход");
+TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : AssetDocumentWindow(owner, kTransferKind) {
     gbNew.SetCaption("Ново местоположение");
     cbBal.SetCaption("Промяна на балансова сметка ");
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
-        d->SetEditMask("!99/99/9999;0;_");
-    NDoc.SetMaxLength(10);
-    InvN.SetMaxLength(15);
     BalSmetka.SetMaxLength(6);
     BalSmetka.SetReadOnly(true);
 
@@ -81,11 +57,8 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
     place.Place(lbZveno, "Звено", {{&Zveno, 10}, {&ZvenoName, 30}}, 0);
     place.Place(lbMol, "МОЛ", {{&Mol, 10}, {&MolName, 30}}, 1);
     place.SizeToFit(gbNew);
-    lbNDoc.SetCaption("№ документ");
-    lbDataDoc.SetCaption("Дата");
     ui::RowLayout rows(*this);
-    rows.Place(lbDataSch, "Счетоводна дата",
-               {{&DataSch, 11}, {&lbNDoc}, {&NDoc, 11}, {&lbDataDoc}, {&DataDoc, 11}}, 0);
+    PlaceHeader(rows);
     rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 40}}, 1);
     rows.Place(lbCard, "", Card, 60, 2);
     rows.Place(lbOld, "Местоположение", Old, 60, 3);
@@ -97,26 +70,19 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
     rows.PlaceFree({{&gbNew, ui::RowLayout::kOwnSize}}, 8, 0, newRows);
     rows.PlaceFree({{&cbBal, 30}}, 8 + newRows);
     rows.Place(lbBalSmetka, "Бал.Сметка", {{&BalSmetka, 8}, {&BalSmetkaName, 40}}, 9 + newRows);
-    rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, 10 + newRows);
+    PlaceButtons(rows, 10 + newRows);
     rows.SizeToFit(*this);
 
     const auto on = [this](void (TfmDA_Prem::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_Prem::FormShow);
-    BindDocumentKeys(
-        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
-    DataSch.OnExit = on(&TfmDA_Prem::DataSchExit);
-    DataDoc.OnExit = on(&TfmDA_Prem::DataDocExit);
-    NDoc.OnExit = on(&TfmDA_Prem::NDocExit);
     InvN.OnExit = on(&TfmDA_Prem::InvNExit);
     Zveno.OnExit = on(&TfmDA_Prem::ZvenoExit);
     Mol.OnExit = on(&TfmDA_Prem::MolExit);
     cbBal.OnClick = on(&TfmDA_Prem::cbBalClick);
     BalSmetka.OnExit = on(&TfmDA_Prem::BalSmetkaExit);
-    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) { BindPickList(*this, field, choose, next); };
-    pick(
+    PickList(
         InvN,
         [this] {
             std::string key;
@@ -126,7 +92,7 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
             return key;
         },
         &Zveno);
-    pick(
+    PickList(
         Zveno,
         [this] {
             std::string key;
@@ -135,7 +101,7 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
             return key;
         },
         &Mol);
-    pick(
+    PickList(
         Mol,
         [this] {
             std::string key;
@@ -143,9 +109,7 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
             return key;
         },
         &Zapis);
-    Zapis.OnClick = on(&TfmDA_Prem::ZapisClick);
-    StornoBtn.OnClick = on(&TfmDA_Prem::StornoBtnClick);
-    Izhod.OnClick = on(&TfmDA_Prem::IzhodClick);
+    ButtonsInTabOrder(false);
 }
 
 void TfmDA_Prem::FormShow() {
@@ -155,27 +119,10 @@ void TfmDA_Prem::FormShow() {
     SetActiveControl(&DataSch);
 }
 
-void TfmDA_Prem::DataSchExit() {
-    CheckDateField(*this, DataSch, "Липсва дата!", true);
-}
-
-void TfmDA_Prem::DataDocExit() {
-    CheckDateField(*this, DataDoc, "Липсва дата!", false);
-}
-
-void TfmDA_Prem::NDocExit() {
-    const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && DocumentNumberTaken(kTransferRegister, number)) {
-        AssetWarn("Съществува документ с такъв номер!");
-        SetActiveControl(&NDoc);
-    }
-}
-
 void TfmDA_Prem::InvNExit() {
     const std::string inv = core::Trim(InvN.Text());
     if (inv.empty()) {
-        AssetWarn("Моля, попълнете полето за да продължите!");
-        SetActiveControl(&InvN);
+        Refuse("Моля, попълнете полето за да продължите!", InvN);
         return;
     }
     if (asset_ && asset_->Card.InvN == inv)
@@ -187,7 +134,7 @@ void TfmDA_Prem::InvNExit() {
     if (!common::ServerSqlTable("SELECT * FROM DBKart.DA_Main WHERE INV_N = :inv",
                                 {{"inv", data::Value(inv)}}, 1, row) ||
         !row) {
-        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -195,16 +142,13 @@ void TfmDA_Prem::InvNExit() {
     row->First();
     const data::Field* year = row->FindField("Godina_PV");
     if (!card || row->IsEmpty() || year == nullptr || year->IsNull() || year->AsInteger() == 0) {
-        AssetWarn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
+        Warn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
         SetActiveControl(&InvN);
         return;
     }
-    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (!date) {
-        AssetWarn("Липсва дата!");
-        SetActiveControl(&DataSch);
+    const auto date = AccountingDate();
+    if (!date)
         return;
-    }
     Asset a;
     a.Card = *card;
     const data::Field* rezVari = row->FindField("RezVari");
@@ -213,9 +157,9 @@ void TfmDA_Prem::InvNExit() {
     if (a.RezVari.empty())
         a.RezVari = card->AmVari;
     try {
-        PremSaldo saldo;
+        const auto saldo = ServerAssetBalances();
         TD_Activ activ(inv, card->BalSmetka, card->AmSmetka, card->RezSmetka);
-        activ.Balances = &saldo;
+        activ.Balances = saldo.get();
         a.PStoin = activ.GetPStoin(*date);
         a.NabrAmort = std::fabs(activ.GetNabrAmort(*date, true));
         a.PRezerv = card->RezSmetka.empty() ? 0 : std::fabs(activ.GetPRezerv(*date, true));
@@ -256,7 +200,7 @@ void TfmDA_Prem::ZvenoExit() {
         return;
     const auto name = PremName("DBKart.Zvena", "Id", "Text_Text", id);
     if (!name) {
-        AssetWarn("Няма такова звено!");
+        Warn("Няма такова звено!");
         SetActiveControl(&Zveno);
         return;
     }
@@ -270,7 +214,7 @@ void TfmDA_Prem::MolExit() {
         return;
     const auto name = PremName("DBKart.Mol", "Id", "Text_Text", id);
     if (!name) {
-        AssetWarn("Няма такова материално отговорно лице!");
+        Warn("Няма такова материално отговорно лице!");
         SetActiveControl(&Mol);
         return;
     }
@@ -291,94 +235,75 @@ void TfmDA_Prem::BalSmetkaExit() {
         acc.empty() ? std::string() : PremName("DBPelva.MS", "Ms_id", "MS_Text", acc).value_or(""));
 }
 
-void TfmDA_Prem::ZapisClick() {
+void TfmDA_Prem::Save() {
     if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
-        AssetWarn("Не е въведен \"Инвентарен номер\"!");
+        Warn("Не е въведен \"Инвентарен номер\"!");
         SetActiveControl(&InvN);
         return;
     }
     if (core::Trim(Zveno.Text()).empty()) {
-        AssetWarn("Липсва \"Звено\"!");
+        Warn("Липсва \"Звено\"!");
         SetActiveControl(&Zveno);
         return;
     }
     if (core::Trim(Mol.Text()).empty()) {
-        AssetWarn("Липсва \"МОЛ\"!");
+        Warn("Липсва \"МОЛ\"!");
         SetActiveControl(&Mol);
         return;
     }
-    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (!date) {
-        AssetWarn("Липсва дата!");
-        SetActiveControl(&DataSch);
+    const auto date = AccountingDate();
+    if (!date || !TakeNumber())
         return;
+    const Asset& a = *asset_;
+    const std::string inv = a.Card.InvN, zveno = core::Trim(Zveno.Text()),
+                      mol = core::Trim(Mol.Text());
+    const bool change = cbBal.Checked();
+    const std::string newAcc = change ? core::Trim(BalSmetka.Text()) : a.Bal.Account;
+    // The new location's sides, from the accounts resolved at the old one.
+    const auto bal = ResolveEntrySide(newAcc, {inv, zveno, mol, "", ""}, a.Card.BalSmVar);
+    if (!bal)
+        return;
+    const auto am =
+        ResolveEntrySide(a.Am.Account, {bal->Account, inv, zveno, "", ""}, a.Card.AmVari);
+    if (!am)
+        return;
+    EntrySide rez;
+    if (!a.Rez.Account.empty()) {
+        const auto r =
+            ResolveEntrySide(a.Rez.Account, {bal->Account, inv, zveno, "", ""}, a.RezVari);
+        if (!r)
+            return;
+        rez = *r;
     }
-    try {
-        if (!FillDocumentNumber(NDoc, kTransferCounter, kTransferRegister))
-            return;
-        const Asset& a = *asset_;
-        const std::string inv = a.Card.InvN, zveno = core::Trim(Zveno.Text()),
-                          mol = core::Trim(Mol.Text());
-        const bool change = cbBal.Checked();
-        const std::string newAcc = change ? core::Trim(BalSmetka.Text()) : a.Bal.Account;
-        // The new location's sides, from the accounts resolved at the old one.
-        const auto bal = ResolveEntrySide(newAcc, {inv, zveno, mol, "", ""}, a.Card.BalSmVar);
-        if (!bal)
-            return;
-        const auto am =
-            ResolveEntrySide(a.Am.Account, {bal->Account, inv, zveno, "", ""}, a.Card.AmVari);
-        if (!am)
-            return;
-        EntrySide rez;
-        if (!a.Rez.Account.empty()) {
-            const auto r =
-                ResolveEntrySide(a.Rez.Account, {bal->Account, inv, zveno, "", ""}, a.RezVari);
-            if (!r)
-                return;
-            rez = *r;
-        }
-        ptr::TransferWriter row(ptr::kTransfer);
-        row.SetDataSch(core::Trim(DataSch.Text())).SetNDoc(core::Trim(NDoc.Text()));
-        row.SetDataDoc(core::Trim(DataDoc.Text())).SetInvN(inv).SetIme(a.Card.Ime);
-        row.SetOldZveno(a.Zveno).SetOldMol(a.Mol);
-        row.SetPStoin(core::ParseAmount(PStoin.Caption()));
-        row.SetNabrAmort(core::ParseAmount(NabrAmort.Caption()));
-        row.SetPRezerv(core::ParseAmount(Rezerv.Caption()));
-        row.SetNewZveno(zveno).SetNewZvenoName(ZvenoName.Caption()).SetNewMol(mol);
-        row.SetFabrN(a.Card.FabrN).SetEKOS(a.Card.Ekos).SetMiarkaName(a.Card.Miarka);
-        row.SetRezSmetka(a.Rez.Account).SetOldRezAn1(a.Rez.Levels[0]);
-        row.SetOldRezAn2(a.Rez.Levels[1]).SetOldRezAn3(a.Rez.Levels[2]);
-        row.SetOldRezAn4(a.Rez.Levels[3]).SetOldRezAn5(a.Rez.Levels[4]);
-        row.SetBalSmetka(a.Bal.Account).SetOldBalAn1(a.Bal.Levels[0]);
-        row.SetOldBalAn2(a.Bal.Levels[1]).SetOldBalAn3(a.Bal.Levels[2]);
-        row.SetOldBalAn4(a.Bal.Levels[3]).SetOldBalAn5(a.Bal.Levels[4]);
-        row.SetAmSmetka(a.Am.Account).SetOldAmAn1(a.Am.Levels[0]);
-        row.SetOldAmAn2(a.Am.Levels[1]).SetOldAmAn3(a.Am.Levels[2]);
-        row.SetOldAmAn4(a.Am.Levels[3]).SetOldAmAn5(a.Am.Levels[4]);
-        row.SetNewRezAn1(rez.Levels[0]).SetNewRezAn2(rez.Levels[1]).SetNewRezAn3(rez.Levels[2]);
-        row.SetNewRezAn4(rez.Levels[3]).SetNewRezAn5(rez.Levels[4]);
-        row.SetNewBalAn1(bal->Levels[0]).SetNewBalAn2(bal->Levels[1]);
-        row.SetNewBalAn3(bal->Levels[2]).SetNewBalAn4(bal->Levels[3]);
-        row.SetNewBalAn5(bal->Levels[4]);
-        // With a new balance account, value 45 carries it instead of depreciation level 1.
-        row.SetNewAmAn1(change ? newAcc : am->Levels[0]).SetNewAmAn2(am->Levels[1]);
-        row.SetNewAmAn3(am->Levels[2]).SetNewAmAn4(am->Levels[3]).SetNewAmAn5(am->Levels[4]);
-        row.SetNewMolName(MolName.Caption()).SetBalChange(change ? "True" : "False");
-        row.SetNewBalSmetka(core::Trim(BalSmetka.Text()));
-        SaveAssetDocument(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(e.what(), ui::mtError, kPremCaption, {ui::mbOK});
-    }
-}
-
-void TfmDA_Prem::StornoBtnClick() {
-    documents::StornoDocument(kTransferNed, false, 0, 0, 0, 0, core::DateTime());
-}
-
-void TfmDA_Prem::IzhodClick() {
-    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
-    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    ptr::TransferWriter row(ptr::kTransfer);
+    row.SetDataSch(core::Trim(DataSch.Text())).SetNDoc(core::Trim(NDoc.Text()));
+    row.SetDataDoc(core::Trim(DataDoc.Text())).SetInvN(inv).SetIme(a.Card.Ime);
+    row.SetOldZveno(a.Zveno).SetOldMol(a.Mol);
+    row.SetPStoin(core::ParseAmount(PStoin.Caption()));
+    row.SetNabrAmort(core::ParseAmount(NabrAmort.Caption()));
+    row.SetPRezerv(core::ParseAmount(Rezerv.Caption()));
+    row.SetNewZveno(zveno).SetNewZvenoName(ZvenoName.Caption()).SetNewMol(mol);
+    row.SetFabrN(a.Card.FabrN).SetEKOS(a.Card.Ekos).SetMiarkaName(a.Card.Miarka);
+    row.SetRezSmetka(a.Rez.Account).SetOldRezAn1(a.Rez.Levels[0]);
+    row.SetOldRezAn2(a.Rez.Levels[1]).SetOldRezAn3(a.Rez.Levels[2]);
+    row.SetOldRezAn4(a.Rez.Levels[3]).SetOldRezAn5(a.Rez.Levels[4]);
+    row.SetBalSmetka(a.Bal.Account).SetOldBalAn1(a.Bal.Levels[0]);
+    row.SetOldBalAn2(a.Bal.Levels[1]).SetOldBalAn3(a.Bal.Levels[2]);
+    row.SetOldBalAn4(a.Bal.Levels[3]).SetOldBalAn5(a.Bal.Levels[4]);
+    row.SetAmSmetka(a.Am.Account).SetOldAmAn1(a.Am.Levels[0]);
+    row.SetOldAmAn2(a.Am.Levels[1]).SetOldAmAn3(a.Am.Levels[2]);
+    row.SetOldAmAn4(a.Am.Levels[3]).SetOldAmAn5(a.Am.Levels[4]);
+    row.SetNewRezAn1(rez.Levels[0]).SetNewRezAn2(rez.Levels[1]).SetNewRezAn3(rez.Levels[2]);
+    row.SetNewRezAn4(rez.Levels[3]).SetNewRezAn5(rez.Levels[4]);
+    row.SetNewBalAn1(bal->Levels[0]).SetNewBalAn2(bal->Levels[1]);
+    row.SetNewBalAn3(bal->Levels[2]).SetNewBalAn4(bal->Levels[3]);
+    row.SetNewBalAn5(bal->Levels[4]);
+    // With a new balance account, value 45 carries it instead of depreciation level 1.
+    row.SetNewAmAn1(change ? newAcc : am->Levels[0]).SetNewAmAn2(am->Levels[1]);
+    row.SetNewAmAn3(am->Levels[2]).SetNewAmAn4(am->Levels[3]).SetNewAmAn5(am->Levels[4]);
+    row.SetNewMolName(MolName.Caption()).SetBalChange(change ? "True" : "False");
+    row.SetNewBalSmetka(core::Trim(BalSmetka.Text()));
+    SaveRecords({{1, row.TipRec(), row.Sud()}}, *date);
 }
 
 } // namespace assets

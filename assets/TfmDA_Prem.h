@@ -5,24 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "assets/ServiceEntry.h"
+#include "assets/AssetDocumentWindow.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
 
 namespace assets {
 
-class TfmDA_Prem : public ui::Form {
+class TfmDA_Prem : public AssetDocumentWindow {
 public:
     explicit TfmDA_Prem(ui::Component* owner);
 
-    ui::Label lbDataSch{this, "lbDataSch"};
-    ui::MaskEdit DataSch{this, "DataSch"};
-    ui::Label lbNDoc{this, "lbNDoc"};
-    ui::Edit NDoc{this, "NDoc"};
-    ui::Label lbDataDoc{this, "lbDataDoc"};
-    ui::MaskEdit DataDoc{this, "DataDoc"};
-    ui::Label lbInvN{this, "lbInvN"};
-    ui::Edit InvN{this, "InvN"};
     ui::Label Ime{this, "Ime"};
     ui::Label lbCard{this, "lbCard"};
     ui::Label Card{this, "Card"};
@@ -47,24 +38,16 @@ public:
     ui::Label lbBalSmetka{this, "lbBalSmetka"};
     ui::Edit BalSmetka{this, "BalSmetka"};
     ui::Label BalSmetkaName{this, "BalSmetkaName"};
-    ui::Button Zapis{this, "Zapis"};
-    ui::SpeedButton StornoBtn{this, "StornoBtn"};
-    ui::SpeedButton Izhod{this, "Izhod"};
 
     void FormShow();
-    void DataSchExit();
-    void DataDocExit();
-    void NDocExit();
     void InvNExit();
     void ZvenoExit();
     void MolExit();
     void cbBalClick();
     void BalSmetkaExit();
-    void ZapisClick();
-    void StornoBtnClick();
-    void IzhodClick();
 
 private:
+    void Save() override;
     // The asset chosen: its card, balances and sides at the old location.
     struct Asset : AssetSides {
         EntryCard Card;

@@ -5,6 +5,7 @@
 
 #include "assets/AssetPickLists.h"
 #include "assets/AssetWrites.h"
+#include "assets/ServiceEntry.h"
 #include "assets/posting/DepreciationEngine.h"
 #include "common/ClientSession.h"
 #include "common/PeriodCheck.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "server/TServerMethods1Client.h"
 
 namespace assets {
 
@@ -31,17 +31,6 @@ constexpr const char* kTaxDataCaption = "PELVA '98";
 void TaxDataWarn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kTaxDataCaption, {ui::mbOK});
 }
-
-// The balances through the server's DActiv_GetSaldo.
-class ServerSaldo : public AssetSaldoReader {
-public:
-    double Saldo(const std::string& date, const std::string& smetka, const std::string& an1,
-                 const std::string& an2, const std::string& an3, std::string& zveno,
-                 std::string& mol, bool doAbs) override {
-        return common::ConnectedServer().DActiv_GetSaldo(date, smetka, an1, an2, an3, zveno, mol,
-                                                         doAbs);
-    }
-};
 
 std::optional<core::DateTime> DateOf(const data::Field& f) {
     if (f.IsNull())
@@ -302,8 +291,8 @@ bool Tfm_DADan::ChooseAsset() {
     DataPV.SetCaption(dataPV ? core::DateToStr(*dataPV) : "");
     TD_Activ asset(inv, TextOf(*rows, "Bal_smetka"), TextOf(*rows, "AmSmetka"),
                    TextOf(*rows, "RezSmetka"));
-    ServerSaldo saldo;
-    asset.Balances = &saldo;
+    const auto saldo = ServerAssetBalances();
+    asset.Balances = saldo.get();
     double value = 0, depreciation = 0, reserve = 0;
     asset.Zveno = TextOf(*rows, "Zveno_ID");
     asset.Mol = TextOf(*rows, "Mol_ID");

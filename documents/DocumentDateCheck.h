@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/DateTime.h"
 
 namespace documents {
 
 // The refusal of a header without an accounting date, for windows that list their checks.
-inline constexpr const char* kMissingAccountingDate = "Липсва счетоводна дата!";
+inline constexpr const char* kMissingAccountingDate = ledger::kMissingAccountingDate;
 // The refusal of a document date out of its span before the accounting date.
 inline constexpr const char* kLaterDocumentDate =
     "Некоректна дата на документа (по-голяма от счетоводната)!";

@@ -2,6 +2,7 @@
 // holders of its feature's right, and the month's balance entries of information 1234.
 #include "assets/posting/AssetReportOperations.h"
 
+#include "assets/posting/AssetMonths.h"
 #include "assets/posting/AssetReportRows.h"
 #include "assets/posting/AssetTaxPlanRows.h"
 #include "ledger/posting/MonthPostingRecords.h"
@@ -83,9 +84,7 @@ bool DepreciationEndingRows(const server::CallContext&, server::FirmSession& fir
     RSStream.clear();
     RSSize = RsIdx = 0;
     RequireReportRight(firm, 3, 370, 374);
-    if (Godina < 1990 || Godina > 2100 || Mesec < 1 || Mesec > 12)
-        throw core::Error("Невалиден период: " + std::to_string(Mesec) + "." +
-                          std::to_string(Godina));
+    CheckAssetMonth(Godina, Mesec, kReportFirstYear, kReportLastYear);
     return ReportStream(DepreciationEndingTable(firm.Data(), Godina, Mesec), RSStream, RSSize);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <tuple>
 
+#include "assets/posting/AssetMonths.h"
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/AssetYearBalances.h"
 #include "assets/posting/DepreciationEngine.h"
@@ -157,9 +158,8 @@ constexpr auto kF = data::FieldType::Float;
 
 std::unique_ptr<data::MemTable> InventoryBookRows(data::Session& db, const InventoryBookParams& p) {
     const bool atService = p.Godina == 0;
-    if (!atService && (p.Godina < 1990 || p.Godina > 2100 || p.Mesec < 1 || p.Mesec > 12))
-        throw core::Error("Невалиден период: " + std::to_string(p.Mesec) + "." +
-                          std::to_string(p.Godina));
+    if (!atService)
+        CheckAssetMonth(p.Godina, p.Mesec, kReportFirstYear, kReportLastYear);
     RepFilter f;
     f.Sql = " AND M.Data_PV IS NOT NULL";
     if (!core::Trim(p.Sm).empty())
@@ -251,9 +251,7 @@ std::unique_ptr<data::MemTable> InventoryListRows(data::Session& db, int year, i
                                                   const std::string& account,
                                                   const std::string& unit,
                                                   const std::string& person) {
-    if (year < 1990 || year > 2100 || month < 1 || month > 12)
-        throw core::Error("Невалиден период: " + std::to_string(month) + "." +
-                          std::to_string(year));
+    CheckAssetMonth(year, month, kReportFirstYear, kReportLastYear);
     RepFilter f;
     if (!core::Trim(account).empty())
         f.Add("M.Bal_smetka = ?", core::Trim(account));
@@ -526,9 +524,7 @@ std::unique_ptr<data::MemTable> DepreciationEndingTable(data::Session& db, int y
 std::vector<ledger::MonthPostingRecord> AssetBalanceRecords(data::Session& db, int year, int month,
                                                             const std::string& account,
                                                             const std::string& unit) {
-    if (year < 1990 || year > 2100 || month < 1 || month > 12)
-        throw core::Error("Невалиден период: " + std::to_string(month) + "." +
-                          std::to_string(year));
+    CheckAssetMonth(year, month, kReportFirstYear, kReportLastYear);
     if (core::Trim(account).empty())
         throw core::Error("Изберете сметка!");
     RepFilter f;

@@ -77,7 +77,7 @@ ledger::BuiltDocument BuildServiceEntry(data::Session& db,
     doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(move.DataSch()));
     doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(move.DataDoc()));
     if (!doc.Head.DataSch)
-        throw ledger::DocumentError("Липсва счетоводна дата!");
+        throw ledger::DocumentError(ledger::kMissingAccountingDate);
     for (const auto& row : rows)
         if (!sr::IsKnownKind(row.TipRec))
             ledger::RefuseRowKind(row);

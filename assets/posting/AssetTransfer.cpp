@@ -58,7 +58,7 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
     doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(row.DataSch()));
     doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(row.DataDoc()));
     if (!doc.Head.DataSch)
-        throw ledger::DocumentError("Липсва счетоводна дата!");
+        throw ledger::DocumentError(ledger::kMissingAccountingDate);
     ledger::PostingCollector postings(db);
     const std::int64_t no = row.RowNo();
     const std::string newBalance = BalanceChanges(row) ? row.NewBalSmetka() : row.BalSmetka();

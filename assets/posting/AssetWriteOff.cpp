@@ -76,7 +76,7 @@ ledger::BuiltDocument BuildWriteOff(data::Session& db,
     doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(row.DataSch()));
     doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(row.DataDoc()));
     if (!doc.Head.DataSch)
-        throw ledger::DocumentError("Липсва счетоводна дата!");
+        throw ledger::DocumentError(ledger::kMissingAccountingDate);
     if (row.PStoin() < 0 || row.NabrAmort() < 0 || row.PRezerv() < 0)
         throw ledger::DocumentError("Невалидна стойност!");
     ledger::PostingCollector postings(db);

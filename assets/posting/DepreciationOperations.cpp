@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/posting/AssetMonths.h"
 #include "assets/posting/DepreciationRun.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -90,9 +91,7 @@ bool CalcAmortization(const server::CallContext&, server::FirmSession& firm,
     RSIdx = 0;
     if (!firm.IsAdmin() && !firm.HasRight(2, 893, 894))
         throw core::Error(kNoRight);
-    if (Godina < 1 || Godina > 9999 || Mesec < 1 || Mesec > 12)
-        throw core::Error("Невалиден период: " + std::to_string(Mesec) + "." +
-                          std::to_string(Godina));
+    CheckAssetMonth(Godina, Mesec, kRunFirstYear, kRunLastYear);
     const auto rows = ComputeMonthlyDepreciation(firm.Data(), Godina, Mesec);
     RSStream = data::SaveDataSetToBytes(*DepreciationTable(rows));
     RSSize = static_cast<std::int64_t>(RSStream.size());

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "assets/posting/AssetMonths.h"
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/DepreciationEngine.h"
 #include "ledger/posting/ArrayTables.h"
@@ -169,9 +170,7 @@ void MonthAmount(DepreciationRow& row, int year, int month, const std::string& d
 
 std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int year, int month,
                                                         int* statements) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12)
-        throw core::Error("Невалиден период: " + std::to_string(month) + "." +
-                          std::to_string(year));
+    CheckAssetMonth(year, month, kRunFirstYear, kRunLastYear);
     const int decimals = ledger::ReadDecimals(db).Amount;
     const std::string none[3];
     RunBalances balances(Balances(db, year, month - 1, "", none));

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "assets/ServiceEntry.h"
 #include "assets/posting/FuelOperations.h"
 #include "assets/vehicles/FuelReport.h"
 #include "assets/vehicles/VehicleLookups.h"
@@ -12,6 +11,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
+#include "documents/DocumentDateCheck.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -339,7 +339,7 @@ TFuellBack::~TFuellBack() {
 }
 
 bool TFuellBack::DateExit(ui::MaskEdit& field) {
-    if (DateBlank(field.Text()))
+    if (documents::DateTextBlank(field.Text()))
         return true;
     int vatPeriod = 0;
     const auto date = ReadFuelDate(field.Text());

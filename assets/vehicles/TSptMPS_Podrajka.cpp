@@ -2,12 +2,12 @@
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 
 #include "analysis/accounts/shared/FieldCaptions.h"
-#include "assets/ServiceEntry.h"
 #include "assets/posting/VehicleOperations.h"
 #include "assets/posting/VehicleProtocol.h"
 #include "assets/vehicles/VehicleLookups.h"
 #include "common/KeyboardHelpers.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -22,7 +22,7 @@ constexpr ui::Color kDueRed = 0x0000FF;
 constexpr const char* kNoData = "Няма  данни";
 
 std::optional<core::DateTime> ReadReportDate(const std::string& text) {
-    if (DateBlank(text))
+    if (documents::DateTextBlank(text))
         return std::nullopt;
     return core::TryStrToDate(core::Trim(text));
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/AssetDocumentWindow.h"
 #include "assets/posting/VehicleProtocol.h"
 #include "assets/posting/VehicleProtocolRowViews.h"
 #include "assets/vehicles/VehicleLookups.h"
@@ -13,6 +14,7 @@
 #include "common/ServerAccess.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "platform/core/Amount.h"
@@ -39,7 +41,7 @@ std::string DateText(core::DateTime d) {
 
 std::optional<core::DateTime> ReadDate(const std::string& text) {
     const std::string t = core::Trim(text);
-    if (DateBlank(t))
+    if (documents::DateTextBlank(t))
         return std::nullopt;
     return core::TryStrToDate(t);
 }
@@ -499,7 +501,7 @@ void TTr_Protokol_Frm::btnDelClick() {
 }
 
 void TTr_Protokol_Frm::DateExit(ui::MaskEdit& field) {
-    if (DateBlank(field.Text()) && &field != &Date)
+    if (documents::DateTextBlank(field.Text()) && &field != &Date)
         return;
     if (!ReadDate(field.Text())) {
         ui::ShowPlainMessage(kBadDate);

@@ -10,6 +10,9 @@
 
 namespace ledger {
 
+// The refusal of a document without an accounting date, on the server and in the windows.
+inline constexpr const char* kMissingAccountingDate = "Липсва счетоводна дата!";
+
 // nullopt for an empty text or one that is no valid date; a time after the date is ignored.
 std::optional<core::DateTime> ParseDocumentDate(std::string_view text);
 // "dd.MM.yyyy".

@@ -15,6 +15,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/StoreErrors.h"
 #include "production/posting/AmountRounding.h"
+#include "production/posting/CostRunSettings.h"
 #include "production/posting/MonthlyPostingDocument.h"
 
 namespace production {
@@ -307,8 +308,7 @@ void SetCorrection(data::Database& d, int year, int month, const char* group, in
 } // namespace
 
 void BuildMonthlyPostingData(data::Session& db, int year, int month) {
-    if (month < 1 || month > 12 || year < 1 || year > 9999)
-        throw core::Error("Невалиден период!");
+    CheckRunMonth(year, month);
     data::Database& d = db.Db();
     std::vector<std::string> accounts;
     for (const auto& a : core::Split(ProductionSetting(d, 15), ','))

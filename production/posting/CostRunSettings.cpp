@@ -1,11 +1,17 @@
 // The settings read for the production runs.
 #include "production/posting/CostRunSettings.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
 namespace production {
+
+void CheckRunMonth(int year, int month) {
+    if (month < 1 || month > 12 || year < 1 || year > 9999)
+        throw core::Error("Невалиден период!");
+}
 
 std::string FirmSetting(data::Session& db, int vidRab, int subRab, int nomer, int kind) {
     const data::Value v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ?1 AND"

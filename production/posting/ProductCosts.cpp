@@ -18,6 +18,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/AmountRounding.h"
+#include "production/posting/CostRunSettings.h"
 
 namespace production {
 
@@ -329,15 +330,13 @@ std::vector<double> SpreadByBases(double total, const std::vector<double>& bases
 }
 
 ProductCosts CalcProductCostsLocal(data::Session& db, int year, int month) {
-    if (month < 1 || month > 12 || year < 1 || year > 9999)
-        throw core::Error("Невалиден период!");
+    CheckRunMonth(year, month);
     return CostCalculation(db, year, month).Run();
 }
 
 ProductCosts CalcAccountCosts(data::Session& db, int year, int month, const std::string& account,
                               bool minusAllowed) {
-    if (month < 1 || month > 12 || year < 1 || year > 9999)
-        throw core::Error("Невалиден период!");
+    CheckRunMonth(year, month);
     return CostCalculation(db, year, month, account, minusAllowed).Run(true);
 }
 

@@ -228,8 +228,7 @@ void CheckSemiProductCorrection(data::Session& db) {
 }
 
 void BuildSemiProductCostCorrection(data::Session& db, int year, int month) {
-    if (month < 1 || month > 12 || year < 1 || year > 9999)
-        throw core::Error("Невалиден период!");
+    CheckRunMonth(year, month);
     CheckSemiProductCorrection(db);
     data::Database& d = db.Db();
     const std::string wip = FirmSetting(db, 6, 30, 311, 611);

@@ -275,8 +275,7 @@ private:
 } // namespace
 
 void BuildStageTransferCorrections(data::Session& db, const StageTransferRun& run) {
-    if (run.Month < 1 || run.Month > 12 || run.Year < 1 || run.Year > 9999)
-        throw core::Error("Невалиден период!");
+    CheckRunMonth(run.Year, run.Month);
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     RefusePostedSet(db, run.Year, run.Month, kStageTransferInf);
     StageTransferChain(db, run).Build();

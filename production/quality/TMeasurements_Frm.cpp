@@ -15,6 +15,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Clock.h"
@@ -101,8 +102,8 @@ void TMeasurements_Frm::FormShow() {
 
 bool TMeasurements_Frm::DataSchExit() {
     const std::string text = core::Trim(DataSch.Text());
-    if (text.empty() || text == "/  /" || text == ".  .") {
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
+    if (const std::string refusal = documents::CheckAccountingDate(text); !refusal.empty()) {
+        ui::ShowPlainMessage(refusal);
         SetActiveControl(&DataSch);
         return false;
     }
