@@ -198,6 +198,12 @@ TPreview_form::TPreview_form(ui::Component* owner) : ui::Form(owner, "Preview_fo
                          std::max(screen.Height - 170, 200));
     QRPreview1.CursorId = kNormalCursor;
 
+    BindEvents();
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+}
+
+// The buttons', the fields', the keys' and the page view's handlers.
+void TPreview_form::BindEvents() {
     FirstBT.OnClick = ui::Bind(this, &TPreview_form::FirstBTClick);
     PrevBT.OnClick = ui::Bind(this, &TPreview_form::PrevBTClick);
     NextBT.OnClick = ui::Bind(this, &TPreview_form::NextBTClick);
@@ -230,7 +236,6 @@ TPreview_form::TPreview_form(ui::Component* owner) : ui::Form(owner, "Preview_fo
     QRPreview1.OnMouseUp = [this](ui::Component&, int b, ui::ShiftState s, int x, int y) {
         QRPreview1MouseUp(b, s, x, y);
     };
-    OnCreate = [this](ui::Component&) { FormCreate(); };
 }
 
 TPreview_form::~TPreview_form() {

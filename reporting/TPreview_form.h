@@ -111,6 +111,7 @@ public:
     void QRPreview1MouseUp(int button, ui::ShiftState shift, int x, int y);
 
 private:
+    void BindEvents();
     int PageCount() const;
     void ShowPage(int page);
     void ShowZoom();
