@@ -43,7 +43,6 @@ bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) 
 }
 using line_entry::ResolveScheme;
 constexpr int kGoodsNumberLength = 15;
-constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 
 using line_entry::AmountMask;
 using line_entry::FieldText;
@@ -608,7 +607,7 @@ bool TAFOtsStoki::LineReady() {
         return refuse("Не е въведена единична цена!", mPrice);
     const double limit = CreditLimit();
     if (limit >= 0 && std::fabs(NumberOr(mKol, 0)) > limit + 1e-9)
-        return refuse(kTooMuch, mKol);
+        return refuse(line_entry::kTooMuch, mKol);
     Recalc();
     if (!Number(mSum.Text(), v))
         return refuse(line_entry::kBadNumber, mSum);

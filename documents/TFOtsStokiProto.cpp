@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kTitle = "По протоколи за консигнация";
 constexpr const char* kNoArticle = "Липсва номер материал!";
 constexpr const char* kNoQuantity = "Не е въведено количество!";
-constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 constexpr const char* kNoExtra = "Не е намерена допълнителната аналитичност!!!";
 constexpr const char* kKeyFields = "Cust;NProt;WidVal;Stoka;ValCena;Smetka";
 constexpr int kProtocolMaxCodeLength = 30;
@@ -385,7 +384,7 @@ bool TFOtsStokiProto::LineReady() {
     if (core::Trim(mKol.Text()).empty() || q <= 0)
         return refuse(kNoQuantity, mKol);
     if (old && q > rowQty_ + 1e-9)
-        return refuse(kTooMuch, mKol);
+        return refuse(line_entry::kTooMuch, mKol);
     if (NumberOr(mPrice, 0) < 0 || NumberOr(DDSPrc, 0) < 0)
         return refuse(line_entry::kBadNumber, NumberOr(mPrice, 0) < 0 ? mPrice : DDSPrc);
     Recalc();
