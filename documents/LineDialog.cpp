@@ -18,10 +18,7 @@ namespace documents {
 LineDialog::LineDialog(ui::Component* owner, const std::string& name, const std::string& caption,
                        int okTag)
     : ui::Form(owner, name) {
-    SetCaption(caption);
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
+    FrameLineDialog(*this, caption);
     OkBtn.SetCaption("OK");
     OkBtn.SetModalResult(ui::mrOk);
     OkBtn.SetTag(okTag);
@@ -79,9 +76,18 @@ std::string VatColumnBlock::Pick() const {
     return res;
 }
 
+void FrameLineDialog(ui::Form& dialog, const std::string& caption) {
+    dialog.SetCaption(caption);
+    dialog.SetBorderStyle(ui::BorderStyle::Dialog);
+    dialog.SetPosition(ui::FormPosition::ScreenCenter);
+    dialog.SetKeyPreview(true);
+}
+
 bool RunLineDialog(ui::Form& dialog, const std::function<void()>& write) {
-    if (dialog.ShowModal() != ui::mrOk)
-        return false;
+    return dialog.ShowModal() == ui::mrOk && WriteLineOrSay(write);
+}
+
+bool WriteLineOrSay(const std::function<void()>& write) {
     try {
         write();
     } catch (const std::exception& e) {
@@ -95,6 +101,16 @@ bool RunLineDialog(ui::Form& dialog, const std::function<void()>& write) {
 void SetLineText(data::DataSet& lines, const char* name, const std::string& value) {
     data::Field& f = lines.FieldByName(name);
     f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
+}
+
+void SetLineTextIf(data::DataSet& lines, const std::string& name, const std::string& value) {
+    if (data::Field* f = lines.FindField(name))
+        f->SetAsString(f->Size() > 0 ? core::Copy(value, 1, f->Size()) : value);
+}
+
+void SetLineNumberIf(data::DataSet& lines, const char* name, double value) {
+    if (data::Field* f = lines.FindField(name))
+        f->SetAsFloat(value);
 }
 
 std::string StoredText(data::DataSet& lines, const char* name) {

@@ -41,8 +41,7 @@ protected:
     // The buttons on the layout's row, last in the tab order; the window sized to the rows.
     void PlaceButtons(ui::RowLayout& rows, int row);
     // The amount mask of the currency; fallback when it has none.
-    static std::string CurrencyAmountMask(const std::string& currency,
-                                          const std::string& fallback);
+    static std::string CurrencyAmountMask(const std::string& currency, const std::string& fallback);
 };
 
 // The VAT-ledger column block of a line dialog: the column code with its name, and the ground
@@ -60,12 +59,20 @@ struct VatColumnBlock {
     std::string Pick() const;
 };
 
+// A line dialog's frame: its caption, a dialog border, the screen's centre, the keys seen by the
+// form first (Enter as Tab).
+void FrameLineDialog(ui::Form& dialog, const std::string& caption);
 // Runs the dialog modally; on OK `write` writes the line. A failed write is shown and the line
 // counts as not written.
 bool RunLineDialog(ui::Form& dialog, const std::function<void()>& write);
+// Writes the line; a failure is shown and gives false.
+bool WriteLineOrSay(const std::function<void()>& write);
 
 // Sets a text field of the line, cut to the field's size.
 void SetLineText(data::DataSet& lines, const char* name, const std::string& value);
+// The same, and a number, passing over a field the lines do not have.
+void SetLineTextIf(data::DataSet& lines, const std::string& name, const std::string& value);
+void SetLineNumberIf(data::DataSet& lines, const char* name, double value);
 // A stored line's text, and its number as text, for a correction.
 std::string StoredText(data::DataSet& lines, const char* name);
 std::string StoredNumber(data::DataSet& lines, const char* name);

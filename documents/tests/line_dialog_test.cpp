@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/TFOtsStokiProto.h"
 #include "documents/TFmStoki_9721.h"
 #include "documents/TFmStoki_DA.h"
 #include "documents/TFmUslug.h"
@@ -30,6 +31,8 @@ TEST_P(LineDialogs, ButtonsComeLastInTheEntryOrder) {
          [](LineDialog& d) -> ui::Control& { return dynamic_cast<TFmStoki_9721&>(d).edMat; }},
         {"FmUslug", [] { return ui::Owned<LineDialog>(ui::MakeForm<TFmUslug>()); },
          [](LineDialog& d) -> ui::Control& { return dynamic_cast<TFmUslug&>(d).edUsl; }},
+        {"FOtsStokiProto", [] { return ui::Owned<LineDialog>(ui::MakeForm<TFOtsStokiProto>()); },
+         [](LineDialog& d) -> ui::Control& { return dynamic_cast<TFOtsStokiProto&>(d).edSklad; }},
     };
     for (const auto& dialog : dialogs) {
         ui::Owned<LineDialog> d = dialog.Make();
