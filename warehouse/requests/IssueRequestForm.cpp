@@ -28,6 +28,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/requests/IssueRequestFields.h"
@@ -62,8 +63,7 @@ IssueRequestForm::IssueRequestForm(ui::Component* owner, IssueMeasures measures)
     Label1.SetCaption("Счетоводна дата");
     Label2.SetCaption("№ документ");
     Label3.SetCaption("Дата");
-    for (ui::MaskEdit* e : {&MaskEdit2, &MaskEdit1})
-        e->SetEditMask("!99/99/9999;0;_");
+    SetDateMasks({&MaskEdit2, &MaskEdit1});
     GroupBox1.SetCaption("Предал");
     Label5.SetCaption("Склад");
     Label6.SetCaption("МОЛ");
@@ -86,15 +86,10 @@ IssueRequestForm::IssueRequestForm(ui::Component* owner, IssueMeasures measures)
         e->SetReadOnly(true);
         e->SetTabStop(false);
     }
-    BitBtn3.SetCaption("Въвеждане");
-    BitBtn2.SetCaption("Корекция");
-    BitBtn4.SetCaption("Изтриване");
-    BitBtn1.SetCaption("Запис");
+    CaptionDocumentButtons(
+        {BitBtn3, BitBtn2, BitBtn4, BitBtn1, SpeedButton4, IzvlBtn, SpeedButton3});
     AllBtn.SetCaption("Изписване на\r\nцелия склад");
     AllBtn.Hide();
-    SpeedButton4.SetCaption("Сторно");
-    IzvlBtn.SetCaption("Извличане");
-    SpeedButton3.SetCaption("Изход");
     BitBtn1.SetTabOrder(BitBtn3.TabOrder() + 1);
     // Two measures have no calendar buttons and no extraction.
     if (TwoMeasures())
@@ -456,12 +451,8 @@ void IssueRequestForm::CustIDExit() {
 }
 
 void IssueRequestForm::Edit3DblClick() {
-    std::string result;
-    common::ShowHelpList(Edit3.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
-                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
-    if (result.empty())
+    if (!PickWarehouse(Edit3))
         return;
-    Edit3.SetText(result);
     RunExit(&IssueRequestForm::Edit3Exit);
     if (IssueFieldFilled(Edit3))
         SetActiveControl(&Edit1);

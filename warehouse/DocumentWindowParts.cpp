@@ -1,0 +1,45 @@
+// The shared parts of the warehouse document windows.
+#include "warehouse/DocumentWindowParts.h"
+
+#include <string>
+
+#include "common/HelpList.h"
+#include "platform/ui/Controls.h"
+
+namespace warehouse {
+
+void SetDateMasks(std::initializer_list<ui::MaskEdit*> dates) {
+    for (ui::MaskEdit* e : dates) {
+        e->SetEditMask("!99/99/9999;0;_");
+        e->SetMaxLength(10);
+    }
+}
+
+void SetArticleKinds(ui::RadioGroup& kinds, std::initializer_list<const char*> items) {
+    kinds.SetColumns(static_cast<int>(items.size()));
+    for (const char* item : items)
+        kinds.Items().Add(item);
+    kinds.SetItemIndex(0);
+}
+
+void CaptionDocumentButtons(const DocumentButtons& b) {
+    b.Add.SetCaption("Въвеждане");
+    b.Correct.SetCaption("Корекция");
+    b.Delete.SetCaption("Изтриване");
+    b.Save.SetCaption("Запис");
+    b.Storno.SetCaption("Сторно");
+    b.Extract.SetCaption("Извличане");
+    b.Exit.SetCaption("Изход");
+}
+
+bool PickWarehouse(ui::Edit& code) {
+    std::string result;
+    common::ShowHelpList(code.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
+                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
+    if (result.empty())
+        return false;
+    code.SetText(result);
+    return true;
+}
+
+} // namespace warehouse

@@ -1,0 +1,33 @@
+// What the warehouse document windows share beside their header block: the masks of the date
+// fields, the article kinds to choose from, the captions of the line and document buttons, and
+// the warehouse pick list.
+#pragma once
+#include <initializer_list>
+
+namespace ui {
+class Control;
+class Edit;
+class MaskEdit;
+class RadioGroup;
+} // namespace ui
+
+namespace warehouse {
+
+// "dd.mm.yyyy" typed into the mask, ten characters at most.
+void SetDateMasks(std::initializer_list<ui::MaskEdit*> dates);
+// The kinds side by side, the first chosen.
+void SetArticleKinds(ui::RadioGroup& kinds, std::initializer_list<const char*> items);
+
+// The buttons of the lines (enter, correct, delete, save) and of the document (reverse,
+// extract, exit).
+struct DocumentButtons {
+    ui::Control &Add, &Correct, &Delete, &Save;
+    ui::Control &Storno, &Extract, &Exit;
+};
+void CaptionDocumentButtons(const DocumentButtons& buttons);
+
+// The warehouses' list from the edit's code; the chosen code goes into the edit. False when
+// none was chosen.
+bool PickWarehouse(ui::Edit& code);
+
+} // namespace warehouse
