@@ -5,6 +5,9 @@
 
 #include "common/HelpList.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "warehouse/HeaderDates.h"
 
 namespace warehouse {
 
@@ -40,6 +43,19 @@ bool PickWarehouse(ui::Edit& code) {
         return false;
     code.SetText(result);
     return true;
+}
+
+void RefuseCode(ui::Form& form, const char* text, ui::Edit& code, ui::Label& name) {
+    ui::ShowPlainMessage(text);
+    code.SetText("");
+    name.SetCaption("");
+    form.SetActiveControl(&code);
+}
+
+bool ExitConfirmed(const std::string& accountingDate, const char* caption) {
+    return DateFieldBlank(accountingDate) ||
+           ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, caption,
+                                 {ui::mbYes, ui::mbNo}) != ui::mrNo;
 }
 
 } // namespace warehouse

@@ -3,10 +3,13 @@
 // the warehouse pick list.
 #pragma once
 #include <initializer_list>
+#include <string>
 
 namespace ui {
 class Control;
 class Edit;
+class Form;
+class Label;
 class MaskEdit;
 class RadioGroup;
 } // namespace ui
@@ -29,5 +32,11 @@ void CaptionDocumentButtons(const DocumentButtons& buttons);
 // The warehouses' list from the edit's code; the chosen code goes into the edit. False when
 // none was chosen.
 bool PickWarehouse(ui::Edit& code);
+// A code its catalogue lacks: the message shown, the code and its name emptied, the focus back
+// on the code.
+void RefuseCode(ui::Form& form, const char* text, ui::Edit& code, ui::Label& name);
+// Escape leaves the window when its accounting date is still blank or the user does not say no
+// to "Сигурни ли сте, че желаете изход?".
+bool ExitConfirmed(const std::string& accountingDate, const char* caption);
 
 } // namespace warehouse

@@ -264,10 +264,7 @@ void TfmInventar::PrcLstExit() {
         PrcName.SetCaption(name);
         return;
     }
-    ui::ShowPlainMessage("Липсва такъв вид цена!");
-    PrcLst.SetText("");
-    PrcName.SetCaption("");
-    SetActiveControl(&PrcLst);
+    RefuseCode(*this, "Липсва такъв вид цена!", PrcLst, PrcName);
 }
 
 void TfmInventar::SpeedButton1Click() {
@@ -421,9 +418,7 @@ void TfmInventar::FormKeyDown(int& key, ui::ShiftState shift) {
         BitBtn1Click();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (DateFieldBlank(MaskEdit2.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
             Close();
     }
 }

@@ -324,10 +324,7 @@ void TZaprihForm::Edit8Exit() {
     }
     std::string name;
     if (!common::KartNoToName("FBDATA", "Skld", "Text_text", code, name, true)) {
-        ui::ShowPlainMessage("Няма такъв склад в картотеката!");
-        Edit8.SetText("");
-        Label17.SetCaption("");
-        SetActiveControl(&Edit8);
+        RefuseCode(*this, "Няма такъв склад в картотеката!", Edit8, Label17);
         return;
     }
     Label17.SetCaption(name);
@@ -400,10 +397,7 @@ void TZaprihForm::EdCenaExit() {
     }
     std::string name;
     if (!common::KartNoToName("FBDATA", "Prices", "Text" + ReceiptLanguage(), code, name, true)) {
-        ui::ShowPlainMessage("Липсва такъв вид цена!");
-        EdCena.SetText("");
-        CenCap.SetCaption("");
-        SetActiveControl(&EdCena);
+        RefuseCode(*this, "Липсва такъв вид цена!", EdCena, CenCap);
         return;
     }
     CenCap.SetCaption(name);
@@ -426,10 +420,7 @@ void TZaprihForm::Edit5Exit() {
     const std::string alias = "DBKart";
     std::string name;
     if (!common::KartNoToName(alias, "KodPri", "Text" + ReceiptLanguage(), code, name, true)) {
-        ui::ShowPlainMessage("Липсва такъв код!");
-        Edit5.SetText("");
-        Label14.SetCaption("");
-        SetActiveControl(&Edit5);
+        RefuseCode(*this, "Липсва такъв код!", Edit5, Label14);
         return;
     }
     Label14.SetCaption(name);
@@ -634,9 +625,7 @@ void TZaprihForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (DateFieldBlank(MaskEdit2.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
             Close();
         return;
     default:

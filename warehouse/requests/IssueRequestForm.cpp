@@ -377,10 +377,7 @@ void IssueRequestForm::Edit3Exit() {
         return;
     }
     if (!IssueFieldFilled(Edit3) || !CatalogueName(Alias(), "Skld", Edit3, Label15)) {
-        ui::ShowPlainMessage("Няма такъв склад в картотеката!");
-        Edit3.SetText("");
-        Label15.SetCaption("");
-        SetActiveControl(&Edit3);
+        RefuseCode(*this, "Няма такъв склад в картотеката!", Edit3, Label15);
         return;
     }
     if (TwoMeasures())
@@ -422,10 +419,7 @@ void IssueRequestForm::ZvenoPolExit() {
         return;
     }
     if (!IssueFieldFilled(ZvenoPol) || !CatalogueName(Alias(), "Zvena", ZvenoPol, Label17)) {
-        ui::ShowPlainMessage("Няма такова звено в картотеката!");
-        ZvenoPol.SetText("");
-        Label17.SetCaption("");
-        SetActiveControl(&ZvenoPol);
+        RefuseCode(*this, "Няма такова звено в картотеката!", ZvenoPol, Label17);
         return;
     }
     if (TwoMeasures())
@@ -515,10 +509,7 @@ void IssueRequestForm::Edit5Exit() {
     std::string name;
     if (code.empty() ||
         !common::KartNoToName("DBKart", "KodRaz", "Text" + suffix, code, name, true)) {
-        ui::ShowPlainMessage("Липсва такъв код!");
-        Edit5.SetText("");
-        Label14.SetCaption("");
-        SetActiveControl(&Edit5);
+        RefuseCode(*this, "Липсва такъв код!", Edit5, Label14);
         return;
     }
     Label14.SetCaption(name);
@@ -595,9 +586,7 @@ void IssueRequestForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (DateFieldBlank(MaskEdit2.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
             Close();
         return;
     default:
