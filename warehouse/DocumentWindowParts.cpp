@@ -4,8 +4,10 @@
 #include <string>
 
 #include "common/HelpList.h"
+#include "common/TCalendar_Frm.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/HeaderDates.h"
 
@@ -42,6 +44,29 @@ bool PickWarehouse(ui::Edit& code) {
     if (result.empty())
         return false;
     code.SetText(result);
+    return true;
+}
+
+void SetUpToolButtons(ui::Control& quit, ui::Control& storno) {
+    quit.SetCaption("Изход");
+    storno.SetCaption("Сторно!");
+    ui::Font red = storno.GetFont();
+    red.FontColor = ui::clRed;
+    storno.SetFont(red);
+}
+
+void BindCalendar(ui::Control& button, ui::MaskEdit& date, std::function<void()> exit) {
+    button.OnClick = [&date, exit = std::move(exit)](ui::Component&) {
+        common::PickDate(date);
+        exit();
+    };
+}
+
+bool TypeToday(ui::MaskEdit& date, char32_t& key) {
+    if (key != U'+')
+        return false;
+    date.SetText(TodayDateText());
+    key = 0;
     return true;
 }
 

@@ -384,10 +384,8 @@ void TfmInventar::FormKeyPress(char32_t& key) {
 }
 
 void TfmInventar::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
-    if (key != U'+')
+    if (!TypeToday(field, key))
         return;
-    key = 0;
-    field.SetText(TodayDateText());
     SetActiveControl(&field == &MaskEdit1 ? static_cast<ui::Control*>(&SkladED) : &Edit2);
 }
 

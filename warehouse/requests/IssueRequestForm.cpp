@@ -306,10 +306,8 @@ void IssueRequestForm::FormClose(ui::CloseAction& action) {
 // ---- Dates and number ----
 
 void IssueRequestForm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
-    if (key != U'+')
+    if (!TypeToday(field, key))
         return;
-    key = 0;
-    field.SetText(TodayDateText());
     SetActiveControl(&field == &MaskEdit2 ? static_cast<ui::Control*>(&NomDoc) : &Edit3);
 }
 
