@@ -100,4 +100,38 @@ std::optional<std::vector<std::string>> PickCatalogRow(const CatalogPick& pick) 
     return out;
 }
 
+CatalogPick OrderCatalogPick(OrderCatalog catalog, const std::string& initial) {
+    struct Entry {
+        OrderCatalog Catalog;
+        const char *Table, *ShowFields, *ColumnCaptions, *Caption;
+        int Menu2, Feature;
+    };
+    static const Entry kCatalogs[] = {
+        {OrderCatalog::Banks, "Banks", "Text_Text,Klon,addr", "Банков код@Име@Клон@Адрес",
+         "789. Картотека-Банки", 702, 789},
+        {OrderCatalog::OwnAccounts, "BankSSm", "Text_Text", "Сметка №@Наименование",
+         "790. Картотека - банкови сметки", 702, 790},
+        {OrderCatalog::BgBankCodes, "BGBanks", "Text_Text", "Банков код@Наименование",
+         "787. Картотека - национални банкови кодове", 702, 787},
+        {OrderCatalog::Countries, "Strana", "Text_Text", "Код@Име", "730. Картотека - страни", 703,
+         730},
+        {OrderCatalog::Customers, "Klienty", "Text_Text,banka,bcode,bankcode,ddssm",
+         "Контрагент №@Име@Банка@Банков код@Банкова сметка@ДДС сметка",
+         "777. Картотека - контрагенти", 702, 777},
+    };
+    CatalogPick p;
+    p.InitValue = initial;
+    p.Alias = "DBKart";
+    p.KeyField = "ID";
+    for (const Entry& e : kCatalogs)
+        if (e.Catalog == catalog) {
+            p.Table = e.Table;
+            p.ShowFields = e.ShowFields;
+            p.ColumnCaptions = e.ColumnCaptions;
+            p.Caption = e.Caption;
+            p.Menu1 = 4, p.Menu2 = e.Menu2, p.Feature = e.Feature;
+        }
+    return p;
+}
+
 } // namespace bank

@@ -56,4 +56,9 @@ struct CatalogPick {
 };
 std::optional<std::vector<std::string>> PickCatalogRow(const CatalogPick& pick);
 
+// The catalogues the payment orders pick from.
+enum class OrderCatalog { Banks, OwnAccounts, BgBankCodes, Countries, Customers };
+// The pick over the catalogue, from initial, with the list's columns and caption.
+CatalogPick OrderCatalogPick(OrderCatalog catalog, const std::string& initial);
+
 } // namespace bank

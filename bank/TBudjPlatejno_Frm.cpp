@@ -173,15 +173,7 @@ void TBudjPlatejno_Frm::FormShow() {
 }
 
 void TBudjPlatejno_Frm::DoBankaDblClick() {
-    CatalogPick p;
-    p.InitValue = DoBanka.Text();
-    p.Alias = "DBKart";
-    p.Table = "Banks";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text,Klon,addr";
-    p.ColumnCaptions = "Банков код@Име@Клон@Адрес";
-    p.Caption = "789. Картотека-Банки";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 789;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::Banks, DoBanka.Text());
     p.Width = 600, p.Left = -2, p.Top = -2;
     p.Fields = {"Text_Text", "addr", "Klon"};
     const auto row = PickCatalogRow(p);
@@ -194,15 +186,7 @@ void TBudjPlatejno_Frm::DoBankaDblClick() {
 }
 
 void TBudjPlatejno_Frm::KodBankaPolDblClick() {
-    CatalogPick p;
-    p.InitValue = DoBanka.Text();
-    p.Alias = "DBKart";
-    p.Table = "Banks";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text,Klon,addr";
-    p.ColumnCaptions = "Банков код@Име@Клон@Адрес";
-    p.Caption = "789. Картотека-Банки";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 789;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::Banks, DoBanka.Text());
     p.Width = 600, p.Left = -2, p.Top = -2;
     p.Fields = {"Text_Text"};
     const auto row = PickCatalogRow(p);
@@ -308,15 +292,7 @@ void TBudjPlatejno_Frm::PerOtDblClick() {
 }
 
 void TBudjPlatejno_Frm::BSMDblClick() {
-    CatalogPick p;
-    p.InitValue = PlateteNa.Text();
-    p.Alias = "DBKart";
-    p.Table = "BankSSm";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text";
-    p.ColumnCaptions = "Сметка №@Наименование";
-    p.Caption = "790. Картотека - банкови сметки";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 790;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::OwnAccounts, PlateteNa.Text());
     p.Width = 600, p.Left = -2, p.Top = -2;
     p.Fields = {"Text_Text"};
     const auto row = PickCatalogRow(p);

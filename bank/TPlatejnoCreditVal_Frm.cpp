@@ -96,15 +96,7 @@ ui::Label& TPlatejnoCreditVal_Frm::NewCaption() {
 }
 
 void TPlatejnoCreditVal_Frm::PlateteNaDblClick() {
-    CatalogPick p;
-    p.InitValue = PlateteNa.Text();
-    p.Alias = "DBKart";
-    p.Table = "Klienty";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text,banka,bcode,bankcode,ddssm";
-    p.ColumnCaptions = "Контрагент №@Име@Банка@Банков код@Банкова сметка@ДДС сметка";
-    p.Caption = "777. Картотека - контрагенти";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 777;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::Customers, PlateteNa.Text());
     p.Fields = {"Text_Text", "banka", "bcode", "bankcode"};
     const auto row = PickCatalogRow(p);
     if (!row || row->size() < 5)
@@ -115,15 +107,7 @@ void TPlatejnoCreditVal_Frm::PlateteNaDblClick() {
 }
 
 void TPlatejnoCreditVal_Frm::BSMDblClick() {
-    CatalogPick p;
-    p.InitValue = PlateteNa.Text();
-    p.Alias = "DBKart";
-    p.Table = "BankSSm";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text";
-    p.ColumnCaptions = "Сметка №@Наименование";
-    p.Caption = "790. Картотека - банкови сметки";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 790;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::OwnAccounts, PlateteNa.Text());
     if (const auto row = PickCatalogRow(p))
         BSM.SetText((*row)[0]);
 }

@@ -184,15 +184,7 @@ void TPlatejno_Frm::FormShow() {
 }
 
 void TPlatejno_Frm::DoBankaDblClick() {
-    CatalogPick p;
-    p.InitValue = DoBanka.Text();
-    p.Alias = "DBKart";
-    p.Table = "Banks";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text,Klon,addr";
-    p.ColumnCaptions = "Банков код@Име@Клон@Адрес";
-    p.Caption = "789. Картотека-Банки";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 789;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::Banks, DoBanka.Text());
     p.Fields = {"Text_Text", "addr", "Klon"};
     const auto row = PickCatalogRow(p);
     if (!row)
@@ -204,15 +196,7 @@ void TPlatejno_Frm::DoBankaDblClick() {
 
 void TPlatejno_Frm::PLateteNaDblClick() {
     SPLId.clear();
-    CatalogPick p;
-    p.InitValue = PLateteNa.Text();
-    p.Alias = "DBKart";
-    p.Table = "Klienty";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text,banka,bcode,bankcode,ddssm";
-    p.ColumnCaptions = "Контрагент №@Име@Банка@Банков код@Банкова сметка@ДДС сметка";
-    p.Caption = "777. Картотека - контрагенти";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 777;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::Customers, PLateteNa.Text());
     p.Fields = {"Text_Text", "banka", "bcode", "bankcode"};
     const auto row = PickCatalogRow(p);
     if (!row)
@@ -269,15 +253,7 @@ void TPlatejno_Frm::PLSMDblClick() {
 }
 
 void TPlatejno_Frm::PLBKDblClick() {
-    CatalogPick p;
-    p.InitValue = PLBK.Text();
-    p.Alias = "DBKart";
-    p.Table = "BGBanks";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text";
-    p.ColumnCaptions = "Банков код@Наименование";
-    p.Caption = "787. Картотека - национални банкови кодове";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 787;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::BgBankCodes, PLBK.Text());
     p.Fields = {"Text_Text"};
     const auto row = PickCatalogRow(p);
     if (!row)
@@ -287,15 +263,7 @@ void TPlatejno_Frm::PLBKDblClick() {
 }
 
 void TPlatejno_Frm::NSmDblClick() {
-    CatalogPick p;
-    p.InitValue = PLateteNa.Text();
-    p.Alias = "DBKart";
-    p.Table = "BankSSm";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text";
-    p.ColumnCaptions = "Сметка №@Наименование";
-    p.Caption = "790. Картотека - банкови сметки";
-    p.Menu1 = 4, p.Menu2 = 702, p.Feature = 790;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::OwnAccounts, PLateteNa.Text());
     p.Fields = {"Text_Text"};
     const auto row = PickCatalogRow(p);
     if (!row || row->size() < 2)
@@ -305,15 +273,7 @@ void TPlatejno_Frm::NSmDblClick() {
 }
 
 void TPlatejno_Frm::StranaDblClick(ui::Edit& field) {
-    CatalogPick p;
-    p.InitValue = field.Text();
-    p.Alias = "DBKart";
-    p.Table = "Strana";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text";
-    p.ColumnCaptions = "Код@Име";
-    p.Caption = "730. Картотека - страни";
-    p.Menu1 = 4, p.Menu2 = 703, p.Feature = 730;
+    CatalogPick p = OrderCatalogPick(OrderCatalog::Countries, field.Text());
     p.Fields = {"Text_Text"};
     if (const auto row = PickCatalogRow(p))
         TakeField(*row, 1, field);

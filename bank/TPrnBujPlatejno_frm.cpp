@@ -34,11 +34,7 @@ double BudjRowMm(int r) {
     return kBudjRow1 + (r - 1) * kBudjRowStep;
 }
 
-// A group of boxes of one row, columns First..Last.
-struct BudjGroup {
-    int Row, First, Last;
-    bool Bold = false;
-};
+using BudjGroup = printing::BoxGroup;
 
 constexpr BudjGroup kBudjName{1, 1, 30}, kBudjIban{2, 1, 22, true}, kBudjBic{2, 27, 35, true},
     kBudjBank{3, 1, 29}, kBudjParagraf{3, 30, 35}, kBudjCurrency{4, 21, 23},
@@ -51,7 +47,7 @@ constexpr BudjGroup kBudjName{1, 1, 30}, kBudjIban{2, 1, 22, true}, kBudjBic{2, 
     kBudjKindBottom{14, 30, 35, true};
 
 std::string BudjBoxName(const std::string& prefix, int row, int col) {
-    return prefix + std::to_string(row) + (col < 10 ? "0" : "") + std::to_string(col);
+    return printing::BoxName(prefix, row, col);
 }
 
 // A caption above a row: (row, first column, last column, text).
@@ -244,12 +240,14 @@ void TPrnBujPlatejno_frm::Fill(const BudgetOrder& o) {
             if (auto* l = Element(a + name))
                 l->SetCaption(text);
     };
+    auto put = [&](const BudjGroup& g) {
+        return [&set, &g](int c, const std::string& v) { set(BudjBoxName("R", g.Row, c), v); };
+    };
     auto boxes = [&](const BudjGroup& g, const std::vector<std::string>& chars) {
-        for (int c = g.First; c <= g.Last; ++c)
-            set(BudjBoxName("R", g.Row, c), chars[static_cast<std::size_t>(c - g.First)]);
+        printing::FillBoxes(g, chars, put(g));
     };
     auto text = [&](const BudjGroup& g, const std::string& v) {
-        boxes(g, printing::BoxRow(v, g.Last - g.First + 1));
+        printing::FillBoxes(g, std::string_view(v), put(g));
     };
     for (int i = 0; i < 16; ++i)
         if (auto* shape = Qrep.FindAs<report::QRShape>(kBudjShadedAreas[i])) {
@@ -294,10 +292,7 @@ void TPrnBujPlatejno_frm::QrepPreview() {
 }
 
 TPrnBujPlatejno_frm& PrintBudgetOrder(const BudgetOrder& order) {
-    auto& layout = ui::CreateForm<TPrnBujPlatejno_frm>(ui::App());
-    layout.Fill(order);
-    layout.QrepPreview();
-    return layout;
+    return printing::PreviewOrder<TPrnBujPlatejno_frm>(order);
 }
 
 } // namespace bank

@@ -215,10 +215,7 @@ void TPrnPlatejnoCreditVal_frm::QrepPreview() {
 }
 
 TPrnPlatejnoCreditVal_frm& PrintCurrencyTransferOrder(const CurrencyTransferOrder& order) {
-    auto& layout = ui::CreateForm<TPrnPlatejnoCreditVal_frm>(ui::App());
-    layout.Fill(order);
-    layout.QrepPreview();
-    return layout;
+    return printing::PreviewOrder<TPrnPlatejnoCreditVal_frm>(order);
 }
 
 } // namespace bank

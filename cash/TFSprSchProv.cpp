@@ -23,15 +23,7 @@ std::string ProvAmount(double v) {
 
 TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv") {
     SetCaption("Справка");
-    QuickRep1.Page.Paper = report::PaperSize::A4;
-    QuickRep1.Page.PageOrientation = report::Orientation::Landscape;
-    QuickRep1.ReportUnits = report::Units::MM;
-    QuickRep1.Page.TopMargin = 10;
-    QuickRep1.Page.BottomMargin = 10;
-    QuickRep1.Page.LeftMargin = 15;
-    QuickRep1.Page.RightMargin = 10;
-    QuickRep1.Options.FirstPageHeader = true;
-    QuickRep1.Options.LastPageFooter = true;
+    reporting::SetLandscapeListPage(QuickRep1);
     QuickRep1.PrintIfEmpty = true;
     TProv.Name = "TProv";
     for (const char* f :
@@ -73,23 +65,11 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
                                                       {xProv1_, amount_},
                                                       {xRazlika_, amount_}});
 
-    Header1.SetExpression("TProv.Grupa");
-    Header1.SetFooterBand(&Footer1);
-    Header1.SetHeight(22);
-    auto& grupaCap = Make<report::QRLabel>("GrupaCap", &Header1);
-    grupaCap.SetCaption("Група:");
-    grupaCap.SetBounds(0, 3, 60, 16);
-    GrupaL.SetBounds(64, 3, w - 64, 16);
-    GrupaL.SetShrinkFloor(5);
+    reporting::PlaceGroupHeader(Header1, "TProv.Grupa", Footer1, "GrupaCap", "Група:", 0, 60,
+                                GrupaL, w);
 
-    header2.SetExpression("TProv.GrKey");
-    header2.SetFooterBand(&footer2);
-    header2.SetHeight(22);
-    auto& grProvCap = Make<report::QRLabel>("GrProvCap", &header2);
-    grProvCap.SetCaption("Група провизии:");
-    grProvCap.SetBounds(20, 3, 120, 16);
-    GrProvL.SetBounds(144, 3, w - 144, 16);
-    GrProvL.SetShrinkFloor(5);
+    reporting::PlaceGroupHeader(header2, "TProv.GrKey", footer2, "GrProvCap", "Група провизии:", 20,
+                                120, GrProvL, w);
 
     DetailBand1.SetHeight(18);
     RowNo.SetAlignment(ui::TextAlignment::Right);

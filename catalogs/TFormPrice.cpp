@@ -1,6 +1,7 @@
 // The prices window.
 #include "catalogs/TFormPrice.h"
 
+#include "catalogs/CodeRowsWindow.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "platform/core/Error.h"
@@ -16,7 +17,7 @@ TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     SetCaption("Цени");
     SetPosition(ui::FormPosition::ScreenCenter);
     tbPrices.Name = "tbPrices";
-    btnExit.SetCaption("Изход");
+    SetUpExitButton(*this, btnExit);
     ui::RowLayout rows(*this);
     rows.Place(Label1, "Вид цена", {{&edPrice, 8}, {&PriceL, 42}}, 0);
     const int gridRows = rows.RowsFor(370);
@@ -24,15 +25,9 @@ TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     rows.PlaceFree({{&MatL, 70}}, 1 + gridRows);
     rows.PlaceButtons({&btnExit}, 2 + gridRows);
     rows.SizeToFit(*this);
-    btnExit.SetModalResult(ui::mrOk);
-    btnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
-    btnExit.OnClick = [this](ui::Component&) {
-        if (!Modal())
-            Close();
-    };
     edPrice.OnExit = [this](ui::Component&) { edPriceExit(); };
     edPrice.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edPriceKeyUp(key); };
     edPrice.OnDblClick = [this](ui::Component&) {
@@ -42,10 +37,7 @@ TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     tbPrices.AfterScroll = [this](data::DataSet&) { tbPricesAfterScroll(); };
     tbPrices.OnNewRecord = [this](data::DataSet&) { tbPricesNewRecord(); };
     tbPrices.BeforePost = [this](data::DataSet&) { tbPricesBeforePost(); };
-    PriceGrid.OnExit = [this](ui::Component&) {
-        if (tbPrices.Editing() && !PriceGrid.PostRow() && PriceGrid.CanFocus())
-            PriceGrid.SetFocus();
-    };
+    KeepFocusOnUnpostedRow(PriceGrid, tbPrices);
 }
 
 TKartPriceUSL_Frm::TKartPriceUSL_Frm(ui::Component* owner) : TFormPrice(owner) {
@@ -79,11 +71,7 @@ void TFormPrice::FormShow() {
 
 void TFormPrice::ShowKind(const std::string& kind) {
     kind_ = kind;
-    if (tbPrices.Editing())
-        tbPrices.Cancel();
-    const data::Value key(kind.empty() ? std::string("\x01") : kind);
-    tbPrices.SetRange({key}, {key});
-    tbPrices.First();
+    ShowRowsOf(tbPrices, kind);
     tbPricesAfterScroll();
 }
 
@@ -91,16 +79,8 @@ void TFormPrice::edPriceExit() {
     const std::string code = core::Trim(edPrice.Text());
     if (code == kind_ || !tbPrices.Active())
         return;
-    std::string name;
-    if (!code.empty() && !common::KartNoToName("FBDATA", "Prices", "Text_Text", code, name, true)) {
-        PriceL.SetCaption("");
-        ui::ShowPlainMessage("Липсва в картотеката!");
-        if (edPrice.CanFocus())
-            edPrice.SetFocus();
-        return;
-    }
-    PriceL.SetCaption(name);
-    ShowKind(code);
+    if (TakeCodeName(edPrice, PriceL, "Prices"))
+        ShowKind(code);
 }
 
 void TFormPrice::edPriceKeyUp(int& key) {

@@ -1,6 +1,7 @@
 // The pictures card of an article.
 #include "catalogs/TKartMatPics_Frm.h"
 
+#include "catalogs/CodeRowsWindow.h"
 #include <algorithm>
 #include <filesystem>
 
@@ -21,7 +22,7 @@ TKartMatPics_Frm::TKartMatPics_Frm(ui::Component* owner) : ui::Form(owner, "Kart
     MatMemTb.Name = "MatMemTb";
     tbPics.Name = "tbPics";
     btnAdd.SetCaption("Добави");
-    btnExit.SetCaption("Изход");
+    SetUpExitButton(*this, btnExit);
     ui::RowLayout rows(*this);
     rows.Place(Label1, "Материал", {{&edMat, 16}, {&MatL, 58}}, 0);
     const int gridRows = rows.RowsFor(330);
@@ -30,24 +31,15 @@ TKartMatPics_Frm::TKartMatPics_Frm(ui::Component* owner) : ui::Form(owner, "Kart
     rows.PlaceFree({{&btnAdd, 10}}, 2 + gridRows);
     rows.PlaceButtons({&btnExit}, 2 + gridRows);
     rows.SizeToFit(*this);
-    btnExit.SetModalResult(ui::mrOk);
-    btnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
-    btnExit.OnClick = [this](ui::Component&) {
-        if (!Modal())
-            Close();
-    };
     btnAdd.OnClick = [this](ui::Component&) { btnAddClick(); };
     edMat.OnExit = [this](ui::Component&) { edMatExit(); };
     tbPics.AfterScroll = [this](data::DataSet&) { tbPicsAfterScroll(); };
     tbPics.OnNewRecord = [this](data::DataSet&) { tbPicsNewRecord(); };
     tbPics.BeforePost = [this](data::DataSet&) { tbPicsBeforePost(); };
-    PicsGrid.OnExit = [this](ui::Component&) {
-        if (tbPics.Editing() && !PicsGrid.PostRow() && PicsGrid.CanFocus())
-            PicsGrid.SetFocus();
-    };
+    KeepFocusOnUnpostedRow(PicsGrid, tbPics);
 }
 
 TKartMatPics_Frm::~TKartMatPics_Frm() {
@@ -74,11 +66,7 @@ void TKartMatPics_Frm::FormShow() {
 
 void TKartMatPics_Frm::ShowArticle(const std::string& code) {
     article_ = code;
-    if (tbPics.Editing())
-        tbPics.Cancel();
-    const data::Value key(code.empty() ? std::string("\x01") : code);
-    tbPics.SetRange({key}, {key});
-    tbPics.First();
+    ShowRowsOf(tbPics, code);
     tbPicsAfterScroll();
 }
 
@@ -97,16 +85,8 @@ void TKartMatPics_Frm::edMatExit() {
     const std::string code = core::Trim(edMat.Text());
     if (code == article_ || !tbPics.Active())
         return;
-    std::string name;
-    if (!code.empty() && !common::KartNoToName("FBDATA", "Mat", "Text_Text", code, name, true)) {
-        MatL.SetCaption("");
-        ui::ShowPlainMessage("Липсва в картотеката!");
-        if (edMat.CanFocus())
-            edMat.SetFocus();
-        return;
-    }
-    MatL.SetCaption(name);
-    ShowArticle(code);
+    if (TakeCodeName(edMat, MatL, "Mat"))
+        ShowArticle(code);
 }
 
 void TKartMatPics_Frm::btnAddClick() {

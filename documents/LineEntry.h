@@ -20,6 +20,8 @@ namespace documents::line_entry {
 // The refusals of a field typed wrong and of a field left empty.
 inline constexpr const char* kBadNumber = "Невалиден тип на данните!";
 inline constexpr const char* kFillIn = "Попълнете полето!";
+// A quantity over the stock.
+inline constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 
 std::string AmountMask();
 std::string QuantityMask();

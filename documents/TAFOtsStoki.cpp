@@ -17,6 +17,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/GoodsLineHost.h"
 #include "documents/GoodsPrices.h"
+#include "documents/LineDialog.h"
 #include "documents/LineEntry.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
@@ -29,6 +30,7 @@
 #include "platform/data/Session.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/StringList.h"
 #include "server/TServerMethods1Client.h"
 
@@ -43,7 +45,6 @@ bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) 
 }
 using line_entry::ResolveScheme;
 constexpr int kGoodsNumberLength = 15;
-constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 
 using line_entry::AmountMask;
 using line_entry::FieldText;
@@ -150,41 +151,7 @@ void CopyCreditRows(data::DataSet& rows) {
 } // namespace
 
 TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
-    SetCaption("Продажба на стоки");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 600, 470);
-    SetKeyPreview(true);
-    auto place = [](ui::Label& l, const char* caption, ui::Edit& e, int x, int y, int w) {
-        l.SetCaption(caption);
-        l.SetBounds(x, y + 2, 100, 18);
-        e.SetBounds(x + 105, y, w, 22);
-    };
-    place(SkladLb, "Склад", edSklad, 10, 10, 100);
-    SkladName.SetBounds(225, 12, 360, 18);
-    place(MatLb, "Стока", edMat, 10, 38, 150);
-    MatName.SetBounds(275, 40, 310, 18);
-    NaprL.SetBounds(10, 66, 575, 18);
-    NaprPrL.SetBounds(10, 86, 575, 18);
-    NalLb.SetCaption("Наличност");
-    NalLb.SetBounds(10, 108, 100, 18);
-    NalKol.SetBounds(115, 108, 120, 18);
-    SrCenaLb.SetCaption("Средна цена");
-    SrCenaLb.SetBounds(250, 108, 100, 18);
-    SrCena.SetBounds(355, 108, 120, 18);
-    InfoLb.SetBounds(10, 128, 575, 18);
-    place(KolLb, "Количество", mKol, 10, 150, 100);
-    place(PriceLb, "Единична цена", mPrice, 300, 150, 100);
-    place(SumLb, "Стойност", mSum, 10, 178, 100);
-    place(PrcLb, "Отстъпка %", PrcEdit, 300, 178, 60);
-    place(OtsLb, "Отстъпка сума", OtsStoinost, 300, 206, 100);
-    place(AkcizLb, "Акциз", edAkciz, 10, 206, 100);
-    place(PeDeLb, "Бр. в ДЕ", edPeDe, 10, 234, 100);
-    place(DeLb, "ДЕ", edDe, 300, 234, 100);
-    place(DanOsnLb, "Дан.основа", DanOsn, 10, 290, 100);
-    place(DDSPrcLb, "ДДС %", DDSPrc, 300, 290, 60);
-    place(DDSLb, "ДДС", DDS, 10, 318, 100);
-    place(ObSumLb, "Обща сума", ObSum, 10, 346, 100);
+    FrameLineDialog(*this, "Продажба на стоки");
     DDS.SetReadOnly(true);
     ObSum.SetReadOnly(true);
     OtsStoinost.SetReadOnly(true);
@@ -201,15 +168,13 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     mSum.SetTag(230);
     OkBtn.SetTag(240);
     OkBtn.SetCaption("OK");
-    OkBtn.SetBounds(120, 400, 100, 28);
     OkBtn.SetModalResult(ui::mrOk);
     CancelBtn.SetCaption("Изход");
-    CancelBtn.SetBounds(240, 400, 100, 28);
     CancelBtn.SetCancel(true);
     CancelBtn.SetModalResult(ui::mrCancel);
     StopBtn.SetCaption("Отказ от изписването");
-    StopBtn.SetBounds(360, 400, 200, 28);
     StopBtn.SetModalResult(ui::mrCancel);
+    PlaceControls();
     StopBtn.SetVisible(false);
     for (ui::Control* c : {static_cast<ui::Control*>(&AkcizLb), static_cast<ui::Control*>(&edAkciz),
                            static_cast<ui::Control*>(&PeDeLb), static_cast<ui::Control*>(&edPeDe),
@@ -230,6 +195,31 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     mSum.OnExit = [this](ui::Component&) { mSumExit(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     StopBtn.OnClick = [this](ui::Component&) { StopBtnClick(); };
+}
+
+void TAFOtsStoki::PlaceControls() {
+    ui::RowLayout rows(*this);
+    rows.Place(SkladLb, "Склад", {{&edSklad, 12}, {&SkladName, 44}}, 0);
+    rows.Place(MatLb, "Стока", {{&edMat, 16}, {&MatName, 40}}, 1);
+    rows.PlaceFree({{&NaprL, 70}}, 2);
+    rows.PlaceFree({{&NaprPrL, 70}}, 3);
+    rows.Place(NalLb, "Наличност", NalKol, 16, 4);
+    rows.Place(SrCenaLb, "Средна цена", SrCena, 16, 4, 1);
+    rows.PlaceFree({{&InfoLb, 70}}, 5);
+    rows.Place(KolLb, "Количество", mKol, 12, 6);
+    rows.Place(PriceLb, "Единична цена", mPrice, 12, 6, 1);
+    rows.Place(SumLb, "Стойност", mSum, 12, 7);
+    rows.Place(PrcLb, "Отстъпка %", PrcEdit, 6, 7, 1);
+    rows.Place(AkcizLb, "Акциз", edAkciz, 12, 8);
+    rows.Place(OtsLb, "Отстъпка сума", OtsStoinost, 12, 8, 1);
+    rows.Place(PeDeLb, "Бр. в ДЕ", edPeDe, 12, 9);
+    rows.Place(DeLb, "ДЕ", edDe, 12, 9, 1);
+    rows.Place(DanOsnLb, "Дан.основа", DanOsn, 12, 10);
+    rows.Place(DDSPrcLb, "ДДС %", DDSPrc, 6, 10, 1);
+    rows.Place(DDSLb, "ДДС", DDS, 12, 11);
+    rows.Place(ObSumLb, "Обща сума", ObSum, 12, 12);
+    rows.PlaceButtons({&OkBtn, &CancelBtn, &StopBtn}, 13);
+    rows.SizeToFit(*this);
 }
 
 TAFOtsStoki::~TAFOtsStoki() = default;
@@ -608,7 +598,7 @@ bool TAFOtsStoki::LineReady() {
         return refuse("Не е въведена единична цена!", mPrice);
     const double limit = CreditLimit();
     if (limit >= 0 && std::fabs(NumberOr(mKol, 0)) > limit + 1e-9)
-        return refuse(kTooMuch, mKol);
+        return refuse(line_entry::kTooMuch, mKol);
     Recalc();
     if (!Number(mSum.Text(), v))
         return refuse(line_entry::kBadNumber, mSum);
@@ -630,15 +620,10 @@ void TAFOtsStoki::FormKeyPress(char32_t& key) {
 
 void TAFOtsStoki::WriteLine() {
     data::DataSet& t = *r_.Lines;
-    auto text = [&t](const char* name, const std::string& value) {
-        data::Field* f = t.FindField(name);
-        if (f)
-            f->SetAsString(f->Size() > 0 ? core::Copy(value, 1, f->Size()) : value);
+    auto text = [&t](const std::string& name, const std::string& value) {
+        SetLineTextIf(t, name, value);
     };
-    auto num = [&t](const char* name, double value) {
-        if (data::Field* f = t.FindField(name))
-            f->SetAsFloat(value);
-    };
+    auto num = [&t](const char* name, double value) { SetLineNumberIf(t, name, value); };
     const double q = NumberOr(mKol, 0);
     line_entry::WriteRow(t, [&] {
         if (r_.Append) {
@@ -706,14 +691,7 @@ bool EditGoodsLine(const GoodsLineRequest& request) {
         request.Owner->SetGoodsLineStop(true);
     if (!ok || d.Stopped())
         return false;
-    try {
-        d.WriteLine();
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
-                              ui::kProgramCaption, {ui::mbOK});
-        return false;
-    }
-    return true;
+    return WriteLineOrSay([&] { d.WriteLine(); });
 }
 
 bool EditInvoiceGoodsLine(const GoodsLineRequest& request) {

@@ -120,6 +120,7 @@ public:
     bool Stopped() const { return stopped_; }
 
 private:
+    void PlaceControls();
     GoodsLineRequest r_;
     std::unique_ptr<data::MemTable> mat_; // the article's card row
     std::string matFound_, skladFound_;

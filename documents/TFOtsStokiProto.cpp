@@ -12,6 +12,7 @@
 #include "common/NumberHelpers.h"
 #include "common/WorkSession.h"
 #include "documents/GoodsPrices.h"
+#include "documents/LineDialog.h"
 #include "documents/LineEntry.h"
 #include "documents/ProtocolQuantities.h"
 #include "platform/core/Amount.h"
@@ -21,6 +22,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace documents {
 
@@ -29,7 +31,6 @@ namespace {
 constexpr const char* kTitle = "По протоколи за консигнация";
 constexpr const char* kNoArticle = "Липсва номер материал!";
 constexpr const char* kNoQuantity = "Не е въведено количество!";
-constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 constexpr const char* kNoExtra = "Не е намерена допълнителната аналитичност!!!";
 constexpr const char* kKeyFields = "Cust;NProt;WidVal;Stoka;ValCena;Smetka";
 constexpr int kProtocolMaxCodeLength = 30;
@@ -87,44 +88,17 @@ const char* ConsignmentKindCode(ConsignmentKind kind) {
     return "OLD";
 }
 
-TFOtsStokiProto::TFOtsStokiProto(ui::Component* owner) : ui::Form(owner, "FOtsStokiProto") {
-    SetCaption(kTitle);
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 620, 520);
-    SetKeyPreview(true);
-    auto place = [](ui::Label& l, const char* caption, ui::Edit& e, int x, int y, int w) {
-        l.SetCaption(caption);
-        l.SetBounds(x, y + 2, 100, 18);
-        e.SetBounds(x + 105, y, w, 22);
-    };
-    place(SkladLb, "Склад", edSklad, 10, 10, 100);
+TFOtsStokiProto::TFOtsStokiProto(ui::Component* owner)
+    : LineDialog(owner, "FOtsStokiProto", kTitle, 240) {
     ConsiGrp.SetCaption("Вид консигнация");
     ConsiGrp.Items().Assign({"Нова консигнация", "Стара консигнация", "Покупка"});
     ConsiGrp.SetColumns(3);
-    ConsiGrp.SetBounds(10, 38, 595, 44);
-    ProtGrid.SetBounds(10, 88, 595, 160);
     ProtGrid.SetReadOnly(true);
     ProtGrid.SetColumns({{"NProt", "Протокол", 90},
                          {"Stoka", "Стока", 120},
                          {"WidVal", "Валута", 60},
                          {"ValCena", "Ед. цена", 100, true, true, {}, false, "#,##0.00##"},
                          {"Kol", "Наличност", 100, true, true, {}, false, "#,##0.000"}});
-    place(ProtLb, "Протокол", edProt, 10, 256, 120);
-    place(MatLb, "Стока", edMat, 10, 284, 150);
-    lmat.SetBounds(270, 286, 335, 18);
-    NalLb.SetCaption("Наличност");
-    NalLb.SetBounds(300, 258, 100, 18);
-    NalKol.SetBounds(405, 258, 120, 18);
-    place(KolLb, "Количество", mKol, 10, 312, 100);
-    LMrka.SetBounds(220, 314, 60, 18);
-    place(Kol2Lb, "Количество II ", mKol2, 300, 312, 100);
-    LMrka2.SetBounds(510, 314, 60, 18);
-    place(PriceLb, "Единична цена", mPrice, 10, 340, 100);
-    place(SumLb, "Стойност", mSum, 300, 340, 100);
-    place(DDSPrcLb, "ДДС %", DDSPrc, 10, 368, 60);
-    place(DDSLb, "ДДС", DDS, 300, 368, 100);
-    place(ObSumLb, "Стойност общо", ObSum, 300, 396, 100);
     mSum.SetReadOnly(true);
     DDS.SetReadOnly(true);
     ObSum.SetReadOnly(true);
@@ -136,22 +110,32 @@ TFOtsStokiProto::TFOtsStokiProto(ui::Component* owner) : ui::Form(owner, "FOtsSt
     edMat.SetTag(210);
     mKol.SetTag(220);
     mPrice.SetTag(230);
-    OkBtn.SetTag(240);
-    OkBtn.SetCaption("OK");
-    OkBtn.SetBounds(180, 450, 100, 28);
-    OkBtn.SetModalResult(ui::mrOk);
-    Button1.SetCaption("Изход");
-    Button1.SetBounds(320, 450, 100, 28);
-    Button1.SetCancel(true);
-    Button1.SetModalResult(ui::mrCancel);
+    PlaceControls();
 
-    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     ProtGrid.OnClick = [this](ui::Component&) { ProtGridClick(); };
     ConsiGrp.OnClick = [this](ui::Component&) { ConsiGrpClick(); };
     edMat.OnExit = [this](ui::Component&) { edMatExit(); };
     for (ui::Edit* e : {&mKol, &mKol2, &mPrice, &DDSPrc})
         e->OnExit = [this](ui::Component&) { Recalc(); };
-    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+}
+
+void TFOtsStokiProto::PlaceControls() {
+    NalLb.SetCaption("Наличност");
+    Kol2Lb.SetCaption("Количество II ");
+    SumLb.SetCaption("Стойност");
+    DDSLb.SetCaption("ДДС");
+    ui::RowLayout rows(*this);
+    rows.Place(SkladLb, "Склад", edSklad, 12, 0);
+    rows.PlaceFree({{&ConsiGrp, 80}}, 1, 0, 2);
+    rows.PlaceFree({{&ProtGrid, 80}}, 3, 0, 6);
+    rows.Place(ProtLb, "Протокол", {{&edProt, 14}, {&NalLb}, {&NalKol, 16}}, 9);
+    rows.Place(MatLb, "Стока", {{&edMat, 16}, {&lmat, 48}}, 10);
+    rows.Place(KolLb, "Количество",
+               {{&mKol, 12}, {&LMrka, 6}, {&Kol2Lb}, {&mKol2, 12}, {&LMrka2, 6}}, 11);
+    rows.Place(PriceLb, "Единична цена", {{&mPrice, 12}, {&SumLb}, {&mSum, 12}}, 12);
+    rows.Place(DDSPrcLb, "ДДС %", {{&DDSPrc, 6}, {&DDSLb}, {&DDS, 12}}, 13);
+    rows.Place(ObSumLb, "Стойност общо", ObSum, 12, 14);
+    PlaceButtons(rows, 15);
 }
 
 TFOtsStokiProto::~TFOtsStokiProto() {
@@ -385,7 +369,7 @@ bool TFOtsStokiProto::LineReady() {
     if (core::Trim(mKol.Text()).empty() || q <= 0)
         return refuse(kNoQuantity, mKol);
     if (old && q > rowQty_ + 1e-9)
-        return refuse(kTooMuch, mKol);
+        return refuse(line_entry::kTooMuch, mKol);
     if (NumberOr(mPrice, 0) < 0 || NumberOr(DDSPrc, 0) < 0)
         return refuse(line_entry::kBadNumber, NumberOr(mPrice, 0) < 0 ? mPrice : DDSPrc);
     Recalc();
@@ -396,26 +380,12 @@ bool TFOtsStokiProto::HasExtraAnalytics() const {
     return rowChosen_ && !rowAccPr_.empty();
 }
 
-void TFOtsStokiProto::OkBtnClick() {
-    if (!LineReady())
-        SetModalResult(ui::mrNone);
-}
-
-void TFOtsStokiProto::FormKeyPress(char32_t& key) {
-    common::EnterAsTab(*this, key);
-}
-
 void TFOtsStokiProto::WriteLine() {
     data::DataSet& t = *r_.Lines;
     auto text = [&t](const std::string& name, const std::string& value) {
-        data::Field* f = t.FindField(name);
-        if (f)
-            f->SetAsString(f->Size() > 0 ? core::Copy(value, 1, f->Size()) : value);
+        SetLineTextIf(t, name, value);
     };
-    auto num = [&t](const char* name, double value) {
-        if (data::Field* f = t.FindField(name))
-            f->SetAsFloat(value);
-    };
+    auto num = [&t](const char* name, double value) { SetLineNumberIf(t, name, value); };
     const bool old = Kind() == ConsignmentKind::Old;
     const double q = NumberOr(mKol, 0);
     const double q2 = mKol2.Visible() ? NumberOr(mKol2, 0) : 0;
@@ -562,14 +532,7 @@ bool EditConsignmentProtocolLine(const ConsignmentLineRequest& request) {
         Warn(kNoExtra);
         return false;
     }
-    try {
-        d.WriteLine();
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
-                              ui::kProgramCaption, {ui::mbOK});
-        return false;
-    }
-    return true;
+    return WriteLineOrSay([&] { d.WriteLine(); });
 }
 
 bool EditFAFaktConsignmentLine(ConsignmentLineRequest request) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "documents/LineDialog.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
@@ -36,7 +37,7 @@ struct ConsignmentLineRequest {
 enum class ConsignmentKind { New = 0, Old = 1, Purchase = 2 };
 const char* ConsignmentKindCode(ConsignmentKind kind); // "NEW", "OLD", "BAY"
 
-class TFOtsStokiProto : public ui::Form {
+class TFOtsStokiProto : public LineDialog {
 public:
     explicit TFOtsStokiProto(ui::Component* owner);
     ~TFOtsStokiProto() override;
@@ -68,8 +69,6 @@ public:
     ui::Edit DDS{this, "DDS"};
     ui::Label ObSumLb{this, "ObSumLb"};
     ui::Edit ObSum{this, "ObSum"};
-    ui::Button OkBtn{this, "OkBtn"};
-    ui::Button Button1{this, "Button1"};
 
     void Setup(const ConsignmentLineRequest& request);
     ConsignmentKind Kind() const;
@@ -78,11 +77,9 @@ public:
     void ConsiGrpClick();
     void edMatExit();
     void Recalc();
-    void OkBtnClick();
-    void FormKeyPress(char32_t& key);
     // True when every field reads and the line may be written; else the message is shown and
     // the focus is on the field.
-    bool LineReady();
+    bool LineReady() override;
     // Whether the chosen protocol row carries the additional analytics.
     bool HasExtraAnalytics() const;
     // Writes the line, then moves the quantity taken from TempProt into TempProt_Del.
@@ -92,6 +89,7 @@ public:
     data::MemTable* ProtRows() { return rows_.get(); }
 
 private:
+    void PlaceControls();
     ConsignmentLineRequest r_;
     std::unique_ptr<data::MemTable> rows_;
     std::string matFound_;

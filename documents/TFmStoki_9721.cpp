@@ -4,10 +4,8 @@
 #include <exception>
 
 #include "common/ClientSession.h"
-#include "common/FormatHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
-#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
 #include "documents/GoodsPrices.h"
@@ -18,7 +16,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace documents {
 
@@ -62,87 +60,26 @@ std::string KindSuffix(int kind) {
 
 } // namespace
 
-TFmStoki_9721::TFmStoki_9721(ui::Component* owner) : ui::Form(owner, "FmStoki_9721") {
-    SetCaption("Материали, стоки, готова продукция");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 560, 300);
-    SetKeyPreview(true);
-    StatusL.SetBounds(10, 12, 110, 18);
-    edMat.SetBounds(125, 10, 130, 22);
-    edMat.SetMaxLength(kInvoicedCodeLength);
-    edMat.SetTag(210);
-    lmat.SetBounds(265, 12, 285, 18);
-    Label1.SetCaption("Количество");
-    Label1.SetBounds(10, 42, 110, 18);
-    edKol.SetBounds(125, 40, 130, 22);
-    edKol.SetTag(220);
-    LMrka.SetBounds(265, 42, 80, 18);
-    Label13.SetCaption("Количество II ");
-    Label13.SetBounds(340, 42, 90, 18);
-    edKol2.SetBounds(430, 40, 80, 22);
-    LMrka2.SetBounds(515, 42, 40, 18);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label13), static_cast<ui::Control*>(&edKol2),
-                           static_cast<ui::Control*>(&LMrka2)}) {
-        c->SetVisible(false);
-        c->SetEnabled(false);
-    }
-    Label2.SetCaption("Единична цена");
-    Label2.SetBounds(10, 72, 110, 18);
-    Pricecalc.SetBounds(125, 70, 130, 22);
-    Pricecalc.SetTag(230);
-    Label3.SetCaption("Стойност");
-    Label3.SetBounds(10, 110, 110, 18);
-    SumL.SetBounds(125, 110, 130, 18);
-    Label4.SetCaption("ДДС");
-    Label4.SetBounds(10, 135, 110, 18);
-    DDSL.SetBounds(125, 135, 130, 18);
-    Label5.SetCaption("Стойност общо");
-    Label5.SetBounds(10, 160, 110, 18);
-    SumDDsL.SetBounds(125, 160, 130, 18);
-    OkBtn.SetCaption("OK");
-    OkBtn.SetBounds(160, 220, 100, 28);
-    OkBtn.SetModalResult(ui::mrOk);
-    OkBtn.SetTag(240);
-    Button1.SetCaption("Изход");
-    Button1.SetBounds(290, 220, 100, 28);
-    Button1.SetCancel(true);
-    Button1.SetModalResult(ui::mrCancel);
-    for (ui::Edit* e : {&edKol, &edKol2, &Pricecalc})
-        e->SetMaxLength(kInvoicedNumberLength);
+TFmStoki_9721::TFmStoki_9721(ui::Component* owner)
+    : ArticleLineDialog(owner, "FmStoki_9721", "Материали, стоки, готова продукция", 205, 0,
+                        kInvoicedCodeLength, kInvoicedNumberLength) {
+    ui::RowLayout rows(*this);
+    // The code's caption names the kind when the dialog opens; the longest name sizes it.
+    PlaceArticle(rows, KindCaption(210));
+    rows.Place(Label3, "Стойност", SumL, 16, 3);
+    rows.Place(Label4, "ДДС", DDSL, 16, 4);
+    rows.Place(Label5, "Стойност общо", SumDDsL, 16, 5);
+    PlaceButtons(rows, 6);
+    StatusL.SetCaption("");
 
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
-    auto exit = [this](void (TFmStoki_9721::*handler)()) {
-        return [this, handler](ui::Component&) {
-            if (!quiet_.Moving())
-                (this->*handler)();
-        };
-    };
-    edMat.OnExit = exit(&TFmStoki_9721::edMatExit);
+    edMat.OnExit = Quiet(&TFmStoki_9721::edMatExit);
     edMat.OnDblClick = [this](ui::Component&) { edMatDblClick(); };
     edMat.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edMatKeyUp(key); };
-    edKol.OnExit = exit(&TFmStoki_9721::edKolExit);
-    Pricecalc.OnExit = exit(&TFmStoki_9721::PricecalcExit);
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&edMat), static_cast<ui::Control*>(&edKol),
-          static_cast<ui::Control*>(&Pricecalc), static_cast<ui::Control*>(&OkBtn)})
-        c->OnEnter = [this](ui::Component& s) {
-            if (!quiet_.Moving())
-                CtrlsFl(s);
-        };
-    Button1.OnClick = [this](ui::Component&) { Button1Click(); };
-    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
-    SetActiveControl(&edMat);
+    Pricecalc.OnExit = Quiet(&TFmStoki_9721::PricecalcExit);
 }
 
 TFmStoki_9721::~TFmStoki_9721() = default;
-
-std::string TFmStoki_9721::AmountMask() const {
-    std::string mask;
-    common::AmountMaskForCurrency(WidValuta, mask);
-    return mask.empty() ? line_entry::AmountMask() : mask;
-}
 
 void TFmStoki_9721::FormShow() {
     StatusL.SetCaption(KindCaption(WWW));
@@ -192,27 +129,6 @@ void TFmStoki_9721::edMatExit() {
     ProposePrice(code);
 }
 
-void TFmStoki_9721::ResolveSalesPosting() {
-    auto& p = common::CurrentPostingContext();
-    p.Acc = rSmetka_pr;
-    p.An1.clear();
-    p.An2.clear();
-    p.An3.clear();
-    p.An4.clear();
-    p.An5.clear();
-    std::string res;
-    if (!rVar_pr.empty())
-        line_entry::ResolveScheme(rVar_pr, res);
-    else
-        line_entry::AskMethod(res);
-    rSmetka_pr = p.Acc;
-    rAn1_pr = p.An1;
-    rAn2_pr = p.An2;
-    rAn3_pr = p.An3;
-    rAn4_pr = p.An4;
-    rAn5_pr = p.An5;
-}
-
 // The list price at the accounting date in the document's currency; in mode 1 less the
 // customer's discount percent.
 void TFmStoki_9721::ProposePrice(const std::string& code) {
@@ -258,16 +174,6 @@ void TFmStoki_9721::edMatKeyUp(int& key) {
     edMatDblClick();
 }
 
-void TFmStoki_9721::edKolExit() {
-    double q = 0;
-    if (Number(edKol.Text(), q)) {
-        edKol.SetText(core::FormatFloat(QuantityMask(), q));
-    } else {
-        Warn(line_entry::kBadNumber);
-        edKol.SetText("0");
-    }
-}
-
 void TFmStoki_9721::PricecalcExit() {
     double price = 0;
     if (!Number(Pricecalc.Text(), price)) {
@@ -289,51 +195,16 @@ void TFmStoki_9721::PricecalcExit() {
     SumDDsL.SetCaption(core::FormatFloat(mask, amount + vat));
 }
 
-void TFmStoki_9721::CtrlsFl(ui::Component& Sender) {
-    line_entry::CheckGoodsEntryOrder(Sender.Tag(), edMat, StatusL.Caption(), edKol, Pricecalc);
-}
-
 bool TFmStoki_9721::LineReady() {
-    auto refuse = [this](const std::string& text, ui::Control& c) {
-        Warn(text);
-        quiet_.Move(c);
+    if (!ArticleReady("Липсва ", {&edKol, &Pricecalc}))
         return false;
-    };
-    if (Blank(edMat))
-        return refuse("Липсва номер " + StatusL.Caption() + "!", edMat);
-    if (core::Trim(edMat.Text()) != found_)
-        return refuse("Липсва ", edMat);
-    if (Blank(edKol))
-        return refuse("Не е въведено количество!", edKol);
-    if (Blank(Pricecalc))
-        return refuse("Не е въведена единична цена!", Pricecalc);
-    double v = 0;
-    for (ui::Edit* e : {&edKol, &Pricecalc})
-        if (!Number(e->Text(), v))
-            return refuse(line_entry::kBadNumber, *e);
     // The amounts follow the numbers as they stand now.
     PricecalcExit();
     return true;
 }
 
-void TFmStoki_9721::OkBtnClick() {
-    if (!LineReady())
-        SetModalResult(ui::mrNone);
-}
-
-void TFmStoki_9721::Button1Click() {
-    Close();
-}
-
-void TFmStoki_9721::FormKeyPress(char32_t& key) {
-    common::EnterAsTab(*this, key);
-}
-
 void TFmStoki_9721::WriteLine(data::DataSet& t, bool append, int Sign) {
-    auto text = [&t](const char* name, const std::string& value) {
-        data::Field& f = t.FieldByName(name);
-        f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
-    };
+    auto text = [&t](const char* name, const std::string& value) { SetLineText(t, name, value); };
     auto number = [&t](const char* name, double value) { t.FieldByName(name).SetAsFloat(value); };
     const std::string mask = AmountMask();
     line_entry::WriteRow(t, [&] {
@@ -343,10 +214,7 @@ void TFmStoki_9721::WriteLine(data::DataSet& t, bool append, int Sign) {
         } else {
             t.Edit();
         }
-        text("Skld", "");
-        text("Mat_Usl", found_);
-        text("Text", lmat.Caption());
-        text("NoPart", "");
+        WriteArticle(t);
         if (mat_) {
             text("mrka1", FieldText(*mat_, "FirstMr"));
             text("mrka2", FieldText(*mat_, "SecondMr"));
@@ -363,16 +231,8 @@ void TFmStoki_9721::WriteLine(data::DataSet& t, bool append, int Sign) {
         number("Suma", amount);
         number("DDS", vat);
         number("SumaDDS", amount + vat);
-        for (const char* f : {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"})
-            text(f, "");
+        WritePaths(t, false);
         number("CenaSch", 0);
-        text("Smetka_Pr", rSmetka_pr);
-        text("An1_Pr", rAn1_pr);
-        text("An2_Pr", rAn2_pr);
-        text("An3_Pr", rAn3_pr);
-        text("An4_Pr", rAn4_pr);
-        text("An5_Pr", rAn5_pr);
-        text("MSmetka_Pr", rMSmetka_pr);
         t.FieldByName("Sign").SetAsInteger(Sign);
         t.FieldByName("Wath").SetAsInteger(WWW);
         t.Post();
@@ -403,16 +263,7 @@ bool EditGoodsLine9721(const GoodsLine9721Request& r) {
         d.Pricecalc.SetText(core::FloatToStr(lines.FieldByName("edcena").AsFloat()));
         d.PricecalcExit();
     }
-    if (d.ShowModal() != ui::mrOk)
-        return false;
-    try {
-        d.WriteLine(lines, r.Append, r.Sign);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
-                              ui::kProgramCaption, {ui::mbOK});
-        return false;
-    }
-    return true;
+    return RunLineDialog(d, [&] { d.WriteLine(lines, r.Append, r.Sign); });
 }
 
 } // namespace documents

@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "documents/QuietFocus.h"
+#include "documents/ArticleLineDialog.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
 
 namespace documents {
 
@@ -28,71 +26,36 @@ struct GoodsLine9721Request {
     bool Append = true;
 };
 
-class TFmStoki_9721 : public ui::Form {
+class TFmStoki_9721 : public ArticleLineDialog {
 public:
     explicit TFmStoki_9721(ui::Component* owner);
     ~TFmStoki_9721() override;
 
-    ui::Label StatusL{this, "StatusL"};
-    ui::Edit edMat{this, "edMat"};
-    ui::Label lmat{this, "lmat"};
-    ui::Label Label1{this, "Label1"};
-    ui::Edit edKol{this, "edKol"};
-    ui::Label LMrka{this, "LMrka"};
-    ui::Label Label13{this, "Label13"};
-    ui::Edit edKol2{this, "edKol2"};
-    ui::Label LMrka2{this, "LMrka2"};
-    ui::Label Label2{this, "Label2"};
-    ui::Edit Pricecalc{this, "Pricecalc"};
-    ui::Label Label3{this, "Label3"};
     ui::Label SumL{this, "SumL"};
     ui::Label Label4{this, "Label4"};
     ui::Label DDSL{this, "DDSL"};
     ui::Label Label5{this, "Label5"};
     ui::Label SumDDsL{this, "SumDDsL"};
-    ui::Button OkBtn{this, "OkBtn"};
-    ui::Button Button1{this, "Button1"};
 
-    int WWW = 205;
-    core::DateTime sDate;
-    double rPrDDS = 0;
     std::string VidCena;
-    std::string WidValuta;
-    double VKurs = 1;
-    bool FlDDS = true;
     int FlCena = 0;
     std::string rmr;
-    std::string rSmetka_pr, rMSmetka_pr;
-    std::string rAn1_pr, rAn2_pr, rAn3_pr, rAn4_pr, rAn5_pr;
-    std::string rVar_pr;
     std::string kl;
 
     void FormShow();
     void edMatExit();
     void edMatDblClick();
     void edMatKeyUp(int& key);
-    void edKolExit();
     void PricecalcExit();
-    void CtrlsFl(ui::Component& Sender);
-    void Button1Click();
-    void FormKeyPress(char32_t& key);
-    void OkBtnClick();
 
-    // True when the line is complete and its numbers read; otherwise the message is shown and
-    // the focus is on the field.
-    bool LineReady();
+    bool LineReady() override;
     // Writes the line (appended, or the current row corrected).
     void WriteLine(data::DataSet& lines, bool append, int Sign);
 
 private:
-    std::string found_; // the code of the article last found
     std::unique_ptr<data::MemTable> mat_;
-    // A handler moves the focus: the exits do not run.
-    QuietFocus quiet_;
-    void ResolveSalesPosting();
     void ProposePrice(const std::string& code);
     void ClearArticle();
-    std::string AmountMask() const;
 };
 
 // The dialog for one line; true when a line was written.

@@ -5,10 +5,8 @@
 #include <exception>
 
 #include "common/ClientSession.h"
-#include "common/FormatHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
-#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
 #include "common/PostingSchemes.h"
@@ -20,14 +18,12 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace documents {
 
 namespace {
 
-using line_entry::AskMethod;
-using line_entry::ResolveScheme;
 using line_entry::UnitName;
 
 constexpr int kAssetLineCodeLength = 15; // the width of DA_Main.INV_N
@@ -60,114 +56,49 @@ double Read(const ui::Edit& e) {
 
 } // namespace
 
-TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
-    SetCaption("Дълготрайни активи");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 560, 400);
-    SetKeyPreview(true);
-    StatusL.SetCaption("ДА №");
-    StatusL.SetBounds(10, 12, 90, 18);
-    edMat.SetBounds(110, 10, 130, 22);
-    edMat.SetMaxLength(kAssetLineCodeLength);
-    edMat.SetTag(210);
-    lmat.SetBounds(250, 12, 300, 18);
-    Label1.SetCaption("Количество");
-    Label1.SetBounds(10, 42, 90, 18);
-    edKol.SetBounds(110, 40, 130, 22);
-    edKol.SetTag(220);
-    LMrka.SetBounds(250, 42, 80, 18);
-    Label13.SetCaption("Количество II ");
-    Label13.SetBounds(340, 42, 90, 18);
-    edKol2.SetBounds(430, 40, 80, 22);
-    LMrka2.SetBounds(515, 42, 40, 18);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label13), static_cast<ui::Control*>(&edKol2),
-                           static_cast<ui::Control*>(&LMrka2)})
-        c->SetVisible(false);
-    Label2.SetCaption("Единична цена");
-    Label2.SetBounds(10, 72, 90, 18);
-    Pricecalc.SetBounds(110, 70, 130, 22);
-    Pricecalc.SetTag(230);
-    Label3.SetCaption("Стойност");
-    Label3.SetBounds(10, 102, 90, 18);
-    SumEd.SetBounds(110, 100, 130, 22);
+TFmStoki_DA::TFmStoki_DA(ui::Component* owner)
+    : ArticleLineDialog(owner, "FmStoki_DA", "Дълготрайни активи", 215, 20, kAssetLineCodeLength,
+                        kAssetLineNumberLength) {
     SumEd.SetTag(230);
-    Label4.SetCaption("Данъчна основа");
-    Label4.SetBounds(10, 132, 95, 18);
-    DanOsn.SetBounds(110, 130, 130, 22);
     DanOsn.SetTag(230);
-    Label5.SetCaption("%");
-    Label5.SetBounds(250, 132, 15, 18);
-    DDSProc.SetBounds(270, 130, 50, 22);
     DDSProc.SetTabStop(false);
-    Label6.SetCaption("ДДС");
-    Label6.SetBounds(10, 162, 90, 18);
-    DDSEd.SetBounds(110, 160, 130, 22);
     DDSEd.SetTag(230);
     DDSEd.SetReadOnly(true);
-    Label7.SetCaption("Стойност общо");
-    Label7.SetBounds(10, 192, 95, 18);
-    ObSumEd.SetBounds(110, 190, 130, 22);
     ObSumEd.SetTag(230);
     ObSumEd.SetReadOnly(true);
-    OsnPan.SetBounds(10, 222, 540, 70);
-    OsLb.SetCaption("Колона в дневника");
-    OsLb.SetBounds(5, 5, 120, 18);
-    OSED.SetBounds(130, 3, 60, 22);
-    OSED.SetMaxLength(10);
     OSED.SetTabStop(false);
-    OsCap.SetBounds(200, 5, 330, 18);
-    FullCap.SetCaption("Основание");
-    FullCap.SetBounds(5, 35, 120, 18);
-    FullOsn.SetBounds(130, 33, 400, 22);
-    FullOsn.SetMaxLength(250);
-    FullOsn.SetVisible(false);
-    OkBtn.SetCaption("OK");
-    OkBtn.SetBounds(160, 330, 100, 28);
-    OkBtn.SetModalResult(ui::mrOk);
-    OkBtn.SetTag(240);
-    Button1.SetCaption("Изход");
-    Button1.SetBounds(290, 330, 100, 28);
-    Button1.SetCancel(true);
-    Button1.SetModalResult(ui::mrCancel);
-    for (ui::Edit* e : {&edKol, &edKol2, &Pricecalc, &SumEd, &DanOsn, &DDSProc, &DDSEd, &ObSumEd})
+    for (ui::Edit* e : {&SumEd, &DanOsn, &DDSProc, &DDSEd, &ObSumEd})
         e->SetMaxLength(kAssetLineNumberLength);
+    Label5.SetCaption("%");
+    VatColumn().Place();
+    ui::RowLayout rows(*this);
+    PlaceArticle(rows, "ДА №");
+    rows.Place(Label3, "Стойност", SumEd, 16, 3);
+    rows.Place(Label4, "Данъчна основа", {{&DanOsn, 16}, {&Label5}, {&DDSProc, 6}}, 4);
+    rows.Place(Label6, "ДДС", DDSEd, 16, 5);
+    rows.Place(Label7, "Стойност общо", ObSumEd, 16, 6);
+    rows.PlaceFree({{&OsnPan, ui::RowLayout::kOwnSize}}, 7, 0, rows.RowsFor(OsnPan.Height()));
+    PlaceButtons(rows, 7 + rows.RowsFor(OsnPan.Height()));
 
-    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
-    // The exits do not run while a handler moves the focus itself.
-    auto exit = [this](void (TFmStoki_DA::*handler)()) {
-        return [this, handler](ui::Component&) {
-            if (!quiet_.Moving())
-                (this->*handler)();
-        };
-    };
-    edMat.OnExit = exit(&TFmStoki_DA::edMatExit);
+    edMat.OnExit = Quiet(&TFmStoki_DA::edMatExit);
     edMat.OnDblClick = [this](ui::Component&) { edMatDblClick(); };
     edMat.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edMatKeyUp(key); };
-    edKol.OnExit = exit(&TFmStoki_DA::edKolExit);
-    Pricecalc.OnExit = exit(&TFmStoki_DA::PricecalcExit);
-    DanOsn.OnExit = exit(&TFmStoki_DA::PricecalcExit);
-    SumEd.OnExit = exit(&TFmStoki_DA::SumEdExit);
+    Pricecalc.OnExit = Quiet(&TFmStoki_DA::PricecalcExit);
+    DanOsn.OnExit = Quiet(&TFmStoki_DA::PricecalcExit);
+    SumEd.OnExit = Quiet(&TFmStoki_DA::SumEdExit);
     DDSProc.OnExit = [this](ui::Component&) {
         if (!quiet_.Moving())
             DDSProcExit(true);
     };
-    OSED.OnExit = exit(&TFmStoki_DA::OSEDExit);
+    OSED.OnExit = Quiet(&TFmStoki_DA::OSEDExit);
     OSED.OnDblClick = [this](ui::Component&) { OSEDDblClick(); };
     OSED.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { OSEDKeyUp(key); };
-    for (ui::Control* c : {static_cast<ui::Control*>(&edMat), static_cast<ui::Control*>(&edKol),
-                           static_cast<ui::Control*>(&Pricecalc), static_cast<ui::Control*>(&SumEd),
-                           static_cast<ui::Control*>(&DanOsn), static_cast<ui::Control*>(&OkBtn)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&SumEd), static_cast<ui::Control*>(&DanOsn)})
         c->OnEnter = [this](ui::Component& s) { CtrlsFl(s); };
-    Button1.OnClick = [this](ui::Component&) { Button1Click(); };
-    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
-    SetActiveControl(&edMat);
 }
 
-std::string TFmStoki_DA::AmountMask() const {
-    std::string mask;
-    common::AmountMaskForCurrency(WidValuta, mask);
-    return mask.empty() ? line_entry::AmountMask() : mask;
+VatColumnBlock TFmStoki_DA::VatColumn() {
+    return {OsnPan, OsLb, OSED, OsCap, FullCap, FullOsn};
 }
 
 void TFmStoki_DA::ClearAsset() {
@@ -223,27 +154,6 @@ void TFmStoki_DA::edMatExit() {
     ResolveSalesPosting();
 }
 
-void TFmStoki_DA::ResolveSalesPosting() {
-    auto& p = common::CurrentPostingContext();
-    p.Acc = rSmetka_pr;
-    p.An1.clear();
-    p.An2.clear();
-    p.An3.clear();
-    p.An4.clear();
-    p.An5.clear();
-    std::string res;
-    if (!rVar_pr.empty())
-        ResolveScheme(rVar_pr, res);
-    else
-        AskMethod(res);
-    rSmetka_pr = p.Acc;
-    rAn1_pr = p.An1;
-    rAn2_pr = p.An2;
-    rAn3_pr = p.An3;
-    rAn4_pr = p.An4;
-    rAn5_pr = p.An5;
-}
-
 void TFmStoki_DA::edMatDblClick() {
     std::string res;
     common::ShowHelpList(edMat.Text(), "FBDATA", "DA_Main", "Inv_N", "Ime", "", "", "", 4, 901, 773,
@@ -259,16 +169,6 @@ void TFmStoki_DA::edMatDblClick() {
 void TFmStoki_DA::edMatKeyUp(int& key) {
     if (key == ui::VK_F10)
         edMatDblClick();
-}
-
-void TFmStoki_DA::edKolExit() {
-    double q = 0;
-    if (Number(edKol.Text(), q)) {
-        edKol.SetText(core::FormatFloat(QuantityMask(), q));
-    } else {
-        Warn(line_entry::kBadNumber);
-        edKol.SetText("0");
-    }
 }
 
 void TFmStoki_DA::PricecalcExit() {
@@ -373,9 +273,7 @@ void TFmStoki_DA::OSEDExit() {
 }
 
 void TFmStoki_DA::OSEDDblClick() {
-    std::string res;
-    common::ShowHelpList(OSED.Text(), "DBKart", "DDSOsnovanie", "Id", "text_text", "", "", "", 4,
-                         801, 877, "877. Картотека - Основания ", "Код @Наименование", 320, res);
+    const std::string res = VatColumn().Pick();
     if (!res.empty())
         OSED.SetText(res);
     OSEDExit();
@@ -388,62 +286,21 @@ void TFmStoki_DA::OSEDKeyUp(int& key) {
     OSEDDblClick();
 }
 
-void TFmStoki_DA::CtrlsFl(ui::Component& Sender) {
-    line_entry::CheckGoodsEntryOrder(Sender.Tag(), edMat, StatusL.Caption(), edKol, Pricecalc);
-}
-
 bool TFmStoki_DA::LineReady() {
-    auto refuse = [this](const std::string& text, ui::Control& c) {
-        Warn(text);
-        quiet_.Move(c);
-        return false;
-    };
-    if (Blank(edMat))
-        return refuse("Липсва номер " + StatusL.Caption() + "!", edMat);
-    if (core::Trim(edMat.Text()) != found_)
-        return refuse("Липсва в картотеката!", edMat);
-    if (Blank(edKol))
-        return refuse("Не е въведено количество!", edKol);
-    if (Blank(Pricecalc))
-        return refuse("Не е въведена единична цена!", Pricecalc);
-    double v = 0;
-    for (ui::Edit* e : {&edKol, &Pricecalc, &SumEd, &DanOsn, &DDSProc, &DDSEd, &ObSumEd})
-        if (!Number(e->Text(), v))
-            return refuse(line_entry::kBadNumber, *e);
-    return true;
-}
-
-void TFmStoki_DA::Button1Click() {
-    Close();
-}
-
-void TFmStoki_DA::FormKeyPress(char32_t& key) {
-    common::EnterAsTab(*this, key);
-}
-
-void TFmStoki_DA::OkBtnClick() {
-    // A click that did not pass through the fields' exits must not write an incomplete line.
-    if (!LineReady())
-        SetModalResult(ui::mrNone);
+    return ArticleReady("Липсва в картотеката!",
+                        {&edKol, &Pricecalc, &SumEd, &DanOsn, &DDSProc, &DDSEd, &ObSumEd});
 }
 
 void TFmStoki_DA::WriteLine(data::DataSet& t, bool append, int Sign) {
-    const bool protocol = KNED == kDeliveryProtocolType;
     const std::string amount = line_entry::AmountMask();
-    auto text = [&t](const char* name, const std::string& value) {
-        data::Field& f = t.FieldByName(name);
-        f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
-    };
+    auto text = [&t](const char* name, const std::string& value) { SetLineText(t, name, value); };
     auto number = [&t](const char* name, double value) { t.FieldByName(name).SetAsFloat(value); };
     line_entry::WriteRow(t, [&] {
         if (append)
             t.Append();
         else
             t.Edit();
-        text("Skld", "");
-        text("Mat_Usl", core::Trim(edMat.Text()));
-        text("Text", lmat.Caption());
-        text("NoPart", "");
+        WriteArticle(t);
         text("mrka1", Miarka_ID);
         text("mrka1T", LMrka.Caption());
         text("mrka2", "");
@@ -456,21 +313,8 @@ void TFmStoki_DA::WriteLine(data::DataSet& t, bool append, int Sign) {
         number("SumaDDS", common::RoundUpByMask(amount, Read(ObSumEd)));
         // The acquisition on the delivery protocol posts on the line's own account; a sale on
         // the sales account.
-        text("Smetka", protocol ? rSmetka_pr : "");
-        text("An1", protocol ? rAn1_pr : "");
-        text("An2", protocol ? rAn2_pr : "");
-        text("An3", protocol ? rAn3_pr : "");
-        text("An4", protocol ? rAn4_pr : "");
-        text("An5", protocol ? rAn5_pr : "");
-        text("MSmetka", "");
+        WritePaths(t, KNED == kDeliveryProtocolType);
         text("CenaSch", "");
-        text("Smetka_pr", protocol ? "" : rSmetka_pr);
-        text("An1_Pr", protocol ? "" : rAn1_pr);
-        text("An2_Pr", protocol ? "" : rAn2_pr);
-        text("An3_Pr", protocol ? "" : rAn3_pr);
-        text("An4_Pr", protocol ? "" : rAn4_pr);
-        text("An5_Pr", protocol ? "" : rAn5_pr);
-        text("MSmetka_Pr", protocol ? "" : rMSmetka_pr);
         t.FieldByName("Sign").SetAsInteger(Sign);
         t.FieldByName("Wath").SetAsInteger(WWW);
         number("DanOsnova", common::RoundUpByMask(amount, Read(DanOsn)));
@@ -507,37 +351,24 @@ bool EditFixedAssetLine(const FixedAssetLineRequest& r) {
     } catch (const std::exception&) {
     }
     if (!r.Append) {
-        auto text = [&lines](const char* f) { return lines.FieldByName(f).AsString(); };
-        auto num = [&lines](const char* f) {
-            return core::FloatToStr(lines.FieldByName(f).AsFloat());
-        };
-        d.edMat.SetText(text("Mat_Usl"));
+        d.edMat.SetText(StoredText(lines, "Mat_Usl"));
         d.edMatExit();
-        d.edKol.SetText(num("Kol1"));
-        d.Pricecalc.SetText(num("edcena"));
-        d.SumEd.SetText(num("Suma"));
-        d.DanOsn.SetText(num("DanOsnova"));
-        d.DDSEd.SetText(num("DDS"));
+        d.edKol.SetText(StoredNumber(lines, "Kol1"));
+        d.Pricecalc.SetText(StoredNumber(lines, "edcena"));
+        d.SumEd.SetText(StoredNumber(lines, "Suma"));
+        d.DanOsn.SetText(StoredNumber(lines, "DanOsnova"));
+        d.DDSEd.SetText(StoredNumber(lines, "DDS"));
         // The total too: without it an unchanged line would be written back without its total.
-        d.ObSumEd.SetText(num("SumaDDS"));
-        d.DDSProc.SetText(num("DDSPrc"));
-        d.OSED.SetText(text("DDSOsnovanie"));
+        d.ObSumEd.SetText(StoredNumber(lines, "SumaDDS"));
+        d.DDSProc.SetText(StoredNumber(lines, "DDSPrc"));
+        d.OSED.SetText(StoredText(lines, "DDSOsnovanie"));
         // The ground text is written back from FullOsn: it shows the stored one.
-        d.FullOsn.SetText(text("DDSFull"));
+        d.FullOsn.SetText(StoredText(lines, "DDSFull"));
         const auto column = core::TryStrToInt(core::Trim(d.OSED.Text()));
         d.FullCap.SetVisible(column && *column > 0);
         d.FullOsn.SetVisible(column && *column > 0);
     }
-    if (d.ShowModal() != ui::mrOk)
-        return false;
-    try {
-        d.WriteLine(lines, r.Append, r.Sign);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
-                              ui::kProgramCaption, {ui::mbOK});
-        return false;
-    }
-    return true;
+    return RunLineDialog(d, [&] { d.WriteLine(lines, r.Append, r.Sign); });
 }
 
 } // namespace documents

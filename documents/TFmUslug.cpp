@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "common/FormatHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
-#include "common/KeyboardHelpers.h"
 #include "common/MaterialHelp.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingSchemes.h"
@@ -27,7 +25,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/StringList.h"
 #include "server/TServerMethods1Client.h"
 
@@ -60,106 +58,39 @@ using line_entry::Warn;
 
 } // namespace
 
-TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
-    SetCaption("Услуги");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 560, 420);
-    SetKeyPreview(true);
-    Label1.SetCaption("Услуга");
-    Label1.SetBounds(10, 12, 60, 18);
-    edUsl.SetBounds(80, 10, 150, 22);
+TFmUslug::TFmUslug(ui::Component* owner) : LineDialog(owner, "FmUslug", "Услуги", 340) {
     edUsl.SetMaxLength(kServiceMaxCodeLength);
     edUsl.SetTag(300);
-    UslL.SetBounds(240, 12, 300, 18);
     SpeedButton1.SetCaption("Счетоводно направление:");
-    SpeedButton1.SetBounds(10, 40, 170, 22);
-    NaprL.SetBounds(190, 42, 350, 18);
-    Label2.SetCaption("През:");
-    Label2.SetBounds(10, 64, 60, 18);
-    prezL.SetBounds(80, 64, 200, 18);
-    KolP.SetBounds(10, 88, 540, 60);
     KolP.SetVisible(false);
-    Label3.SetCaption("Количество");
-    Label3.SetBounds(5, 5, 90, 18);
-    mKol.SetBounds(100, 3, 100, 22);
     mKol.SetTag(310);
-    LMrka.SetBounds(205, 5, 60, 18);
-    Label8.SetCaption("Количество II ");
-    Label8.SetBounds(270, 5, 90, 18);
-    MKol2.SetBounds(365, 3, 100, 22);
     MKol2.SetTag(310);
-    Lmrka2.SetBounds(470, 5, 60, 18);
     for (ui::Control* c : {static_cast<ui::Control*>(&Label8), static_cast<ui::Control*>(&MKol2),
                            static_cast<ui::Control*>(&Lmrka2)}) {
         c->SetVisible(false);
         c->SetEnabled(false);
     }
-    Label4.SetCaption("Единична цена");
-    Label4.SetBounds(5, 33, 90, 18);
-    mPriceCH.SetBounds(100, 31, 100, 22);
     mPriceCH.SetTag(320);
-    Label5.SetCaption("Стойност");
-    Label5.SetBounds(10, 156, 90, 18);
-    mSum.SetBounds(110, 154, 100, 22);
     mSum.SetTag(330);
     PrcLb.SetCaption("Отстъпка %");
-    PrcLb.SetBounds(220, 156, 80, 18);
-    PrcEdit.SetBounds(300, 154, 60, 22);
     OtsLb.SetCaption("Отстъпка сума");
-    OtsLb.SetBounds(370, 156, 90, 18);
-    OtsStoinost.SetBounds(460, 154, 80, 22);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&PrcLb), static_cast<ui::Control*>(&PrcEdit),
           static_cast<ui::Control*>(&OtsLb), static_cast<ui::Control*>(&OtsStoinost)})
         c->SetVisible(false);
-    plDDS.SetBounds(10, 184, 540, 150);
-    Label6.SetCaption("Дан.основа");
-    Label6.SetBounds(5, 5, 90, 18);
-    DanOsn.SetBounds(100, 3, 100, 22);
     DanOsn.SetTag(330);
-    Label7.SetCaption("%");
-    Label7.SetBounds(210, 5, 15, 18);
-    DDSPrc.SetBounds(230, 3, 50, 22);
-    Label9.SetCaption("ДДС");
-    Label9.SetBounds(5, 33, 90, 18);
-    DDS.SetBounds(100, 31, 100, 22);
     DDS.SetTag(330);
     DDS.SetReadOnly(true);
-    Label10.SetCaption("Обща сума");
-    Label10.SetBounds(5, 61, 90, 18);
-    ObSum.SetBounds(100, 59, 100, 22);
     ObSum.SetTag(330);
     ObSum.SetReadOnly(true);
-    DOSPan.SetBounds(5, 87, 530, 60);
-    DOSLb.SetCaption("Колона в дневника");
-    DOSLb.SetBounds(5, 5, 120, 18);
-    DOS.SetBounds(130, 3, 60, 22);
-    DOS.SetMaxLength(10);
-    DOSCap.SetBounds(200, 5, 320, 18);
-    FullCap.SetCaption("Основание");
-    FullCap.SetBounds(5, 33, 120, 18);
-    DDSFull.SetBounds(130, 31, 390, 22);
-    DDSFull.SetMaxLength(250);
-    FullCap.SetVisible(false);
-    DDSFull.SetVisible(false);
     SpredValue.SetCaption("Стойността се разпределя в/у дост. материали");
-    SpredValue.SetBounds(10, 340, 400, 20);
     SpredValue.SetVisible(false);
-    OkBtn.SetCaption("OK");
-    OkBtn.SetBounds(160, 368, 100, 28);
-    OkBtn.SetModalResult(ui::mrOk);
-    OkBtn.SetTag(340);
-    Button1.SetCaption("Изход");
-    Button1.SetBounds(280, 368, 100, 28);
-    Button1.SetCancel(true);
-    Button1.SetModalResult(ui::mrCancel);
     for (ui::Edit* e :
          {&mKol, &MKol2, &mPriceCH, &mSum, &PrcEdit, &OtsStoinost, &DanOsn, &DDSPrc, &DDS, &ObSum})
         e->SetMaxLength(kServiceNumberLength);
+    PlaceControls();
 
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     edUsl.OnExit = [this](ui::Component&) { edUslExit(); };
     edUsl.OnDblClick = [this](ui::Component&) { edUslDblClick(); };
     edUsl.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edUslKeyUp(key); };
@@ -180,14 +111,43 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
     DOS.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { DOSKeyUp(key); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     OkBtn.OnEnter = [this](ui::Component&) { CtrlFl(); };
-    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     SetActiveControl(&edUsl);
 }
 
+void TFmUslug::PlaceControls() {
+    ui::RowLayout quantity(KolP);
+    quantity.Place(Label3, "Количество", {{&mKol, 12}, {&LMrka, 6}}, 0);
+    quantity.Place(Label8, "Количество II ", {{&MKol2, 12}, {&Lmrka2, 6}}, 0, 1);
+    quantity.Place(Label4, "Единична цена", mPriceCH, 12, 1);
+    quantity.SizeToFit(KolP);
+    VatColumn().Place();
+    ui::RowLayout vat(plDDS);
+    Label7.SetCaption("%");
+    vat.Place(Label6, "Дан.основа", {{&DanOsn, 12}, {&Label7}, {&DDSPrc, 6}}, 0);
+    vat.Place(Label9, "ДДС", DDS, 12, 1);
+    vat.Place(Label10, "Обща сума", ObSum, 12, 2);
+    vat.PlaceFree({{&DOSPan, ui::RowLayout::kOwnSize}}, 3, 0, vat.RowsFor(DOSPan.Height()));
+    vat.SizeToFit(plDDS);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Услуга", {{&edUsl, 16}, {&UslL, 36}}, 0);
+    rows.PlaceFree({{&SpeedButton1}, {&NaprL, 40}}, 1);
+    rows.Place(Label2, "През:", prezL, 24, 2);
+    const int kol = rows.RowsFor(KolP.Height());
+    rows.PlaceFree({{&KolP, ui::RowLayout::kOwnSize}}, 3, 0, kol);
+    rows.Place(Label5, "Стойност",
+               {{&mSum, 12}, {&PrcLb}, {&PrcEdit, 6}, {&OtsLb}, {&OtsStoinost, 10}}, 3 + kol);
+    const int dds = rows.RowsFor(plDDS.Height());
+    rows.PlaceFree({{&plDDS, ui::RowLayout::kOwnSize}}, 4 + kol, 0, dds);
+    rows.PlaceFree({{&SpredValue}}, 4 + kol + dds);
+    PlaceButtons(rows, 5 + kol + dds);
+}
+
+VatColumnBlock TFmUslug::VatColumn() {
+    return {DOSPan, DOSLb, DOS, DOSCap, FullCap, DDSFull};
+}
+
 std::string TFmUslug::AmountMask() const {
-    std::string mask;
-    common::AmountMaskForCurrency(Widvaluta, mask);
-    return mask.empty() ? std::string("#,##0.00") : mask;
+    return CurrencyAmountMask(Widvaluta, "#,##0.00");
 }
 
 void TFmUslug::FormShow() {
@@ -591,9 +551,7 @@ void TFmUslug::TakeVatColumn(bool say) {
 }
 
 void TFmUslug::DOSDblClick() {
-    std::string res;
-    common::ShowHelpList(DOS.Text(), "DBKart", "DDSOsnovanie", "Id", "text_text", "", "", "", 4,
-                         801, 877, "877. Картотека - Основания ", "Код @Наименование", 320, res);
+    const std::string res = VatColumn().Pick();
     if (res.empty())
         return;
     DOS.SetText(res);
@@ -655,27 +613,13 @@ bool TFmUslug::LineReady() {
     return true;
 }
 
-void TFmUslug::FormKeyPress(char32_t& key) {
-    common::EnterAsTab(*this, key);
-}
-
-void TFmUslug::OkBtnClick() {
-    // The closing checks the line once more: a click that did not pass through the field's
-    // exits must not write an incomplete or unreadable line.
-    if (!LineReady())
-        SetModalResult(ui::mrNone);
-}
-
 void TFmUslug::WriteLine(int Sign) {
     data::DataSet& t = *TmpTBF;
     const auto& p = common::CurrentPostingContext();
     auto number = [](const ui::Edit& e, double def) {
         return core::ParseAmountDef(core::Trim(e.Text()), def);
     };
-    auto text = [&t](const char* name, const std::string& value) {
-        data::Field& f = t.FieldByName(name);
-        f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
-    };
+    auto text = [&t](const char* name, const std::string& value) { SetLineText(t, name, value); };
     line_entry::WriteRow(t, [&] {
         if (fl_New)
             t.Append();
@@ -743,10 +687,8 @@ bool EditServiceLine(const ServiceLineRequest& r) {
     d.TmpTBF = &lines;
     d.OwnerForm = r.Owner;
     if (!r.Append) {
-        auto text = [&lines](const char* f) { return lines.FieldByName(f).AsString(); };
-        auto num = [&lines](const char* f) {
-            return core::FloatToStr(lines.FieldByName(f).AsFloat());
-        };
+        auto text = [&lines](const char* f) { return StoredText(lines, f); };
+        auto num = [&lines](const char* f) { return StoredNumber(lines, f); };
         d.UslID = text("Mat_Usl");
         d.edUsl.SetText(d.UslID);
         d.mKol.SetText(num("Kol1"));
@@ -770,16 +712,7 @@ bool EditServiceLine(const ServiceLineRequest& r) {
     } else {
         d.DFDDS = r.DefaultVatColumn;
     }
-    if (d.ShowModal() != ui::mrOk)
-        return false;
-    try {
-        d.WriteLine(r.Sign);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
-                              ui::kProgramCaption, {ui::mbOK});
-        return false;
-    }
-    return true;
+    return RunLineDialog(d, [&] { d.WriteLine(r.Sign); });
 }
 
 } // namespace documents

@@ -6,9 +6,8 @@
 #pragma once
 #include <string>
 
+#include "documents/LineDialog.h"
 #include "platform/core/DateTime.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
 
 namespace data {
 class DataSet;
@@ -35,7 +34,7 @@ struct ServiceLineRequest {
     TFmCust_M* Owner = nullptr;
 };
 
-class TFmUslug : public ui::Form {
+class TFmUslug : public LineDialog {
 public:
     explicit TFmUslug(ui::Component* owner);
 
@@ -77,8 +76,6 @@ public:
     ui::Label FullCap{this, "FullCap", &DOSPan};
     ui::Edit DDSFull{this, "DDSFull", &DOSPan};
     ui::CheckBox SpredValue{this, "SpredValue"};
-    ui::Button OkBtn{this, "OkBtn"};
-    ui::Button Button1{this, "Button1"};
 
     data::DataSet* TmpTBF = nullptr;
     TFmCust_M* OwnerForm = nullptr;
@@ -126,8 +123,6 @@ public:
     void DOSKeyUp(int& key);
     void SpeedButton1Click();
     void CtrlFl();
-    void FormKeyPress(char32_t& key);
-    void OkBtnClick();
 
     // The analytic levels from the service's posting variant; then, unless levelsOnly, the
     // account from the variant (or the user) and the path shown.
@@ -137,9 +132,7 @@ public:
     // The posting variant of the service.
     const std::string& Variant() const { return ChV; }
     void SetVariant(std::string v) { ChV = std::move(v); }
-    // True when the line is complete and every number reads; otherwise the message is shown and
-    // the focus is on the field.
-    bool LineReady();
+    bool LineReady() override;
     // Writes the line into TmpTBF (appended when fl_New).
     void WriteLine(int Sign);
 
@@ -157,6 +150,8 @@ private:
     void ReduceFromVat(ui::Edit& e, const std::string& mask);
     bool TakeQuantityAndPrice();
     std::string AmountMask() const;
+    VatColumnBlock VatColumn();
+    void PlaceControls();
 };
 
 // The service line dialog for one line; True when a line was written.

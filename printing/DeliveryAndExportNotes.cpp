@@ -46,13 +46,7 @@ void NoteCells(data::DataSet* ds,
 TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
     : ui::Form(owner, "PrnSklKaufland_Frm"), HeadTb(common::WorkSession()),
       RPrn(common::WorkSession()) {
-    HeadTb.Name = "HeadTb";
-    RPrn.Name = "RPrn";
-    HeadTb.SetDatabaseName("Temp");
-    RPrn.SetDatabaseName("Temp");
-    QRep.SetDataSet(&RPrn);
-    QRep.AddDataSet(&HeadTb);
-    SetCataloguePaper(QRep, "TPrnSklKaufland_Frm");
+    BindPrintTables(QRep, RPrn, "RPrn", HeadTb, "HeadTb", "TPrnSklKaufland_Frm");
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
     QRBand1.SetHeight(130);
@@ -218,13 +212,7 @@ bool TPrnSklKaufland_Frm::PreviewDocument() {
 TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
     : ui::Form(owner, "PrnInvoice_Frm"), HeadTb(common::WorkSession()),
       RPrn(common::WorkSession()) {
-    HeadTb.Name = "HeadTb";
-    RPrn.Name = "RPrn";
-    HeadTb.SetDatabaseName("Temp");
-    RPrn.SetDatabaseName("Temp");
-    QRep.SetDataSet(&RPrn);
-    QRep.AddDataSet(&HeadTb);
-    SetCataloguePaper(QRep, "TPrnInvoice_Frm");
+    BindPrintTables(QRep, RPrn, "RPrn", HeadTb, "HeadTb", "TPrnInvoice_Frm");
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
     QRBand1.SetHeight(250);

@@ -91,6 +91,26 @@ void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<C
     }
 }
 
+void ColumnCaptions(ui::Component& form, report::QRBand& band, const int* edges,
+                    std::initializer_list<const char*> captions, bool bold) {
+    int i = 0;
+    for (const char* text : captions) {
+        auto& l = form.Make<report::QRLabel>(
+            band.Name() + "_L" + std::to_string(band.Printables().size()), &band);
+        Cap(l, text, edges[i] + 1, 2, edges[i + 1] - edges[i] - 2, 16, bold);
+        ++i;
+    }
+}
+
+void ColumnFields(data::DataSet* ds, const int* edges, int first,
+                  std::initializer_list<std::pair<report::QRDBText*, const char*>> cells) {
+    int i = first;
+    for (const auto& [text, field] : cells) {
+        Fld(*text, ds, field, edges[i] + 2, 2, edges[i + 1] - edges[i] - 4);
+        ++i;
+    }
+}
+
 PrintProgress::PrintProgress(const std::string& title, bool show) : show_(show) {
     if (show_)
         ui::ShowProgress(title, 5);

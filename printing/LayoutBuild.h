@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/report/Printables.h"
@@ -98,6 +99,14 @@ struct CaptionAt {
 };
 void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<CaptionAt> captions,
               bool bold = false);
+
+// The captions of the columns between the edges (caption i between edge i and edge i + 1), at
+// the band's top, named as Captions names them.
+void ColumnCaptions(ui::Component& form, report::QRBand& band, const int* edges,
+                    std::initializer_list<const char*> captions, bool bold = false);
+// The data texts of the columns between the edges, the first in column `first`.
+void ColumnFields(data::DataSet* ds, const int* edges, int first,
+                  std::initializer_list<std::pair<report::QRDBText*, const char*>> cells);
 
 // The layout's components (or bands) of these names on or off; names it lacks are passed over.
 void EnableNamed(report::Report& rep, std::initializer_list<std::string_view> names, bool on);

@@ -235,6 +235,17 @@ void ShowPreview(ui::Component& layout, report::Report& rep, PreviewForm form,
     report::OpenPreviewWindow(layout, rep);
 }
 
+void BindPrintTables(report::Report& rep, data::Table& rows, const std::string& rowsName,
+                     data::Table& head, const std::string& headName, std::string_view layoutClass) {
+    head.Name = headName;
+    rows.Name = rowsName;
+    head.SetDatabaseName("Temp");
+    rows.SetDatabaseName("Temp");
+    rep.SetDataSet(&rows);
+    rep.AddDataSet(&head);
+    SetCataloguePaper(rep, layoutClass);
+}
+
 void SetCataloguePaper(report::Report& rep, std::string_view layoutClass) {
     static constexpr std::array<std::string_view, 11> kLandscape = {"TPrintOtsFaktSRow_2014",
                                                                     "TFmPrnSRBilla",

@@ -14,7 +14,8 @@
 
 namespace data {
 class DataSet;
-}
+class Table;
+} // namespace data
 
 namespace printing {
 
@@ -85,6 +86,10 @@ void ShowPreview(ui::Component& layout, report::Report& rep, PreviewForm form,
 
 // Paper, orientation, units and margins of a layout by its class name.
 void SetCataloguePaper(report::Report& rep, std::string_view layoutClass);
+// The print tables of a layout, work tables of Temp named as the layout names them: the report
+// runs over the rows with the head beside them, on the layout's catalogue paper.
+void BindPrintTables(report::Report& rep, data::Table& rows, const std::string& rowsName,
+                     data::Table& head, const std::string& headName, std::string_view layoutClass);
 // Whether the layout prints its head and summary over no rows.
 bool PrintsOverNoRows(std::string_view layoutClass);
 

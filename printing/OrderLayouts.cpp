@@ -103,13 +103,7 @@ void WrappedColumnCaptions(ui::Component& form, report::QRBand& columns, const i
 
 TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
     : ui::Form(owner, "ZUQZaiavka"), HeadTb(common::WorkSession()), RPrn(common::WorkSession()) {
-    HeadTb.Name = "HeadTb";
-    RPrn.Name = "RPrn";
-    HeadTb.SetDatabaseName("Temp");
-    RPrn.SetDatabaseName("Temp");
-    QRep.SetDataSet(&RPrn);
-    QRep.AddDataSet(&HeadTb);
-    SetCataloguePaper(QRep, "TZUQZaiavka");
+    BindPrintTables(QRep, RPrn, "RPrn", HeadTb, "HeadTb", "TZUQZaiavka");
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
 
@@ -446,13 +440,7 @@ bool TSabreluZaiavka::PreviewDocument() {
 
 TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
     : ui::Form(owner, "NuskFaktFm"), HeadTb(common::WorkSession()), RPrn(common::WorkSession()) {
-    HeadTb.Name = "HeadTb";
-    RPrn.Name = "RPrn";
-    HeadTb.SetDatabaseName("Temp");
-    RPrn.SetDatabaseName("Temp");
-    QRep.SetDataSet(&RPrn);
-    QRep.AddDataSet(&HeadTb);
-    SetCataloguePaper(QRep, "TNuskFaktFm");
+    BindPrintTables(QRep, RPrn, "RPrn", HeadTb, "HeadTb", "TNuskFaktFm");
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
 
@@ -629,14 +617,8 @@ TPrn_PackList::TPrn_PackList(ui::Component* owner)
     static constexpr int e[] = {0, 70, 160, 460, 530, 620, kWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"П-я №", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Код", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Алт. Код", e[5] + 1, 2, e[6] - e[5] - 2}},
-             true);
+    ColumnCaptions(*this, Columns, e,
+                   {"П-я №", "Код", "Наименование", "Мярка", "Количество", "Алт. Код"}, true);
     Row.SetHeight(18);
     Fld(Akciz, r, "Akciz", e[0] + 2, 1, e[1] - e[0] - 4);
     Fld(Id, r, "Id", e[1] + 2, 1, e[2] - e[1] - 4);
@@ -821,13 +803,7 @@ void ProtocolColumns(ui::Component& form, report::QRBand& columns, report::QRBan
 TFmprotValRep::TFmprotValRep(ui::Component* owner)
     : ui::Form(owner, "FmprotValRep"), tbPrintF(common::WorkSession()),
       tbSud(common::WorkSession()) {
-    tbPrintF.Name = "tbPrintF";
-    tbSud.Name = "tbSud";
-    tbPrintF.SetDatabaseName("Temp");
-    tbSud.SetDatabaseName("Temp");
-    QRep.SetDataSet(&tbSud);
-    QRep.AddDataSet(&tbPrintF);
-    SetCataloguePaper(QRep, "TFmprotValRep");
+    BindPrintTables(QRep, tbSud, "tbSud", tbPrintF, "tbPrintF", "TFmprotValRep");
     ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &tbPrintF, false);
     static constexpr int e[] = {0, 30, 110, 370, 420, 510, 610, 718};
     ProtocolColumns(*this, Columns, Row, &tbSud, e, "Количество", "Единична цена");
@@ -876,13 +852,7 @@ bool TFmprotValRep::PreviewDocument() {
 TProtExtendFrm::TProtExtendFrm(ui::Component* owner)
     : ui::Form(owner, "ProtExtendFrm"), tbPrintF(common::WorkSession()),
       tbSud(common::WorkSession()) {
-    tbPrintF.Name = "tbPrintF";
-    tbSud.Name = "tbSud";
-    tbPrintF.SetDatabaseName("Temp");
-    tbSud.SetDatabaseName("Temp");
-    QRep.SetDataSet(&tbSud);
-    QRep.AddDataSet(&tbPrintF);
-    SetCataloguePaper(QRep, "TProtExtendFrm");
+    BindPrintTables(QRep, tbSud, "tbSud", tbPrintF, "tbPrintF", "TProtExtendFrm");
     ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &tbPrintF, false);
     static constexpr int e[] = {0, 30, 100, 300, 340, 400, 470, 550, 630, 718};
     ProtocolColumns(*this, Columns, Row, &tbSud, e, "Количе-ство", "Ед. цена");
@@ -972,15 +942,10 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
     static constexpr int e[] = {0, 30, 150, 230, 320, 540, 630, kWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Номер фактура", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"От дата", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Клиент номер", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Име на клиента", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Експорт", e[6] + 1, 2, e[7] - e[6] - 2}},
-             true);
+    ColumnCaptions(
+        *this, Columns, e,
+        {"№", "Номер фактура", "От дата", "Клиент номер", "Име на клиента", "Стойност", "Експорт"},
+        true);
     for (report::QRPrintable* p : Columns.Printables())
         if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
             FitText(*l, 2);

@@ -123,4 +123,19 @@ std::vector<std::string> AmountBoxes(std::string_view amountText, int count) {
     return BoxRow(OrderAmountDigits(amountText), count, BoxAlign::Right, "x");
 }
 
+std::string BoxName(const std::string& prefix, int row, int col) {
+    return prefix + std::to_string(row) + (col < 10 ? "0" : "") + std::to_string(col);
+}
+
+void FillBoxes(const BoxGroup& g, const std::vector<std::string>& chars,
+               const std::function<void(int col, const std::string& text)>& put) {
+    for (int c = g.First; c <= g.Last; ++c)
+        put(c, chars[static_cast<std::size_t>(c - g.First)]);
+}
+
+void FillBoxes(const BoxGroup& g, std::string_view text,
+               const std::function<void(int col, const std::string& text)>& put) {
+    FillBoxes(g, BoxRow(text, g.Last - g.First + 1), put);
+}
+
 } // namespace printing

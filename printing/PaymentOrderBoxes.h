@@ -2,10 +2,14 @@
 // and the rows of one-character boxes the three order layouts fill.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 
 namespace printing {
 
@@ -33,5 +37,27 @@ std::vector<std::string> BoxRow(std::string_view text, int count, BoxAlign align
 
 // The boxes of an amount: its digits right-aligned with "x" in the free boxes.
 std::vector<std::string> AmountBoxes(std::string_view amountText, int count);
+
+// A run of boxes of one row of a bank form, columns First..Last, in bold where Bold.
+struct BoxGroup {
+    int Row, First, Last;
+    bool Bold = false;
+};
+// The name of a box: the prefix, the row and the column in two digits ("R" 2, 5 -> "R205").
+std::string BoxName(const std::string& prefix, int row, int col);
+// The group's boxes filled with chars (one a box) through put, by the boxes' columns.
+void FillBoxes(const BoxGroup& g, const std::vector<std::string>& chars,
+               const std::function<void(int col, const std::string& text)>& put);
+// The group's boxes filled with the text from the left.
+void FillBoxes(const BoxGroup& g, std::string_view text,
+               const std::function<void(int col, const std::string& text)>& put);
+
+// Opens a bank form's layout over the order and shows its preview.
+template <class Layout, class Order> Layout& PreviewOrder(const Order& order) {
+    auto& layout = ui::CreateForm<Layout>(ui::App());
+    layout.Fill(order);
+    layout.QrepPreview();
+    return layout;
+}
 
 } // namespace printing

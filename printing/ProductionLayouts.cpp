@@ -34,24 +34,18 @@ TZGPRUF::TZGPRUF(ui::Component* owner) : ui::Form(owner, "ZGPRUF"), ZGPTb(common
     static constexpr int e[] = {0, 40, 130, 390, 450, 540, 620, kZgpWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
-             true);
+    ColumnCaptions(*this, Columns, e,
+                   {"№", "Шифър", "Наименование", "Мярка", "Количество", "Цена", "Стойност"}, true);
     Detail.SetHeight(18);
     data::DataSet* r = &ZGPTb;
-    Fld(NoRed, r, "NoRed", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(MatID, r, "MatID", e[1] + 2, 2, e[2] - e[1] - 4);
-    Fld(MatName, r, "MatName", e[2] + 2, 2, e[3] - e[2] - 4);
-    Fld(Mqrka, r, "Mqrka", e[3] + 2, 2, e[4] - e[3] - 4);
-    Fld(Kol, r, "Kol", e[4] + 2, 2, e[5] - e[4] - 4);
-    Fld(Cena, r, "Cena", e[5] + 2, 2, e[6] - e[5] - 4);
-    Fld(Stojn, r, "Stojn", e[6] + 2, 2, e[7] - e[6] - 4);
+    ColumnFields(r, e, 0,
+                 {{&NoRed, "NoRed"},
+                  {&MatID, "MatID"},
+                  {&MatName, "MatName"},
+                  {&Mqrka, "Mqrka"},
+                  {&Kol, "Kol"},
+                  {&Cena, "Cena"},
+                  {&Stojn, "Stojn"}});
     Kol.SetMask(SessionMask(MaskKind::Quantity));
     Cena.SetMask(SessionMask(MaskKind::Price));
     Stojn.SetMask(SessionMask(MaskKind::Amount));

@@ -619,13 +619,7 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner)
 TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string layoutClass)
     : ui::Form(owner, std::move(name)), HeadTb(common::WorkSession()), RPrn(common::WorkSession()),
       layoutClass_(std::move(layoutClass)) {
-    HeadTb.Name = "HeadTb";
-    RPrn.Name = "RPrn";
-    HeadTb.SetDatabaseName("Temp");
-    RPrn.SetDatabaseName("Temp");
-    QRep.SetDataSet(&RPrn);
-    QRep.AddDataSet(&HeadTb);
-    SetCataloguePaper(QRep, layoutClass_);
+    BindPrintTables(QRep, RPrn, "RPrn", HeadTb, "HeadTb", layoutClass_);
     BuildHead();
     // Columns wide enough for a 13-digit barcode, a unit name, a six-digit ratio and the halves
     // of a figure split at its thousands in the small font; a longer value wraps and its row

@@ -54,13 +54,7 @@ void LoadPicture(report::QRImage& image, const char* file) {
 TPrnMarshrutnaKarta_Frm::TPrnMarshrutnaKarta_Frm(ui::Component* owner)
     : ui::Form(owner, "PrnMarshrutnaKarta_Frm"), HDtb(common::WorkSession()),
       RPrn(common::WorkSession()) {
-    HDtb.Name = "HDtb";
-    RPrn.Name = "RPrn";
-    HDtb.SetDatabaseName("Temp");
-    RPrn.SetDatabaseName("Temp");
-    QRep.SetDataSet(&RPrn);
-    QRep.AddDataSet(&HDtb);
-    SetCataloguePaper(QRep, "TPrnMarshrutnaKarta_Frm");
+    BindPrintTables(QRep, RPrn, "RPrn", HDtb, "HDtb", "TPrnMarshrutnaKarta_Frm");
     data::DataSet* h = &HDtb;
     data::DataSet* r = &RPrn;
     QRBand1.SetHeight(540);

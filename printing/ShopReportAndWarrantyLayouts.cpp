@@ -176,11 +176,7 @@ TfmGar_Karta::TfmGar_Karta(ui::Component* owner)
     static constexpr int e[] = {0, 40, 360, 560, kShopCardWidth};
     ColumnHeader1.SetHeight(20);
     ColumnHeader1.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, ColumnHeader1,
-             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"НАИМЕНОВАНИЕ", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"СЕРИЕН НОМЕР", e[2] + 1, 2, e[3] - e[2] - 2}},
-             true);
+    ColumnCaptions(*this, ColumnHeader1, e, {"№", "НАИМЕНОВАНИЕ", "СЕРИЕН НОМЕР"}, true);
     DetailBand1.SetHeight(20);
     Fld(No, r, "No", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(Text, r, "Text", e[1] + 2, 2, e[2] - e[1] - 4);

@@ -27,21 +27,11 @@ int RowY(int r) {
     return kRowTop + (r - 1) * kRowStep;
 }
 
-// A run of boxes of one row: the name of the first box is prefix + row + first column.
-struct BoxGroup {
-    int Row;
-    int First, Last; // columns
-};
-
 constexpr BoxGroup kRecipientName{1, 1, 35}, kRecipientAccount{2, 1, 22},
     kRecipientBankCode{2, 25, 35}, kRecipientBank{3, 1, 35}, kCurrency{4, 21, 23},
     kAmount{4, 24, 35}, kReason{5, 1, 35}, kFurther{6, 1, 35}, kPayerName{7, 1, 35},
     kPayerAccount{8, 1, 22}, kPayerBankCode{8, 28, 35}, kPaySystem{9, 1, 17}, kCharges{9, 18, 20},
     kBnbNumber{14, 26, 35};
-
-std::string BoxName(const std::string& prefix, int row, int col) {
-    return prefix + std::to_string(row * 100 + col);
-}
 
 // The machine-read areas: background, caption label, caption text, and the boxes under it.
 struct MachineArea {
@@ -223,14 +213,18 @@ report::QRShape* TPrnPlatejno_Frm::Area(const std::string& name) const {
 
 void TPrnPlatejno_Frm::Fill(const CreditTransferOrder& o) {
     const ui::Color areaColor = o.NoColor ? ui::clWhite : kMachineReadColor;
-    auto boxes = [&](const BoxGroup& g, const std::vector<std::string>& chars) {
-        for (const char* prefix : {"R", "A"})
-            for (int c = g.First; c <= g.Last; ++c)
+    auto put = [&](const BoxGroup& g) {
+        return [this, &g](int c, const std::string& text) {
+            for (const char* prefix : {"R", "A"})
                 if (auto* box = Element(BoxName(prefix, g.Row, c)))
-                    box->SetCaption(chars[static_cast<std::size_t>(c - g.First)]);
+                    box->SetCaption(text);
+        };
+    };
+    auto boxes = [&](const BoxGroup& g, const std::vector<std::string>& chars) {
+        FillBoxes(g, chars, put(g));
     };
     auto text = [&](const BoxGroup& g, const std::string& value) {
-        boxes(g, BoxRow(value, g.Last - g.First + 1));
+        FillBoxes(g, std::string_view(value), put(g));
     };
     for (const std::string p : {"", "A"}) {
         for (const MachineArea& a : kAreas) {
@@ -290,10 +284,7 @@ void TPrnPlatejno_Frm::QrepPreview() {
 }
 
 TPrnPlatejno_Frm& PrintCreditTransferOrder(const CreditTransferOrder& order) {
-    auto& layout = ui::CreateForm<TPrnPlatejno_Frm>(ui::App());
-    layout.Fill(order);
-    layout.QrepPreview();
-    return layout;
+    return PreviewOrder<TPrnPlatejno_Frm>(order);
 }
 
 } // namespace printing

@@ -57,14 +57,9 @@ TPrnMatrixSklRazp_Frm::TPrnMatrixSklRazp_Frm(ui::Component* owner)
     static constexpr int e[] = {0, 40, 130, 380, 430, 520, 610, kMatrixWidth};
     Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър на стоката", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование на стоката", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Ед. цена (продажна)", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност (продажна)", e[6] + 1, 2, e[7] - e[6] - 2}});
+    ColumnCaptions(*this, Columns, e,
+                   {"№ по ред", "Шифър на стоката", "Наименование на стоката", "Мярка",
+                    "Количество", "Ед. цена (продажна)", "Стойност (продажна)"});
     // A caption its column does not hold goes on two lines.
     for (report::QRPrintable* p : Columns.Printables())
         if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))

@@ -120,9 +120,7 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     Cap(EdCenaCap, "Ед.цена", e[4] + 1, 2, e[5] - e[4] - 2, 16, true);
     Cap(QRLabel17, "Стойност", e[5] + 1, 2, e[6] - e[5] - 2, 16, true);
     Detail.SetHeight(18);
-    Fld(NoMat, r, "NoMat", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(NameMat, r, "NameMat", e[1] + 2, 2, e[2] - e[1] - 4);
-    Fld(Mesure, r, "Mesure", e[2] + 2, 2, e[3] - e[2] - 4);
+    ColumnFields(r, e, 0, {{&NoMat, "NoMat"}, {&NameMat, "NameMat"}, {&Mesure, "Mesure"}});
     WhCodedFigures(AmountE, PriceE, ValueE, "BodyCDS", e + 3);
     Expr(TD, "", e[5] + 2, 2, 40);
     TD.SetEnabled(false);
@@ -308,13 +306,8 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     static constexpr int e[] = {0, 40, 160, 380, 440, 530, 620, kWhWidth};
     Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№ на ред", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2}},
-             true);
+    ColumnCaptions(*this, Columns, e, {"№ на ред", "Шифър", "Наименование", "Мярка", "Количество"},
+                   true);
     Cap(QRLabel10, "Цена", e[5] + 1, 2, e[6] - e[5] - 2, 16, true);
     Cap(QRLabel17, "Стойност", e[6] + 1, 2, e[7] - e[6] - 2, 16, true);
     for (report::QRPrintable* p : Columns.Printables())
@@ -463,15 +456,9 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     static constexpr int e[] = {0, 40, 120, 380, 440, 530, 620, kWhWidth};
     Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№ ред", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
-             true);
+    ColumnCaptions(*this, Columns, e,
+                   {"№ ред", "Шифър", "Наименование", "Мярка", "Количество", "Цена", "Стойност"},
+                   true);
     // Each caption centred in its column, in two lines where one does not hold it.
     for (report::QRPrintable* p : Columns.Printables())
         if (auto* l = dynamic_cast<report::QRCustomLabel*>(p)) {
@@ -480,9 +467,7 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
         }
     Detail.SetHeight(18);
     Cap(Nred, "", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(NoMat, r, "NoMat", e[1] + 2, 2, e[2] - e[1] - 4);
-    Fld(NameMat, r, "NameMat", e[2] + 2, 2, e[3] - e[2] - 4);
-    Fld(Measure, r, "Measure", e[3] + 2, 2, e[4] - e[3] - 4);
+    ColumnFields(r, e, 1, {{&NoMat, "NoMat"}, {&NameMat, "NameMat"}, {&Measure, "Measure"}});
     WhCodedFigures(AmountE, PriceE, ValueE, "SRCDS", e + 4);
     // A long name wraps in its column and the row grows with it.
     for (report::QRDBText* f : {&NoMat, &NameMat}) {
@@ -593,11 +578,12 @@ TMOfm::TMOfm(ui::Component* owner) : ui::Form(owner, "MOfm") {
              true);
     ShrinkTexts(Columns);
     Detail.SetHeight(18);
-    Fld(Nomer, r, "Nomer", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(Osnovanie, r, "Osnovanie", e[1] + 2, 2, e[2] - e[1] - 4);
-    Fld(Debit, r, "Debit", e[2] + 2, 2, e[3] - e[2] - 4);
-    Fld(Kredit, r, "Kredit", e[3] + 2, 2, e[4] - e[3] - 4);
-    Fld(Suma, r, "Suma", e[4] + 2, 2, e[5] - e[4] - 4);
+    ColumnFields(r, e, 0,
+                 {{&Nomer, "Nomer"},
+                  {&Osnovanie, "Osnovanie"},
+                  {&Debit, "Debit"},
+                  {&Kredit, "Kredit"},
+                  {&Suma, "Suma"}});
     RightAligned(Suma);
     Suma.SetMask(SessionMask(MaskKind::Amount));
 

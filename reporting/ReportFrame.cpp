@@ -79,6 +79,32 @@ void PlaceColumnNumbers(report::QRBand& band, const std::vector<ReportColumn>& c
     }
 }
 
+void SetLandscapeListPage(report::Report& r) {
+    r.Page.Paper = report::PaperSize::A4;
+    r.Page.PageOrientation = report::Orientation::Landscape;
+    r.ReportUnits = report::Units::MM;
+    r.Page.TopMargin = 10;
+    r.Page.BottomMargin = 10;
+    r.Page.LeftMargin = 15;
+    r.Page.RightMargin = 10;
+    r.Options.FirstPageHeader = true;
+    r.Options.LastPageFooter = true;
+}
+
+void PlaceGroupHeader(report::QRGroup& group, const std::string& expression, report::QRBand& footer,
+                      const std::string& capName, const std::string& caption, int captionLeft,
+                      int captionWidth, report::QRLabel& text, int width) {
+    group.SetExpression(expression);
+    group.SetFooterBand(&footer);
+    group.SetHeight(22);
+    auto& cap = group.Owner()->Make<report::QRLabel>(capName, &group);
+    cap.SetCaption(caption);
+    cap.SetBounds(captionLeft, 3, captionWidth, 16);
+    const int left = captionLeft + captionWidth + 4;
+    text.SetBounds(left, 3, width - left, 16);
+    text.SetShrinkFloor(5);
+}
+
 std::vector<report::QRLabel*> PlaceTotalsRow(report::QRBand& band, const std::string& caption,
                                              const std::string& prefix,
                                              const std::vector<TotalColumn>& columns, int width) {

@@ -10,6 +10,16 @@
 
 namespace reporting {
 
+// A4 landscape in millimetres, margins of 10 (15 at the left), the page header on the first page
+// and the page footer on the last.
+void SetLandscapeListPage(report::Report& report);
+
+// A group header band 22 high over the expression, closed by its footer: the caption (named
+// capName) at captionLeft, captionWidth wide, and the group's text after it to the right edge.
+void PlaceGroupHeader(report::QRGroup& group, const std::string& expression, report::QRBand& footer,
+                      const std::string& capName, const std::string& caption, int captionLeft,
+                      int captionWidth, report::QRLabel& text, int width);
+
 // The page header band, 26 high with a line under it: the firm at the left half, the path
 // right-aligned before "стр." and the page number at the right edge.
 void PlacePageHeader(report::QRBand& band, report::QRLabel& firm, report::QRLabel& path,

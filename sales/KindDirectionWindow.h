@@ -3,13 +3,20 @@
 // with the supplier-details button, the kind and the direction with their names, the quiet focus
 // moves and the invoice number held while it is shown.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "documents/QuietFocus.h"
 #include "documents/TFmCust_M.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceCounters.h"
+
+namespace data {
+class MemTable;
+class MemoryStream;
+} // namespace data
 
 namespace sales {
 
@@ -37,6 +44,18 @@ public:
     void WidDocKeyUp(int& key);
 
 protected:
+    // The supplier's bank, its account and manager, and the scrolling title from the firm's card.
+    void TakeFirmHeader();
+    // An empty invoice number drawn from the sales invoices' counter and held for the window;
+    // false when none was drawn.
+    bool DrawInvoiceNumber();
+    // Where an entry check stops: the message shown, the field focused without its exits.
+    void StopEntryAt(ui::Control& c, const std::string& text);
+    // Sends the invoice's rows; stored, the window closes, the after-save step runs and a new
+    // invoice of the menu group opens.
+    void StoreInvoice(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream,
+                      core::DateTime date, int menuGroup);
+
     // Focus moves that run none of the window's exits and entry checks on the way.
     documents::QuietFocus quiet_;
     int topLeft_ = 125;

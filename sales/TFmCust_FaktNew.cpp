@@ -151,11 +151,7 @@ void TFmCust_FaktNew::FormCreate() {
     TFmCust_M::FormCreate();
     SetBounds(1, 1, Width(), Height());
     NEkrDoc = kScreenDocument;
-    const auto& session = common::CurrentSession();
-    Dost_bank = session.FirmText("f_banka");
-    Dost_bankA = session.FirmText("f_bkodsm");
-    Dost_Mol = session.FirmText("fboss_text");
-    TopLabel.SetCaption(session.FirmText("f_text"));
+    TakeFirmHeader();
     DDSBank.clear();
     DDSSM.clear();
     Timer1.SetEnabled(true);
@@ -184,11 +180,7 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
                 {120, common::TrimmedText(Memo3).empty(), &Memo3, "Липсва обща стойност с ДДС!"});
             return steps;
         },
-        [this](ui::Control& c, const std::string& text, bool) {
-            ui::ShowPlainMessage(text);
-            quiet_.Move(c);
-            StopFL = true;
-        });
+        [this](ui::Control& c, const std::string& text, bool) { StopEntryAt(c, text); });
 }
 
 // ---- Header fields -------------------------------------------------------------------------
@@ -312,15 +304,8 @@ InvoiceLineKinds TFmCust_FaktNew::LineKinds() {
 
 // An empty number is drawn from the sales invoices' counter; the direction's levels follow it.
 void TFmCust_FaktNew::DrawNumber() {
-    if (!common::TrimmedText(ENDoc).empty())
+    if (!DrawInvoiceNumber())
         return;
-    std::int64_t n = 0;
-    const auto number =
-        DrawDocumentNumber(kInvoiceCounterTable, "F_Prod", "", 0, false, "", "", &n);
-    if (!number)
-        return;
-    shownNumber_.Hold(kInvoiceCounterTable, n);
-    ENDoc.SetText(*number);
     if (!GSmetka.empty() || !common::TrimmedText(Napr).empty()) {
         dp::Direction d;
         if (dp::ReadDirection(common::TrimmedText(Napr), d)) {
@@ -445,14 +430,7 @@ void TFmCust_FaktNew::OkBtnClick() {
             Box("Има недостиг на количество. Корегирайте някой от редовете.");
             return;
         }
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!SendDocumentRecords(records, *stream, Tag(), sar1, sar2))
-            return;
-        shownNumber_.Stored();
-        const int feature = Tag();
-        CloseAfterSave();
-        documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
-        ReopenDocumentWindow(kMenuGroup, feature);
+        StoreInvoice(records, *stream, date, kMenuGroup);
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.
         ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});

@@ -113,11 +113,7 @@ void TFmCust_FaktPlus::FormCreate() {
     TFmCust_M::FormCreate();
     SetBounds(3, 10, Width(), Height());
     NEkrDoc = kFeature;
-    const auto& session = common::CurrentSession();
-    Dost_bank = session.FirmText("f_banka");
-    Dost_bankA = session.FirmText("f_bkodsm");
-    Dost_Mol = session.FirmText("fboss_text");
-    TopLabel.SetCaption(session.FirmText("f_text"));
+    TakeFirmHeader();
     Timer1.SetEnabled(true);
 }
 
@@ -168,11 +164,7 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
     StopAtFirstMissingEntry(
         *this, Sender->Tag(), 104, true,
         [this, &rules] { return HeaderEntrySteps(*this, WidDoc, Napr, rules); },
-        [this](ui::Control& c, const std::string& text, bool) {
-            ui::ShowPlainMessage(text);
-            quiet_.Move(c);
-            StopFL = true;
-        });
+        [this](ui::Control& c, const std::string& text, bool) { StopEntryAt(c, text); });
 }
 
 // ---- Header fields -------------------------------------------------------------------------
@@ -366,13 +358,8 @@ void TFmCust_FaktPlus::OkBtnClick() {
     }
     try {
         if (common::TrimmedText(ENDoc).empty()) {
-            std::int64_t n = 0;
-            const auto number =
-                DrawDocumentNumber(kInvoiceCounterTable, "F_Prod", "", 0, false, "", "", &n);
-            if (!number)
+            if (!DrawInvoiceNumber())
                 return;
-            shownNumber_.Hold(kInvoiceCounterTable, n);
-            ENDoc.SetText(*number);
             PreparePosting();
         }
         // The rows are built from a copy: a refused save leaves the lines as they were.
@@ -391,15 +378,7 @@ void TFmCust_FaktPlus::OkBtnClick() {
             ui::ShowPlainMessage(e.what());
             return;
         }
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!SendDocumentRecords(records, *stream, Tag(), sar1, sar2))
-            return;
-        shownNumber_.Stored();
-        const int feature = Tag();
-        const core::DateTime date = DateOrToday(SchDate);
-        CloseAfterSave();
-        documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
-        ReopenDocumentWindow(kMenuGroup, feature);
+        StoreInvoice(records, *stream, DateOrToday(SchDate), kMenuGroup);
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.
         ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});

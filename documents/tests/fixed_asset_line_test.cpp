@@ -20,6 +20,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/MaskedSession.h"
+#include "testing/PickLists.h"
 
 namespace documents {
 namespace fixed_asset_line_test {
@@ -161,6 +162,27 @@ TEST_P(FixedAssetLine, TaxBaseAndVatPercent) {
     d->PricecalcExit();
     EXPECT_EQ(d->DDSEd.Text(), "0.00");
     EXPECT_EQ(d->ObSumEd.Text(), "300.00");
+}
+
+TEST_P(FixedAssetLine, ColumnPickedFromTheListGivesItsRateAndGround) {
+    driver_.OnModal("FmStoki_DA", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TFmStoki_DA&>(form);
+        Enter(d, "DA1", "1", "100");
+        std::vector<std::string> offered;
+        testkit::AnswerPickList(driver_, "text_text", offered, data::Value("Девет"));
+        driver_.Focus(d.OSED);
+        driver_.PressKey(d, ui::VK_F10);
+        EXPECT_EQ(d.OSED.Text(), "97");
+        EXPECT_EQ(d.DDSProc.Text(), "9");
+        EXPECT_EQ(d.OsCap.Caption(), "Девет");
+        EXPECT_EQ(d.FullOsn.Text(), "чл. 66");
+        EXPECT_EQ(d.DDSEd.Text(), "9.00");
+        driver_.Click(d.OkBtn);
+    });
+    ASSERT_TRUE(EditFixedAssetLine(Request()));
+    EXPECT_EQ(Text("DDSOsnovanie"), "97");
+    EXPECT_EQ(Text("DDSFull"), "чл. 66");
+    EXPECT_DOUBLE_EQ(Num("DDS"), 9);
 }
 
 TEST_P(FixedAssetLine, GroundTextOnlyForPositiveColumns) {

@@ -157,6 +157,28 @@ TEST_P(GoodsLine9721, UnknownArticleOrNoSalesAccountIsRefused) {
     }
 }
 
+TEST_P(GoodsLine9721, PriceBeforeTheArticleNamesTheKind) {
+    const struct {
+        int Kind;
+        const char* Message;
+    } cases[] = {{200, "Липсва номер Материал!"},
+                 {205, "Липсва номер Стока!"},
+                 {210, "Липсва номер Готова продукция!"}};
+    for (const auto& c : cases) {
+        driver_.OnModal("FmStoki_9721", [this, &c](ui::Form& form) {
+            auto& d = dynamic_cast<TFmStoki_9721&>(form);
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+            driver_.Focus(d.Pricecalc);
+            EXPECT_EQ(driver_.LastMessage(), c.Message);
+            EXPECT_TRUE(d.edMat.Focused()) << c.Kind;
+            driver_.Click(d.Button1);
+        });
+        EXPECT_FALSE(EditGoodsLine9721(Request(c.Kind)));
+    }
+    EXPECT_EQ(doc_->LineCount(), 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(GoodsLine9721, UnreadableNumbersAreRefusedAndNeverWritten) {
     auto d = ui::MakeForm<TFmStoki_9721>();
     d->edMat.SetText("100");

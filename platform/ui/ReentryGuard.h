@@ -23,4 +23,13 @@ private:
     bool again_;
 };
 
+// An event handler running f, passed over while a handler guarded by the same flag runs.
+template <class F> auto Guarded(bool& flag, F f) {
+    return [&flag, f](auto&...) {
+        const ReentryGuard guard(flag);
+        if (!guard.Again())
+            f();
+    };
+}
+
 } // namespace ui

@@ -210,14 +210,7 @@ void TfmRazpad::BuildControls() {
 }
 
 void TfmRazpad::BindEvents() {
-    auto exit = [this](auto f) {
-        return [this, f](ui::Component&) {
-            const ui::ReentryGuard reset(inExit_);
-            if (reset.Again())
-                return;
-            f();
-        };
-    };
+    auto exit = [this](auto f) { return ui::Guarded(inExit_, f); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };

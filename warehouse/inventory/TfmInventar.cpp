@@ -32,6 +32,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/inventory/TOpisFormRed.h"
 #include "warehouse/posting/InventoryPosting.h"
@@ -42,7 +43,6 @@ namespace warehouse {
 
 namespace {
 
-const char* const kInventoryKindItems[] = {"&Материал", "&Стокa", "&Г. Продукция", "&Незав. пр-во"};
 constexpr const char* kNoWarehouse = "Не е попълнено поле \"Склад\" !";
 
 } // namespace
@@ -60,34 +60,21 @@ void TfmInventar::BuildControls() {
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 430);
     Edit2.SetMaxLength(20);
-    for (ui::MaskEdit* e : {&MaskEdit1, &MaskEdit2}) {
-        e->SetEditMask("!99/99/9999;0;_");
-        e->SetMaxLength(10);
-    }
+    SetDateMasks({&MaskEdit1, &MaskEdit2});
     SkladED.SetMaxLength(20);
-    matOrStok.SetColumns(4);
-    for (const char* item : kInventoryKindItems)
-        matOrStok.Items().Add(item);
-    matOrStok.SetItemIndex(0);
+    SetArticleKinds(matOrStok, {"&Материал", "&Стокa", "&Г. Продукция", "&Незав. пр-во"});
 
     Grd.SetReadOnly(true);
     Grd.SetTabStop(false);
     for (ui::Label* l : {&SumNeededKol, &SumFoundKol, &SumDifKol})
         l->SetAlignment(ui::TextAlignment::Right);
-    const std::pair<ui::Button*, const char*> buttons[] = {{&BitBtn3, "Въвеждане"},
-                                                           {&BitBtn2, "Корекция"},
-                                                           {&BitBtn4, "Изтриване"},
-                                                           {&BitBtn1, "Запис"}};
-    for (const auto& [button, text] : buttons)
-        button->SetCaption(text);
-    SpeedButton4.SetCaption("Сторно");
-    IzvlBtn.SetCaption("Извличане");
+    CaptionDocumentButtons(
+        {BitBtn3, BitBtn2, BitBtn4, BitBtn1, SpeedButton4, IzvlBtn, SpeedButton3});
     XlsBtn.SetCaption("Excel");
     XlsBtn.SetHint("Експорт в Excel");
     SearchBtn.SetCaption("Търсене");
     SearchBtn.SetHint("Търсене по № материал/стока.");
     ImportBtn.SetCaption("Импорт от файл");
-    SpeedButton3.SetCaption("Изход");
 
     DocumentHeaderBlock header(*this);
     header.PlaceDates({{Label3, "Счетоводна дата", MaskEdit2, 11, &SpeedButton2},
@@ -259,13 +246,8 @@ void TfmInventar::SkladEDExit() {
 }
 
 void TfmInventar::SkladEDDblClick() {
-    std::string result;
-    common::ShowHelpList(SkladED.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702,
-                         756, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320,
-                         result);
-    if (result.empty())
+    if (!PickWarehouse(SkladED))
         return;
-    SkladED.SetText(result);
     RunExit(&TfmInventar::SkladEDExit);
     SetActiveControl(&BitBtn3);
 }
@@ -282,10 +264,7 @@ void TfmInventar::PrcLstExit() {
         PrcName.SetCaption(name);
         return;
     }
-    ui::ShowPlainMessage("Липсва такъв вид цена!");
-    PrcLst.SetText("");
-    PrcName.SetCaption("");
-    SetActiveControl(&PrcLst);
+    RefuseCode(*this, "Липсва такъв вид цена!", PrcLst, PrcName);
 }
 
 void TfmInventar::SpeedButton1Click() {
@@ -405,10 +384,8 @@ void TfmInventar::FormKeyPress(char32_t& key) {
 }
 
 void TfmInventar::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
-    if (key != U'+')
+    if (!TypeToday(field, key))
         return;
-    key = 0;
-    field.SetText(TodayDateText());
     SetActiveControl(&field == &MaskEdit1 ? static_cast<ui::Control*>(&SkladED) : &Edit2);
 }
 
@@ -439,9 +416,7 @@ void TfmInventar::FormKeyDown(int& key, ui::ShiftState shift) {
         BitBtn1Click();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (DateFieldBlank(MaskEdit2.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
             Close();
     }
 }

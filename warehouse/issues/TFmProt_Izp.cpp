@@ -23,6 +23,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/issues/IssueByInvoiceRecords.h"
 #include "warehouse/issues/TFmStoki_9723.h"
@@ -50,14 +51,9 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 420);
-    QuitSB.SetCaption("Изход");
-    StornoSB.SetCaption("Сторно!");
-    ui::Font red = StornoSB.GetFont();
-    red.FontColor = ui::clRed;
-    StornoSB.SetFont(red);
-    SchDate.SetEditMask("!99/99/9999;0;_");
+    SetUpToolButtons(QuitSB, StornoSB);
+    SetDateMasks({&SchDate, &MaskEditd});
     ENDoc.SetMaxLength(20);
-    MaskEditd.SetEditMask("!99/99/9999;0;_");
     DBGrid1.SetReadOnly(true);
     btnnew.SetCaption("Въвеждане");
     EdBtn.SetCaption("Корекция");
@@ -90,14 +86,8 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     MaskEditd.OnKeyPress = [this](ui::Component&, char32_t& key) {
         SchDateKeyPress(MaskEditd, key);
     };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        common::PickDate(SchDate);
-        SchDateExit();
-    };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        common::PickDate(MaskEditd);
-        MaskEditdExit();
-    };
+    BindCalendar(SpeedButton1, SchDate, [this] { SchDateExit(); });
+    BindCalendar(SpeedButton2, MaskEditd, [this] { MaskEditdExit(); });
     ENDoc.OnExit = on(&TFmProt_Izp::ENDocExit);
     btnnew.OnClick = on(&TFmProt_Izp::btnnewClick);
     delBtn.OnClick = on(&TFmProt_Izp::delBtnClick);
@@ -145,11 +135,8 @@ void TFmProt_Izp::MaskEditdExit() {
 }
 
 void TFmProt_Izp::SchDateKeyPress(ui::MaskEdit& field, char32_t& key) {
-    if (key != U'+')
-        return;
-    field.SetText(TodayDateText());
-    key = 0;
-    SelectNext(true);
+    if (TypeToday(field, key))
+        SelectNext(true);
 }
 
 void TFmProt_Izp::ENDocExit() {

@@ -33,6 +33,7 @@
 #include "platform/ui/RowLayout.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
@@ -45,9 +46,6 @@ namespace warehouse {
 namespace {
 
 constexpr int kReceiptCodeLength = 20;
-
-const char* const kReceiptKindItems[] = {"&Материал", "&Стокa", "&Готова продукция",
-                                         "&Незав. пр-во", "Свободен &текст"};
 
 std::string ReceiptLanguage() {
     return common::CurrentSession().LanguageSuffix;
@@ -69,11 +67,8 @@ void TZaprihForm::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 400);
-    MaskEdit2.SetEditMask("!99/99/9999;0;_");
-    MaskEdit2.SetMaxLength(10);
+    SetDateMasks({&MaskEdit2, &MaskEdit1});
     NumDoc.SetMaxLength(kReceiptCodeLength);
-    MaskEdit1.SetEditMask("!99/99/9999;0;_");
-    MaskEdit1.SetMaxLength(10);
     MalCB.SetCaption("От малоценка");
     PanelMAL.SetVisible(false);
     Label5.SetVisible(false);
@@ -82,23 +77,14 @@ void TZaprihForm::BuildControls() {
     CenaPanel.SetVisible(false);
     for (ui::Edit* e : {&Edit8, &Edit10, &Edit5, &Edit1, &Edit4, &EdCena})
         e->SetMaxLength(kReceiptCodeLength);
-    matOrStok.SetColumns(5);
-    for (const char* item : kReceiptKindItems)
-        matOrStok.Items().Add(item);
-    matOrStok.SetItemIndex(0);
+    SetArticleKinds(matOrStok, {"&Материал", "&Стокa", "&Готова продукция", "&Незав. пр-во",
+                                "Свободен &текст"});
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
     SKol.SetAlignment(ui::TextAlignment::Right);
     SSum.SetAlignment(ui::TextAlignment::Right);
-    const std::pair<ui::Button*, const char*> buttons[] = {{&BitBtn3, "Въвеждане"},
-                                                           {&BitBtn2, "Корекция"},
-                                                           {&BitBtn4, "Изтриване"},
-                                                           {&BitBtn1, "Запис"}};
-    for (const auto& [button, text] : buttons)
-        button->SetCaption(text);
-    SpeedButton4.SetCaption("Сторно");
-    IzvlBtn.SetCaption("Извличане");
-    SpeedButton3.SetCaption("Изход");
+    CaptionDocumentButtons(
+        {BitBtn3, BitBtn2, BitBtn4, BitBtn1, SpeedButton4, IzvlBtn, SpeedButton3});
 
     // The panels beside and under the header, each by its own rows.
     ui::RowLayout mal(PanelMAL, 2);
@@ -338,10 +324,7 @@ void TZaprihForm::Edit8Exit() {
     }
     std::string name;
     if (!common::KartNoToName("FBDATA", "Skld", "Text_text", code, name, true)) {
-        ui::ShowPlainMessage("Няма такъв склад в картотеката!");
-        Edit8.SetText("");
-        Label17.SetCaption("");
-        SetActiveControl(&Edit8);
+        RefuseCode(*this, "Няма такъв склад в картотеката!", Edit8, Label17);
         return;
     }
     Label17.SetCaption(name);
@@ -414,10 +397,7 @@ void TZaprihForm::EdCenaExit() {
     }
     std::string name;
     if (!common::KartNoToName("FBDATA", "Prices", "Text" + ReceiptLanguage(), code, name, true)) {
-        ui::ShowPlainMessage("Липсва такъв вид цена!");
-        EdCena.SetText("");
-        CenCap.SetCaption("");
-        SetActiveControl(&EdCena);
+        RefuseCode(*this, "Липсва такъв вид цена!", EdCena, CenCap);
         return;
     }
     CenCap.SetCaption(name);
@@ -440,10 +420,7 @@ void TZaprihForm::Edit5Exit() {
     const std::string alias = "DBKart";
     std::string name;
     if (!common::KartNoToName(alias, "KodPri", "Text" + ReceiptLanguage(), code, name, true)) {
-        ui::ShowPlainMessage("Липсва такъв код!");
-        Edit5.SetText("");
-        Label14.SetCaption("");
-        SetActiveControl(&Edit5);
+        RefuseCode(*this, "Липсва такъв код!", Edit5, Label14);
         return;
     }
     Label14.SetCaption(name);
@@ -509,12 +486,8 @@ void TZaprihForm::Edit5DblClick() {
 }
 
 void TZaprihForm::Edit8DblClick() {
-    std::string result;
-    common::ShowHelpList(Edit8.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
-                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
-    if (result.empty())
+    if (!PickWarehouse(Edit8))
         return;
-    Edit8.SetText(result);
     RunExit(&TZaprihForm::Edit8Exit);
     SetActiveControl(&Edit10);
 }
@@ -537,10 +510,8 @@ void TZaprihForm::Edit1DblClick() {
         common::ShowHelpList(Edit1.Text(), "FBDATA", "Klienty", "Id", "Text_Text", "", "", "", 4,
                              702, 777, "777. Картотека - контрагенти",
                              "№ Контрагент#100@Наименование", 320, result);
-    else if (Edit1.Tag() == 2)
-        common::ShowHelpList(Edit1.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702,
-                             756, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320,
-                             result);
+    else if (Edit1.Tag() == 2 && PickWarehouse(Edit1))
+        result = Edit1.Text();
     if (result.empty())
         return;
     Edit1.SetText(result);
@@ -654,9 +625,7 @@ void TZaprihForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (DateFieldBlank(MaskEdit2.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
             Close();
         return;
     default:

@@ -28,6 +28,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/requests/IssueRequestFields.h"
@@ -62,8 +63,7 @@ IssueRequestForm::IssueRequestForm(ui::Component* owner, IssueMeasures measures)
     Label1.SetCaption("Счетоводна дата");
     Label2.SetCaption("№ документ");
     Label3.SetCaption("Дата");
-    for (ui::MaskEdit* e : {&MaskEdit2, &MaskEdit1})
-        e->SetEditMask("!99/99/9999;0;_");
+    SetDateMasks({&MaskEdit2, &MaskEdit1});
     GroupBox1.SetCaption("Предал");
     Label5.SetCaption("Склад");
     Label6.SetCaption("МОЛ");
@@ -86,15 +86,10 @@ IssueRequestForm::IssueRequestForm(ui::Component* owner, IssueMeasures measures)
         e->SetReadOnly(true);
         e->SetTabStop(false);
     }
-    BitBtn3.SetCaption("Въвеждане");
-    BitBtn2.SetCaption("Корекция");
-    BitBtn4.SetCaption("Изтриване");
-    BitBtn1.SetCaption("Запис");
+    CaptionDocumentButtons(
+        {BitBtn3, BitBtn2, BitBtn4, BitBtn1, SpeedButton4, IzvlBtn, SpeedButton3});
     AllBtn.SetCaption("Изписване на\r\nцелия склад");
     AllBtn.Hide();
-    SpeedButton4.SetCaption("Сторно");
-    IzvlBtn.SetCaption("Извличане");
-    SpeedButton3.SetCaption("Изход");
     BitBtn1.SetTabOrder(BitBtn3.TabOrder() + 1);
     // Two measures have no calendar buttons and no extraction.
     if (TwoMeasures())
@@ -311,10 +306,8 @@ void IssueRequestForm::FormClose(ui::CloseAction& action) {
 // ---- Dates and number ----
 
 void IssueRequestForm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
-    if (key != U'+')
+    if (!TypeToday(field, key))
         return;
-    key = 0;
-    field.SetText(TodayDateText());
     SetActiveControl(&field == &MaskEdit2 ? static_cast<ui::Control*>(&NomDoc) : &Edit3);
 }
 
@@ -382,10 +375,7 @@ void IssueRequestForm::Edit3Exit() {
         return;
     }
     if (!IssueFieldFilled(Edit3) || !CatalogueName(Alias(), "Skld", Edit3, Label15)) {
-        ui::ShowPlainMessage("Няма такъв склад в картотеката!");
-        Edit3.SetText("");
-        Label15.SetCaption("");
-        SetActiveControl(&Edit3);
+        RefuseCode(*this, "Няма такъв склад в картотеката!", Edit3, Label15);
         return;
     }
     if (TwoMeasures())
@@ -427,10 +417,7 @@ void IssueRequestForm::ZvenoPolExit() {
         return;
     }
     if (!IssueFieldFilled(ZvenoPol) || !CatalogueName(Alias(), "Zvena", ZvenoPol, Label17)) {
-        ui::ShowPlainMessage("Няма такова звено в картотеката!");
-        ZvenoPol.SetText("");
-        Label17.SetCaption("");
-        SetActiveControl(&ZvenoPol);
+        RefuseCode(*this, "Няма такова звено в картотеката!", ZvenoPol, Label17);
         return;
     }
     if (TwoMeasures())
@@ -456,12 +443,8 @@ void IssueRequestForm::CustIDExit() {
 }
 
 void IssueRequestForm::Edit3DblClick() {
-    std::string result;
-    common::ShowHelpList(Edit3.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
-                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
-    if (result.empty())
+    if (!PickWarehouse(Edit3))
         return;
-    Edit3.SetText(result);
     RunExit(&IssueRequestForm::Edit3Exit);
     if (IssueFieldFilled(Edit3))
         SetActiveControl(&Edit1);
@@ -524,10 +507,7 @@ void IssueRequestForm::Edit5Exit() {
     std::string name;
     if (code.empty() ||
         !common::KartNoToName("DBKart", "KodRaz", "Text" + suffix, code, name, true)) {
-        ui::ShowPlainMessage("Липсва такъв код!");
-        Edit5.SetText("");
-        Label14.SetCaption("");
-        SetActiveControl(&Edit5);
+        RefuseCode(*this, "Липсва такъв код!", Edit5, Label14);
         return;
     }
     Label14.SetCaption(name);
@@ -604,9 +584,7 @@ void IssueRequestForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (DateFieldBlank(MaskEdit2.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
             Close();
         return;
     default:

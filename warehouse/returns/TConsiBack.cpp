@@ -33,6 +33,7 @@
 #include "platform/ui/TDlgForm.h"
 #include "reports/trade/consignment/ConsignmentBalances.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/ReturnedGoodsRowViews.h"
@@ -73,11 +74,7 @@ void TConsiBack::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 470);
-    QuitSB.SetCaption("Изход");
-    StornoSB.SetCaption("Сторно!");
-    ui::Font red = StornoSB.GetFont();
-    red.FontColor = ui::clRed;
-    StornoSB.SetFont(red);
+    SetUpToolButtons(QuitSB, StornoSB);
     edDanN.SetMaxLength(10);
     SchDate.SetEditMask("!99/99/9999;1;_");
     ENDoc.SetMaxLength(20);
@@ -127,14 +124,8 @@ void TConsiBack::BindEvents() {
     SchDate.OnKeyPress = [this](ui::Component&, char32_t& key) { DateKeyPress(SchDate, key); };
     MaskEditd.OnExit = on(&TConsiBack::MaskEditdExit);
     MaskEditd.OnKeyPress = [this](ui::Component&, char32_t& key) { DateKeyPress(MaskEditd, key); };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        common::PickDate(SchDate);
-        SchDateExit();
-    };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        common::PickDate(MaskEditd);
-        MaskEditdExit();
-    };
+    BindCalendar(SpeedButton1, SchDate, [this] { SchDateExit(); });
+    BindCalendar(SpeedButton2, MaskEditd, [this] { MaskEditdExit(); });
     ENDoc.OnExit = on(&TConsiBack::ENDocExit);
     VidValutaE.OnExit = on(&TConsiBack::VidValutaEExit);
     VidValutaE.OnDblClick = on(&TConsiBack::VidValutaEDblClick);
@@ -247,10 +238,7 @@ void TConsiBack::MaskEditdExit() {
 }
 
 void TConsiBack::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
-    if (key != U'+')
-        return;
-    field.SetText(TodayDateText());
-    key = 0;
+    TypeToday(field, key);
 }
 
 void TConsiBack::ENDocExit() {

@@ -41,35 +41,32 @@ TPremKlonFormRed::TPremKlonFormRed(ui::Component* owner) : ui::Form(owner, "Prem
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 437, 240);
-    Label1.SetBounds(10, 8, 300, 18);
-    ui::PlaceCaption(Label3, "Код", 10, 34, 80, 18);
-    Edit1.SetBounds(95, 32, 150, 22);
     Edit1.SetMaxLength(20);
-    Label2.SetBounds(10, 58, 420, 18);
-    ui::PlaceCaption(Label7, "Количество", 10, 84, 80, 18);
-    Edit2.SetBounds(95, 82, 110, 22);
-    ui::PlaceCaption(Label5, "Мярка", 250, 84, 60, 18);
-    Label4.SetBounds(312, 84, 100, 18);
-    ui::PlaceCaption(Label8, "Стойност", 10, 110, 80, 18);
-    Edit3.SetBounds(95, 108, 110, 22);
-    // The stock under the entry fields.
-    Panel1.SetBounds(10, 136, 417, 60);
-    ui::PlaceCaption(Label9, "Складова наличност :", 4, 2, 200, 18);
-    ui::PlaceCaption(Label10, "Количество", 4, 20, 90, 18);
-    Label11.SetBounds(96, 20, 100, 16);
-    ui::PlaceCaption(Label12, "Стойност", 200, 20, 90, 18);
-    Label13.SetBounds(292, 20, 100, 16);
-    ui::PlaceCaption(Label14, "Цена", 4, 38, 90, 18);
-    Label6.SetBounds(96, 38, 100, 16);
     for (ui::Label* l : {&Label11, &Label13, &Label6})
         l->SetAlignment(ui::TextAlignment::Right);
     BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(120, 202, 90, 28);
     SpeedButton1.SetCaption("Отказ");
-    SpeedButton1.SetBounds(220, 202, 90, 28);
     SpeedButton1.SetCancel(true);
     SpeedButton1.SetModalResult(ui::mrCancel);
+    // The stock under the entry fields.
+    Label9.SetCaption("Складова наличност :");
+    ui::RowLayout stock(Panel1, 2);
+    stock.PlaceFree({{&Label9}}, 0);
+    stock.Place(Label10, "Количество", Label11, 14, 1);
+    stock.Place(Label12, "Стойност", Label13, 14, 1, 1);
+    stock.Place(Label14, "Цена", Label6, 14, 2);
+    stock.SizeToFit(Panel1);
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Label1, 44}}, 0);
+    rows.Place(Label3, "Код", Edit1, 20, 1);
+    rows.PlaceFree({{&Label2, 60}}, 2);
+    rows.Place(Label7, "Количество", Edit2, 14, 3);
+    rows.Place(Label5, "Мярка", Label4, 14, 3, 1);
+    rows.Place(Label8, "Стойност", Edit3, 14, 4);
+    const int stockRows = rows.RowsFor(Panel1.Height());
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 5, 0, stockRows);
+    rows.PlaceButtons({&BitBtn1, &SpeedButton1}, 5 + stockRows);
+    rows.SizeToFit(*this);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };

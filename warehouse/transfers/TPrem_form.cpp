@@ -37,6 +37,7 @@
 #include "platform/ui/RowLayout.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentWindowParts.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/transfers/OpenTransfer.h"
@@ -712,10 +713,7 @@ void TPrem_form::Edit5Exit() {
         return;
     default:
         if (!common::KartNoToName("FBDATA", "MOL", "Text_Text", code, name, true)) {
-            ui::ShowPlainMessage("Няма такъв МОЛ в картотеката!");
-            Edit5.SetText("");
-            Label9.SetCaption("");
-            SetActiveControl(&Edit5);
+            RefuseCode(*this, "Няма такъв МОЛ в картотеката!", Edit5, Label9);
             return;
         }
         Label9.SetCaption(name);
@@ -848,10 +846,7 @@ void TPrem_form::FormKeyDown(int& key) {
     case ui::VK_ESCAPE:
         key = 0;
         --ExDlg;
-        if (ExDlg < 1 &&
-            (DateFieldBlank(DataSch.Text()) ||
-             ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                                   kCaption, {ui::mbYes, ui::mbNo}) != ui::mrNo))
+        if (ExDlg < 1 && ExitConfirmed(DataSch.Text(), kCaption))
             Close();
         return;
     default:

@@ -30,15 +30,7 @@ std::string NachAmount(double v) {
 
 TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachProv") {
     SetCaption("Справка");
-    QuickRep1.Page.Paper = report::PaperSize::A4;
-    QuickRep1.Page.PageOrientation = report::Orientation::Landscape;
-    QuickRep1.ReportUnits = report::Units::MM;
-    QuickRep1.Page.TopMargin = 10;
-    QuickRep1.Page.BottomMargin = 10;
-    QuickRep1.Page.LeftMargin = 15;
-    QuickRep1.Page.RightMargin = 10;
-    QuickRep1.Options.FirstPageHeader = true;
-    QuickRep1.Options.LastPageFooter = true;
+    reporting::SetLandscapeListPage(QuickRep1);
     TProv.Name = "TProv";
     for (const char* f : {"NDost", "NDoc", "CustName", "SrokPl"})
         TProv.AddFieldDef(f, data::FieldType::String, 100);
@@ -86,14 +78,8 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
                                                       {xPredh_, amount_},
                                                       {xProv_, amount_}});
 
-    Header1.SetExpression("TProv.Grupa");
-    Header1.SetFooterBand(&Footer1);
-    Header1.SetHeight(22);
-    auto& grupaCap = Make<report::QRLabel>("GrupaCap", &Header1);
-    grupaCap.SetCaption("Група:");
-    grupaCap.SetBounds(0, 3, 60, 16);
-    GrupaL.SetBounds(64, 3, w - 64, 16);
-    GrupaL.SetShrinkFloor(5);
+    reporting::PlaceGroupHeader(Header1, "TProv.Grupa", Footer1, "GrupaCap", "Група:", 0, 60,
+                                GrupaL, w);
 
     DetailBand1.SetHeight(18);
     RowNo.SetAlignment(ui::TextAlignment::Right);

@@ -199,14 +199,7 @@ void Tform888::BuildControls() {
 
 void Tform888::BindEvents() {
     // A handler that moves the focus does not run the handlers of the controls it passes.
-    const auto guarded = [this](auto f) {
-        return [this, f](ui::Component&) {
-            const ui::ReentryGuard reset(inHandler_);
-            if (reset.Again())
-                return;
-            f();
-        };
-    };
+    const auto guarded = [this](auto f) { return ui::Guarded(inHandler_, f); };
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
