@@ -85,8 +85,11 @@ run() { # cold|warm
     step format-check "$dir" make format-check
     step include-circles "$dir" scripts/include-circles.py
     step configure "$dir" scripts/setup.sh default
+    # The house rules and the copies' ratchet, as .ci/run runs them.
+    step house-checks "$dir" bash -c 'for c in scripts/check-*.py; do "$c" >/dev/null || exit 1; done'
     step build "$dir" cmake --build --preset default -j "$JOBS"
     step tests "$dir" make test JOBS="$JOBS" CTEST_ARGS="--output-junit $work/$kind/tests.xml --test-output-size-passed 8000000"
+    step year-edges "$dir" make year-edges JOBS="$JOBS"
     step asan-build "$dir" make asan-ci-build JOBS="$JOBS"
     step asan-tests "$dir" make asan-ci-test JOBS="$JOBS" CTEST_ARGS="--output-junit $work/$kind/asan.xml --test-output-size-passed 8000000"
     awk '{ w += $2; p += $5 } END { printf "%-18s %8.0f s wall %8.0f s processor\n", "whole run", w, p }' \

@@ -175,7 +175,7 @@ TEST_P(CashOrders, PrintedStampsAreHiddenBySetting) {
     PostReceiptOrder();
     PrintCashReceiptOrder(2024, 3, 10, 1, March15());
     ASSERT_EQ(previews_, 1);
-    EXPECT_FALSE(Has(Pages()[0], "Printed"));
+    EXPECT_FALSE(Has(Pages()[0], "Печат"));
 }
 
 TEST_P(CashOrders, PaymentOrderWithItsPostingsPage) {
@@ -185,14 +185,14 @@ TEST_P(CashOrders, PaymentOrderWithItsPostingsPage) {
     ASSERT_EQ(previews_, 1);
     const auto pages = Pages();
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(Has(pages[0], "Printed"));
+    EXPECT_TRUE(Has(pages[0], "Печат"));
     EXPECT_TRUE(Has(pages[1], "Счетоводно отразяване на документа"));
     EXPECT_TRUE(twoSided_);
     // The receipt order's key hides the stamps of the payment order too.
     common::SetNastr(1, 707, 7073, 14, "True");
     PrintCashPaymentOrder(2024, 3, 11, 1, March15());
     ASSERT_EQ(previews_, 2);
-    EXPECT_FALSE(Has(Pages()[0], "Printed"));
+    EXPECT_FALSE(Has(Pages()[0], "Печат"));
 }
 
 TEST_P(CashOrders, OrdersThatAreNotStoredPrintNothing) {
@@ -451,8 +451,8 @@ TEST_P(AdvanceReports, EveryGenerationStartsWithThePageFooter) {
         const auto text = PdfPages(*pages, "adv" + std::to_string(run));
         ASSERT_GE(text.size(), 2u);
         // Page 1 carries the footer; the last has the labels under the summary.
-        EXPECT_TRUE(text.front().find("Printed") != std::string::npos) << "run " << run;
-        EXPECT_TRUE(text.back().find("Printed") != std::string::npos) << "run " << run;
+        EXPECT_TRUE(text.front().find("Печат") != std::string::npos) << "run " << run;
+        EXPECT_TRUE(text.back().find("Печат") != std::string::npos) << "run " << run;
         EXPECT_TRUE(text.front().find("ФАК - АН5") != std::string::npos);
     }
 }

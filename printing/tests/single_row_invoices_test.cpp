@@ -176,8 +176,8 @@ TEST_P(SingleRow, ContinuationTextsAndFootersAreTheSameInPreviewAndPrints) {
         EXPECT_TRUE(Texts(p, 2, "PCount").empty());
         // The last page carries the footer without the continuation text.
         EXPECT_TRUE(Texts(p, 2, "PrintedCap").empty());
-        EXPECT_EQ(Texts(p, 2, "PgPrintedCap"), std::vector<std::string>{"Printed"});
-        EXPECT_EQ(Texts(p, 0, "PrintedCap"), std::vector<std::string>{"Printed"});
+        EXPECT_EQ(Texts(p, 2, "PgPrintedCap"), std::vector<std::string>{"Печат"});
+        EXPECT_EQ(Texts(p, 0, "PrintedCap"), std::vector<std::string>{"Печат"});
         std::vector<std::string> numbers;
         for (int pg = 0; pg < 3; ++pg)
             for (const std::string& t : Texts(p, pg, "No"))

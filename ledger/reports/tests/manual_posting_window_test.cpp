@@ -224,7 +224,7 @@ TEST_P(ManualPostingWindow, ArticlesSplitAndRedAndTheirChecks) {
     // A red debit over two accounts is refused and leaves no row.
     Side(*f, "304", {"1", "100"}, "50", "2");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    Side(*f, "302", {}, "");
+    Side(*f, "602", {}, "");
     EXPECT_EQ(driver_.Messages().back().Text,
               "Некоректна счетоводна операция!\r\n(-Dt/Dt или -Kt/Kt  в различни сметки)");
     EXPECT_EQ(f->tbW888->RecordCount(), 2);
