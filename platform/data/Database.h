@@ -53,10 +53,11 @@ void MarkComplete(const std::string& mainFile);
 int CompleteCommits(Database& db);
 
 // The changes of the open transaction to the files under `schemas`, as the connection's hooks
-// report them. Used by Database.
+// report them. Used by Database. What outgrows a part goes, as it comes, into a file of the
+// record beside the main file (RecordFiles.h), synced before the commit when `durable`.
 class ChangeLog {
 public:
-    explicit ChangeLog(std::vector<std::string> schemas);
+    ChangeLog(std::vector<std::string> schemas, const std::string& mainFile, bool durable);
     ~ChangeLog();
 
     bool Covers(const char* schema) const;
@@ -75,16 +76,14 @@ public:
     // Whether the changes so far span more than one file.
     bool SpansFiles() const;
 
-    // Whether the entries kept in memory are due to be written as a part of the record (only
-    // between statements, outside savepoints, once the changes span files).
-    bool PartDue() const;
-    void WritePart(Database& db);
-
     // Writes the record and the marks in the open transaction (before COMMIT) when the changes
     // span files; returns the record's number, 0 when none was needed.
     std::int64_t WriteRecord(Database& db);
     // After a successful COMMIT: the record is complete and is removed by the next one.
     void Committed(std::int64_t record);
+    // After a failed COMMIT: whether the main file holds the record, which then keeps its file
+    // until it is completed.
+    void CommitFailed(bool recordStands);
 
     // Off while the log's own rows are written or a record is applied.
     bool Suspended = false;
@@ -232,7 +231,8 @@ public:
     // named here or since they started again.
     std::vector<WalGrowth> DueCheckpoints(int pages);
     // Copies what it can of the schema's log into its file without waiting for readers or
-    // writers; false when another connection is checkpointing it or it has no log.
+    // writers, and cuts a long log back to its working size when no reader is still in it;
+    // false when another connection is checkpointing it, it has no log, or a long log stays.
     bool Checkpoint(const std::string& schema);
 
     // From now on a transaction that writes more than one of the attached files (those attached
@@ -256,7 +256,6 @@ private:
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
                          const char* a4);
     void FollowChanges();
-    void BeforeStatement();
     // After a failed COMMIT: whether the main file holds the record (and the commit has been
     // completed on the other files).
     bool CommittedRecord(std::int64_t record) noexcept;

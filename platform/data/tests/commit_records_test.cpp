@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/data/CommitRecords.h"
@@ -65,6 +67,33 @@ protected:
         for (const char* tail : {"-wal", "-shm"})
             fs::remove(File(alias) + tail);
         fs::copy_file(File(alias) + ".kept", File(alias), fs::copy_options::overwrite_existing);
+    }
+
+    // The record files beside the main file.
+    std::vector<fs::path> RecordFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_.Path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("Commits.db-redo-", 0) == 0 && name.find(".kept") == std::string::npos)
+                out.push_back(e.path());
+        }
+        return out;
+    }
+
+    // The record files as they are before the commit, which removes them once every file has
+    // it, to bring back with the files' loss.
+    void KeepRecordFiles() {
+        for (const auto& f : RecordFiles())
+            fs::copy_file(f, f.string() + ".kept", fs::copy_options::overwrite_existing);
+    }
+    void BringBackRecordFiles() {
+        for (const auto& e : fs::directory_iterator(dir_.Path())) {
+            const std::string name = e.path().string();
+            if (name.size() > 5 && name.substr(name.size() - 5) == ".kept" &&
+                name.find("Commits.db-redo-") != std::string::npos)
+                fs::copy_file(name, name.substr(0, name.size() - 5),
+                              fs::copy_options::overwrite_existing);
+        }
     }
 
     testutil::TestDir dir_;
@@ -155,7 +184,9 @@ TEST_F(CommitRecords, WhatWasUndoneIsNotInTheRecord) {
     EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE Doc IN (5, 6)"), 0);
 }
 
-TEST_F(CommitRecords, ALongCommitIsRecordedInParts) {
+// A long transaction's record goes into a file of its own as it runs, within one statement too;
+// a crash that cut the commit after the main file finds it there.
+TEST_F(CommitRecords, ALongStatementIsRecordedInAFileAsItRuns) {
     KeepFile("DbSysD");
     std::string rows;
     {
@@ -163,19 +194,76 @@ TEST_F(CommitRecords, ALongCommitIsRecordedInParts) {
         auto& db = s.Db();
         Transaction t(db);
         db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Зета')");
-        const std::string note(200, 'x');
-        for (int i = 0; i < 30000; ++i)
-            db.Execute("INSERT INTO DbSysD.Rows VALUES (?, ?, ?, ?)",
-                       {Value(std::int64_t{1000 + i}), Value(std::int64_t{1}), Value(i * 0.5),
-                        Value(note)});
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "60000) INSERT INTO DbSysD.Rows SELECT 1000 + i, 1, i * 0.5, printf('%0200d', "
+                   "i) FROM n");
+        ASSERT_EQ(RecordFiles().size(), 1u) << "written while the statement ran";
+        EXPECT_GT(fs::file_size(RecordFiles()[0]), 4000000u);
+        db.Execute("UPDATE DbSysD.Rows SET Sum = Sum + 1 WHERE Doc % 3 = 0");
+        KeepRecordFiles();
         t.Commit();
         rows = Dump(db, "DbSysD.Rows");
-        EXPECT_GT(Count(db, "SELECT count(*) FROM main.CommitRecordParts"), 0);
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM main.CommitRecords"), 4200000);
+        EXPECT_TRUE(RecordFiles().empty()) << "every file has the commit";
     }
     LoseCommits("DbSysD");
+    BringBackRecordFiles();
     Session s(dir_.Path());
     EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
-    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecordParts"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_TRUE(RecordFiles().empty());
+}
+
+// What is undone after the record's file was written is cut from the file: a savepoint rolled
+// back and a long statement that failed at its last row.
+TEST_F(CommitRecords, WhatWasUndoneIsCutFromTheRecordsFile) {
+    KeepFile("DbSysD");
+    const std::string many = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 30000) INSERT INTO DbSysD.Rows SELECT ";
+    std::string rows;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Тета')");
+        db.Execute(many + "100 + i, 1, i, printf('%0200d', i) FROM n");
+        {
+            Transaction inner(db);
+            db.Execute(many + "100000 + i, 1, i, printf('%0200d', i) FROM n");
+            inner.Rollback();
+        }
+        // The last row repeats the key of a row from before: the statement fails whole.
+        EXPECT_THROW(db.Execute(many + "CASE i WHEN 30000 THEN 101 ELSE 200000 + i END, 1, i, "
+                                       "printf('%0200d', i) FROM n"),
+                     data::DatabaseError);
+        db.Execute("INSERT INTO DbSysD.Rows VALUES (7, 1, 1, 'остава')");
+        KeepRecordFiles();
+        t.Commit();
+        rows = Dump(db, "DbSysD.Rows");
+    }
+    LoseCommits("DbSysD");
+    BringBackRecordFiles();
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE Doc >= 100000"), 0);
+}
+
+// A record file no record names is left by a transaction that never committed: the writer's
+// opening removes it, unless the transaction that writes it is still running.
+TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
+    const std::string left = dir_.Path() + "/Commits.db-redo-999999-1";
+    { std::ofstream(left) << "остатък"; }
+    Session s(dir_.Path());
+    EXPECT_FALSE(fs::exists(left));
+    Transaction t(s.Db());
+    s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "30000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
+                   "FROM n");
+    ASSERT_EQ(RecordFiles().size(), 1u);
+    Session other(dir_.Path());
+    EXPECT_EQ(RecordFiles().size(), 1u) << "held by the transaction that writes it";
+    t.Rollback();
+    EXPECT_TRUE(RecordFiles().empty());
 }
 
 TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) {
