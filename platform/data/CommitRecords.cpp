@@ -427,6 +427,8 @@ struct ChangeLog::Impl {
     explicit Impl(const std::string& mainFile) : Spill(mainFile), Sealed(mainFile) {}
 
     std::vector<std::string> Schemas; // the files covered, in their own spelling
+    int Home = -1;       // the file of the records, first to commit: its changes commit with them
+    std::string HomeSql; // its schema quoted
     bool Durable = true;
     std::string Bytes;         // the entries not yet in the record's file
     RecordFile Spill;          // the entries before Bytes, once they outgrew a part
@@ -515,17 +517,23 @@ struct ChangeLog::Impl {
         SeenSchema = SeenTable = nullptr;
     }
 
+    // The files the record completes: all it changed but its own.
     std::string Files() const {
         std::string out;
         for (const auto& f : Firsts)
-            out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f.second)];
+            if (f.second != Home)
+                out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f.second)];
         return out;
     }
 };
 
-ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& mainFile, bool durable)
+ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
+                     const std::string& mainFile, bool durable)
     : d_(std::make_unique<Impl>(mainFile)) {
     d_->Schemas = std::move(schemas);
+    d_->Home = d_->IndexOf(home.c_str());
+    d_->LastSchema = nullptr; // not SQLite's text
+    d_->HomeSql = QuoteIdentifier(home);
     d_->Durable = durable;
 }
 
@@ -545,6 +553,8 @@ void ChangeLog::RowChange(sqlite3* db, int op, const char* schema, const char* t
     if (index < 0 || core::SameText(table, kCommitMarkTable))
         return;
     d_->Touch(index);
+    if (index == d_->Home)
+        return; // committed whole with the record
     const std::uint64_t ref = d_->RefOf(schema, table, index);
     std::string& out = d_->Bytes;
     if (op == SQLITE_DELETE) {
@@ -603,6 +613,8 @@ void ChangeLog::StatementStarts(const char* sql) {
     if (index < 0)
         return;
     d_->Touch(index);
+    if (index == d_->Home)
+        return;
     std::string& out = d_->Bytes;
     out.push_back(cr::kDefinition);
     cr::PutText(out, d_->Schemas[static_cast<std::size_t>(index)].c_str());
@@ -658,23 +670,19 @@ std::int64_t ChangeLog::WriteRecord(Database& db) {
         cr::PutVarint(redo, d_->Spill.Size());
     }
     redo += d_->Bytes;
-    db.Execute(std::string("INSERT INTO main.") + kCommitRecordTable +
-                   " (Files, Redo) VALUES (?, ?)",
+    const std::string records = d_->HomeSql + "." + kCommitRecordTable;
+    db.Execute("INSERT INTO " + records + " (Files, Redo) VALUES (?, ?)",
                {Value(d_->Files()), Value(data::Bytes(redo.begin(), redo.end()))});
     const std::int64_t record = db.LastInsertRowId();
-    if (d_->Previous != 0) {
-        db.Execute(std::string("DELETE FROM main.") + kCommitRecordTable + " WHERE Id = ?",
-                   {Value(d_->Previous)});
-        db.Execute(std::string("DELETE FROM main.") + kCommitPartTable + " WHERE Id = ?",
-                   {Value(d_->Previous)});
-    }
+    if (d_->Previous != 0)
+        db.Execute("DELETE FROM " + records + " WHERE Id = ?", {Value(d_->Previous)});
     for (const auto& f : d_->Firsts) {
+        if (f.second == d_->Home)
+            continue;
         const std::string mark = QuoteIdentifier(d_->Schemas[static_cast<std::size_t>(f.second)]) +
                                  "." + kCommitMarkTable;
         // Marks below every record left are of records removed: no longer needed.
-        db.Execute("DELETE FROM " + mark + " WHERE Id < (SELECT min(Id) FROM main." +
-                       kCommitRecordTable + ")",
-                   {});
+        db.Execute("DELETE FROM " + mark + " WHERE Id < (SELECT min(Id) FROM " + records + ")", {});
         db.Execute("INSERT INTO " + mark + " (Id) VALUES (?)", {Value(record)});
     }
     // The file now belongs to the record: a rollback of the commit under way leaves it.
@@ -911,30 +919,32 @@ bool Marked(Database& db, const std::string& schema, std::int64_t record) {
                 .IsNull();
 }
 
-std::string RedoOf(Database& db, std::int64_t record) {
+// The record's own bytes: its parts (records written before kept them in a table of parts),
+// then the record.
+std::string RedoOf(Database& db, const std::string& rs, std::int64_t record) {
     std::string redo;
-    {
-        Statement st = db.Prepare(std::string("SELECT Redo FROM main.") + kCommitPartTable +
-                                  " WHERE Id = ? ORDER BY Part");
-        st.Bind({Value(record)});
-        while (st.Step()) {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st.Handle(), 0));
-            redo.append(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st.Handle(), 0)));
-        }
-    }
-    Statement st =
-        db.Prepare(std::string("SELECT Redo FROM main.") + kCommitRecordTable + " WHERE Id = ?");
-    st.Bind({Value(record)});
-    if (st.Step()) {
+    auto append = [&](Statement& st) {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st.Handle(), 0));
         redo.append(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st.Handle(), 0)));
+    };
+    if (db.TableExists(rs, kCommitPartTable)) {
+        Statement st = db.Prepare("SELECT Redo FROM " + QuoteIdentifier(rs) + "." +
+                                  kCommitPartTable + " WHERE Id = ? ORDER BY Part");
+        st.Bind({Value(record)});
+        while (st.Step())
+            append(st);
     }
+    Statement st = db.Prepare("SELECT Redo FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
+                              " WHERE Id = ?");
+    st.Bind({Value(record)});
+    if (st.Step())
+        append(st);
     return redo;
 }
 
 // Applies the record's entries of one file with its mark, unless the mark is there by then
 // (another connection finished the commit); true when applied.
-bool Complete(Database& db, const std::string& schema, std::int64_t record,
+bool Complete(Database& db, const std::string& rs, const std::string& schema, std::int64_t record,
               const std::string& redo) {
     Reader r(redo);
     r.OpenFile(sqlite3_db_filename(db.Handle(), "main"));
@@ -950,7 +960,8 @@ bool Complete(Database& db, const std::string& schema, std::int64_t record,
     }
     // With the file's write lock held, the record read before may since have been completed,
     // removed and its mark trimmed by other connections: then there is nothing to apply.
-    if (db.QueryValue(std::string("SELECT 1 FROM main.") + kCommitRecordTable + " WHERE Id = ?",
+    if (db.QueryValue("SELECT 1 FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
+                          " WHERE Id = ?",
                       {Value(record)})
             .IsNull())
         return false;
@@ -960,9 +971,9 @@ bool Complete(Database& db, const std::string& schema, std::int64_t record,
 }
 
 // The name of the record's file ("" when it has none).
-std::string FileNameOf(Database& db, std::int64_t record) {
-    const Value head = db.QueryValue(std::string("SELECT substr(Redo, 1, 400) FROM main.") +
-                                         kCommitRecordTable + " WHERE Id = ?",
+std::string FileNameOf(Database& db, const std::string& rs, std::int64_t record) {
+    const Value head = db.QueryValue("SELECT substr(Redo, 1, 400) FROM " + QuoteIdentifier(rs) +
+                                         "." + kCommitRecordTable + " WHERE Id = ?",
                                      {Value(record)});
     if (head.kind() != Value::Kind::Bytes)
         return {};
@@ -971,24 +982,79 @@ std::string FileNameOf(Database& db, std::int64_t record) {
 }
 
 // Removes the record files no record names and no writer holds.
-void RemoveLeftFiles(Database& db) {
+void RemoveLeftFiles(Database& db, const std::vector<std::string>& recordSchemas) {
     const std::string main = sqlite3_db_filename(db.Handle(), "main");
     std::set<std::string> named;
-    Statement st = db.Prepare(std::string("SELECT Id FROM main.") + kCommitRecordTable);
-    std::vector<std::int64_t> ids;
-    while (st.Step())
-        ids.push_back(st.ColumnInt(0));
-    st.Reset();
-    for (const auto id : ids)
-        if (auto name = FileNameOf(db, id); !name.empty())
-            named.insert(std::move(name));
+    for (const auto& rs : recordSchemas) {
+        std::vector<std::int64_t> ids;
+        Statement st =
+            db.Prepare("SELECT Id FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable);
+        while (st.Step())
+            ids.push_back(st.ColumnInt(0));
+        st.Reset();
+        for (const auto id : ids)
+            if (auto name = FileNameOf(db, rs, id); !name.empty())
+                named.insert(std::move(name));
+    }
     RemoveLeftRecordFiles(main, named);
+}
+
+// The schemas that hold records: the connection's file of records, and the main file, where
+// records were kept before.
+std::vector<std::string> RecordSchemas(Database& db, const std::string& home) {
+    std::vector<std::string> out;
+    for (const std::string& rs : {std::string("main"), home})
+        if (!rs.empty() && (out.empty() || !core::SameText(out.back(), rs)) &&
+            db.TableExists(rs, kCommitRecordTable))
+            out.push_back(rs);
+    return out;
+}
+
+// Completes the records of one schema; the number of files completed.
+int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::string>& schemas) {
+    std::vector<std::pair<std::int64_t, std::string>> records;
+    {
+        Statement st = db.Prepare("SELECT Id, Files FROM " + QuoteIdentifier(rs) + "." +
+                                  kCommitRecordTable + " WHERE Files <> '' ORDER BY Id");
+        while (st.Step())
+            records.emplace_back(st.ColumnInt(0), st.ColumnText(1));
+    }
+    const std::string main = sqlite3_db_filename(db.Handle(), "main");
+    const bool parts = db.TableExists(rs, kCommitPartTable);
+    int completed = 0;
+    for (const auto& [record, files] : records) {
+        std::optional<std::string> redo;
+        const std::string file = FileNameOf(db, rs, record);
+        for (const auto& schema : core::Split(files, ',')) {
+            if (std::none_of(schemas.begin(), schemas.end(),
+                             [&](const std::string& s) { return core::SameText(s, schema); }))
+                throw core::Error("Незавършено съхраняване засяга " + schema +
+                                  ", който не е отворен");
+            if (Marked(db, schema, record))
+                continue;
+            if (!redo)
+                redo = RedoOf(db, rs, record);
+            if (Complete(db, rs, schema, record, *redo))
+                ++completed;
+        }
+        if (parts)
+            db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitPartTable +
+                           " WHERE Id = ?",
+                       {Value(record)});
+        db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
+                       " WHERE Id = ?",
+                   {Value(record)});
+        if (!file.empty() && IsRecordFileName(main, file))
+            ::unlink(RecordFilePath(main, file).c_str());
+    }
+    return completed;
 }
 
 } // namespace commit_records
 
 int CompleteCommits(Database& db) {
-    if (!db.TableExists("main", kCommitRecordTable))
+    const auto recordSchemas = cr::RecordSchemas(db, db.recordSchema_);
+    if (recordSchemas.empty())
         return 0;
     struct Quiet { // the changes applied here are one file's each
         ChangeLog* log;
@@ -1000,19 +1066,16 @@ int CompleteCommits(Database& db) {
     } quiet{db.log_.get(), db.log_ && db.log_->Suspended};
     if (quiet.log)
         quiet.log->Suspended = true;
-    std::vector<std::pair<std::int64_t, std::string>> records;
-    {
-        Statement st = db.Prepare(std::string("SELECT Id, Files FROM main.") + kCommitRecordTable +
-                                  " WHERE Files <> '' ORDER BY Id");
-        while (st.Step())
-            records.emplace_back(st.ColumnInt(0), st.ColumnText(1));
-    }
-    if (records.empty()) {
-        cr::RemoveLeftFiles(db);
+    bool any = false;
+    for (const auto& rs : recordSchemas)
+        any = any || !db.QueryValue("SELECT 1 FROM " + QuoteIdentifier(rs) + "." +
+                                    kCommitRecordTable + " WHERE Files <> '' LIMIT 1")
+                          .IsNull();
+    if (!any) {
+        cr::RemoveLeftFiles(db, recordSchemas);
         return 0;
     }
     const auto schemas = db.Schemas();
-    int completed = 0;
     // Cascades and checks were made when the changes were; the record holds their results.
     const bool keys = db.QueryValue("PRAGMA foreign_keys").AsLargeInt() != 0;
     if (keys)
@@ -1025,30 +1088,10 @@ int CompleteCommits(Database& db) {
                 sqlite3_exec(db.Handle(), "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
         }
     } restore{db, keys};
-    const std::string main = sqlite3_db_filename(db.Handle(), "main");
-    for (const auto& [record, files] : records) {
-        std::optional<std::string> redo;
-        const std::string file = cr::FileNameOf(db, record);
-        for (const auto& schema : core::Split(files, ',')) {
-            if (std::none_of(schemas.begin(), schemas.end(),
-                             [&](const std::string& s) { return core::SameText(s, schema); }))
-                throw core::Error("Незавършено съхраняване засяга " + schema +
-                                  ", който не е отворен");
-            if (cr::Marked(db, schema, record))
-                continue;
-            if (!redo)
-                redo = cr::RedoOf(db, record);
-            if (cr::Complete(db, schema, record, *redo))
-                ++completed;
-        }
-        db.Execute(std::string("DELETE FROM main.") + kCommitPartTable + " WHERE Id = ?",
-                   {Value(record)});
-        db.Execute(std::string("DELETE FROM main.") + kCommitRecordTable + " WHERE Id = ?",
-                   {Value(record)});
-        if (!file.empty() && IsRecordFileName(main, file))
-            ::unlink(RecordFilePath(main, file).c_str());
-    }
-    cr::RemoveLeftFiles(db);
+    int completed = 0;
+    for (const auto& rs : recordSchemas)
+        completed += cr::CompleteRecords(db, rs, schemas);
+    cr::RemoveLeftFiles(db, recordSchemas);
     return completed;
 }
 

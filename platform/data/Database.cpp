@@ -697,7 +697,7 @@ void Database::Detach(const std::string& schema) {
     std::erase(hooks_->Wal, core::LowerCase(schema));
 }
 
-void Database::KeepCommitRecords() {
+void Database::KeepCommitRecords(const std::string& home) {
     if (options_.ReadOnly || log_)
         return;
     const char* main = sqlite3_db_filename(db_, "main");
@@ -712,27 +712,38 @@ void Database::KeepCommitRecords() {
                 files.push_back(schema);
         }
     }
-    // Record numbers are never used again: a mark left in a file names one record only. A
-    // new main file finds no record for the marks left in the files, which go.
-    const bool fresh = !TableExists("main", kCommitRecordTable);
+    // The file of the records commits first of the files a transaction writes.
+    if (!core::SameText(home, "main") && (files.empty() || !core::SameText(files[0], home)))
+        throw core::Error("Записите за съхраняване се пазят в първия приложен файл, не в " + home);
+    recordSchema_ = home;
+    const bool fresh = !TableExists(home, kCommitRecordTable);
     if (fresh)
-        ExecuteScript(std::string("CREATE TABLE IF NOT EXISTS main.") + kCommitRecordTable +
+        ExecuteScript("CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(home) + "." +
+                      kCommitRecordTable +
                       " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Files TEXT NOT NULL, "
-                      "Redo BLOB NOT NULL);"
-                      "CREATE TABLE IF NOT EXISTS main." +
-                      kCommitPartTable +
-                      " (Id INTEGER NOT NULL, Part INTEGER NOT NULL, Redo BLOB NOT NULL, "
-                      "PRIMARY KEY (Id, Part))");
+                      "Redo BLOB NOT NULL)");
+    std::int64_t highest = 0;
     for (const auto& schema : files) {
         const std::string marks = QuoteIdentifier(schema) + "." + kCommitMarkTable;
         if (!TableExists(schema, kCommitMarkTable))
             ExecuteScript("CREATE TABLE IF NOT EXISTS " + marks + " (Id INTEGER PRIMARY KEY)");
         else if (fresh)
-            ExecuteScript("DELETE FROM " + marks);
+            highest = std::max(highest, QueryValue("SELECT max(Id) FROM " + marks).AsLargeInt());
     }
+    // Record numbers are never used again: a mark left in a file names one record only. A new
+    // file of records numbers its records after every mark left and every record kept before.
+    if (fresh && !core::SameText(home, "main") && TableExists("main", kCommitRecordTable))
+        highest = std::max(highest, QueryValue("SELECT max(seq) FROM main.sqlite_sequence WHERE "
+                                               "name = ?",
+                                               {Value(kCommitRecordTable)})
+                                        .AsLargeInt());
+    if (highest > 0)
+        Execute("INSERT INTO " + QuoteIdentifier(home) +
+                    ".sqlite_sequence (name, seq) VALUES (?, ?)",
+                {Value(kCommitRecordTable), Value(highest)});
     if (options_.CompleteCommits)
         CompleteCommits(*this);
-    log_ = std::make_unique<ChangeLog>(std::move(files), main, options_.Durable);
+    log_ = std::make_unique<ChangeLog>(std::move(files), home, main, options_.Durable);
     hooks_->Log = log_.get();
     sqlite3_preupdate_hook(db_, &Database::PreUpdate, this);
     sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Database::TraceStatement, this);
@@ -754,7 +765,8 @@ int Database::TraceStatement(unsigned /*kind*/, void* self, void* /*stmt*/, void
 
 bool Database::CommittedRecord(std::int64_t record) noexcept {
     try {
-        if (QueryValue(std::string("SELECT 1 FROM main.") + kCommitRecordTable + " WHERE Id = ?",
+        if (QueryValue("SELECT 1 FROM " + QuoteIdentifier(recordSchema_) + "." +
+                           kCommitRecordTable + " WHERE Id = ?",
                        {Value(record)})
                 .IsNull())
             return false;

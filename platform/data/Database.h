@@ -57,7 +57,10 @@ int CompleteCommits(Database& db);
 // record beside the main file (RecordFiles.h), synced before the commit when `durable`.
 class ChangeLog {
 public:
-    ChangeLog(std::vector<std::string> schemas, const std::string& mainFile, bool durable);
+    // The records go into `home` ("main" or the first of `schemas`), whose own changes commit
+    // with them and are not recorded.
+    ChangeLog(std::vector<std::string> schemas, const std::string& home,
+              const std::string& mainFile, bool durable);
     ~ChangeLog();
 
     bool Covers(const char* schema) const;
@@ -236,10 +239,12 @@ public:
     bool Checkpoint(const std::string& schema);
 
     // From now on a transaction that writes more than one of the attached files (those attached
-    // now) keeps a commit record in the main file, which must be a file (CommitRecords.h);
-    // records a crash left incomplete are completed first, unless the options leave them to
-    // the files' writer. Nothing for a read-only connection.
-    void KeepCommitRecords();
+    // now) keeps a commit record in `home`: the main file, which must be a file, or the first
+    // attached file, which SQLite commits first of the files a transaction writes, so that its
+    // own changes need no record (CommitRecords.h). Records a crash left incomplete (in `home`,
+    // and in the main file, where they were kept before) are completed first, unless the
+    // options leave them to the files' writer. Nothing for a read-only connection.
+    void KeepCommitRecords(const std::string& home = "main");
 
     // The file under schema when values read from it now may be kept (KeptRead): in
     // write-ahead-log mode, outside a transaction and without an access policy; else nullopt.
@@ -275,10 +280,11 @@ private:
     struct Hooks; // what the open transaction changed, the files, the logs' sizes
     std::unique_ptr<Hooks> hooks_;
     AccessPolicy policy_;
-    std::uint64_t policyTurn_ = 0;   // moves on with every change of policy_ and of FollowTurn
-    std::uint64_t followTurn_ = 0;   // kept::FollowTurn when statements were last prepared
-    std::unique_ptr<ChangeLog> log_; // with commit records kept
-    std::vector<int> savepoints_;    // open Transaction levels (0 = outermost BEGIN)
+    std::uint64_t policyTurn_ = 0;      // moves on with every change of policy_ and of FollowTurn
+    std::uint64_t followTurn_ = 0;      // kept::FollowTurn when statements were last prepared
+    std::unique_ptr<ChangeLog> log_;    // with commit records kept
+    std::string recordSchema_ = "main"; // where they are kept
+    std::vector<int> savepoints_;       // open Transaction levels (0 = outermost BEGIN)
     int nextSavepoint_ = 1;
 };
 

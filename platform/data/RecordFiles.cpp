@@ -94,7 +94,8 @@ bool RecordFile::Create() {
         }
         // Held while it is written; a sweep that took it between its creation and the lock
         // has removed it, and another is made.
-        struct stat mine {}, there {};
+        struct stat mine {
+        }, there{};
         if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &mine) != 0 ||
             ::stat(path.c_str(), &there) != 0 || mine.st_ino != there.st_ino) {
             ::close(fd);

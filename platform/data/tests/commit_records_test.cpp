@@ -133,7 +133,7 @@ TEST_F(CommitRecords, AFileThatLostItsPartOfACommitGetsItBackOnOpening) {
     EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
     EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
     EXPECT_EQ(Dump(s.Db(), "DBSys.Totals"), totals);
-    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
 }
 
 TEST_F(CommitRecords, TablesMadeAgainWithinTheCommitAreMadeAgain) {
@@ -203,14 +203,14 @@ TEST_F(CommitRecords, ALongStatementIsRecordedInAFileAsItRuns) {
         KeepRecordFiles();
         t.Commit();
         rows = Dump(db, "DbSysD.Rows");
-        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM main.CommitRecords"), 4200000);
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM DbSysA.CommitRecords"), 4200000);
         EXPECT_TRUE(RecordFiles().empty()) << "every file has the commit";
     }
     LoseCommits("DbSysD");
     BringBackRecordFiles();
     Session s(dir_.Path());
     EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
-    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
     EXPECT_TRUE(RecordFiles().empty());
 }
 
@@ -248,6 +248,36 @@ TEST_F(CommitRecords, WhatWasUndoneIsCutFromTheRecordsFile) {
     EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE Doc >= 100000"), 0);
 }
 
+// The archive's file keeps the records and commits first: its own changes, however large, are
+// in no record, and a file that lost its part of the commit gets it back.
+TEST_F(CommitRecords, TheArchivesOwnChangesCommitWithTheRecord) {
+    {
+        Session s(dir_.Path());
+        s.Db().ExecuteScript("CREATE TABLE DbSysA.Arch (Doc INTEGER PRIMARY KEY, Note TEXT)");
+    }
+    KeepFile("DbSysD");
+    std::string rows, arch;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "60000) INSERT INTO DbSysA.Arch SELECT i, printf('%0200d', i) FROM n");
+        db.Execute("UPDATE DbSysA.Arch SET Note = 'сменен' WHERE Doc % 2 = 0");
+        db.Execute("INSERT INTO DbSysD.Rows VALUES (9, 1, 1, 'ден')");
+        EXPECT_TRUE(RecordFiles().empty());
+        t.Commit();
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM DbSysA.CommitRecords"), 200);
+        EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysA.CommitMarks"), 0);
+        rows = Dump(db, "DbSysD.Rows");
+        arch = Dump(db, "DbSysA.Arch");
+    }
+    LoseCommits("DbSysD");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
+    EXPECT_EQ(Dump(s.Db(), "DbSysA.Arch"), arch);
+}
+
 // A record file no record names is left by a transaction that never committed: the writer's
 // opening removes it, unless the transaction that writes it is still running.
 TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
@@ -274,7 +304,7 @@ TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) 
         db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 1, 1, NULL)", {Value(std::int64_t{50 + i})});
         t.Commit();
     }
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
     for (int i = 0; i < 5; ++i) {
         Transaction t(db);
         db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 2, 1, NULL)", {Value(std::int64_t{50 + i})});
@@ -282,12 +312,12 @@ TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) 
         t.Commit();
     }
     // The last commit's record stays until the next; marks below it go.
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM main.CommitRecords"), 1);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysA.CommitRecords"), 1);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysD.CommitMarks"), 1);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM DBSys.CommitMarks"), 1);
     // A complete record is only removed on opening.
     Session again(dir_.Path());
-    EXPECT_EQ(Count(again.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(again.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
     EXPECT_EQ(Dump(again.Db(), "DbSysD.Rows"), Dump(db, "DbSysD.Rows"));
 }
 
@@ -327,10 +357,10 @@ TEST_F(CommitRecords, AReadingConnectionLeavesTheRecordsToTheWriter) {
     reads.CompleteCommits = false;
     reads.BusyTimeoutMs = 100;
     {
-        data::Database other(dir_.Path() + "/" + Session::kCommitFile);
+        data::Database other(dir_.Path() + "/DbSysA.db"); // the file of the records
         other.ExecuteScript("BEGIN IMMEDIATE");
         Session reader(dir_.Path(), reads);
-        EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM main.CommitRecords"), 1);
+        EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 1);
         EXPECT_NE(Dump(reader.Db(), "DbSysD.Rows"), rows);
         other.ExecuteScript("ROLLBACK");
     }
@@ -338,7 +368,7 @@ TEST_F(CommitRecords, AReadingConnectionLeavesTheRecordsToTheWriter) {
     EXPECT_EQ(data::CompleteCommits(writer.Db()), 1);
     Session reader(dir_.Path(), reads);
     EXPECT_EQ(Dump(reader.Db(), "DbSysD.Rows"), rows);
-    EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
 }
 
 } // namespace commit_records_test
