@@ -1003,10 +1003,17 @@ void RemoveLeftFiles(Database& db, const std::vector<std::string>& recordSchemas
 // records were kept before.
 std::vector<std::string> RecordSchemas(Database& db, const std::string& home) {
     std::vector<std::string> out;
-    for (const std::string& rs : {std::string("main"), home})
-        if (!rs.empty() && (out.empty() || !core::SameText(out.back(), rs)) &&
-            db.TableExists(rs, kCommitRecordTable))
+    for (const std::string& rs : {std::string("main"), home}) {
+        if (rs.empty() || (!out.empty() && core::SameText(out.back(), rs)) ||
+            !db.TableExists(rs, kCommitRecordTable))
+            continue;
+        // A table of another layout under the name holds no records of ours.
+        const Value columns = db.QueryValue("SELECT count(*) FROM pragma_table_info(?, ?) WHERE "
+                                            "name IN ('Id', 'Files', 'Redo') COLLATE NOCASE",
+                                            {Value(kCommitRecordTable), Value(rs)});
+        if (columns.AsLargeInt() == 3)
             out.push_back(rs);
+    }
     return out;
 }
 
@@ -1050,6 +1057,18 @@ int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::
     return completed;
 }
 
+// A main file left large by records kept there before is made small again, with its log.
+void ShrinkMain(Database& db) {
+    if (db.InTransaction() || db.QueryValue("PRAGMA main.freelist_count").AsLargeInt() < 1024)
+        return;
+    try {
+        db.ExecuteScript("VACUUM main");
+        db.Checkpoint("main");
+    } catch (const core::Error&) {
+        // another connection is in it: the next opening tries again
+    }
+}
+
 } // namespace commit_records
 
 int CompleteCommits(Database& db) {
@@ -1073,6 +1092,7 @@ int CompleteCommits(Database& db) {
                           .IsNull();
     if (!any) {
         cr::RemoveLeftFiles(db, recordSchemas);
+        cr::ShrinkMain(db);
         return 0;
     }
     const auto schemas = db.Schemas();
@@ -1092,6 +1112,7 @@ int CompleteCommits(Database& db) {
     for (const auto& rs : recordSchemas)
         completed += cr::CompleteRecords(db, rs, schemas);
     cr::RemoveLeftFiles(db, recordSchemas);
+    cr::ShrinkMain(db);
     return completed;
 }
 

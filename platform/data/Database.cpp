@@ -697,6 +697,33 @@ void Database::Detach(const std::string& schema) {
     std::erase(hooks_->Wal, core::LowerCase(schema));
 }
 
+void Database::MakeRecordTable(const std::string& home, const std::vector<std::string>& files) {
+    Transaction t(*this, Transaction::Mode::Immediate);
+    if (TableExists(home, kCommitRecordTable))
+        return; // another connection made it
+    ExecuteScript("CREATE TABLE " + QuoteIdentifier(home) + "." + kCommitRecordTable +
+                  " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Files TEXT NOT NULL, Redo BLOB NOT "
+                  "NULL)");
+    // Record numbers are never used again: a mark left in a file names one record only. A new
+    // table of records numbers its records after every mark left and every record kept before.
+    std::int64_t highest = 0;
+    for (const auto& schema : files)
+        if (TableExists(schema, kCommitMarkTable))
+            highest = std::max(highest, QueryValue("SELECT max(Id) FROM " +
+                                                   QuoteIdentifier(schema) + "." + kCommitMarkTable)
+                                            .AsLargeInt());
+    if (!core::SameText(home, "main") && TableExists("main", kCommitRecordTable))
+        highest =
+            std::max(highest, QueryValue("SELECT max(seq) FROM main.sqlite_sequence WHERE name = ?",
+                                         {Value(kCommitRecordTable)})
+                                  .AsLargeInt());
+    if (highest > 0)
+        Execute("INSERT INTO " + QuoteIdentifier(home) +
+                    ".sqlite_sequence (name, seq) VALUES (?, ?)",
+                {Value(kCommitRecordTable), Value(highest)});
+    t.Commit();
+}
+
 void Database::KeepCommitRecords(const std::string& home) {
     if (options_.ReadOnly || log_)
         return;
@@ -716,31 +743,12 @@ void Database::KeepCommitRecords(const std::string& home) {
     if (!core::SameText(home, "main") && (files.empty() || !core::SameText(files[0], home)))
         throw core::Error("Записите за съхраняване се пазят в първия приложен файл, не в " + home);
     recordSchema_ = home;
-    const bool fresh = !TableExists(home, kCommitRecordTable);
-    if (fresh)
-        ExecuteScript("CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(home) + "." +
-                      kCommitRecordTable +
-                      " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Files TEXT NOT NULL, "
-                      "Redo BLOB NOT NULL)");
-    std::int64_t highest = 0;
-    for (const auto& schema : files) {
-        const std::string marks = QuoteIdentifier(schema) + "." + kCommitMarkTable;
+    if (!TableExists(home, kCommitRecordTable))
+        MakeRecordTable(home, files);
+    for (const auto& schema : files)
         if (!TableExists(schema, kCommitMarkTable))
-            ExecuteScript("CREATE TABLE IF NOT EXISTS " + marks + " (Id INTEGER PRIMARY KEY)");
-        else if (fresh)
-            highest = std::max(highest, QueryValue("SELECT max(Id) FROM " + marks).AsLargeInt());
-    }
-    // Record numbers are never used again: a mark left in a file names one record only. A new
-    // file of records numbers its records after every mark left and every record kept before.
-    if (fresh && !core::SameText(home, "main") && TableExists("main", kCommitRecordTable))
-        highest = std::max(highest, QueryValue("SELECT max(seq) FROM main.sqlite_sequence WHERE "
-                                               "name = ?",
-                                               {Value(kCommitRecordTable)})
-                                        .AsLargeInt());
-    if (highest > 0)
-        Execute("INSERT INTO " + QuoteIdentifier(home) +
-                    ".sqlite_sequence (name, seq) VALUES (?, ?)",
-                {Value(kCommitRecordTable), Value(highest)});
+            ExecuteScript("CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(schema) + "." +
+                          kCommitMarkTable + " (Id INTEGER PRIMARY KEY)");
     if (options_.CompleteCommits)
         CompleteCommits(*this);
     log_ = std::make_unique<ChangeLog>(std::move(files), home, main, options_.Durable);

@@ -261,6 +261,8 @@ private:
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
                          const char* a4);
     void FollowChanges();
+    // The table of commit records in `home`, numbered after every record number used before.
+    void MakeRecordTable(const std::string& home, const std::vector<std::string>& files);
     // After a failed COMMIT: whether the main file holds the record (and the commit has been
     // completed on the other files).
     bool CommittedRecord(std::int64_t record) noexcept;

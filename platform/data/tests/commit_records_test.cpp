@@ -278,6 +278,49 @@ TEST_F(CommitRecords, TheArchivesOwnChangesCommitWithTheRecord) {
     EXPECT_EQ(Dump(s.Db(), "DbSysA.Arch"), arch);
 }
 
+// A record kept in the main file before, with every value of its rows, is completed on opening,
+// and the records kept from then on are numbered after it.
+TEST_F(CommitRecords, ARecordKeptInTheMainFileBeforeIsCompleted) {
+    auto text = [](std::string& out, const std::string& t) {
+        out += static_cast<char>(t.size());
+        out += t;
+    };
+    std::string redo = "I"; // insert: schema, table, old and new rowid, the row's four values
+    text(redo, "DbSysD");
+    text(redo, "Rows");
+    redo += std::string("\x00\x14\x04", 3); // rowids 0 and 10 (zigzag), four values
+    redo += std::string("i\x12i\x02", 4);   // Doc 9, Line 1
+    redo += "n";                            // Sum NULL
+    redo += "t";
+    text(redo, "стар");
+    {
+        data::Database main(dir_.Path() + "/" + Session::kCommitFile);
+        main.ExecuteScript("CREATE TABLE CommitRecords (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "Files TEXT NOT NULL, Redo BLOB NOT NULL); CREATE TABLE "
+                           "CommitRecordParts (Id INTEGER NOT NULL, Part INTEGER NOT NULL, Redo "
+                           "BLOB NOT NULL, PRIMARY KEY (Id, Part))");
+        main.Execute("INSERT INTO CommitRecords (Id, Files, Redo) VALUES (41, 'DbSysD', ?)",
+                     {Value(data::Bytes(redo.begin(), redo.end()))});
+    }
+    {
+        // The folder as it was before: no records in the archive's file, a mark of record 41.
+        data::Database archive(File("DbSysA"));
+        archive.ExecuteScript("DROP TABLE CommitRecords");
+        data::Database kart(File("DBKart"));
+        kart.ExecuteScript("INSERT INTO CommitMarks VALUES (41)");
+    }
+    Session s(dir_.Path());
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE rowid = 10 AND Doc = 9 AND "
+                            "Note = 'стар'"),
+              1);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    Transaction t(s.Db());
+    s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Йота')");
+    s.Db().Execute("INSERT INTO DbSysD.Rows VALUES (10, 1, 1, NULL)");
+    t.Commit();
+    EXPECT_GT(Count(s.Db(), "SELECT max(Id) FROM DbSysA.CommitRecords"), 41);
+}
+
 // A record file no record names is left by a transaction that never committed: the writer's
 // opening removes it, unless the transaction that writes it is still running.
 TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
