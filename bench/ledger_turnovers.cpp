@@ -58,6 +58,22 @@ std::string MonthList(const char* wrap) {
     return out;
 }
 
+std::string GroupedSql(const std::string& a, const std::string& d) {
+    std::string set;
+    for (int m = 1; m <= 12; ++m)
+        for (const char* side : {"DtM", "KtM"}) {
+            const std::string c = side + std::to_string(m);
+            set += c + " = " + c + " + excluded." + c + ", ";
+        }
+    return "INSERT INTO " + a + " (" + kKey +
+           ", FDate, LDate, KVidVal, DtNach, KtNach, DtKraj, KtKraj" + MonthList(nullptr) +
+           ") SELECT " + kKey +
+           ", MIN(FDate), MAX(LDate), MIN(KVidVal), MIN(DtNach), MIN(KtNach), MIN(DtKraj), "
+           "MIN(KtKraj)" +
+           MonthList("SUM") + " FROM " + d + " GROUP BY " + kKey + " ON CONFLICT (" + kKey +
+           ") DO UPDATE SET " + set + "LDate = excluded.LDate";
+}
+
 struct Store {
     Store() : db(path) {
         db.ExecuteScript("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
@@ -73,22 +89,7 @@ struct Store {
     }
     ~Store() { std::remove(path.c_str()); }
     void Restore() { db.ExecuteScript("DELETE FROM A; INSERT INTO A SELECT * FROM A0"); }
-    void Grouped() {
-        std::string set;
-        for (int m = 1; m <= 12; ++m)
-            for (const char* side : {"DtM", "KtM"}) {
-                const std::string c = side + std::to_string(m);
-                set += c + " = " + c + " + excluded." + c + ", ";
-            }
-        const std::string sql = std::string("INSERT INTO A (") + kKey +
-                                ", FDate, LDate, KVidVal, DtNach, KtNach, DtKraj, KtKraj" +
-                                MonthList(nullptr) + ") SELECT " + kKey +
-                                ", MIN(FDate), MAX(LDate), MIN(KVidVal), MIN(DtNach), "
-                                "MIN(KtNach), MIN(DtKraj), MIN(KtKraj)" +
-                                MonthList("SUM") + " FROM D GROUP BY " + kKey + " ON CONFLICT (" +
-                                kKey + ") DO UPDATE SET " + set + "LDate = excluded.LDate";
-        Exec("BEGIN; " + sql + "; COMMIT");
-    }
+    void Grouped() { Exec("BEGIN; " + GroupedSql("A", "D") + "; COMMIT"); }
     void BareGroupBy() {
         sqlite3_stmt* st = nullptr;
         const std::string sql =
@@ -142,22 +143,6 @@ void BM_BareGroupedUpsert(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGroupedUpsert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-std::string GroupedSql(const std::string& a, const std::string& d) {
-    std::string set;
-    for (int m = 1; m <= 12; ++m)
-        for (const char* side : {"DtM", "KtM"}) {
-            const std::string c = side + std::to_string(m);
-            set += c + " = " + c + " + excluded." + c + ", ";
-        }
-    return "INSERT INTO " + a + " (" + kKey +
-           ", FDate, LDate, KVidVal, DtNach, KtNach, DtKraj, KtKraj" + MonthList(nullptr) +
-           ") SELECT " + kKey +
-           ", MIN(FDate), MAX(LDate), MIN(KVidVal), MIN(DtNach), MIN(KtNach), MIN(DtKraj), "
-           "MIN(KtKraj)" +
-           MonthList("SUM") + " FROM " + d + " GROUP BY " + kKey + " ON CONFLICT (" + kKey +
-           ") DO UPDATE SET " + set + "LDate = excluded.LDate";
-}
-
 // The archive in DbSysA, the day in DbSysD and the day's state in DBSys of one folder, written
 // through a session (commit records kept) and through a plain connection to the same files.
 struct Files {
@@ -193,13 +178,18 @@ struct Files {
     double LongestRead(const std::function<void()>& write) {
         std::atomic<bool> done{false};
         double longest = 0;
+        refused = 0;
         std::thread reader([&] {
             data::DatabaseOptions o;
             o.ReadOnly = true;
             data::Database r(session ? session->FilePath("DbSysA") : dir + "/DbSysA.db", o);
             while (!done.load()) {
                 const auto a = std::chrono::steady_clock::now();
-                r.QueryValue("SELECT count(*) FROM A WHERE rowid < 1000");
+                try {
+                    r.QueryValue("SELECT count(*) FROM A WHERE rowid < 1000");
+                } catch (const data::DatabaseError&) {
+                    ++refused; // waited out the busy timeout
+                }
                 longest = std::max(
                     longest,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
@@ -241,6 +231,7 @@ struct Files {
                       std::to_string(::getpid()) + "-" + std::to_string(made++);
     std::unique_ptr<data::Session> session;
     std::unique_ptr<data::Database> bare;
+    int refused = 0; // reads LongestRead saw fail on a lock
 };
 
 // The accumulation as the day's processing makes it, with commit records and without, beside
@@ -284,8 +275,9 @@ void FilesSummary(int turns) {
     benchutil::PrintPair("rollback journal vs write-ahead log", "Accumulate, log, plain",
                          "Accumulate, journal, plain", journal);
     std::printf("longest read of the archive during the accumulation: %.3f s with records kept "
-                "(write-ahead log), %.3f s in rollback journal mode\n",
-                walRead, journalRead);
+                "(write-ahead log, %d refused), %.3f s in rollback journal mode (%d refused on "
+                "the lock)\n",
+                walRead, f.refused, journalRead, j.refused);
 }
 
 void Summary() {
