@@ -2,6 +2,9 @@
 // journal lines and turnovers), each with days of 1 % of the documents and, on the larger
 // archive, days as small as the smaller archive's: the copy step and the accumulation timed
 // separately, the first copy (which takes the archive whole) apart from the later days'.
+// With --day N [archive]: one day of N documents processed in one transaction each step, then
+// an import of N card rows in one transaction: the peak memory of each, and the sizes the
+// firm's commit files and logs keep after it.
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,9 +130,108 @@ void Year(long documents, const std::vector<long>& days) {
     std::filesystem::remove_all(dir);
 }
 
+// The process's peak resident memory in MB since the last ResetPeak.
+double PeakMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double FileMb(const std::string& path) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(path, ec);
+    return ec ? 0.0 : static_cast<double>(n) / (1024.0 * 1024.0);
+}
+
+// The firm's commit file, its log and the logs of the archive and the day, and the record files
+// left beside them.
+void PrintFiles(const std::string& dir) {
+    std::printf("  Commits.db %.1f MB, Commits.db-wal %.1f MB; DbSysA.db %.1f MB, DbSysA.db-wal "
+                "%.1f MB, DbSysD.db-wal %.1f MB, DBSys.db-wal %.1f MB, DBKart.db-wal %.1f MB",
+                FileMb(dir + "/Commits.db"), FileMb(dir + "/Commits.db-wal"),
+                FileMb(dir + "/DbSysA.db"), FileMb(dir + "/DbSysA.db-wal"),
+                FileMb(dir + "/DbSysD.db-wal"), FileMb(dir + "/DBSys.db-wal"),
+                FileMb(dir + "/DBKart.db-wal"));
+    int left = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        left += e.path().filename().string().rfind("Commits.db-redo-", 0) == 0;
+    std::printf("; record files left %d\n", left);
+}
+
+// One day of `day` documents over an archive of `archive`: each step of the processing with its
+// time and peak memory, then the files.
+void Day(long day, long archive) {
+    const std::string dir = core::TempRoot() + "/pelva-bench-day-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    {
+        data::Session session(dir);
+        data::ApplyRegisteredMigrations(session);
+        data::Database& d = session.Db();
+        d.Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
+        d.Execute("INSERT INTO DBSys.DayState VALUES ('800', 'False')");
+        if (archive > 0)
+            Documents(d, "A", 1, archive);
+        Documents(d, "D", archive + 1, archive + day);
+        for (const char* alias : {"DBSys", "DbSysA", "DbSysD"})
+            d.ExecuteScript(std::string("PRAGMA ") + alias + ".wal_checkpoint(TRUNCATE)");
+        server::TServerMethods1Registry ops;
+        server::TableWriteRights writes;
+        ledger::RegisterDailyAccumulation(ops, writes);
+        BenchFirm firm(session, writes);
+        const double before = PeakMb();
+        std::printf("day of %ld documents over an archive of %ld; %.0f MB before the processing\n",
+                    day, archive, before);
+        for (const char* step : {"copy", "accumulation"}) {
+            ResetPeak();
+            bool ok = false;
+            const double s = Seconds([&] {
+                server::CallContext ctx;
+                ctx.FirmId = 1;
+                ok = ops.Dispatch(ctx, firm, "NatrupDayToArh", {net::WireValue(true)}).at(0) ==
+                     net::WireValue(true);
+            });
+            const auto state = d.QueryValue("SELECT State FROM DBSys.DayState").AsString();
+            std::printf("  %-12s %s in %7.2f s, peak memory %7.1f MB, state %s\n", step,
+                        ok ? "done  " : "FAILED", s, PeakMb(), state.c_str());
+            PrintFiles(dir);
+        }
+        // An import of as many card rows in one transaction beside a row of another file: its
+        // record goes into a record file as it is written.
+        d.Execute("CREATE TABLE DBKart.BenchImport (Code INTEGER PRIMARY KEY, Name TEXT, Note "
+                  "TEXT, Price REAL)");
+        ResetPeak();
+        const double s = Seconds([&] {
+            data::Transaction t(d);
+            d.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                      std::to_string(day) +
+                      ") INSERT INTO DBKart.BenchImport SELECT i, 'Стока ' || i, printf('%0400d', "
+                      "i), i * 0.37 FROM n");
+            d.Execute("UPDATE DBSys.DayState SET FirmaExport = 'True'");
+            t.Commit();
+        });
+        std::printf("  import of %ld rows in %7.2f s, peak memory %7.1f MB\n", day, s, PeakMb());
+        PrintFiles(dir);
+        std::printf("  archive: %s heads, %s journal lines\n",
+                    d.QueryValue("SELECT count(*) FROM DbSysA.SYS_VD_A").AsString().c_str(),
+                    d.QueryValue("SELECT count(*) FROM DbSysA.S_MST_A").AsString().c_str());
+    }
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--day") {
+        Day(std::atol(argv[2]), argc >= 4 ? std::atol(argv[3]) : 0);
+        return 0;
+    }
     Year(10000, {100, 100, 100, 100});
     Year(100000, {1000, 1000, 1000, 1000, 100, 100, 100});
     return 0;

@@ -2,10 +2,14 @@
 // that a commit cut between two files is completed when the files are opened again.
 #include "platform/data/CommitRecords.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -15,18 +19,27 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
+#include "platform/data/RecordFiles.h"
 
 namespace data {
 
 namespace commit_records {
 
 // A record holds entries one after another:
-//   kind ('I' insert, 'U' update, 'D' delete, 'S' a statement that defines tables),
-//   schema and table (a length, then the bytes), and for rows the old and the new rowid and,
-//   for inserts and updates, the new row's values (count, then each: type byte, payload).
+//   'T' a table the entries after it name by number (in the order defined): schema, table;
+//   'i' insert: table number, new rowid, the count of the row's values and each value;
+//   'u' update: table number, old and new rowid, the count of the row's values, the count of
+//       those changed, and each changed one's position and value;
+//   'd' delete: table number, old rowid;
+//   'S' a statement that defines tables: schema, the statement's text;
+//   'P' only first: the record's file (RecordFiles.h) and its length, whose entries come first.
+// Texts are a length, then the bytes; a value is a type byte and its payload. Records written
+// before name the schema and table in each row's entry and keep every value of an update
+// ('I', 'U', 'D': schema, table, old and new rowid, and for 'I' and 'U' every value).
 constexpr char kInsert = 'I', kUpdate = 'U', kDelete = 'D', kDefinition = 'S';
+constexpr char kTable = 'T', kRowInsert = 'i', kRowUpdate = 'u', kRowDelete = 'd', kFile = 'P';
 
-// Records are written in parts of about this size while a long transaction runs.
+// The entries of a long transaction go to its record file in parts of about this size.
 constexpr std::size_t kPartBytes = std::size_t{4} << 20;
 
 void PutVarint(std::string& out, std::uint64_t v) {
@@ -51,6 +64,14 @@ void PutText(std::string& out, const char* s) {
     PutBytes(out, s, std::strlen(s));
 }
 
+// A float that is a whole number (most amounts of a turnover row are 0) as 'g' and the number.
+bool WholeFloat(double d, std::int64_t& whole) {
+    if (!(d >= -9.0e15 && d <= 9.0e15) || std::signbit(d))
+        return false;
+    whole = static_cast<std::int64_t>(d);
+    return static_cast<double>(whole) == d;
+}
+
 void PutValue(std::string& out, sqlite3_value* v) {
     switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
     case SQLITE_INTEGER:
@@ -58,8 +79,14 @@ void PutValue(std::string& out, sqlite3_value* v) {
         PutSigned(out, sqlite3_value_int64(v));
         break;
     case SQLITE_FLOAT: {
-        out.push_back('f');
         const double d = sqlite3_value_double(v);
+        std::int64_t whole = 0;
+        if (WholeFloat(d, whole)) {
+            out.push_back('g');
+            PutSigned(out, whole);
+            break;
+        }
+        out.push_back('f');
         char b[sizeof d];
         std::memcpy(b, &d, sizeof d);
         out.append(b, sizeof d);
@@ -79,19 +106,84 @@ void PutValue(std::string& out, sqlite3_value* v) {
     }
 }
 
+// Whether an update left the value as it was.
+bool SameValue(sqlite3_value* a, sqlite3_value* b) {
+    const int t = a ? sqlite3_value_type(a) : SQLITE_NULL;
+    if (t != (b ? sqlite3_value_type(b) : SQLITE_NULL))
+        return false;
+    switch (t) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT: {
+        const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case SQLITE_TEXT: {
+        const int n = sqlite3_value_bytes(a);
+        return n == sqlite3_value_bytes(b) &&
+               std::memcmp(sqlite3_value_text(a), sqlite3_value_text(b),
+                           static_cast<std::size_t>(n)) == 0;
+    }
+    case SQLITE_BLOB: {
+        const int n = sqlite3_value_bytes(a);
+        return n == sqlite3_value_bytes(b) &&
+               (n == 0 || std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b),
+                                      static_cast<std::size_t>(n)) == 0);
+    }
+    default:
+        return true;
+    }
+}
+
 [[noreturn]] void Unreadable() {
     throw core::Error("Записът за незавършено съхраняване е повреден");
 }
 
-// Reads a record's entries in order.
+// Reads a record's entries in order: those of its file first, when it has one, then its own.
 class Reader {
 public:
-    explicit Reader(const std::string& bytes) : s_(bytes) {}
-    bool AtEnd() const { return at_ >= s_.size(); }
-    char Byte() {
-        if (at_ >= s_.size())
+    explicit Reader(std::string_view bytes) : tail_(bytes) {}
+    ~Reader() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // The record's file, when its bytes start by naming one.
+    void OpenFile(const std::string& mainFile) {
+        if (tail_.empty() || tail_[0] != kFile)
+            return;
+        buf_.assign(tail_);
+        tail_ = {};
+        tailTaken_ = true;
+        ++at_;
+        const std::string name(Bytes());
+        const std::uint64_t length = Varint();
+        if (!IsRecordFileName(mainFile, name))
             Unreadable();
-        return s_[at_++];
+        fd_ = ::open(RecordFilePath(mainFile, name).c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || static_cast<std::uint64_t>(st.st_size) < length)
+            throw core::Error("Файлът " + name + " на запис за незавършено съхраняване липсва");
+        // The file's entries, then the rest of the record's own.
+        rest_ = buf_.substr(at_);
+        buf_.clear();
+        at_ = 0;
+        left_ = length;
+        tail_ = rest_;
+        tailTaken_ = false;
+    }
+
+    bool AtEnd() {
+        while (at_ >= buf_.size())
+            if (!More())
+                return true;
+        return false;
+    }
+    char Byte() {
+        Need(1);
+        return buf_[at_++];
     }
     std::uint64_t Varint() {
         std::uint64_t v = 0;
@@ -107,12 +199,14 @@ public:
         const std::uint64_t u = Varint();
         return static_cast<std::int64_t>((u >> 1) ^ (~(u & 1) + 1));
     }
+    // Valid until the next read.
     std::string_view Bytes() {
         const std::uint64_t n = Varint();
-        if (n > s_.size() - at_)
+        if (n > Remaining())
             Unreadable();
-        const std::string_view v(s_.data() + at_, n);
-        at_ += n;
+        Need(static_cast<std::size_t>(n));
+        const std::string_view v(buf_.data() + at_, static_cast<std::size_t>(n));
+        at_ += static_cast<std::size_t>(n);
         return v;
     }
     // Binds the next value to parameter i of st.
@@ -122,15 +216,12 @@ public:
         case 'i':
             rc = sqlite3_bind_int64(st, i, Signed());
             break;
-        case 'f': {
-            if (s_.size() - at_ < sizeof(double))
-                Unreadable();
-            double d = 0;
-            std::memcpy(&d, s_.data() + at_, sizeof d);
-            at_ += sizeof d;
-            rc = sqlite3_bind_double(st, i, d);
+        case 'g':
+            rc = sqlite3_bind_double(st, i, static_cast<double>(Signed()));
             break;
-        }
+        case 'f':
+            rc = sqlite3_bind_double(st, i, Float());
+            break;
         case 't': {
             const auto t = Bytes();
             rc = sqlite3_bind_text64(st, i, t.data(), t.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -150,15 +241,34 @@ public:
         if (rc != SQLITE_OK)
             Unreadable();
     }
+    Value NextValue() {
+        switch (Byte()) {
+        case 'i':
+            return Value(Signed());
+        case 'g':
+            return Value(static_cast<double>(Signed()));
+        case 'f':
+            return Value(Float());
+        case 't':
+            return Value(std::string(Bytes()));
+        case 'b': {
+            const auto b = Bytes();
+            return Value(data::Bytes(b.begin(), b.end()));
+        }
+        case 'n':
+            return Value();
+        default:
+            Unreadable();
+        }
+    }
     void SkipValue() {
         switch (Byte()) {
         case 'i':
+        case 'g':
             Varint();
             break;
         case 'f':
-            if (s_.size() - at_ < sizeof(double))
-                Unreadable();
-            at_ += sizeof(double);
+            Float();
             break;
         case 't':
         case 'b':
@@ -172,9 +282,67 @@ public:
     }
 
 private:
-    const std::string& s_;
+    double Float() {
+        Need(sizeof(double));
+        double d = 0;
+        std::memcpy(&d, buf_.data() + at_, sizeof d);
+        at_ += sizeof d;
+        return d;
+    }
+    std::uint64_t Remaining() const {
+        return (buf_.size() - at_) + left_ + (tailTaken_ ? 0 : tail_.size());
+    }
+    void Need(std::size_t n) {
+        while (buf_.size() - at_ < n)
+            if (!More())
+                Unreadable();
+    }
+    // The next bytes into the buffer; false at the end.
+    bool More() {
+        buf_.erase(0, at_);
+        at_ = 0;
+        if (fd_ >= 0 && left_ > 0) {
+            const std::size_t want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(left_, kPartBytes));
+            const std::size_t had = buf_.size();
+            buf_.resize(had + want);
+            const ssize_t got = ::read(fd_, buf_.data() + had, want);
+            if (got <= 0)
+                Unreadable();
+            buf_.resize(had + static_cast<std::size_t>(got));
+            left_ -= static_cast<std::uint64_t>(got);
+            return true;
+        }
+        if (tailTaken_ || tail_.empty())
+            return false;
+        buf_.append(tail_);
+        tailTaken_ = true;
+        return true;
+    }
+
+    std::string buf_;
     std::size_t at_ = 0;
+    std::string_view tail_;
+    bool tailTaken_ = false;
+    std::string rest_; // the record's own entries after its file's name
+    int fd_ = -1;
+    std::uint64_t left_ = 0; // bytes of the file not yet read
 };
+
+// The name of the record's file, when its bytes start by naming one.
+std::string FileOf(std::string_view redo) {
+    if (redo.empty() || redo[0] != kFile)
+        return {};
+    std::size_t at = 1;
+    std::uint64_t n = 0;
+    for (int shift = 0; at < redo.size() && shift < 64; shift += 7) {
+        const auto b = static_cast<unsigned char>(redo[at++]);
+        n |= std::uint64_t{b & 0x7Fu} << shift;
+        if (!(b & 0x80))
+            return n <= redo.size() - at ? std::string(redo.substr(at, n)) : std::string();
+    }
+    return {};
+}
 
 bool StartsWithWord(const char*& p, const char* word) {
     while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
@@ -256,20 +424,36 @@ namespace cr = commit_records;
 // ---- ChangeLog ------------------------------------------------------------------------------
 
 struct ChangeLog::Impl {
+    explicit Impl(const std::string& mainFile) : Spill(mainFile), Sealed(mainFile) {}
+
     std::vector<std::string> Schemas; // the files covered, in their own spelling
-    std::string Bytes;                // the entries not yet written as a part
-    std::size_t Flushed = 0;          // bytes written as parts before Bytes
-    int Parts = 0;
-    std::int64_t Record = 0;   // the record's number once a part is written
+    int Home = -1;       // the file of the records, first to commit: its changes commit with them
+    std::string HomeSql; // its schema quoted
+    bool Durable = true;
+    std::string Bytes;         // the entries not yet in the record's file
+    RecordFile Spill;          // the entries before Bytes, once they outgrew a part
+    RecordFile Sealed;         // the file of the record last committed, kept while it may be needed
+    int SpillError = 0;        // the record's file could not be written: the record is not whole
     std::int64_t Previous = 0; // this connection's last record, complete
     std::size_t StatementMark = 0;
-    bool Broken = false; // a rollback reached into a written part
     // The first entry of each file, to know which files the changes span.
     std::vector<std::pair<std::size_t, int>> Firsts;
     const char* LastSchema = nullptr; // SQLite's text of the last row's schema
     int LastIndex = -1;
+    // The tables the entries name by number, and where each was defined.
+    struct TableRef {
+        std::string Table;
+        int File;
+        std::size_t At;
+    };
+    std::vector<TableRef> Tables;
+    // The last row's table as SQLite named it: its texts stay while a statement runs.
+    const char* SeenSchema = nullptr;
+    const char* SeenTable = nullptr;
+    std::uint64_t SeenRef = 0;
+    std::vector<int> Changed; // the columns an update changed
 
-    std::size_t Size() const { return Flushed + Bytes.size(); }
+    std::size_t Size() const { return static_cast<std::size_t>(Spill.Size()) + Bytes.size(); }
 
     int IndexOf(const char* schema) {
         if (schema == LastSchema)
@@ -292,29 +476,70 @@ struct ChangeLog::Impl {
         Firsts.emplace_back(Size(), index);
     }
 
-    void Truncate(std::size_t mark) {
-        if (mark < Flushed) {
-            Broken = true;
-            return;
+    std::uint64_t RefOf(const char* schema, const char* table, int file) {
+        if (schema == SeenSchema && table == SeenTable)
+            return SeenRef;
+        std::size_t i = 0;
+        while (i < Tables.size() && !(Tables[i].File == file && Tables[i].Table == table))
+            ++i;
+        if (i == Tables.size()) {
+            Tables.push_back({table, file, Size()});
+            Bytes.push_back(cr::kTable);
+            cr::PutText(Bytes, Schemas[static_cast<std::size_t>(file)].c_str());
+            cr::PutText(Bytes, table);
         }
-        if (mark < Size())
-            Bytes.resize(mark - Flushed);
-        std::erase_if(Firsts, [&](const auto& f) { return f.first >= mark; });
+        SeenSchema = schema;
+        SeenTable = table;
+        SeenRef = i;
+        return i;
     }
 
+    // The entries so far go to the record's file once they make a part.
+    void Flush() {
+        if (Bytes.size() < cr::kPartBytes)
+            return;
+        if (!Spill.Append(Bytes))
+            SpillError = Spill.Error();
+        Bytes.clear();
+    }
+
+    void Truncate(std::size_t mark) {
+        if (mark < Spill.Size()) {
+            if (!Spill.Truncate(mark))
+                SpillError = Spill.Error();
+            Bytes.clear();
+        } else if (mark < Size()) {
+            Bytes.resize(mark - static_cast<std::size_t>(Spill.Size()));
+        }
+        std::erase_if(Firsts, [&](const auto& f) { return f.first >= mark; });
+        while (!Tables.empty() && Tables.back().At >= mark)
+            Tables.pop_back();
+        SeenSchema = SeenTable = nullptr;
+    }
+
+    // The files the record completes: all it changed but its own.
     std::string Files() const {
         std::string out;
         for (const auto& f : Firsts)
-            out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f.second)];
+            if (f.second != Home)
+                out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f.second)];
         return out;
     }
 };
 
-ChangeLog::ChangeLog(std::vector<std::string> schemas) : d_(std::make_unique<Impl>()) {
+ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
+                     const std::string& mainFile, bool durable)
+    : d_(std::make_unique<Impl>(mainFile)) {
     d_->Schemas = std::move(schemas);
+    d_->Home = d_->IndexOf(home.c_str());
+    d_->LastSchema = nullptr; // not SQLite's text
+    d_->HomeSql = QuoteIdentifier(home);
+    d_->Durable = durable;
 }
 
-ChangeLog::~ChangeLog() = default;
+ChangeLog::~ChangeLog() {
+    d_->Spill.Remove();
+}
 
 bool ChangeLog::Covers(const char* schema) const {
     return d_->IndexOf(schema) >= 0;
@@ -322,35 +547,63 @@ bool ChangeLog::Covers(const char* schema) const {
 
 void ChangeLog::RowChange(sqlite3* db, int op, const char* schema, const char* table,
                           std::int64_t oldRowid, std::int64_t newRowid) {
-    if (Suspended)
+    if (Suspended || d_->SpillError)
         return;
     const int index = d_->IndexOf(schema);
     if (index < 0 || core::SameText(table, kCommitMarkTable))
         return;
     d_->Touch(index);
+    if (index == d_->Home)
+        return; // committed whole with the record
+    const std::uint64_t ref = d_->RefOf(schema, table, index);
     std::string& out = d_->Bytes;
-    out.push_back(op == SQLITE_INSERT   ? cr::kInsert
-                  : op == SQLITE_DELETE ? cr::kDelete
-                                        : cr::kUpdate);
-    cr::PutText(out, schema);
-    cr::PutText(out, table);
+    if (op == SQLITE_DELETE) {
+        out.push_back(cr::kRowDelete);
+        cr::PutVarint(out, ref);
+        cr::PutSigned(out, oldRowid);
+        d_->Flush();
+        return;
+    }
+    const int n = sqlite3_preupdate_count(db);
+    auto newValue = [&](int i) {
+        sqlite3_value* v = nullptr;
+        return sqlite3_preupdate_new(db, i, &v) == SQLITE_OK ? v : nullptr;
+    };
+    if (op == SQLITE_INSERT) {
+        out.push_back(cr::kRowInsert);
+        cr::PutVarint(out, ref);
+        cr::PutSigned(out, newRowid);
+        cr::PutVarint(out, static_cast<std::uint64_t>(n));
+        for (int i = 0; i < n; ++i)
+            cr::PutValue(out, newValue(i));
+        d_->Flush();
+        return;
+    }
+    // An update keeps only what it changed: the file it is applied to has the rest.
+    auto& changed = d_->Changed;
+    changed.clear();
+    for (int i = 0; i < n; ++i) {
+        sqlite3_value* old = nullptr;
+        if (sqlite3_preupdate_old(db, i, &old) != SQLITE_OK || !cr::SameValue(old, newValue(i)))
+            changed.push_back(i);
+    }
+    out.push_back(cr::kRowUpdate);
+    cr::PutVarint(out, ref);
     cr::PutSigned(out, oldRowid);
     cr::PutSigned(out, newRowid);
-    if (op == SQLITE_DELETE)
-        return;
-    const int n = sqlite3_preupdate_count(db);
     cr::PutVarint(out, static_cast<std::uint64_t>(n));
-    for (int i = 0; i < n; ++i) {
-        sqlite3_value* v = nullptr;
-        if (sqlite3_preupdate_new(db, i, &v) != SQLITE_OK)
-            v = nullptr;
-        cr::PutValue(out, v);
+    cr::PutVarint(out, changed.size());
+    for (const int i : changed) {
+        cr::PutVarint(out, static_cast<std::uint64_t>(i));
+        cr::PutValue(out, newValue(i));
     }
+    d_->Flush();
 }
 
 void ChangeLog::StatementStarts(const char* sql) {
     if (Suspended || !sql || (sql[0] == '-' && sql[1] == '-'))
-        return; // a trigger's program runs within its statement
+        return;                               // a trigger's program runs within its statement
+    d_->SeenSchema = d_->SeenTable = nullptr; // a statement before may have dropped the table
     d_->StatementMark = d_->Size();
     const std::string schema = cr::DefinedSchema(sql);
     if (schema.empty())
@@ -360,10 +613,13 @@ void ChangeLog::StatementStarts(const char* sql) {
     if (index < 0)
         return;
     d_->Touch(index);
+    if (index == d_->Home)
+        return;
     std::string& out = d_->Bytes;
     out.push_back(cr::kDefinition);
     cr::PutText(out, d_->Schemas[static_cast<std::size_t>(index)].c_str());
     cr::PutText(out, sql);
+    d_->Flush();
 }
 
 void ChangeLog::StatementFailed() {
@@ -380,86 +636,72 @@ void ChangeLog::RollbackTo(std::size_t mark) {
 
 void ChangeLog::Clear() {
     d_->Bytes.clear();
-    d_->Flushed = 0;
-    d_->Parts = 0;
-    d_->Record = 0;
+    if (d_->Bytes.capacity() > 2 * cr::kPartBytes)
+        d_->Bytes.shrink_to_fit();
+    d_->Spill.Remove();
+    d_->SpillError = 0;
     d_->StatementMark = 0;
-    d_->Broken = false;
     d_->Firsts.clear();
+    d_->Tables.clear();
+    d_->SeenSchema = d_->SeenTable = nullptr;
 }
 
 bool ChangeLog::SpansFiles() const {
     return d_->Firsts.size() > 1;
 }
 
-bool ChangeLog::PartDue() const {
-    return !Suspended && SpansFiles() && d_->Bytes.size() >= cr::kPartBytes;
-}
-
-void ChangeLog::WritePart(Database& db) {
-    Suspended = true;
-    struct Resume {
-        bool& s;
-        ~Resume() { s = false; }
-    } resume{Suspended};
-    if (d_->Record == 0) {
-        db.Execute(std::string("INSERT INTO main.") + kCommitRecordTable +
-                       " (Files, Redo) VALUES ('', x'')",
-                   {});
-        d_->Record = db.LastInsertRowId();
-    }
-    db.Execute(std::string("INSERT INTO main.") + kCommitPartTable +
-                   " (Id, Part, Redo) VALUES (?, ?, ?)",
-               {Value(d_->Record), Value(std::int64_t{d_->Parts}),
-                Value(data::Bytes(d_->Bytes.begin(), d_->Bytes.end()))});
-    ++d_->Parts;
-    d_->Flushed += d_->Bytes.size();
-    d_->Bytes.clear();
-}
-
 std::int64_t ChangeLog::WriteRecord(Database& db) {
-    if (d_->Broken)
-        throw core::Error("Промените не могат да се запишат цели: отменено е повече от записаното");
     if (!SpansFiles())
-        return 0; // one file commits whole by itself; no part was written before it spanned two
+        return 0; // one file commits whole by itself
+    if (d_->SpillError || (d_->Spill.Open() && d_->Durable && !d_->Spill.Sync()))
+        throw DatabaseError(
+            d_->SpillError == ENOSPC || d_->Spill.Error() == ENOSPC ? SQLITE_FULL : SQLITE_IOERR,
+            "Записът на промените не може да се запише в " + d_->Spill.Name() + ": " +
+                std::strerror(d_->SpillError ? d_->SpillError : d_->Spill.Error()));
     Suspended = true;
     struct Resume {
         bool& s;
         ~Resume() { s = false; }
     } resume{Suspended};
-    const std::string files = d_->Files();
-    data::Bytes redo(d_->Bytes.begin(), d_->Bytes.end());
-    if (d_->Record == 0) {
-        db.Execute(std::string("INSERT INTO main.") + kCommitRecordTable +
-                       " (Files, Redo) VALUES (?, ?)",
-                   {Value(files), Value(std::move(redo))});
-        d_->Record = db.LastInsertRowId();
-    } else {
-        db.Execute(std::string("UPDATE main.") + kCommitRecordTable +
-                       " SET Files = ?, Redo = ? WHERE Id = ?",
-                   {Value(files), Value(std::move(redo)), Value(d_->Record)});
+    std::string redo;
+    if (d_->Spill.Open()) {
+        redo.push_back(cr::kFile);
+        cr::PutText(redo, d_->Spill.Name().c_str());
+        cr::PutVarint(redo, d_->Spill.Size());
     }
-    if (d_->Previous != 0) {
-        db.Execute(std::string("DELETE FROM main.") + kCommitRecordTable + " WHERE Id = ?",
-                   {Value(d_->Previous)});
-        db.Execute(std::string("DELETE FROM main.") + kCommitPartTable + " WHERE Id = ?",
-                   {Value(d_->Previous)});
-    }
+    redo += d_->Bytes;
+    const std::string records = d_->HomeSql + "." + kCommitRecordTable;
+    db.Execute("INSERT INTO " + records + " (Files, Redo) VALUES (?, ?)",
+               {Value(d_->Files()), Value(data::Bytes(redo.begin(), redo.end()))});
+    const std::int64_t record = db.LastInsertRowId();
+    if (d_->Previous != 0)
+        db.Execute("DELETE FROM " + records + " WHERE Id = ?", {Value(d_->Previous)});
     for (const auto& f : d_->Firsts) {
+        if (f.second == d_->Home)
+            continue;
         const std::string mark = QuoteIdentifier(d_->Schemas[static_cast<std::size_t>(f.second)]) +
                                  "." + kCommitMarkTable;
         // Marks below every record left are of records removed: no longer needed.
-        db.Execute("DELETE FROM " + mark + " WHERE Id < (SELECT min(Id) FROM main." +
-                       kCommitRecordTable + ")",
-                   {});
-        db.Execute("INSERT INTO " + mark + " (Id) VALUES (?)", {Value(d_->Record)});
+        db.Execute("DELETE FROM " + mark + " WHERE Id < (SELECT min(Id) FROM " + records + ")", {});
+        db.Execute("INSERT INTO " + mark + " (Id) VALUES (?)", {Value(record)});
     }
-    return d_->Record;
+    // The file now belongs to the record: a rollback of the commit under way leaves it.
+    d_->Sealed = std::move(d_->Spill);
+    return record;
 }
 
 void ChangeLog::Committed(std::int64_t record) {
     if (record != 0)
         d_->Previous = record;
+    // Every file has the commit: the record's file is not needed again.
+    d_->Sealed.Remove();
+    Clear();
+}
+
+void ChangeLog::CommitFailed(bool recordStands) {
+    // A record that stands keeps its file (held until the record is completed).
+    if (!recordStands)
+        d_->Sealed.Remove();
     Clear();
 }
 
@@ -507,59 +749,118 @@ class Replay {
 public:
     Replay(Database& db, std::string schema) : db_(db), schema_(std::move(schema)) {}
 
-    void Run(const std::string& redo) {
-        Reader r(redo);
+    void Run(Reader& r) {
         while (!r.AtEnd()) {
             const char kind = r.Byte();
+            if (kind == kRowInsert || kind == kRowUpdate || kind == kRowDelete) {
+                const std::uint64_t ref = r.Varint();
+                if (ref >= tables_.size())
+                    Unreadable();
+                const auto& [schema, table] = tables_[static_cast<std::size_t>(ref)];
+                const bool mine = core::SameText(schema, schema_);
+                if (kind == kRowUpdate) {
+                    Update(r, mine, table);
+                } else {
+                    const std::int64_t rowid = r.Signed();
+                    Row(r, kind == kRowInsert ? kInsert : kDelete, mine, table, rowid, rowid);
+                }
+                continue;
+            }
             const std::string schema(r.Bytes());
             const std::string second(r.Bytes());
             const bool mine = core::SameText(schema, schema_);
-            if (kind == kDefinition) {
+            if (kind == kTable) {
+                tables_.emplace_back(schema, second);
+            } else if (kind == kDefinition) {
                 if (mine) {
                     db_.ExecuteScript(second);
                     columns_.clear();
                 }
-                continue;
-            }
-            if (kind != kInsert && kind != kUpdate && kind != kDelete)
+            } else if (kind == kInsert || kind == kUpdate || kind == kDelete) {
+                const std::int64_t oldRowid = r.Signed();
+                const std::int64_t newRowid = r.Signed();
+                Row(r, kind, mine, second, oldRowid, newRowid);
+            } else {
                 Unreadable();
-            const std::int64_t oldRowid = r.Signed();
-            const std::int64_t newRowid = r.Signed();
-            if (kind == kDelete) {
-                if (mine)
-                    db_.Execute("DELETE FROM " + Qualified(second) + " WHERE rowid = ?",
-                                {Value(oldRowid)});
-                continue;
             }
-            const std::uint64_t n = r.Varint();
-            if (!mine) {
-                for (std::uint64_t i = 0; i < n; ++i)
-                    r.SkipValue();
-                continue;
-            }
-            const Columns& c = ColumnsOf(second);
-            if (n != c.Names.size())
-                throw core::Error("Таблицата " + schema_ + "." + second +
-                                  " не съответства на записа за незавършено съхраняване");
-            Statement st =
-                db_.Prepare(kind == kInsert ? InsertSql(second, c) : UpdateSql(second, c));
-            int p = 1;
-            if (kind == kInsert && !c.RowidAlias)
-                sqlite3_bind_int64(st.Handle(), p++, newRowid);
-            for (std::uint64_t i = 0; i < n; ++i)
-                r.BindValue(st.Handle(), p++);
-            if (kind == kUpdate) {
-                if (!c.RowidAlias)
-                    sqlite3_bind_int64(st.Handle(), p++, newRowid);
-                sqlite3_bind_int64(st.Handle(), p++, oldRowid);
-            }
-            st.Run();
         }
     }
 
 private:
+    // A row written whole (an insert or an update), or deleted.
+    void Row(Reader& r, char kind, bool mine, const std::string& table, std::int64_t oldRowid,
+             std::int64_t newRowid) {
+        if (kind == kDelete) {
+            if (mine)
+                db_.Execute("DELETE FROM " + Qualified(table) + " WHERE rowid = ?",
+                            {Value(oldRowid)});
+            return;
+        }
+        const std::uint64_t n = r.Varint();
+        if (!mine) {
+            for (std::uint64_t i = 0; i < n; ++i)
+                r.SkipValue();
+            return;
+        }
+        const Columns& c = ColumnsOf(table, n);
+        Statement st = db_.Prepare(kind == kInsert ? InsertSql(table, c) : UpdateSql(table, c));
+        int p = 1;
+        if (kind == kInsert && !c.RowidAlias)
+            sqlite3_bind_int64(st.Handle(), p++, newRowid);
+        for (std::uint64_t i = 0; i < n; ++i)
+            r.BindValue(st.Handle(), p++);
+        if (kind == kUpdate) {
+            if (!c.RowidAlias)
+                sqlite3_bind_int64(st.Handle(), p++, newRowid);
+            sqlite3_bind_int64(st.Handle(), p++, oldRowid);
+        }
+        st.Run();
+    }
+
+    // An update of the columns it changed.
+    void Update(Reader& r, bool mine, const std::string& table) {
+        const std::int64_t oldRowid = r.Signed();
+        const std::int64_t newRowid = r.Signed();
+        const std::uint64_t n = r.Varint();
+        const std::uint64_t k = r.Varint();
+        if (!mine) {
+            for (std::uint64_t i = 0; i < k; ++i) {
+                r.Varint();
+                r.SkipValue();
+            }
+            return;
+        }
+        const Columns& c = ColumnsOf(table, n);
+        std::string set;
+        std::vector<Value> values;
+        for (std::uint64_t i = 0; i < k; ++i) {
+            const std::uint64_t column = r.Varint();
+            if (column >= c.Names.size())
+                Unreadable();
+            set += (set.empty() ? "" : ", ") + QuoteIdentifier(c.Names[column]) + " = ?";
+            values.push_back(r.NextValue());
+        }
+        if (!c.RowidAlias && newRowid != oldRowid) {
+            set += (set.empty() ? "" : ", ") + std::string("rowid = ?");
+            values.emplace_back(newRowid);
+        }
+        if (set.empty())
+            return;
+        values.emplace_back(oldRowid);
+        db_.Execute("UPDATE " + Qualified(table) + " SET " + set + " WHERE rowid = ?", values);
+    }
+
     std::string Qualified(const std::string& table) const {
         return QuoteIdentifier(schema_) + "." + QuoteIdentifier(table);
+    }
+
+    // The table's columns, as many as the entry's values.
+    const Columns& ColumnsOf(const std::string& table, std::uint64_t values) {
+        const Columns& c = ColumnsOf(table);
+        if (values != c.Names.size())
+            throw core::Error("Таблицата " + schema_ + "." + table +
+                              " не съответства на записа за незавършено съхраняване");
+        return c;
     }
 
     const Columns& ColumnsOf(const std::string& table) {
@@ -608,6 +909,7 @@ private:
     Database& db_;
     std::string schema_;
     std::map<std::string, Columns> columns_;
+    std::vector<std::pair<std::string, std::string>> tables_; // schema and table by number
 };
 
 bool Marked(Database& db, const std::string& schema, std::int64_t record) {
@@ -617,31 +919,35 @@ bool Marked(Database& db, const std::string& schema, std::int64_t record) {
                 .IsNull();
 }
 
-std::string RedoOf(Database& db, std::int64_t record) {
+// The record's own bytes: its parts (records written before kept them in a table of parts),
+// then the record.
+std::string RedoOf(Database& db, const std::string& rs, std::int64_t record) {
     std::string redo;
-    {
-        Statement st = db.Prepare(std::string("SELECT Redo FROM main.") + kCommitPartTable +
-                                  " WHERE Id = ? ORDER BY Part");
-        st.Bind({Value(record)});
-        while (st.Step()) {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st.Handle(), 0));
-            redo.append(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st.Handle(), 0)));
-        }
-    }
-    Statement st =
-        db.Prepare(std::string("SELECT Redo FROM main.") + kCommitRecordTable + " WHERE Id = ?");
-    st.Bind({Value(record)});
-    if (st.Step()) {
+    auto append = [&](Statement& st) {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st.Handle(), 0));
         redo.append(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st.Handle(), 0)));
+    };
+    if (db.TableExists(rs, kCommitPartTable)) {
+        Statement st = db.Prepare("SELECT Redo FROM " + QuoteIdentifier(rs) + "." +
+                                  kCommitPartTable + " WHERE Id = ? ORDER BY Part");
+        st.Bind({Value(record)});
+        while (st.Step())
+            append(st);
     }
+    Statement st = db.Prepare("SELECT Redo FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
+                              " WHERE Id = ?");
+    st.Bind({Value(record)});
+    if (st.Step())
+        append(st);
     return redo;
 }
 
 // Applies the record's entries of one file with its mark, unless the mark is there by then
 // (another connection finished the commit); true when applied.
-bool Complete(Database& db, const std::string& schema, std::int64_t record,
+bool Complete(Database& db, const std::string& rs, const std::string& schema, std::int64_t record,
               const std::string& redo) {
+    Reader r(redo);
+    r.OpenFile(sqlite3_db_filename(db.Handle(), "main"));
     Transaction t(db);
     try {
         db.Execute("INSERT INTO " + QuoteIdentifier(schema) + "." + kCommitMarkTable +
@@ -654,19 +960,120 @@ bool Complete(Database& db, const std::string& schema, std::int64_t record,
     }
     // With the file's write lock held, the record read before may since have been completed,
     // removed and its mark trimmed by other connections: then there is nothing to apply.
-    if (db.QueryValue(std::string("SELECT 1 FROM main.") + kCommitRecordTable + " WHERE Id = ?",
+    if (db.QueryValue("SELECT 1 FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
+                          " WHERE Id = ?",
                       {Value(record)})
             .IsNull())
         return false;
-    Replay(db, schema).Run(redo);
+    Replay(db, schema).Run(r);
     t.Commit();
     return true;
+}
+
+// The name of the record's file ("" when it has none).
+std::string FileNameOf(Database& db, const std::string& rs, std::int64_t record) {
+    const Value head = db.QueryValue("SELECT substr(Redo, 1, 400) FROM " + QuoteIdentifier(rs) +
+                                         "." + kCommitRecordTable + " WHERE Id = ?",
+                                     {Value(record)});
+    if (head.kind() != Value::Kind::Bytes)
+        return {};
+    const auto& b = std::get<data::Bytes>(head.variant());
+    return FileOf(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+}
+
+// Removes the record files no record names and no writer holds.
+void RemoveLeftFiles(Database& db, const std::vector<std::string>& recordSchemas) {
+    const std::string main = sqlite3_db_filename(db.Handle(), "main");
+    std::set<std::string> named;
+    for (const auto& rs : recordSchemas) {
+        std::vector<std::int64_t> ids;
+        Statement st =
+            db.Prepare("SELECT Id FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable);
+        while (st.Step())
+            ids.push_back(st.ColumnInt(0));
+        st.Reset();
+        for (const auto id : ids)
+            if (auto name = FileNameOf(db, rs, id); !name.empty())
+                named.insert(std::move(name));
+    }
+    RemoveLeftRecordFiles(main, named);
+}
+
+// The schemas that hold records: the connection's file of records, and the main file, where
+// records were kept before.
+std::vector<std::string> RecordSchemas(Database& db, const std::string& home) {
+    std::vector<std::string> out;
+    for (const std::string& rs : {std::string("main"), home}) {
+        if (rs.empty() || (!out.empty() && core::SameText(out.back(), rs)) ||
+            !db.TableExists(rs, kCommitRecordTable))
+            continue;
+        // A table of another layout under the name holds no records of ours.
+        const Value columns = db.QueryValue("SELECT count(*) FROM pragma_table_info(?, ?) WHERE "
+                                            "name IN ('Id', 'Files', 'Redo') COLLATE NOCASE",
+                                            {Value(kCommitRecordTable), Value(rs)});
+        if (columns.AsLargeInt() == 3)
+            out.push_back(rs);
+    }
+    return out;
+}
+
+// Completes the records of one schema; the number of files completed.
+int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::string>& schemas) {
+    std::vector<std::pair<std::int64_t, std::string>> records;
+    {
+        Statement st = db.Prepare("SELECT Id, Files FROM " + QuoteIdentifier(rs) + "." +
+                                  kCommitRecordTable + " WHERE Files <> '' ORDER BY Id");
+        while (st.Step())
+            records.emplace_back(st.ColumnInt(0), st.ColumnText(1));
+    }
+    const std::string main = sqlite3_db_filename(db.Handle(), "main");
+    const bool parts = db.TableExists(rs, kCommitPartTable);
+    int completed = 0;
+    for (const auto& [record, files] : records) {
+        std::optional<std::string> redo;
+        const std::string file = FileNameOf(db, rs, record);
+        for (const auto& schema : core::Split(files, ',')) {
+            if (std::none_of(schemas.begin(), schemas.end(),
+                             [&](const std::string& s) { return core::SameText(s, schema); }))
+                throw core::Error("Незавършено съхраняване засяга " + schema +
+                                  ", който не е отворен");
+            if (Marked(db, schema, record))
+                continue;
+            if (!redo)
+                redo = RedoOf(db, rs, record);
+            if (Complete(db, rs, schema, record, *redo))
+                ++completed;
+        }
+        if (parts)
+            db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitPartTable +
+                           " WHERE Id = ?",
+                       {Value(record)});
+        db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
+                       " WHERE Id = ?",
+                   {Value(record)});
+        if (!file.empty() && IsRecordFileName(main, file))
+            ::unlink(RecordFilePath(main, file).c_str());
+    }
+    return completed;
+}
+
+// A main file left large by records kept there before is made small again, with its log.
+void ShrinkMain(Database& db) {
+    if (db.InTransaction() || db.QueryValue("PRAGMA main.freelist_count").AsLargeInt() < 1024)
+        return;
+    try {
+        db.ExecuteScript("VACUUM main");
+        db.Checkpoint("main");
+    } catch (const core::Error&) {
+        // another connection is in it: the next opening tries again
+    }
 }
 
 } // namespace commit_records
 
 int CompleteCommits(Database& db) {
-    if (!db.TableExists("main", kCommitRecordTable))
+    const auto recordSchemas = cr::RecordSchemas(db, db.recordSchema_);
+    if (recordSchemas.empty())
         return 0;
     struct Quiet { // the changes applied here are one file's each
         ChangeLog* log;
@@ -678,17 +1085,17 @@ int CompleteCommits(Database& db) {
     } quiet{db.log_.get(), db.log_ && db.log_->Suspended};
     if (quiet.log)
         quiet.log->Suspended = true;
-    std::vector<std::pair<std::int64_t, std::string>> records;
-    {
-        Statement st = db.Prepare(std::string("SELECT Id, Files FROM main.") + kCommitRecordTable +
-                                  " WHERE Files <> '' ORDER BY Id");
-        while (st.Step())
-            records.emplace_back(st.ColumnInt(0), st.ColumnText(1));
-    }
-    if (records.empty())
+    bool any = false;
+    for (const auto& rs : recordSchemas)
+        any = any || !db.QueryValue("SELECT 1 FROM " + QuoteIdentifier(rs) + "." +
+                                    kCommitRecordTable + " WHERE Files <> '' LIMIT 1")
+                          .IsNull();
+    if (!any) {
+        cr::RemoveLeftFiles(db, recordSchemas);
+        cr::ShrinkMain(db);
         return 0;
+    }
     const auto schemas = db.Schemas();
-    int completed = 0;
     // Cascades and checks were made when the changes were; the record holds their results.
     const bool keys = db.QueryValue("PRAGMA foreign_keys").AsLargeInt() != 0;
     if (keys)
@@ -701,25 +1108,11 @@ int CompleteCommits(Database& db) {
                 sqlite3_exec(db.Handle(), "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
         }
     } restore{db, keys};
-    for (const auto& [record, files] : records) {
-        std::optional<std::string> redo;
-        for (const auto& schema : core::Split(files, ',')) {
-            if (std::none_of(schemas.begin(), schemas.end(),
-                             [&](const std::string& s) { return core::SameText(s, schema); }))
-                throw core::Error("Незавършено съхраняване засяга " + schema +
-                                  ", който не е отворен");
-            if (cr::Marked(db, schema, record))
-                continue;
-            if (!redo)
-                redo = cr::RedoOf(db, record);
-            if (cr::Complete(db, schema, record, *redo))
-                ++completed;
-        }
-        db.Execute(std::string("DELETE FROM main.") + kCommitPartTable + " WHERE Id = ?",
-                   {Value(record)});
-        db.Execute(std::string("DELETE FROM main.") + kCommitRecordTable + " WHERE Id = ?",
-                   {Value(record)});
-    }
+    int completed = 0;
+    for (const auto& rs : recordSchemas)
+        completed += cr::CompleteRecords(db, rs, schemas);
+    cr::RemoveLeftFiles(db, recordSchemas);
+    cr::ShrinkMain(db);
     return completed;
 }
 

@@ -145,11 +145,9 @@ void Statement::ClearBindings() {
 }
 
 bool Statement::Step() {
-    if (db_->log_ && !sqlite3_stmt_busy(stmt_)) {
-        if (AnyIncomplete() && !db_->InTransaction() && !ReadOnly())
-            db_->CompleteCutCommits();
-        db_->BeforeStatement();
-    }
+    if (db_->log_ && !sqlite3_stmt_busy(stmt_) && AnyIncomplete() && !db_->InTransaction() &&
+        !ReadOnly())
+        db_->CompleteCutCommits();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -284,6 +282,27 @@ void Statement::ColumnValueInto(int i, FieldType t, Value& out) const {
 namespace {
 
 constexpr int kAutoCheckpointPages = 1000; // SQLite's own, which its default hook runs
+// The size a write-ahead log keeps once its pages are in the file: SQLite cuts a longer one back
+// to it at the next commit that starts the log again, and a checkpoint cuts it right away when
+// no reader is still in it.
+constexpr long long kWalKeepBytes = 8ll << 20;
+
+// Copies the schema's log into its file without waiting for readers or writers; a log longer
+// than it keeps is cut when every reader is past it. SQLite's result (SQLITE_BUSY when readers
+// or a writer kept some of it).
+int CheckpointWal(sqlite3* db, const char* schema, int busyTimeoutMs) {
+    const char* file = sqlite3_db_filename(db, schema);
+    struct stat st {};
+    const bool longLog = file && *file && ::stat((std::string(file) + "-wal").c_str(), &st) == 0 &&
+                         st.st_size > kWalKeepBytes;
+    if (!longLog)
+        return sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, 0);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    return rc;
+}
 
 // The number of commits the file's write-ahead log has taken, from the header of its shared
 // index (every program that writes the file moves it on); nullopt without a log index.
@@ -328,6 +347,7 @@ struct Database::Hooks {
     std::vector<std::string> Wal; // lower-case schemas this connection set to a log
     std::map<std::string, std::uint32_t> Committing; // the commit numbers the commit takes
     bool Deferred = false;
+    int BusyTimeoutMs = 0;
     ChangeLog* Log = nullptr; // the changes of the open transaction, with commit records kept
     std::map<std::string, std::pair<int, int>> Frames;
 
@@ -407,7 +427,7 @@ struct Database::Hooks {
         if (h.Deferred)
             h.Frames[schema].first = frames;
         else if (frames >= kAutoCheckpointPages)
-            sqlite3_wal_checkpoint(db, schema);
+            CheckpointWal(db, schema, h.BusyTimeoutMs);
         return SQLITE_OK;
     }
 
@@ -487,6 +507,7 @@ void Database::ApplyFilePragmas(const std::string& schema) {
         if (core::SameText(mode, "wal"))
             hooks_->Wal.push_back(core::LowerCase(schema));
         ExecuteScript("PRAGMA " + q + ".synchronous=" + (options_.Durable ? "FULL" : "OFF"));
+        ExecuteScript("PRAGMA " + q + ".journal_size_limit=" + std::to_string(kWalKeepBytes));
     } else if (!options_.Durable)
         ExecuteScript("PRAGMA " + q + ".synchronous=OFF");
 }
@@ -543,6 +564,7 @@ void Database::GiveBack(sqlite3_stmt* stmt, std::string&& sql, std::uint64_t pol
 void Database::FollowChanges() {
     hooks_ = std::make_unique<Hooks>();
     hooks_->Db = db_;
+    hooks_->BusyTimeoutMs = options_.BusyTimeoutMs;
     sqlite3_update_hook(db_, &Hooks::OnUpdate, hooks_.get());
     sqlite3_wal_hook(db_, &Hooks::OnCommit, hooks_.get());
     sqlite3_rollback_hook(db_, &Hooks::OnRollback, hooks_.get());
@@ -631,7 +653,6 @@ std::int64_t Database::Execute(const std::string& sql, const std::vector<Value>&
 }
 
 void Database::ExecuteScript(const std::string& sql) {
-    BeforeStatement();
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -676,7 +697,34 @@ void Database::Detach(const std::string& schema) {
     std::erase(hooks_->Wal, core::LowerCase(schema));
 }
 
-void Database::KeepCommitRecords() {
+void Database::MakeRecordTable(const std::string& home, const std::vector<std::string>& files) {
+    Transaction t(*this, Transaction::Mode::Immediate);
+    if (TableExists(home, kCommitRecordTable))
+        return; // another connection made it
+    ExecuteScript("CREATE TABLE " + QuoteIdentifier(home) + "." + kCommitRecordTable +
+                  " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Files TEXT NOT NULL, Redo BLOB NOT "
+                  "NULL)");
+    // Record numbers are never used again: a mark left in a file names one record only. A new
+    // table of records numbers its records after every mark left and every record kept before.
+    std::int64_t highest = 0;
+    for (const auto& schema : files)
+        if (TableExists(schema, kCommitMarkTable))
+            highest = std::max(highest, QueryValue("SELECT max(Id) FROM " +
+                                                   QuoteIdentifier(schema) + "." + kCommitMarkTable)
+                                            .AsLargeInt());
+    if (!core::SameText(home, "main") && TableExists("main", kCommitRecordTable))
+        highest =
+            std::max(highest, QueryValue("SELECT max(seq) FROM main.sqlite_sequence WHERE name = ?",
+                                         {Value(kCommitRecordTable)})
+                                  .AsLargeInt());
+    if (highest > 0)
+        Execute("INSERT INTO " + QuoteIdentifier(home) +
+                    ".sqlite_sequence (name, seq) VALUES (?, ?)",
+                {Value(kCommitRecordTable), Value(highest)});
+    t.Commit();
+}
+
+void Database::KeepCommitRecords(const std::string& home) {
     if (options_.ReadOnly || log_)
         return;
     const char* main = sqlite3_db_filename(db_, "main");
@@ -691,27 +739,19 @@ void Database::KeepCommitRecords() {
                 files.push_back(schema);
         }
     }
-    // Record numbers are never used again: a mark left in a file names one record only. A
-    // new main file finds no record for the marks left in the files, which go.
-    const bool fresh = !TableExists("main", kCommitRecordTable);
-    if (fresh)
-        ExecuteScript(std::string("CREATE TABLE IF NOT EXISTS main.") + kCommitRecordTable +
-                      " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Files TEXT NOT NULL, "
-                      "Redo BLOB NOT NULL);"
-                      "CREATE TABLE IF NOT EXISTS main." +
-                      kCommitPartTable +
-                      " (Id INTEGER NOT NULL, Part INTEGER NOT NULL, Redo BLOB NOT NULL, "
-                      "PRIMARY KEY (Id, Part))");
-    for (const auto& schema : files) {
-        const std::string marks = QuoteIdentifier(schema) + "." + kCommitMarkTable;
+    // The file of the records commits first of the files a transaction writes.
+    if (!core::SameText(home, "main") && (files.empty() || !core::SameText(files[0], home)))
+        throw core::Error("Записите за съхраняване се пазят в първия приложен файл, не в " + home);
+    recordSchema_ = home;
+    if (!TableExists(home, kCommitRecordTable))
+        MakeRecordTable(home, files);
+    for (const auto& schema : files)
         if (!TableExists(schema, kCommitMarkTable))
-            ExecuteScript("CREATE TABLE IF NOT EXISTS " + marks + " (Id INTEGER PRIMARY KEY)");
-        else if (fresh)
-            ExecuteScript("DELETE FROM " + marks);
-    }
+            ExecuteScript("CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(schema) + "." +
+                          kCommitMarkTable + " (Id INTEGER PRIMARY KEY)");
     if (options_.CompleteCommits)
         CompleteCommits(*this);
-    log_ = std::make_unique<ChangeLog>(std::move(files));
+    log_ = std::make_unique<ChangeLog>(std::move(files), home, main, options_.Durable);
     hooks_->Log = log_.get();
     sqlite3_preupdate_hook(db_, &Database::PreUpdate, this);
     sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Database::TraceStatement, this);
@@ -731,15 +771,10 @@ int Database::TraceStatement(unsigned /*kind*/, void* self, void* /*stmt*/, void
     return 0;
 }
 
-void Database::BeforeStatement() {
-    // A long transaction's record is written in parts between statements, outside savepoints.
-    if (log_ && savepoints_.size() == 1 && log_->PartDue() && InTransaction())
-        log_->WritePart(*this);
-}
-
 bool Database::CommittedRecord(std::int64_t record) noexcept {
     try {
-        if (QueryValue(std::string("SELECT 1 FROM main.") + kCommitRecordTable + " WHERE Id = ?",
+        if (QueryValue("SELECT 1 FROM " + QuoteIdentifier(recordSchema_) + "." +
+                           kCommitRecordTable + " WHERE Id = ?",
                        {Value(record)})
                 .IsNull())
             return false;
@@ -792,8 +827,7 @@ std::vector<Database::WalGrowth> Database::DueCheckpoints(int pages) {
 }
 
 bool Database::Checkpoint(const std::string& schema) {
-    return sqlite3_wal_checkpoint_v2(db_, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                     nullptr) == SQLITE_OK;
+    return CheckpointWal(db_, schema.c_str(), options_.BusyTimeoutMs) == SQLITE_OK;
 }
 
 std::vector<std::string> Database::Schemas() {
@@ -873,8 +907,12 @@ void Transaction::End(bool commit) {
                     sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
                 // The main file commits first: with the record there, the commit is completed
                 // on the files it did not reach.
-                if (record == 0 || !db_.CommittedRecord(record))
+                const bool stands = record != 0 && db_.CommittedRecord(record);
+                if (db_.log_)
+                    db_.log_->CommitFailed(stands);
+                if (!stands)
                     throw;
+                return;
             }
             if (db_.log_)
                 db_.log_->Committed(record);

@@ -53,10 +53,14 @@ void MarkComplete(const std::string& mainFile);
 int CompleteCommits(Database& db);
 
 // The changes of the open transaction to the files under `schemas`, as the connection's hooks
-// report them. Used by Database.
+// report them. Used by Database. What outgrows a part goes, as it comes, into a file of the
+// record beside the main file (RecordFiles.h), synced before the commit when `durable`.
 class ChangeLog {
 public:
-    explicit ChangeLog(std::vector<std::string> schemas);
+    // The records go into `home` ("main" or the first of `schemas`), whose own changes commit
+    // with them and are not recorded.
+    ChangeLog(std::vector<std::string> schemas, const std::string& home,
+              const std::string& mainFile, bool durable);
     ~ChangeLog();
 
     bool Covers(const char* schema) const;
@@ -75,16 +79,14 @@ public:
     // Whether the changes so far span more than one file.
     bool SpansFiles() const;
 
-    // Whether the entries kept in memory are due to be written as a part of the record (only
-    // between statements, outside savepoints, once the changes span files).
-    bool PartDue() const;
-    void WritePart(Database& db);
-
     // Writes the record and the marks in the open transaction (before COMMIT) when the changes
     // span files; returns the record's number, 0 when none was needed.
     std::int64_t WriteRecord(Database& db);
     // After a successful COMMIT: the record is complete and is removed by the next one.
     void Committed(std::int64_t record);
+    // After a failed COMMIT: whether the main file holds the record, which then keeps its file
+    // until it is completed.
+    void CommitFailed(bool recordStands);
 
     // Off while the log's own rows are written or a record is applied.
     bool Suspended = false;
@@ -232,14 +234,17 @@ public:
     // named here or since they started again.
     std::vector<WalGrowth> DueCheckpoints(int pages);
     // Copies what it can of the schema's log into its file without waiting for readers or
-    // writers; false when another connection is checkpointing it or it has no log.
+    // writers, and cuts a long log back to its working size when no reader is still in it;
+    // false when another connection is checkpointing it, it has no log, or a long log stays.
     bool Checkpoint(const std::string& schema);
 
     // From now on a transaction that writes more than one of the attached files (those attached
-    // now) keeps a commit record in the main file, which must be a file (CommitRecords.h);
-    // records a crash left incomplete are completed first, unless the options leave them to
-    // the files' writer. Nothing for a read-only connection.
-    void KeepCommitRecords();
+    // now) keeps a commit record in `home`: the main file, which must be a file, or the first
+    // attached file, which SQLite commits first of the files a transaction writes, so that its
+    // own changes need no record (CommitRecords.h). Records a crash left incomplete (in `home`,
+    // and in the main file, where they were kept before) are completed first, unless the
+    // options leave them to the files' writer. Nothing for a read-only connection.
+    void KeepCommitRecords(const std::string& home = "main");
 
     // The file under schema when values read from it now may be kept (KeptRead): in
     // write-ahead-log mode, outside a transaction and without an access policy; else nullopt.
@@ -256,7 +261,8 @@ private:
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
                          const char* a4);
     void FollowChanges();
-    void BeforeStatement();
+    // The table of commit records in `home`, numbered after every record number used before.
+    void MakeRecordTable(const std::string& home, const std::vector<std::string>& files);
     // After a failed COMMIT: whether the main file holds the record (and the commit has been
     // completed on the other files).
     bool CommittedRecord(std::int64_t record) noexcept;
@@ -276,10 +282,11 @@ private:
     struct Hooks; // what the open transaction changed, the files, the logs' sizes
     std::unique_ptr<Hooks> hooks_;
     AccessPolicy policy_;
-    std::uint64_t policyTurn_ = 0;   // moves on with every change of policy_ and of FollowTurn
-    std::uint64_t followTurn_ = 0;   // kept::FollowTurn when statements were last prepared
-    std::unique_ptr<ChangeLog> log_; // with commit records kept
-    std::vector<int> savepoints_;    // open Transaction levels (0 = outermost BEGIN)
+    std::uint64_t policyTurn_ = 0;      // moves on with every change of policy_ and of FollowTurn
+    std::uint64_t followTurn_ = 0;      // kept::FollowTurn when statements were last prepared
+    std::unique_ptr<ChangeLog> log_;    // with commit records kept
+    std::string recordSchema_ = "main"; // where they are kept
+    std::vector<int> savepoints_;       // open Transaction levels (0 = outermost BEGIN)
     int nextSavepoint_ = 1;
 };
 

@@ -13,6 +13,7 @@ namespace data {
 namespace {
 
 constexpr const char* kTemp = "Temp";
+constexpr const char* kRecordAlias = "DbSysA";
 
 // SQLite's own temporary files (the Temp alias) go under the project's temp root.
 void UseTempRoot() {
@@ -61,10 +62,13 @@ Session::Session(std::string dataDir, DatabaseOptions options) : dataDir_(std::m
     db_ = std::make_unique<Database>(options.ReadOnly ? std::string(":memory:") : CommitFilePath(),
                                      options);
     db_->ExecuteScript("PRAGMA temp_store=FILE");
+    // The archive first: it keeps the commit records, so that its own large writes (the day's
+    // processing, the turnovers) commit with them and need none.
+    db_->Attach(FilePath(kRecordAlias), kRecordAlias);
     for (const auto& alias : Aliases())
-        if (!IsTempAlias(alias))
+        if (!IsTempAlias(alias) && alias != kRecordAlias)
             db_->Attach(FilePath(alias), alias);
-    db_->KeepCommitRecords();
+    db_->KeepCommitRecords(kRecordAlias);
 }
 
 Session::~Session() = default;

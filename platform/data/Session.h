@@ -12,7 +12,8 @@
 namespace data {
 
 // A transaction that writes to several aliases is whole on every file after a crash: the
-// connection keeps commit records in the file kCommitFile of the folder (CommitRecords.h).
+// connection keeps commit records in the archive's file (DbSysA), attached first, and their
+// large parts in files beside kCommitFile, the connection's main file (CommitRecords.h).
 class Session {
 public:
     // Opens (creating when missing) the folder and every alias file "<dataDir>/<Alias>.db".

@@ -19,7 +19,8 @@ namespace {
 
 // Users and their passwords, rights and the settings (which hold the mail and FTP passwords).
 bool WithheldFromExport(const std::string& table) {
-    for (const char* t : {"SPOTR", "Prava", "ASYS", server::kAdminSettingsTable})
+    for (const char* t : {"SPOTR", "Prava", "ASYS", server::kAdminSettingsTable,
+                          data::kCommitRecordTable, data::kCommitMarkTable})
         if (core::SameText(table, t))
             return true;
     // The database's own tables and the migrations' record.

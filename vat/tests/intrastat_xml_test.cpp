@@ -346,6 +346,9 @@ TEST_P(TableExport, UsersWithoutTheAdministratorsStandingAndWithheldTablesAreRef
     EXPECT_FALSE(Ws().Proxy().ReadTableForExport("DBSys", "ASYS", stream, size));
     EXPECT_FALSE(Ws().Proxy().ReadTableForExport("DBPelva", "SPOTR", stream, size));
     EXPECT_FALSE(Ws().Proxy().ReadTableForExport("DBSys", "_migrations", stream, size));
+    // The store's own records of commits.
+    EXPECT_FALSE(Ws().Proxy().ReadTableForExport("DBSysA", "CommitRecords", stream, size));
+    EXPECT_FALSE(Ws().Proxy().ReadTableForExport("DBSys", "CommitMarks", stream, size));
     EXPECT_TRUE(Ws().Proxy().ReadTableForExport("DBSys", "INTRASTAT", stream, size));
 
     Server().AddUser(12, "Иван Петров", "x1234");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/data/CommitRecords.h"
@@ -67,6 +69,33 @@ protected:
         fs::copy_file(File(alias) + ".kept", File(alias), fs::copy_options::overwrite_existing);
     }
 
+    // The record files beside the main file.
+    std::vector<fs::path> RecordFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_.Path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("Commits.db-redo-", 0) == 0 && name.find(".kept") == std::string::npos)
+                out.push_back(e.path());
+        }
+        return out;
+    }
+
+    // The record files as they are before the commit, which removes them once every file has
+    // it, to bring back with the files' loss.
+    void KeepRecordFiles() {
+        for (const auto& f : RecordFiles())
+            fs::copy_file(f, f.string() + ".kept", fs::copy_options::overwrite_existing);
+    }
+    void BringBackRecordFiles() {
+        for (const auto& e : fs::directory_iterator(dir_.Path())) {
+            const std::string name = e.path().string();
+            if (name.size() > 5 && name.substr(name.size() - 5) == ".kept" &&
+                name.find("Commits.db-redo-") != std::string::npos)
+                fs::copy_file(name, name.substr(0, name.size() - 5),
+                              fs::copy_options::overwrite_existing);
+        }
+    }
+
     testutil::TestDir dir_;
 };
 
@@ -104,7 +133,7 @@ TEST_F(CommitRecords, AFileThatLostItsPartOfACommitGetsItBackOnOpening) {
     EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
     EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
     EXPECT_EQ(Dump(s.Db(), "DBSys.Totals"), totals);
-    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
 }
 
 TEST_F(CommitRecords, TablesMadeAgainWithinTheCommitAreMadeAgain) {
@@ -155,7 +184,9 @@ TEST_F(CommitRecords, WhatWasUndoneIsNotInTheRecord) {
     EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE Doc IN (5, 6)"), 0);
 }
 
-TEST_F(CommitRecords, ALongCommitIsRecordedInParts) {
+// A long transaction's record goes into a file of its own as it runs, within one statement too;
+// a crash that cut the commit after the main file finds it there.
+TEST_F(CommitRecords, ALongStatementIsRecordedInAFileAsItRuns) {
     KeepFile("DbSysD");
     std::string rows;
     {
@@ -163,19 +194,149 @@ TEST_F(CommitRecords, ALongCommitIsRecordedInParts) {
         auto& db = s.Db();
         Transaction t(db);
         db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Зета')");
-        const std::string note(200, 'x');
-        for (int i = 0; i < 30000; ++i)
-            db.Execute("INSERT INTO DbSysD.Rows VALUES (?, ?, ?, ?)",
-                       {Value(std::int64_t{1000 + i}), Value(std::int64_t{1}), Value(i * 0.5),
-                        Value(note)});
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "60000) INSERT INTO DbSysD.Rows SELECT 1000 + i, 1, i * 0.5, printf('%0200d', "
+                   "i) FROM n");
+        ASSERT_EQ(RecordFiles().size(), 1u) << "written while the statement ran";
+        EXPECT_GT(fs::file_size(RecordFiles()[0]), 4000000u);
+        db.Execute("UPDATE DbSysD.Rows SET Sum = Sum + 1 WHERE Doc % 3 = 0");
+        KeepRecordFiles();
         t.Commit();
         rows = Dump(db, "DbSysD.Rows");
-        EXPECT_GT(Count(db, "SELECT count(*) FROM main.CommitRecordParts"), 0);
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM DbSysA.CommitRecords"), 4200000);
+        EXPECT_TRUE(RecordFiles().empty()) << "every file has the commit";
+    }
+    LoseCommits("DbSysD");
+    BringBackRecordFiles();
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+    EXPECT_TRUE(RecordFiles().empty());
+}
+
+// What is undone after the record's file was written is cut from the file: a savepoint rolled
+// back and a long statement that failed at its last row.
+TEST_F(CommitRecords, WhatWasUndoneIsCutFromTheRecordsFile) {
+    KeepFile("DbSysD");
+    const std::string many = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 30000) INSERT INTO DbSysD.Rows SELECT ";
+    std::string rows;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Тета')");
+        db.Execute(many + "100 + i, 1, i, printf('%0200d', i) FROM n");
+        {
+            Transaction inner(db);
+            db.Execute(many + "100000 + i, 1, i, printf('%0200d', i) FROM n");
+            inner.Rollback();
+        }
+        // The last row repeats the key of a row from before: the statement fails whole.
+        EXPECT_THROW(db.Execute(many + "CASE i WHEN 30000 THEN 101 ELSE 200000 + i END, 1, i, "
+                                       "printf('%0200d', i) FROM n"),
+                     data::DatabaseError);
+        db.Execute("INSERT INTO DbSysD.Rows VALUES (7, 1, 1, 'остава')");
+        KeepRecordFiles();
+        t.Commit();
+        rows = Dump(db, "DbSysD.Rows");
+    }
+    LoseCommits("DbSysD");
+    BringBackRecordFiles();
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE Doc >= 100000"), 0);
+}
+
+// The archive's file keeps the records and commits first: its own changes, however large, are
+// in no record, and a file that lost its part of the commit gets it back.
+TEST_F(CommitRecords, TheArchivesOwnChangesCommitWithTheRecord) {
+    {
+        Session s(dir_.Path());
+        s.Db().ExecuteScript("CREATE TABLE DbSysA.Arch (Doc INTEGER PRIMARY KEY, Note TEXT)");
+    }
+    KeepFile("DbSysD");
+    std::string rows, arch;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "60000) INSERT INTO DbSysA.Arch SELECT i, printf('%0200d', i) FROM n");
+        db.Execute("UPDATE DbSysA.Arch SET Note = 'сменен' WHERE Doc % 2 = 0");
+        db.Execute("INSERT INTO DbSysD.Rows VALUES (9, 1, 1, 'ден')");
+        EXPECT_TRUE(RecordFiles().empty());
+        t.Commit();
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM DbSysA.CommitRecords"), 200);
+        EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysA.CommitMarks"), 0);
+        rows = Dump(db, "DbSysD.Rows");
+        arch = Dump(db, "DbSysA.Arch");
     }
     LoseCommits("DbSysD");
     Session s(dir_.Path());
     EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
-    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecordParts"), 0);
+    EXPECT_EQ(Dump(s.Db(), "DbSysA.Arch"), arch);
+}
+
+// A record kept in the main file before, with every value of its rows, is completed on opening,
+// and the records kept from then on are numbered after it.
+TEST_F(CommitRecords, ARecordKeptInTheMainFileBeforeIsCompleted) {
+    auto text = [](std::string& out, const std::string& t) {
+        out += static_cast<char>(t.size());
+        out += t;
+    };
+    std::string redo = "I"; // insert: schema, table, old and new rowid, the row's four values
+    text(redo, "DbSysD");
+    text(redo, "Rows");
+    redo += std::string("\x00\x14\x04", 3); // rowids 0 and 10 (zigzag), four values
+    redo += std::string("i\x12i\x02", 4);   // Doc 9, Line 1
+    redo += "n";                            // Sum NULL
+    redo += "t";
+    text(redo, "стар");
+    {
+        data::Database main(dir_.Path() + "/" + Session::kCommitFile);
+        main.ExecuteScript("CREATE TABLE CommitRecords (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "Files TEXT NOT NULL, Redo BLOB NOT NULL); CREATE TABLE "
+                           "CommitRecordParts (Id INTEGER NOT NULL, Part INTEGER NOT NULL, Redo "
+                           "BLOB NOT NULL, PRIMARY KEY (Id, Part))");
+        main.Execute("INSERT INTO CommitRecords (Id, Files, Redo) VALUES (41, 'DbSysD', ?)",
+                     {Value(data::Bytes(redo.begin(), redo.end()))});
+    }
+    {
+        // The folder as it was before: no records in the archive's file, a mark of record 41.
+        data::Database archive(File("DbSysA"));
+        archive.ExecuteScript("DROP TABLE CommitRecords");
+        data::Database kart(File("DBKart"));
+        kart.ExecuteScript("INSERT INTO CommitMarks VALUES (41)");
+    }
+    Session s(dir_.Path());
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysD.Rows WHERE rowid = 10 AND Doc = 9 AND "
+                            "Note = 'стар'"),
+              1);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    Transaction t(s.Db());
+    s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Йота')");
+    s.Db().Execute("INSERT INTO DbSysD.Rows VALUES (10, 1, 1, NULL)");
+    t.Commit();
+    EXPECT_GT(Count(s.Db(), "SELECT max(Id) FROM DbSysA.CommitRecords"), 41);
+}
+
+// A record file no record names is left by a transaction that never committed: the writer's
+// opening removes it, unless the transaction that writes it is still running.
+TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
+    const std::string left = dir_.Path() + "/Commits.db-redo-999999-1";
+    { std::ofstream(left) << "остатък"; }
+    Session s(dir_.Path());
+    EXPECT_FALSE(fs::exists(left));
+    Transaction t(s.Db());
+    s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "30000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
+                   "FROM n");
+    ASSERT_EQ(RecordFiles().size(), 1u);
+    Session other(dir_.Path());
+    EXPECT_EQ(RecordFiles().size(), 1u) << "held by the transaction that writes it";
+    t.Rollback();
+    EXPECT_TRUE(RecordFiles().empty());
 }
 
 TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) {
@@ -186,7 +347,7 @@ TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) 
         db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 1, 1, NULL)", {Value(std::int64_t{50 + i})});
         t.Commit();
     }
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
     for (int i = 0; i < 5; ++i) {
         Transaction t(db);
         db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 2, 1, NULL)", {Value(std::int64_t{50 + i})});
@@ -194,12 +355,12 @@ TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) 
         t.Commit();
     }
     // The last commit's record stays until the next; marks below it go.
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM main.CommitRecords"), 1);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysA.CommitRecords"), 1);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM DbSysD.CommitMarks"), 1);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM DBSys.CommitMarks"), 1);
     // A complete record is only removed on opening.
     Session again(dir_.Path());
-    EXPECT_EQ(Count(again.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(again.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
     EXPECT_EQ(Dump(again.Db(), "DbSysD.Rows"), Dump(db, "DbSysD.Rows"));
 }
 
@@ -239,10 +400,10 @@ TEST_F(CommitRecords, AReadingConnectionLeavesTheRecordsToTheWriter) {
     reads.CompleteCommits = false;
     reads.BusyTimeoutMs = 100;
     {
-        data::Database other(dir_.Path() + "/" + Session::kCommitFile);
+        data::Database other(dir_.Path() + "/DbSysA.db"); // the file of the records
         other.ExecuteScript("BEGIN IMMEDIATE");
         Session reader(dir_.Path(), reads);
-        EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM main.CommitRecords"), 1);
+        EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 1);
         EXPECT_NE(Dump(reader.Db(), "DbSysD.Rows"), rows);
         other.ExecuteScript("ROLLBACK");
     }
@@ -250,7 +411,7 @@ TEST_F(CommitRecords, AReadingConnectionLeavesTheRecordsToTheWriter) {
     EXPECT_EQ(data::CompleteCommits(writer.Db()), 1);
     Session reader(dir_.Path(), reads);
     EXPECT_EQ(Dump(reader.Db(), "DbSysD.Rows"), rows);
-    EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM main.CommitRecords"), 0);
+    EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
 }
 
 } // namespace commit_records_test
