@@ -34,7 +34,7 @@ int main() {
     testkit::TestServer server("bench-trade-document-tables");
     {
         auto firm = server.OpenFirm();
-        benchfill::FillSalesInvoices(*firm);
+        benchfill::FillSalesInvoices(*firm, benchfill::kLargeYear);
     }
     testkit::Workstation ws(server, testkit::Mode::Local);
     auto firm = server.OpenFirm();
