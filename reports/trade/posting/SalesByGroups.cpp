@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -214,7 +215,14 @@ class Lines {
 public:
     Lines() { rows_.Reset(SalesFields()); }
     void Add() { row_ = rows_.AddRow(); }
-    void Text(LineColumn c, const std::string& v) { rows_.SetText(row_, c, v.data(), v.size()); }
+    // A text the line before holds in the same column is shared with it, not copied.
+    void Text(LineColumn c, const std::string& v) {
+        std::string_view before;
+        if (!v.empty() && row_ > 0 && rows_.TextView(row_ - 1, c, before) && before == v)
+            rows_.CopyText(row_, c, row_ - 1);
+        else
+            rows_.SetText(row_, c, v.data(), v.size());
+    }
     void Int(LineColumn c, std::int64_t v) { rows_.SetInt(row_, c, v); }
     void Number(LineColumn c, double v) { rows_.SetDouble(row_, c, v); }
     // The lines as a table positioned on the first.
