@@ -1,5 +1,5 @@
-// A year of 50,000 sales invoices (789) with ten goods lines each, half of the documents in each
-// array, for the trade benchmarks.
+// A year of sales invoices (789) with ten goods lines each, half of the documents in each array,
+// for the trade benchmarks; the two sizes they are run at.
 #pragma once
 #include <string>
 
@@ -9,7 +9,8 @@
 
 namespace benchfill {
 
-constexpr int kInvoices = 50000;
+constexpr int kSmallYear = 5000;
+constexpr int kLargeYear = 50000;
 constexpr int kLinesPerInvoice = 10;
 
 namespace sr = sales::invoice_rows;
@@ -21,7 +22,7 @@ inline std::string Sud(const std::string& raw) {
     return out;
 }
 
-inline void FillSalesInvoices(data::Session& firm) {
+inline void FillSalesInvoices(data::Session& firm, int invoices) {
     data::Database& db = firm.Db();
     data::Transaction t(db);
     for (const char* suffix : {"D", "A"}) {
@@ -32,8 +33,8 @@ inline void FillSalesInvoices(data::Session& firm) {
         auto vr = db.Prepare("INSERT INTO " + array + ".SYS_VR_" + suffix +
                              " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES"
                              " (2026, ?, 789, ?, ?, ?, ?, ?)");
-        const int first = std::string(suffix) == "D" ? 0 : kInvoices / 2;
-        for (int i = first; i < first + kInvoices / 2; ++i) {
+        const int first = std::string(suffix) == "D" ? 0 : invoices / 2;
+        for (int i = first; i < first + invoices / 2; ++i) {
             const int month = 1 + i % 12;
             const std::string day =
                 "2026-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-15";

@@ -1,11 +1,13 @@
-// The sales lines by groups: one bound read of the counted documents' rows of both arrays, the
-// header of each document read before its lines, the catalogue names cached per code.
+// The sales lines by groups: one bound read per array of the counted documents' rows in the
+// order the keys keep them, each document's header read before its lines, the catalogue names
+// cached per code and the lines written by column.
 #include "reports/trade/posting/SalesByGroups.h"
 
 #include <array>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 #include "reports/trade/posting/BreakdownsForPeriod.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -29,26 +32,32 @@ constexpr int kMaxSalesListCode = 30;
 constexpr std::int64_t kCreditNoteKind = 3;
 constexpr std::size_t kArticleColumns = 11;
 
-// One catalogue row per code, read once.
+// One catalogue row per code, read once; the code asked last is answered without a search.
 class Names {
 public:
     Names(data::Database& d, const std::string& sql) : st_(d.Prepare(sql)) {}
     const std::vector<std::string>& Of(const std::string& code, std::size_t columns) {
+        if (last_ && last_->first == code)
+            return last_->second;
         auto it = cache_.find(code);
-        if (it != cache_.end())
-            return it->second;
-        std::vector<std::string> r(columns);
-        st_.Reset();
-        st_.Bind({data::Value(code)});
-        if (st_.Step())
-            for (std::size_t i = 0; i < columns; ++i)
-                r[i] = core::Trim(st_.ColumnText(static_cast<int>(i)));
-        return cache_.emplace(code, std::move(r)).first->second;
+        if (it == cache_.end()) {
+            std::vector<std::string> r(columns);
+            st_.Reset();
+            st_.Bind({data::Value(code)});
+            if (st_.Step())
+                for (std::size_t i = 0; i < columns; ++i)
+                    r[i] = core::Trim(st_.ColumnText(static_cast<int>(i)));
+            it = cache_.emplace(code, std::move(r)).first;
+        }
+        last_ = &*it;
+        return it->second;
     }
 
 private:
     data::Statement st_;
+    // Nodes of an unordered_map stay where they are as it grows.
     std::unordered_map<std::string, std::vector<std::string>> cache_;
+    const std::pair<const std::string, std::vector<std::string>>* last_ = nullptr;
 };
 
 struct Head {
@@ -91,7 +100,7 @@ struct Catalogues {
 
 // The document the rows being read belong to.
 struct Document {
-    std::array<std::int64_t, 6> key{-1, -1, -1, -1, -1, -1};
+    std::array<std::int64_t, 5> key{-1, -1, -1, -1, -1};
     Head head;
     std::string nfakt;
     double rate = 1;
@@ -120,8 +129,59 @@ Catalogues::Catalogues(data::Database& d)
       units(d, "SELECT Text_Text FROM DBKart.Mrka WHERE Id = ?"),
       currencies(d, "SELECT SText FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = ?") {}
 
-std::unique_ptr<data::MemTable> MakeSalesTable() {
-    auto t = std::make_unique<data::MemTable>();
+// The lines' columns in their order.
+enum LineColumn : std::size_t {
+    cVidSD,
+    cGrp1,
+    cGrp2,
+    cGrp3,
+    cGr1Name,
+    cGr2Name,
+    cId,
+    cMatName,
+    cOldId,
+    cKnd,
+    cMrka,
+    cMrkaName,
+    cNFakt,
+    cCust,
+    cCustName,
+    cCustGrp,
+    cCustGrName,
+    cSklad,
+    cNachPl,
+    cExtAn,
+    cPodelenie,
+    cGod,
+    cMes,
+    cKol,
+    cEdCena,
+    cSum,
+    cDDS,
+    cSumDDS,
+    cValuta,
+    cValName,
+    cVKurs,
+    cGr3Name,
+    cKolMr2,
+    cKoef,
+    cMatEngName,
+    cMatAltName,
+    cSkldTxt,
+    cDataDoc,
+    cOtsSum,
+    cCost,
+    cColumns
+};
+
+std::vector<data::FieldDef> SalesFields() {
+    std::vector<data::FieldDef> f;
+    const auto text = [&f](const char* name, int size) {
+        f.push_back({name, data::FieldType::String, size, false});
+    };
+    const auto number = [&f](const char* name, data::FieldType type) {
+        f.push_back({name, type, 0, false});
+    };
     const std::pair<const char*, int> texts[] = {
         {"VidSD", 10},       {"Grp1", 20},     {"Grp2", 20},       {"Grp3", 20},
         {"Gr1_Name", 80},    {"Gr2_Name", 80}, {"Id", 30},         {"Mat_Name", 120},
@@ -130,85 +190,150 @@ std::unique_ptr<data::MemTable> MakeSalesTable() {
         {"CustGr_Name", 80}, {"Sklad", 20},    {"NachPl", 10},     {"ExtAn", 30},
         {"Podelenie", 20}};
     for (const auto& [name, size] : texts)
-        t->AddFieldDef(name, data::FieldType::String, size);
-    t->AddFieldDef("God", data::FieldType::Integer);
-    t->AddFieldDef("Mes", data::FieldType::Integer);
-    for (const char* f : {"Kol", "EdCena", "Sum", "DDS", "SumDDS"})
-        t->AddFieldDef(f, data::FieldType::Float);
-    t->AddFieldDef("Valuta", data::FieldType::String, 10);
-    t->AddFieldDef("Val_Name", data::FieldType::String, 40);
-    t->AddFieldDef("VKurs", data::FieldType::Float);
-    t->AddFieldDef("Gr3_Name", data::FieldType::String, 80);
-    t->AddFieldDef("KolMr2", data::FieldType::Integer);
-    t->AddFieldDef("Koef", data::FieldType::Float);
-    t->AddFieldDef("Mat_EngName", data::FieldType::String, 120);
-    t->AddFieldDef("Mat_AltName", data::FieldType::String, 120);
-    t->AddFieldDef("SkldTxt", data::FieldType::String, 80);
-    t->AddFieldDef("DataDoc", data::FieldType::String, 10);
-    t->AddFieldDef("OtsSum", data::FieldType::Float);
-    t->AddFieldDef("Cost", data::FieldType::Float);
-    t->CreateDataSet();
-    return t;
+        text(name, size);
+    number("God", data::FieldType::Integer);
+    number("Mes", data::FieldType::Integer);
+    for (const char* name : {"Kol", "EdCena", "Sum", "DDS", "SumDDS"})
+        number(name, data::FieldType::Float);
+    text("Valuta", 10);
+    text("Val_Name", 40);
+    number("VKurs", data::FieldType::Float);
+    text("Gr3_Name", 80);
+    number("KolMr2", data::FieldType::Integer);
+    number("Koef", data::FieldType::Float);
+    text("Mat_EngName", 120);
+    text("Mat_AltName", 120);
+    text("SkldTxt", 80);
+    text("DataDoc", 10);
+    number("OtsSum", data::FieldType::Float);
+    number("Cost", data::FieldType::Float);
+    return f;
 }
 
-// Both arrays' header and line rows of the counted documents of the period, each document's
-// header before its lines.
-std::string SalesSql(const SalesByGroupsQuery& q, std::vector<data::Value>& params) {
-    std::string in;
-    for (std::size_t i = 0; i < q.DocumentTypes.size(); ++i)
-        in += i ? ", ?" : "?";
-    std::string sql;
-    int arrayNo = 0;
-    for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
-        if (!sql.empty())
-            sql += " UNION ALL ";
-        sql += "SELECT " + std::to_string(arrayNo++) +
-               " AS Arr, vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN, vr.BelR, vr.SUD,"
-               " vd.NDoc, vd.KWidDoc, vd.VKurs, vd.DataDoc, CASE WHEN vr.BelR = " +
-               std::to_string(ir::kHeader) + " THEN 0 ELSE 1 END AS HeadFirst FROM " +
-               ledger::ArrayTable(array, "SYS_VD") + " vd JOIN " +
-               ledger::ArrayTable(array, "SYS_VR") +
-               " vr ON vr.Godina = vd.Godina AND vr.Mesec = vd.Mesec AND vr.NED = vd.NED"
-               " AND vr.SAR1 = vd.SAR1 AND vr.SAR2 = vd.SAR2 WHERE vd.NED IN (" +
-               in +
-               ") AND COALESCE(vd.BelStorno, 0) = 0 AND vd.DataSch BETWEEN ? AND ?"
-               " AND vr.BelR IN (?, ?, ?, ?, ?, ?)";
-        for (const auto n : q.DocumentTypes)
-            params.emplace_back(n);
-        params.emplace_back(core::ToIsoDate(q.From));
-        params.emplace_back(core::ToIsoDate(q.To));
-        for (const std::int64_t kind : {ir::kHeader, ir::kGoods, ir::kGoodsFromProtocol,
-                                        ir::kGoodsOther, ir::kGoodsExcise, ir::kService})
-            params.emplace_back(kind);
+// The lines kept by column as they are made, each cell written as its column holds it.
+class Lines {
+public:
+    Lines() { rows_.Reset(SalesFields()); }
+    void Add() { row_ = rows_.AddRow(); }
+    // A text the line before holds in the same column is shared with it, not copied.
+    void Text(LineColumn c, const std::string& v) {
+        std::string_view before;
+        if (!v.empty() && row_ > 0 && rows_.TextView(row_ - 1, c, before) && before == v)
+            rows_.CopyText(row_, c, row_ - 1);
+        else
+            rows_.SetText(row_, c, v.data(), v.size());
     }
-    sql += " ORDER BY 1, 2, 3, 4, 5, 6, 14, 7"; // each document's header before its lines
+    void Int(LineColumn c, std::int64_t v) { rows_.SetInt(row_, c, v); }
+    void Number(LineColumn c, double v) { rows_.SetDouble(row_, c, v); }
+    // The lines as a table positioned on the first.
+    std::unique_ptr<data::MemTable> Table() {
+        auto t = std::make_unique<data::MemTable>();
+        t->ReplaceContents(SalesFields(), {}, std::move(rows_));
+        t->First();
+        return t;
+    }
 
-    return sql;
+private:
+    data::RowStore rows_;
+    std::size_t row_ = 0;
+};
+
+// The columns of the rows' statement.
+enum RowColumn {
+    kYear,
+    kMonth,
+    kNed,
+    kSar1,
+    kSar2,
+    kSarn,
+    kBelR,
+    kSud,
+    kNDoc,
+    kKWidDoc,
+    kVKurs,
+    kDataDoc
+};
+
+// The kinds of the query as " IN (?, ...)" with their values bound after those before.
+std::string KindsIn(const SalesByGroupsQuery& q, std::vector<data::Value>& params) {
+    std::string in;
+    for (const auto n : q.DocumentTypes) {
+        in += in.empty() ? "?" : ", ?";
+        params.emplace_back(n);
+    }
+    return " IN (" + in + ")";
 }
 
-// A new document's values from its first row; its header row comes next.
+// The first and the last accounting month (year * 100 + month) of an array's counted documents
+// of the period; none when it has none.
+std::optional<std::pair<std::int64_t, std::int64_t>>
+MonthsOf(data::Database& d, ledger::DocumentArray array, const SalesByGroupsQuery& q) {
+    std::vector<data::Value> params;
+    const std::string in = KindsIn(q, params);
+    params.emplace_back(core::ToIsoDate(q.From));
+    params.emplace_back(core::ToIsoDate(q.To));
+    auto st = d.Prepare("SELECT MIN(Godina * 100 + Mesec), MAX(Godina * 100 + Mesec) FROM " +
+                        ledger::ArrayTable(array, "SYS_VD") + " WHERE NED" + in +
+                        " AND COALESCE(BelStorno, 0) = 0 AND DataSch BETWEEN ? AND ?");
+    st.Bind(params);
+    if (!st.Step() || st.ColumnIsNull(0))
+        return std::nullopt;
+    return std::make_pair(st.ColumnInt(0), st.ColumnInt(1));
+}
+
+// One array's header and line rows of the counted documents of the period, in the order of the
+// documents' keys and of the rows within each: the documents read along the key from the first
+// to the last of their months (the kind kept off the kind's own index), so that the rows come in
+// that order and need no sort.
+std::string SalesSql(ledger::DocumentArray array, const SalesByGroupsQuery& q,
+                     std::pair<std::int64_t, std::int64_t> months,
+                     std::vector<data::Value>& params) {
+    for (const std::int64_t month : {months.first, months.second}) {
+        params.emplace_back(month / 100);
+        params.emplace_back(month % 100);
+    }
+    const std::string in = KindsIn(q, params);
+    params.emplace_back(core::ToIsoDate(q.From));
+    params.emplace_back(core::ToIsoDate(q.To));
+    for (const std::int64_t kind : {ir::kHeader, ir::kGoods, ir::kGoodsFromProtocol,
+                                    ir::kGoodsOther, ir::kGoodsExcise, ir::kService})
+        params.emplace_back(kind);
+    return "SELECT vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN, vr.BelR, vr.SUD,"
+           " vd.NDoc, vd.KWidDoc, vd.VKurs, vd.DataDoc FROM " +
+           ledger::ArrayTable(array, "SYS_VD") + " vd JOIN " + ledger::ArrayTable(array, "SYS_VR") +
+           " vr ON vr.Godina = vd.Godina AND vr.Mesec = vd.Mesec AND vr.NED = vd.NED"
+           " AND vr.SAR1 = vd.SAR1 AND vr.SAR2 = vd.SAR2"
+           " WHERE (vd.Godina, vd.Mesec) BETWEEN (?, ?) AND (?, ?) AND +vd.NED" +
+           in +
+           " AND COALESCE(vd.BelStorno, 0) = 0 AND vd.DataSch BETWEEN ? AND ?"
+           " AND vr.BelR IN (?, ?, ?, ?, ?, ?)"
+           " ORDER BY vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN";
+}
+
+// A new document's values from its first row.
 void StartDocument(Document& doc, data::Statement& st, const SalesByGroupsQuery& q) {
     doc.head = Head{};
-    doc.nfakt = core::Trim(st.ColumnText(9));
-    const double vk = st.ColumnDouble(11);
+    doc.nfakt = core::Trim(st.ColumnText(kNDoc));
+    const double vk = st.ColumnDouble(kVKurs);
     doc.rate = vk > 0 ? vk : 1;
-    doc.god = static_cast<int>(st.ColumnInt(1));
-    doc.mes = static_cast<int>(st.ColumnInt(2));
-    doc.dataDoc = core::Trim(st.ColumnText(12)).substr(0, 10);
+    doc.god = static_cast<int>(st.ColumnInt(kYear));
+    doc.mes = static_cast<int>(st.ColumnInt(kMonth));
+    const std::string day = st.ColumnText(kDataDoc);
+    doc.dataDoc = core::Trim(day).substr(0, 10);
     if (q.RealYearMonth) {
-        if (const auto day = core::FromIso(st.ColumnText(12))) {
-            const core::DateParts p = core::DecodeDate(*day);
+        if (const auto date = core::FromIso(day)) {
+            const core::DateParts p = core::DecodeDate(*date);
             doc.god = p.year;
             doc.mes = p.month;
         }
     }
-    doc.head.Skip = q.NoCreditNotes && st.ColumnInt(10) == kCreditNoteKind;
+    doc.head.Skip = q.NoCreditNotes && st.ColumnInt(kKWidDoc) == kCreditNoteKind;
 }
 
 // The header row: who, how paid, in what currency, and whether its lines count.
-void ReadHeader(Head& head, std::int64_t rowKind, std::int64_t place, data::Statement& st,
+void ReadHeader(Head& head, std::int64_t rowKind, std::int64_t place, const std::string& sud,
                 const SalesByGroupsQuery& q) {
-    const auto h = ir::HeaderRow::FromSud(rowKind, place, st.ColumnText(8));
+    const auto h = ir::HeaderRow::FromSud(rowKind, place, sud);
     head.VidSD = core::Trim(h.Sdel());
     if (head.VidSD.empty())
         head.VidSD = "1";
@@ -222,99 +347,173 @@ void ReadHeader(Head& head, std::int64_t rowKind, std::int64_t place, data::Stat
         head.Skip = true;
 }
 
+// A line's own values, read through its row view.
+struct LineValues {
+    bool service = false;
+    std::string code, unit, sklad, account, extAn;
+    double kol = 0, sum = 0, vat = 0, discount = 0, cost = 0;
+};
+
+LineValues ReadLine(std::int64_t rowKind, std::int64_t place, const std::string& sud,
+                    int analyticLevel) {
+    LineValues v;
+    v.service = rowKind == ir::kService;
+    if (v.service) {
+        const auto s = ir::ServiceRow::FromSud(rowKind, place, sud);
+        v.code = core::Trim(s.Mat_Usl());
+        v.unit = core::Trim(s.Mrka1());
+        v.account = core::Trim(s.Smetka());
+        v.kol = s.Kol1(), v.sum = s.Suma(), v.vat = s.DDS();
+        v.discount = s.OtsStoinost();
+    } else {
+        const auto g = ir::GoodsRow::FromSud(rowKind, place, sud);
+        v.code = core::Trim(g.Mat_Usl());
+        v.unit = core::Trim(g.Mrka1());
+        v.sklad = core::Trim(g.Skld());
+        v.account = core::Trim(g.Smetka());
+        v.extAn = core::Trim(AnalyticOf(g, analyticLevel));
+        v.kol = g.Kol1(), v.sum = g.Suma(), v.vat = g.DDS();
+        v.discount = g.OtsStoinost();
+        v.cost = g.CenaSch();
+    }
+    return v;
+}
+
+// The filters of a query taken once, and what the lines read beside their rows.
+struct LineContext {
+    const SalesByGroupsQuery& q;
+    Catalogues& c;
+    const std::set<std::string>& finishedGoods;
+    std::string group, subgroup, kind;
+};
+
+// The cells of a kept line.
+void WriteLine(Lines& out, LineContext& x, const Document& doc, const LineValues& v,
+               const std::string& base, const std::vector<std::string>& card) {
+    const auto& cust = x.c.customers.Of(doc.head.Cust, 3);
+    const std::string empty;
+    out.Add();
+    const std::pair<LineColumn, const std::string*> texts[] = {
+        {cVidSD, &doc.head.VidSD},
+        {cGrp1, &card[1]},
+        {cGrp2, &card[2]},
+        {cGrp3, &card[3]},
+        {cGr1Name, &card[4]},
+        {cGr2Name, &card[5]},
+        {cId, x.q.MergedLots ? &base : &v.code},
+        {cMatName, &card[0]},
+        {cOldId, &base},
+        {cMrka, &v.unit},
+        {cMrkaName, v.unit.empty() ? &empty : &x.c.units.Of(v.unit, 1)[0]},
+        {cNFakt, &doc.nfakt},
+        {cCust, &doc.head.Cust},
+        {cCustName, &cust[0]},
+        {cCustGrp, &cust[1]},
+        {cCustGrName, &cust[2]},
+        {cSklad, &v.sklad},
+        {cNachPl, &doc.head.NachPl},
+        {cExtAn, &v.extAn},
+        {cPodelenie, &doc.head.Podelenie},
+        {cValuta, &doc.head.Valuta},
+        {cValName, doc.head.Valuta.empty() ? &empty : &x.c.currencies.Of(doc.head.Valuta, 1)[0]},
+        {cGr3Name, &card[6]},
+        {cMatEngName, &card[9]},
+        {cMatAltName, &card[10]},
+        {cSkldTxt, v.sklad.empty() ? &empty : &x.c.warehouses.Of(v.sklad, 1)[0]},
+        {cDataDoc, &doc.dataDoc}};
+    for (const auto& [column, text] : texts)
+        out.Text(column, *text);
+    static const std::string kService = "USL";
+    out.Text(cKnd, v.service ? kService : empty);
+    out.Int(cGod, doc.god);
+    out.Int(cMes, doc.mes);
+    out.Int(cKolMr2, static_cast<int>(core::TryStrToInt(card[7]).value_or(0)));
+    out.Number(cKoef, core::TryStrToFloat(card[8]).value_or(0));
+    // The book value is kept in leva, the rest in the document's currency.
+    const bool leva = x.q.Market != 3;
+    const double sum = leva ? v.sum * doc.rate : v.sum;
+    const double vat = leva ? v.vat * doc.rate : v.vat;
+    out.Number(cKol, v.kol);
+    out.Number(cEdCena, v.kol != 0 ? sum / v.kol : 0.0);
+    out.Number(cSum, sum);
+    out.Number(cDDS, vat);
+    out.Number(cSumDDS, sum + vat);
+    out.Number(cVKurs, doc.rate);
+    out.Number(cOtsSum, leva ? v.discount * doc.rate : v.discount);
+    out.Number(cCost, leva ? v.cost : v.cost / doc.rate);
+}
+
 // One goods or service line of a counted document, when the filters keep it.
-void AppendLine(data::MemTable& t, data::Statement& st, const SalesByGroupsQuery& q, Catalogues& c,
-                const std::set<std::string>& finishedGoods, const Document& doc,
-                std::int64_t rowKind, std::int64_t place) {
-    const std::string group = core::Trim(q.Group), subgroup = core::Trim(q.Subgroup),
-                      kind = core::Trim(q.GroupKind);
+void AppendLine(Lines& out, LineContext& x, const Document& doc, std::int64_t rowKind,
+                std::int64_t place, const std::string& sud) {
+    const SalesByGroupsQuery& q = x.q;
     const bool service = rowKind == ir::kService;
     if ((service && q.Subject == 2) || (!service && q.Subject == 3))
         return;
-    std::string code, unit, sklad, account, extAn;
-    double kol = 0, sum = 0, vat = 0, discount = 0, cost = 0;
-    if (service) {
-        const auto s = ir::ServiceRow::FromSud(rowKind, place, st.ColumnText(8));
-        code = core::Trim(s.Mat_Usl());
-        unit = core::Trim(s.Mrka1());
-        account = core::Trim(s.Smetka());
-        kol = s.Kol1(), sum = s.Suma(), vat = s.DDS();
-        discount = s.OtsStoinost();
-    } else {
-        const auto g = ir::GoodsRow::FromSud(rowKind, place, st.ColumnText(8));
-        code = core::Trim(g.Mat_Usl());
-        unit = core::Trim(g.Mrka1());
-        sklad = core::Trim(g.Skld());
-        account = core::Trim(g.Smetka());
-        extAn = core::Trim(AnalyticOf(g, q.AnalyticLevel));
-        kol = g.Kol1(), sum = g.Suma(), vat = g.DDS();
-        discount = g.OtsStoinost();
-        cost = g.CenaSch();
-    }
-    if (q.Accounts == SalesLineAccounts::FinishedGoods && !finishedGoods.count(account))
+    const LineValues v = ReadLine(rowKind, place, sud, q.AnalyticLevel);
+    if (q.Accounts == SalesLineAccounts::FinishedGoods && !x.finishedGoods.count(v.account))
         return;
-    const std::string base = WithoutLot(code);
-    if (!InList(q.Articles, code) && !InList(q.Articles, base))
+    const std::string base = WithoutLot(v.code);
+    if (!InList(q.Articles, v.code) && !InList(q.Articles, base))
         return;
-    const auto& art = (service ? c.services : c.articles).Of(base, kArticleColumns);
-    const auto& own = service ? art : c.articles.Of(code, kArticleColumns);
+    const auto& art = (service ? x.c.services : x.c.articles).Of(base, kArticleColumns);
+    const auto& own = service ? art : x.c.articles.Of(v.code, kArticleColumns);
     // A lot without a card of its own takes its article's.
     const auto& card = own[1].empty() && own[0].empty() ? art : own;
-    if ((!group.empty() && card[1] != group) || (!subgroup.empty() && card[2] != subgroup) ||
-        (!kind.empty() && card[3] != kind))
+    if ((!x.group.empty() && card[1] != x.group) ||
+        (!x.subgroup.empty() && card[2] != x.subgroup) || (!x.kind.empty() && card[3] != x.kind))
         return;
-    // The book value is kept in leva, the rest in the document's currency.
-    if (q.Market != 3) {
-        sum *= doc.rate;
-        vat *= doc.rate;
-        discount *= doc.rate;
-    } else {
-        cost /= doc.rate;
-    }
-    const auto& cust = c.customers.Of(doc.head.Cust, 3);
-    const std::string id = q.MergedLots ? base : code;
-    t.AppendRecord(
-        {doc.head.VidSD,
-         card[1],
-         card[2],
-         card[3],
-         card[4],
-         card[5],
-         id,
-         card[0],
-         base,
-         service ? "USL" : "",
-         unit,
-         unit.empty() ? std::string() : c.units.Of(unit, 1)[0],
-         doc.nfakt,
-         doc.head.Cust,
-         cust[0],
-         cust[1],
-         cust[2],
-         sklad,
-         doc.head.NachPl,
-         extAn,
-         doc.head.Podelenie,
-         doc.god,
-         doc.mes,
-         kol,
-         kol != 0 ? sum / kol : 0.0,
-         sum,
-         vat,
-         sum + vat,
-         doc.head.Valuta,
-         doc.head.Valuta.empty() ? std::string() : c.currencies.Of(doc.head.Valuta, 1)[0],
-         doc.rate,
-         card[6],
-         static_cast<int>(core::TryStrToInt(card[7]).value_or(0)),
-         core::TryStrToFloat(card[8]).value_or(0),
-         card[9],
-         card[10],
-         sklad.empty() ? std::string() : c.warehouses.Of(sklad, 1)[0],
-         doc.dataDoc,
-         discount,
-         cost});
+    WriteLine(out, x, doc, v, base, card);
 }
+
+// The rows of the document being read, its lines kept until its last row so that every header
+// row is read before them.
+class DocumentRows {
+public:
+    DocumentRows(Lines& out, LineContext& x) : out_(out), x_(x) {}
+
+    void Row(data::Statement& st) {
+        std::array<std::int64_t, 5> key{};
+        for (int c = 0; c < 5; ++c)
+            key[static_cast<std::size_t>(c)] = st.ColumnInt(kYear + c);
+        if (key != doc_.key) {
+            Finish();
+            doc_.key = key;
+            StartDocument(doc_, st, x_.q);
+        }
+        const std::int64_t rowKind = st.ColumnInt(kBelR), place = st.ColumnInt(kSarn);
+        if (rowKind == ir::kHeader) {
+            ReadHeader(doc_.head, rowKind, place, st.ColumnText(kSud), x_.q);
+            return;
+        }
+        if (held_ == lines_.size())
+            lines_.emplace_back();
+        Held& l = lines_[held_++];
+        l.kind = rowKind;
+        l.place = place;
+        l.sud = st.ColumnText(kSud);
+    }
+
+    // The held lines of the document written; the next row starts a new one.
+    void Finish() {
+        if (!doc_.head.Skip)
+            for (std::size_t i = 0; i < held_; ++i)
+                AppendLine(out_, x_, doc_, lines_[i].kind, lines_[i].place, lines_[i].sud);
+        held_ = 0;
+        doc_.key.fill(-1);
+    }
+
+private:
+    struct Held {
+        std::int64_t kind = 0, place = 0;
+        std::string sud;
+    };
+    Lines& out_;
+    LineContext& x_;
+    Document doc_;
+    std::vector<Held> lines_;
+    std::size_t held_ = 0;
+};
 
 } // namespace sales_by_groups
 
@@ -354,13 +553,9 @@ SalesLineAccounts ParseSalesLineAccounts(bool divide, const std::string& filter)
 
 std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGroupsQuery& q) {
     namespace sg = sales_by_groups;
-    namespace ir = sg::ir;
-    auto t = sg::MakeSalesTable();
+    sg::Lines lines;
     if (q.DocumentTypes.empty())
-        return t;
-    std::vector<data::Value> params;
-    const std::string sql = sg::SalesSql(q, params);
-
+        return lines.Table();
     auto& d = db.Db();
     sg::Catalogues catalogues(d);
     std::set<std::string> finishedGoods;
@@ -369,26 +564,26 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         while (st.Step())
             finishedGoods.insert(core::Trim(st.ColumnText(0)));
     }
-
-    sg::Document doc;
-    auto st = d.Prepare(sql);
-    st.Bind(params);
-    while (st.Step()) {
-        std::array<std::int64_t, 6> key{};
-        for (int c = 0; c < 6; ++c)
-            key[c] = st.ColumnInt(c);
-        const std::int64_t rowKind = st.ColumnInt(7), place = st.ColumnInt(6);
-        if (key != doc.key) {
-            doc.key = key;
-            sg::StartDocument(doc, st, q);
-        }
-        if (rowKind == ir::kHeader)
-            sg::ReadHeader(doc.head, rowKind, place, st, q);
-        else if (!doc.head.Skip)
-            sg::AppendLine(*t, st, q, catalogues, finishedGoods, doc, rowKind, place);
+    sg::LineContext context{q,
+                            catalogues,
+                            finishedGoods,
+                            core::Trim(q.Group),
+                            core::Trim(q.Subgroup),
+                            core::Trim(q.GroupKind)};
+    // The archive's documents before the daily array's.
+    sg::DocumentRows rows(lines, context);
+    for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
+        const auto months = sg::MonthsOf(d, array, q);
+        if (!months)
+            continue;
+        std::vector<data::Value> params;
+        auto st = d.Prepare(sg::SalesSql(array, q, *months, params));
+        st.Bind(params);
+        while (st.Step())
+            rows.Row(st);
+        rows.Finish();
     }
-    t->First();
-    return t;
+    return lines.Table();
 }
 
 } // namespace trade

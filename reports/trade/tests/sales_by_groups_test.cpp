@@ -165,6 +165,27 @@ TEST_P(SalesByGroups, TheServerLinesOfThePeriod) {
     EXPECT_TRUE(Lines("99", false, 1).empty());
 }
 
+// The archive's documents come before the daily array's, each array's in the order of their
+// keys; a header stored after its document's lines still decides them.
+TEST_P(SalesByGroups, TheArchiveFirstThenEachDocumentInKeyOrderItsHeaderWherePlaced) {
+    AddSale(10, "1700", "2026-03-25", "16", {{"P", 5, 50}, {"U", 1, 3, true}});
+    Exec(
+        "INSERT INTO DbSysA.SYS_VD_A SELECT * FROM DbSysD.SYS_VD_D WHERE SAR1 = 10;"
+        "INSERT INTO DbSysA.SYS_VR_A SELECT * FROM DbSysD.SYS_VR_D WHERE SAR1 = 10;"
+        "DELETE FROM DbSysD.SYS_VR_D WHERE SAR1 = 10; DELETE FROM DbSysD.SYS_VD_D WHERE SAR1 = 10");
+    AddSale(11, "1701", "2026-03-02", "15", {{"Q", 4, 40}});
+    Exec("UPDATE DbSysD.SYS_VR_D SET SARN = 9 WHERE SAR1 = 11 AND SARN = 1");
+    EXPECT_EQ(Lines("", false, 1), (Texts{"1700|16|P|5/12|5.00|50.00", "1700|16|U|/|1.00|3.00",
+                                          "1500|15|P|5/12|3.00|30.00", "1501|16|P|5/12|2.00|20.00",
+                                          "1501|16|U|/|1.00|7.00", "1502|15|P|5/12|-1.00|-10.00",
+                                          "1701|15|Q|5/12|4.00|40.00"}));
+    EXPECT_EQ(Lines("15", false, 1),
+              (Texts{"1500|15|P|5/12|3.00|30.00", "1502|15|P|5/12|-1.00|-10.00",
+                     "1701|15|Q|5/12|4.00|40.00"}));
+    EXPECT_EQ(Lines("16", false, 2),
+              (Texts{"1700|16|P|5/12|5.00|50.00", "1501|16|P|5/12|2.00|20.00"}));
+}
+
 // A euro invoice at 2.00: the discount goes with the line's value, the book value is the stock's
 // in leva, so in the document's currency it is halved; a service line has no book value.
 TEST_P(SalesByGroups, TheLinesCarryTheirDiscountAndBookValue) {
