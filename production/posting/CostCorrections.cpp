@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -80,8 +81,47 @@ struct Movement {
     double KolNM = 0, StojnNM = 0, KolDt = 0, StojnDt = 0;
 };
 
+// An unused level is "0" or empty alike.
+using Levels = std::array<std::string, 5>;
+using PathSums = std::map<Levels, double>;
+
+Levels SameLevels(const Levels& an) {
+    Levels out = an;
+    for (auto& a : out)
+        if (a.empty())
+            a = "0";
+    return out;
+}
+
+// The SumDt (debit) or SumKt of the MesO rows of the month and information whose debit (credit)
+// side is the account, by the side's five levels, in one grouped pass.
+PathSums MesoSumsByPath(data::Database& d, int year, int month, const std::string& nInf, bool debit,
+                        const std::string& account) {
+    const std::string side = debit ? "Dt" : "Kt";
+    std::string sql = "SELECT ";
+    for (int i = 1; i <= 5; ++i)
+        sql += "COALESCE(NULLIF(" + side + "An" + std::to_string(i) + ", ''), '0'), ";
+    sql += "SUM(Sum" + side + ") FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3" +
+           " AND Sm" + side + " = ?4 GROUP BY 1, 2, 3, 4, 5";
+    auto st = d.Prepare(sql);
+    st.Bind({year, month, nInf, account});
+    PathSums sums;
+    while (st.Step()) {
+        Levels an;
+        for (int i = 0; i < 5; ++i)
+            an[static_cast<std::size_t>(i)] = st.ColumnText(i);
+        sums[an] += st.ColumnDouble(5);
+    }
+    return sums;
+}
+
+double SumOf(const PathSums& sums, const Levels& an) {
+    const auto s = sums.find(SameLevels(an));
+    return s == sums.end() ? 0 : s->second;
+}
+
 Movement PathMovement(data::Session& db, int year, int month, const std::string& account,
-                      const std::array<std::string, 5>& an, const std::string& mesoInf) {
+                      const Levels& an, const PathSums& meso) {
     const std::string tail = an[2] == "0" ? std::string() : "/" + an[2];
     const auto path = ledger::SplitAccountPath(account + "/" + an[0] + "/" + an[1] + tail);
     const auto qty = ledger::AnalyticTurnovers(db, path, true, year, false, false);
@@ -92,7 +132,7 @@ Movement PathMovement(data::Session& db, int year, int month, const std::string&
         m.StojnNM += value.Debit(e) - value.Credit(e);
     }
     m.KolDt = qty.Debit(month);
-    m.StojnDt = value.Debit(month) + SumMesoForPath(db, year, month, mesoInf, true, account, an);
+    m.StojnDt = value.Debit(month) + SumOf(meso, an);
     return m;
 }
 
@@ -156,17 +196,7 @@ void CopyPostingsToMesoReversed(data::Session& db, const std::vector<LedgerLine>
 
 double SumMesoForPath(data::Session& db, int year, int month, const std::string& nInf, bool debit,
                       const std::string& account, const std::array<std::string, 5>& an) {
-    const std::string side = debit ? "Dt" : "Kt";
-    std::string sql = "SELECT SUM(Sum" + side +
-                      ") FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND Sm" +
-                      side + " = ?4";
-    for (int i = 1; i <= 5; ++i)
-        // An unused level is "0" or empty alike.
-        sql += " AND COALESCE(NULLIF(" + side + "An" + std::to_string(i) +
-               ", ''), '0') = COALESCE(NULLIF(?" + std::to_string(4 + i) + ", ''), '0')";
-    const data::Value v =
-        db.Db().QueryValue(sql, {year, month, nInf, account, an[0], an[1], an[2], an[3], an[4]});
-    return v.IsNull() ? 0 : v.AsFloat();
+    return SumOf(MesoSumsByPath(db.Db(), year, month, nInf, debit, account), an);
 }
 
 std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int year, int month,
@@ -200,11 +230,14 @@ std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int y
         return std::tie(a.SkladID, a.IzdelieID) < std::tie(b.SkladID, b.IzdelieID);
     });
     for (const auto& account : accounts) {
+        std::optional<PathSums> meso; // read with the account's first row
         for (auto& r : rows) {
             try {
+                if (!meso)
+                    meso = MesoSumsByPath(db.Db(), year, month, mesoInf, true, account);
                 const auto mv = PathMovement(
                     db, year, month, account,
-                    {r.SkladID, r.IzdelieID, branch.empty() ? "0" : branch, "0", "0"}, mesoInf);
+                    {r.SkladID, r.IzdelieID, branch.empty() ? "0" : branch, "0", "0"}, *meso);
                 r.KolNM += mv.KolNM;
                 r.StojnNM += mv.StojnNM;
                 r.KolDt += mv.KolDt;
