@@ -13,6 +13,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/LocalSql.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 
 namespace data {
@@ -566,6 +567,72 @@ void StepTypedRows(Statement& st, const std::vector<ColType>& types, std::vector
     }
 }
 
+// Whether a field of type t keeps an integer as its column holds it (not a Boolean or a
+// currency, whose cells hold another form).
+bool IntegerField(FieldType t) {
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::Word ||
+           t == FieldType::LargeInt || t == FieldType::AutoInc;
+}
+
+// The stepped row's cells into row r of the store: a text, an integer or a float that is stored
+// as its field holds it goes straight into its column (a text copied once, from SQLite into the
+// store); any other cell is converted through a value as ColumnValueInto converts it.
+void StoreCells(Statement& st, const std::vector<ColType>& types, std::vector<int>& sizes,
+                RowStore& rows, std::size_t r, Value& v) {
+    sqlite3_stmt* h = st.Handle();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const int c = static_cast<int>(i);
+        const FieldType t = types[i].type;
+        switch (sqlite3_column_type(h, c)) {
+        case SQLITE_NULL:
+            continue; // the new row's cells are null
+        case SQLITE_TEXT:
+            if (t == FieldType::String || t == FieldType::Memo) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, c));
+                const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(h, c));
+                rows.SetText(r, i, p, bytes);
+                if (t == FieldType::String && bytes > static_cast<std::size_t>(sizes[i]))
+                    sizes[i] = std::max(sizes[i], core::Length(std::string_view(p, bytes)));
+                continue;
+            }
+            break;
+        case SQLITE_INTEGER:
+            if (IntegerField(t)) {
+                rows.SetInt(r, i, sqlite3_column_int64(h, c));
+                continue;
+            }
+            break;
+        case SQLITE_FLOAT:
+            if (t == FieldType::Float) {
+                rows.SetDouble(r, i, sqlite3_column_double(h, c));
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        st.ColumnValueInto(c, t, v);
+        if (t == FieldType::String)
+            WidenTextSize(sizes[i], v);
+        rows.SetCell(r, i, v);
+    }
+}
+
+// Steps through a result whose columns' types are all known straight into column storage, each
+// row charged as StepTypedRows charges it.
+void StepTypedRowsIntoColumns(Statement& st, const std::vector<ColType>& types,
+                              std::vector<int>& sizes, std::uint64_t rowBytes, RowStore& rows) {
+    Value v;
+    while (st.Step()) {
+        const SteppedRow stepped = SteppedRowBytes(st, types);
+        ChargeResult(rowBytes + stepped.Copies);
+        const core::MemoryHold inSqlite(stepped.Held);
+        StoreCells(st, types, sizes, rows, rows.AddRow(), v);
+        if (ValueHeapBytes(v) > kKeptValueBytes)
+            v = Value();
+    }
+}
+
 // Reads every row of a result where some column's type comes from its values: those columns
 // take the type their values show, and their values are converted to it.
 std::vector<ResultRow> ReadRowsLearningTypes(Statement& st, std::vector<ColType>& types,
@@ -800,9 +867,12 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows,
                     parts->Flush(**out);
                 }
             });
-        else
-            StepTypedRows(st, types, sizes, charge, rowBytes,
-                          [this](const Row& row) { AppendLoadedRow(row); });
+        else {
+            RowStore rows;
+            rows.Reset(FieldDefs());
+            StepTypedRowsIntoColumns(st, types, sizes, rowBytes, rows);
+            AdoptLoadedRows(std::move(rows));
+        }
         // A text longer than its declared size keeps its length.
         for (int i = 0; i < n; ++i) {
             FieldDefs()[static_cast<std::size_t>(i)].Size = sizes[static_cast<std::size_t>(i)];
