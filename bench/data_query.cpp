@@ -1,5 +1,6 @@
 // Loading a million rows through data::Query beside a bare sqlite3_step loop that reads the same
-// columns into plain rows (texts copied into strings). Prints the medians and their ratio.
+// columns into plain rows (texts copied into strings). Prints the medians and their ratio, and
+// each side's peak memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -91,6 +92,12 @@ void Summary() {
         9, [&] { BareLoad(s.db.Handle()); }, [&] { QueryLoad(s.db); });
     std::printf("\nLoading %d rows of five columns (9 turns each):\n", kRows);
     benchutil::PrintPair("Query load vs sqlite3_step", "sqlite3_step loop", "data::Query Open", p);
+    // Each side's peak in a child of its own, above the child that does nothing.
+    const double base = benchutil::PeakMegabytesInChild([] {});
+    const double bare = benchutil::PeakMegabytesInChild([&] { BareLoad(s.db.Handle()); }) - base;
+    const double ours = benchutil::PeakMegabytesInChild([&] { QueryLoad(s.db); }) - base;
+    std::printf("%-36s %-28s %8.1f MB | %-26s %8.1f MB | ratio %.2f\n", "peak memory",
+                "sqlite3_step loop", bare, "data::Query Open", ours, ours / bare);
 }
 
 } // namespace

@@ -709,9 +709,11 @@ void ReadRowsColumns(Reader& r, const Structure& st, RowStore& rows) {
         texts = texts || st.storage[i] == Storage::Text;
     if (texts && nr > 0)
         rows.ReserveText(r.Left());
+    // The rows' cells made at once, null until they are read.
+    const std::size_t first = rows.AddRows(static_cast<std::size_t>(nr));
     for (std::uint64_t k = 0; k < nr; ++k) {
         const std::uint8_t* bitmap = ReadBitmap(r, nfields, k);
-        const std::size_t row = rows.AddRow();
+        const std::size_t row = first + static_cast<std::size_t>(k);
         for (std::size_t i = 0; i < nfields; ++i) {
             if (bitmap[i / 8] & (1u << (i % 8)))
                 continue;

@@ -13,6 +13,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/LocalSql.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 
 namespace data {
@@ -496,15 +497,25 @@ bool KeepsBytes(FieldType t) {
            t == FieldType::Blob || t == FieldType::Graphic;
 }
 
-SteppedRow SteppedRowBytes(Statement& st, const std::vector<ColType>& types) {
+// The stepped row's storage class and size of each cell, asked of SQLite once a cell.
+struct SteppedCells {
+    std::vector<int> Type;
+    std::vector<std::size_t> Bytes; // of a text or a blob
+};
+
+SteppedRow SteppedRowBytes(Statement& st, const std::vector<ColType>& types, SteppedCells& cells) {
     SteppedRow r;
     sqlite3_stmt* h = st.Handle();
+    cells.Type.resize(types.size());
+    cells.Bytes.resize(types.size());
     for (std::size_t i = 0; i < types.size(); ++i) {
         const int c = static_cast<int>(i);
         const int type = sqlite3_column_type(h, c);
+        cells.Type[i] = type;
         if (type != SQLITE_TEXT && type != SQLITE_BLOB)
             continue;
         const auto bytes = static_cast<std::uint64_t>(sqlite3_column_bytes(h, c));
+        cells.Bytes[i] = static_cast<std::size_t>(bytes);
         r.Held += bytes;
         if (!KeepsBytes(types[i].type))
             continue;
@@ -514,6 +525,47 @@ SteppedRow SteppedRowBytes(Statement& st, const std::vector<ColType>& types) {
             r.Copies += bytes > 0 ? bytes + kValueBlockOverhead : 0;
     }
     return r;
+}
+
+// Whether a field of type t keeps an integer as its column holds it (not a Boolean or a
+// currency, whose cells hold another form).
+bool IntegerField(FieldType t) {
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::Word ||
+           t == FieldType::LargeInt || t == FieldType::AutoInc;
+}
+
+// Cell i of the stepped row as a value of type t, as ColumnValueInto reads it: the common pairs
+// from what SteppedRowBytes asked already.
+void CellValue(Statement& st, std::size_t i, FieldType t, const SteppedCells& cells, Value& v) {
+    sqlite3_stmt* h = st.Handle();
+    const int c = static_cast<int>(i);
+    switch (cells.Type[i]) {
+    case SQLITE_NULL:
+        v = Value();
+        return;
+    case SQLITE_TEXT:
+        if (t == FieldType::String || t == FieldType::Memo || t == FieldType::Unknown) {
+            v.AssignText(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(h, c)),
+                                          cells.Bytes[i]));
+            return;
+        }
+        break;
+    case SQLITE_INTEGER:
+        if (IntegerField(t) || t == FieldType::Unknown) {
+            v = Value(static_cast<std::int64_t>(sqlite3_column_int64(h, c)));
+            return;
+        }
+        break;
+    case SQLITE_FLOAT:
+        if (t == FieldType::Float || t == FieldType::Unknown) {
+            v = Value(sqlite3_column_double(h, c));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    st.ColumnValueInto(c, t, v);
 }
 
 // A value of the reused row buffer that holds this much is let go after its row, so that one
@@ -549,20 +601,81 @@ void StepTypedRows(Statement& st, const std::vector<ColType>& types, std::vector
                    bool charged, std::uint64_t rowBytes, Take&& take) {
     const std::size_t n = types.size();
     ResultRow row(n);
+    SteppedCells cells;
     while (st.Step()) {
-        const SteppedRow stepped = SteppedRowBytes(st, types);
+        const SteppedRow stepped = SteppedRowBytes(st, types, cells);
         if (charged)
             ChargeResult(rowBytes + stepped.Copies);
         const core::MemoryHold inSqlite(stepped.Held + (charged ? 0 : stepped.Copies));
         for (std::size_t i = 0; i < n; ++i) {
             Value& v = row[i];
-            st.ColumnValueInto(static_cast<int>(i), types[i].type, v);
+            CellValue(st, i, types[i].type, cells, v);
             if (types[i].type == FieldType::String)
                 WidenTextSize(sizes[i], v);
         }
         take(row);
         if (stepped.Copies > kKeptValueBytes)
             DropLargeValues(row);
+    }
+}
+
+// The stepped row's cells into row r of the store: a text, an integer or a float that is stored
+// as its field holds it goes straight into its column (a text copied once, from SQLite into the
+// store); any other cell is converted through a value as ColumnValueInto converts it.
+void StoreCells(Statement& st, const std::vector<ColType>& types, const SteppedCells& cells,
+                std::vector<int>& sizes, RowStore& rows, std::size_t r, Value& v) {
+    sqlite3_stmt* h = st.Handle();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const int c = static_cast<int>(i);
+        const FieldType t = types[i].type;
+        switch (cells.Type[i]) {
+        case SQLITE_NULL:
+            continue; // the new row's cells are null
+        case SQLITE_TEXT:
+            if (t == FieldType::String || t == FieldType::Memo) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, c));
+                const std::size_t bytes = cells.Bytes[i];
+                rows.SetText(r, i, p, bytes);
+                if (t == FieldType::String && bytes > static_cast<std::size_t>(sizes[i]))
+                    sizes[i] = std::max(sizes[i], core::Length(std::string_view(p, bytes)));
+                continue;
+            }
+            break;
+        case SQLITE_INTEGER:
+            if (IntegerField(t)) {
+                rows.SetInt(r, i, sqlite3_column_int64(h, c));
+                continue;
+            }
+            break;
+        case SQLITE_FLOAT:
+            if (t == FieldType::Float) {
+                rows.SetDouble(r, i, sqlite3_column_double(h, c));
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        CellValue(st, i, t, cells, v);
+        if (t == FieldType::String)
+            WidenTextSize(sizes[i], v);
+        rows.SetCell(r, i, v);
+    }
+}
+
+// Steps through a result whose columns' types are all known straight into column storage, each
+// row charged as StepTypedRows charges it.
+void StepTypedRowsIntoColumns(Statement& st, const std::vector<ColType>& types,
+                              std::vector<int>& sizes, std::uint64_t rowBytes, RowStore& rows) {
+    Value v;
+    SteppedCells cells;
+    while (st.Step()) {
+        const SteppedRow stepped = SteppedRowBytes(st, types, cells);
+        ChargeResult(rowBytes + stepped.Copies);
+        const core::MemoryHold inSqlite(stepped.Held);
+        StoreCells(st, types, cells, sizes, rows, rows.AddRow(), v);
+        if (ValueHeapBytes(v) > kKeptValueBytes)
+            v = Value();
     }
 }
 
@@ -576,9 +689,10 @@ std::vector<ResultRow> ReadRowsLearningTypes(Statement& st, std::vector<ColType>
             t.size = 255;
     std::vector<Seen> seen(static_cast<std::size_t>(n));
     std::vector<ResultRow> rows;
+    SteppedCells cells;
     while (st.Step()) {
         // The row's copy is charged before it is made, SQLite's own while it is stepped.
-        const SteppedRow stepped = SteppedRowBytes(st, types);
+        const SteppedRow stepped = SteppedRowBytes(st, types, cells);
         ChargeResult(rowBytes + stepped.Copies);
         const core::MemoryHold inSqlite(stepped.Held);
         ResultRow row(static_cast<std::size_t>(n));
@@ -800,9 +914,12 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows,
                     parts->Flush(**out);
                 }
             });
-        else
-            StepTypedRows(st, types, sizes, charge, rowBytes,
-                          [this](const Row& row) { AppendLoadedRow(row); });
+        else {
+            RowStore rows;
+            rows.Reset(FieldDefs());
+            StepTypedRowsIntoColumns(st, types, sizes, rowBytes, rows);
+            AdoptLoadedRows(std::move(rows));
+        }
         // A text longer than its declared size keeps its length.
         for (int i = 0; i < n; ++i) {
             FieldDefs()[static_cast<std::size_t>(i)].Size = sizes[static_cast<std::size_t>(i)];

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -26,18 +27,15 @@ constexpr const char* kLineColumns =
     "Godina, Mesec, Smetka, An1, An2, An3, An4, An5, \"No\", SAR1, SAR2, SARN, TextSt, SumDt,"
     " SumKt, KolDt, KolKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, NED, BelStorno";
 
-// The smallest NStat from `from` with no MesO row of the group.
-int FreeNStat(data::Database& d, int year, int month, const MesoGroup& g, int from) {
+// The NStats the group's MesO rows of the month hold.
+std::set<int> TakenNStats(data::Database& d, int year, int month, const MesoGroup& g) {
     auto st = d.Prepare("SELECT NStat FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND"
-                        " NInf = ?3 AND GroupInf = ?4 AND NStat >= ?5 ORDER BY NStat");
-    st.Bind({year, month, g.NInf, g.GroupInf, from});
-    int n = from;
-    while (st.Step()) {
-        if (st.ColumnInt(0) != n)
-            break;
-        ++n;
-    }
-    return n;
+                        " NInf = ?3 AND GroupInf = ?4");
+    st.Bind({year, month, g.NInf, g.GroupInf});
+    std::set<int> taken;
+    while (st.Step())
+        taken.insert(static_cast<int>(st.ColumnInt(0)));
+    return taken;
 }
 
 void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const MesoGroup& g,
@@ -50,15 +48,19 @@ void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const Me
             " StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2,"
             " KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
             " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)");
-        // The counter per month: every number below the last one given is taken, so the next
-        // free one lies above it.
-        std::map<std::pair<int, int>, int> last;
+        // Per month the numbers taken, and the last one given: the next free one lies above it.
+        std::map<std::pair<int, int>, std::pair<std::set<int>, int>> months;
         for (const auto& l : lines) {
             const auto month = std::make_pair(l.Year, l.Month);
-            const auto known = last.find(month);
-            const int n =
-                FreeNStat(d, l.Year, l.Month, g, known == last.end() ? 1 : known->second + 1);
-            last[month] = n;
+            auto known = months.find(month);
+            if (known == months.end())
+                known = months.emplace(month, std::make_pair(TakenNStats(d, l.Year, l.Month, g), 0))
+                            .first;
+            auto& [taken, last] = known->second;
+            int n = last + 1;
+            while (taken.count(n))
+                ++n;
+            last = n;
             const std::string& dt = reversed ? l.KorSm : l.Smetka;
             const auto& dtAn = reversed ? l.KorAn : l.An;
             const std::string& kt = reversed ? l.Smetka : l.KorSm;
@@ -81,8 +83,47 @@ struct Movement {
     double KolNM = 0, StojnNM = 0, KolDt = 0, StojnDt = 0;
 };
 
+// An unused level is "0" or empty alike.
+using Levels = std::array<std::string, 5>;
+using PathSums = std::map<Levels, double>;
+
+Levels SameLevels(const Levels& an) {
+    Levels out = an;
+    for (auto& a : out)
+        if (a.empty())
+            a = "0";
+    return out;
+}
+
+// The SumDt (debit) or SumKt of the MesO rows of the month and information whose debit (credit)
+// side is the account, by the side's five levels, in one grouped pass.
+PathSums MesoSumsByPath(data::Database& d, int year, int month, const std::string& nInf, bool debit,
+                        const std::string& account) {
+    const std::string side = debit ? "Dt" : "Kt";
+    std::string sql = "SELECT ";
+    for (int i = 1; i <= 5; ++i)
+        sql += "COALESCE(NULLIF(" + side + "An" + std::to_string(i) + ", ''), '0'), ";
+    sql += "SUM(Sum" + side + ") FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3" +
+           " AND Sm" + side + " = ?4 GROUP BY 1, 2, 3, 4, 5";
+    auto st = d.Prepare(sql);
+    st.Bind({year, month, nInf, account});
+    PathSums sums;
+    while (st.Step()) {
+        Levels an;
+        for (int i = 0; i < 5; ++i)
+            an[static_cast<std::size_t>(i)] = st.ColumnText(i);
+        sums[an] += st.ColumnDouble(5);
+    }
+    return sums;
+}
+
+double SumOf(const PathSums& sums, const Levels& an) {
+    const auto s = sums.find(SameLevels(an));
+    return s == sums.end() ? 0 : s->second;
+}
+
 Movement PathMovement(data::Session& db, int year, int month, const std::string& account,
-                      const std::array<std::string, 5>& an, const std::string& mesoInf) {
+                      const Levels& an, const PathSums& meso) {
     const std::string tail = an[2] == "0" ? std::string() : "/" + an[2];
     const auto path = ledger::SplitAccountPath(account + "/" + an[0] + "/" + an[1] + tail);
     const auto qty = ledger::AnalyticTurnovers(db, path, true, year, false, false);
@@ -93,7 +134,7 @@ Movement PathMovement(data::Session& db, int year, int month, const std::string&
         m.StojnNM += value.Debit(e) - value.Credit(e);
     }
     m.KolDt = qty.Debit(month);
-    m.StojnDt = value.Debit(month) + SumMesoForPath(db, year, month, mesoInf, true, account, an);
+    m.StojnDt = value.Debit(month) + SumOf(meso, an);
     return m;
 }
 
@@ -105,6 +146,11 @@ double AveragePriceOf(const AveragePrice& p) {
 } // namespace
 
 std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f) {
+    return SelectPostingLines(db, f, [](const LedgerLine&) { return true; });
+}
+
+std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f,
+                                           const std::function<bool(const LedgerLine&)>& keep) {
     std::vector<LedgerLine> out;
     std::string where = std::string(" WHERE Godina = ?1 AND Mesec = ?2 AND Smetka ") +
                         (f.AccountLike ? "LIKE ?3" : "= ?3");
@@ -139,7 +185,8 @@ std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineF
             l.KorSm = st.ColumnText(17);
             l.Ned = static_cast<int>(st.ColumnInt(23));
             l.BelStorno = static_cast<int>(st.ColumnInt(24));
-            out.push_back(std::move(l));
+            if (keep(l))
+                out.push_back(std::move(l));
         }
     }
     return out;
@@ -157,17 +204,7 @@ void CopyPostingsToMesoReversed(data::Session& db, const std::vector<LedgerLine>
 
 double SumMesoForPath(data::Session& db, int year, int month, const std::string& nInf, bool debit,
                       const std::string& account, const std::array<std::string, 5>& an) {
-    const std::string side = debit ? "Dt" : "Kt";
-    std::string sql = "SELECT SUM(Sum" + side +
-                      ") FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND Sm" +
-                      side + " = ?4";
-    for (int i = 1; i <= 5; ++i)
-        // An unused level is "0" or empty alike.
-        sql += " AND COALESCE(NULLIF(" + side + "An" + std::to_string(i) +
-               ", ''), '0') = COALESCE(NULLIF(?" + std::to_string(4 + i) + ", ''), '0')";
-    const data::Value v =
-        db.Db().QueryValue(sql, {year, month, nInf, account, an[0], an[1], an[2], an[3], an[4]});
-    return v.IsNull() ? 0 : v.AsFloat();
+    return SumOf(MesoSumsByPath(db.Db(), year, month, nInf, debit, account), an);
 }
 
 std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int year, int month,
@@ -201,11 +238,14 @@ std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int y
         return std::tie(a.SkladID, a.IzdelieID) < std::tie(b.SkladID, b.IzdelieID);
     });
     for (const auto& account : accounts) {
+        std::optional<PathSums> meso; // read with the account's first row
         for (auto& r : rows) {
             try {
+                if (!meso)
+                    meso = MesoSumsByPath(db.Db(), year, month, mesoInf, true, account);
                 const auto mv = PathMovement(
                     db, year, month, account,
-                    {r.SkladID, r.IzdelieID, branch.empty() ? "0" : branch, "0", "0"}, mesoInf);
+                    {r.SkladID, r.IzdelieID, branch.empty() ? "0" : branch, "0", "0"}, *meso);
                 r.KolNM += mv.KolNM;
                 r.StojnNM += mv.StojnNM;
                 r.KolDt += mv.KolDt;
@@ -232,7 +272,7 @@ void RoundMesoGroup(data::Session& db, int year, int month, const std::string& n
                     const std::string& group, int decimals) {
     data::Database& d = db.Db();
     std::vector<int> nstat;
-    std::vector<double> dt, kt;
+    std::vector<double> storedDt, storedKt, dt, kt;
     core::Currency exactDt, exactKt;
     {
         auto st = d.Prepare("SELECT NStat, SumDt, SumKt FROM DBSys.MesO WHERE Godina = ?1 AND"
@@ -240,10 +280,12 @@ void RoundMesoGroup(data::Session& db, int year, int month, const std::string& n
         st.Bind({year, month, nInf, group});
         while (st.Step()) {
             nstat.push_back(static_cast<int>(st.ColumnInt(0)));
-            exactDt += core::Currency::FromDouble(st.ColumnDouble(1));
-            exactKt += core::Currency::FromDouble(st.ColumnDouble(2));
-            dt.push_back(RoundHalfAway(st.ColumnDouble(1), decimals));
-            kt.push_back(RoundHalfAway(st.ColumnDouble(2), decimals));
+            storedDt.push_back(st.ColumnDouble(1));
+            storedKt.push_back(st.ColumnDouble(2));
+            exactDt += core::Currency::FromDouble(storedDt.back());
+            exactKt += core::Currency::FromDouble(storedKt.back());
+            dt.push_back(RoundHalfAway(storedDt.back(), decimals));
+            kt.push_back(RoundHalfAway(storedKt.back(), decimals));
         }
     }
     PutDifferenceOnLargest(dt, RoundHalfAway(exactDt.ToDouble(), decimals), decimals);
@@ -252,6 +294,8 @@ void RoundMesoGroup(data::Session& db, int year, int month, const std::string& n
     auto up = d.Prepare("UPDATE DBSys.MesO SET SumDt = ?5, SumKt = ?6 WHERE Godina = ?1 AND"
                         " Mesec = ?2 AND NInf = ?3 AND GroupInf = ?4 AND NStat = ?7");
     for (std::size_t i = 0; i < nstat.size(); ++i) {
+        if (dt[i] == storedDt[i] && kt[i] == storedKt[i])
+            continue; // already rounded
         up.Reset();
         up.Bind({year, month, nInf, group, dt[i], kt[i], nstat[i]});
         up.Run();

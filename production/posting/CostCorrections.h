@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct LedgerLine {
 // The distinct lines of the archive and then of the daily array, each in account, path and line
 // order.
 std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& filter);
+// The same, keeping only the lines `keep` takes, as they are read.
+std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& filter,
+                                           const std::function<bool(const LedgerLine&)>& keep);
 
 // Where copied lines go in MesO.
 struct MesoGroup {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -127,13 +128,15 @@ private:
     bool Rounded(double c) const { return RoundHalfAway(c, decimals_) != 0; }
 
     void ReceiptsAtCost(bool skipReversals) {
-        PostingLineFilter f{run_.Year, run_.Month, receipt_, "", false};
-        f.AccountLike = receipt_.find('%') != std::string::npos;
-        auto lines = SelectPostingLines(db_, f);
-        std::erase_if(lines, [&](const LedgerLine& l) {
-            return (skipReversals && l.BelStorno != 0) || l.SumKt != 0 ||
-                   !core::SameText(l.KorSm, run_.Account) || l.KorAn[0] != "99";
-        });
+        const auto atCost = [&](const LedgerLine& l) {
+            return !(skipReversals && l.BelStorno != 0) && FromAccount(l);
+        };
+        std::vector<LedgerLine> lines;
+        if (receipt_.find('%') == std::string::npos)
+            std::copy_if(ReceiptLines().begin(), ReceiptLines().end(), std::back_inserter(lines),
+                         atCost);
+        else
+            lines = SelectPostingLines(db_, {run_.Year, run_.Month, receipt_, "", true}, atCost);
         auto cost = d_.Prepare("SELECT Edenica FROM DBProd.SebStCs WHERE Godina = ?1 AND"
                                " Mesec = ?2 AND Smetka = ?3 AND ZvenoID = ?4 AND IzdelieID = ?5"
                                " AND StatID = 50");
@@ -153,12 +156,31 @@ private:
         RoundMesoGroup(db_, run_.Year, run_.Month, kStageTransferInf, "1", decimals_);
     }
 
+    // A receipt of the receipt account from the run's account.
+    bool FromAccount(const LedgerLine& l) const {
+        return l.SumKt == 0 && core::SameText(l.KorSm, run_.Account) && l.KorAn[0] == "99";
+    }
+
+    // A line of a document 3712 or 3912 with the next account.
+    bool WithNextStage(const LedgerLine& l) const {
+        return (l.Ned == 3712 || l.Ned == 3912) && core::SameText(l.KorSm, run_.NextAccount);
+    }
+
+    // The month's lines of the receipt account that the first three groups read, selected once.
+    const std::vector<LedgerLine>& ReceiptLines() {
+        if (!receiptLines_)
+            receiptLines_ = SelectPostingLines(
+                db_, {run_.Year, run_.Month, receipt_, "", false},
+                [this](const LedgerLine& l) { return FromAccount(l) || WithNextStage(l); });
+        return *receiptLines_;
+    }
+
     std::vector<LedgerLine> NextStageLines(bool output) {
-        auto lines = SelectPostingLines(db_, {run_.Year, run_.Month, receipt_, "", false});
-        std::erase_if(lines, [&](const LedgerLine& l) {
-            return (l.Ned != 3712 && l.Ned != 3912) || !core::SameText(l.KorSm, run_.NextAccount) ||
-                   (l.KorAn[0] == "99") != output;
-        });
+        std::vector<LedgerLine> lines;
+        std::copy_if(ReceiptLines().begin(), ReceiptLines().end(), std::back_inserter(lines),
+                     [&](const LedgerLine& l) {
+                         return WithNextStage(l) && (l.KorAn[0] == "99") == output;
+                     });
         return lines;
     }
 
@@ -193,6 +215,7 @@ private:
                 return std::fabs(s) >= kAmountTolerance ? s : 0.0;
             },
             [&](double c) { return Rounded(c); });
+        receiptLines_.reset(); // no later group reads them
         CopyPostingsToMeso(db_, corrected,
                            {kStageTransferInf, "7", kCosts, "Заприходени със следваща сметка"});
     }
@@ -270,6 +293,7 @@ private:
     std::string receipt_;
     PriceTable receiptPrices_;
     std::vector<LedgerLine> issues_; // group 6 as written
+    std::optional<std::vector<LedgerLine>> receiptLines_;
 };
 
 } // namespace

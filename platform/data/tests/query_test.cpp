@@ -240,6 +240,31 @@ TEST_F(QueryTest, AResultStreamedAsItIsReadMatchesTheOpenedQuerysStream) {
     EXPECT_TRUE(back.IndexDefs()[0].Primary);
 }
 
+// An opened query holds each cell as the stream written straight from the statement does, for
+// every declared type and for values stored in another form than their column's.
+TEST_F(QueryTest, AnOpenedQueryKeepsEveryTypeAsTheStreamedResult) {
+    s.Db().ExecuteScript(
+        "INSERT INTO DBPelva.T VALUES ('А', 1.5, 12.34, '2019-05-02', '2019-05-02 10:30:00',"
+        " '10:30:00', 1, 'дълъг текст', x'0102', 7, 9000000000, 3, 1.25);"
+        "INSERT INTO DBPelva.T VALUES (12, 3, 5, 43000.5, '2019-05-02', 0.5, 0, 15, x'', '8', 2.5,"
+        " '4', 0.5);"
+        "INSERT INTO DBPelva.T VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+        " NULL, NULL, NULL, NULL);"
+        "INSERT INTO DBPelva.T VALUES ('', -0.0, -1, NULL, NULL, NULL, 0, '', NULL, -7, 0, 0, 0);");
+    const char* sql = "SELECT * FROM DBPelva.T ORDER BY rowid";
+    Query opened(s);
+    opened.SetSQL(sql);
+    opened.Open();
+    ASSERT_EQ(opened.RecordCount(), 4);
+    Query streamed(s);
+    streamed.SetSQL(sql);
+    EXPECT_EQ(data::SaveDataSetToBytes(opened), streamed.SaveResultToBytes({}));
+    opened.First();
+    EXPECT_EQ(opened.FieldByName("Gr").AsValue(), Value("А"));
+    EXPECT_EQ(opened.FieldByName("Kod").AsValue(), Value(std::int64_t{7}));
+    EXPECT_EQ(opened.FieldByName("Kol").AsValue(), Value(1.5));
+}
+
 // A result sent in parts, each part appended to the columns of those before, is the whole result:
 // the same rows in order, a text's size grown in a later part, the types learnt from values,
 // the structure alone for no rows.

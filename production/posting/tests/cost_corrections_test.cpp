@@ -105,6 +105,49 @@ TEST_F(CostCorrections, AveragePriceOfTheMonth) {
     EXPECT_DOUBLE_EQ(both[0].EdCena, 10);
 }
 
+TEST_F(CostCorrections, AveragePricesTakeTheMonthsMesoDebitsOfEachPath) {
+    Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, DtNach, DtM3) VALUES"
+         " (2024, '303', '3', 'P-10', '1', 10, 30), (2024, '303', '3', 'P-12', '1', 0, 4);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach, DtM3) VALUES"
+         " (2024, '303', '3', 'P-10', '1', 100, 330), (2024, '303', '3', 'P-12', '1', 0, 40);");
+    // Counted: the debit side of the path under 1366, an unused level empty, "0" or null alike.
+    // Not counted: another information, month, branch or account, and the credit side.
+    struct Row {
+        const char *NInf, *SmDt, *DtAn2, *DtAn3, *DtAn4, *SmKt, *KtAn2;
+        int Mesec;
+        double SumDt;
+    };
+    const std::vector<Row> rows = {
+        {"1366", "303", "P-10", "1", "", "611", "", 3, 20},
+        {"1366", "303", "P-10", "1", "0", "611", "", 3, 5},
+        {"1366", "303", "P-10", "1", nullptr, "611", "", 3, 2},
+        {"1366", "303", "P-12", "1", "", "611", "", 3, 8},
+        {"1333", "303", "P-10", "1", "", "611", "", 3, 1000},
+        {"1366", "303", "P-10", "1", "", "611", "", 2, 1000},
+        {"1366", "303", "P-10", "2", "", "611", "", 3, 1000},
+        {"1366", "3031", "P-10", "1", "", "611", "", 3, 1000},
+        {"1366", "611", "", "", "", "303", "P-10", 3, 1000},
+    };
+    int n = 0;
+    for (const auto& r : rows)
+        db_->Db().Execute(
+            "INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, SmDt, DtAn1,"
+            " DtAn2, DtAn3, DtAn4, SumDt, SmKt, KtAn1, KtAn2, KtAn3, SumKt) VALUES"
+            " (2024, ?1, ?2, '1', ?3, ?4, '3', ?5, ?6, ?7, ?8, ?9, '3', ?10, '1', ?8)",
+            {r.Mesec, r.NInf, ++n, r.SmDt, r.DtAn2, r.DtAn3,
+             r.DtAn4 ? data::Value(r.DtAn4) : data::Value(), r.SumDt, r.SmKt, r.KtAn2});
+    const auto prices = BuildAveragePrices(*db_, 2024, 3, "303", "1", "1366");
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[0].IzdelieID, "P-10");
+    EXPECT_DOUBLE_EQ(prices[0].StojnDt, 357);
+    EXPECT_DOUBLE_EQ(prices[0].EdCena, 457.0 / 40);
+    EXPECT_EQ(prices[1].IzdelieID, "P-12");
+    EXPECT_DOUBLE_EQ(prices[1].StojnDt, 48);
+    EXPECT_DOUBLE_EQ(prices[1].EdCena, 12);
+    EXPECT_DOUBLE_EQ(
+        SumMesoForPath(*db_, 2024, 3, "1366", true, "303", {"3", "P-10", "1", "", "0"}), 27);
+}
+
 TEST_F(CostCorrections, AGroupRoundedKeepsItsTotal) {
     struct Case {
         std::vector<double> Sums;
