@@ -183,6 +183,9 @@ public:
     // Showing the window: edPoluEGN as the contract number, the grid's columns, quick entry of
     // the header from the settings (in silent mode) and the start on the second counter.
     void ShowContractField();
+    // The settings that opening and filling the window read, asked ahead in one call where the
+    // workstation keeps them and has not yet.
+    static void ReadShowSettingsAhead();
     void ArrangeGrid();
     bool QuickEntryOn() const;
     void QuickEntry();
