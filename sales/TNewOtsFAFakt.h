@@ -270,6 +270,9 @@ private:
     bool CustomerDisplayOn() const;
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
+    // The direction's first exit in the window reads the whole header; a later one, what
+    // changed: each learns its own reads ahead.
+    bool directionLeft_ = false;
 };
 
 // A weight as the weight total shows it: two decimals, a blank before the last three digits of
