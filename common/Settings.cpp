@@ -10,10 +10,10 @@
 #include "platform/core/Format.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
-#include "platform/ui/InputBox.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/WireBatch.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/ReadAhead.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -111,8 +111,8 @@ void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys) {
     }
     for (std::size_t i = 0; i < replies.size() && i < asked.size(); ++i) {
         const net::BatchedReply& r = replies[i];
-        const auto* text = r.Values.size() == 1 && !r.Failed ? r.Values.front().Get<std::string>()
-                                                             : nullptr;
+        const auto* text =
+            r.Values.size() == 1 && !r.Failed ? r.Values.front().Get<std::string>() : nullptr;
         if (text != nullptr)
             kept->Offer(asked[i], *text, mark);
     }
