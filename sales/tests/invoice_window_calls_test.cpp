@@ -131,8 +131,7 @@ TEST_P(InvoiceWindowCalls, AKeptSettingFollowsAnotherUsersChange) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(value, "True");
-    EXPECT_EQ(CallsToOpen(link, [](TNewOtsFAFakt& f) { EXPECT_TRUE(f.TegloCap.Visible()); }),
-              kept);
+    EXPECT_EQ(CallsToOpen(link, [](TNewOtsFAFakt& f) { EXPECT_TRUE(f.TegloCap.Visible()); }), kept);
     DataModule()->DSCCBManager.CloseClientChannel();
 }
 
@@ -141,8 +140,7 @@ TEST_P(InvoiceWindowCalls, WithoutTheChannelTheSettingsAreReadAtEachOpening) {
     net::RpcClient& link = DataModule()->ClientSQLCon.DBXConnection();
     CallsToOpen(link);
     Setting(1, 703, 789, 4007, "True");
-    EXPECT_GT(CallsToOpen(link, [](TNewOtsFAFakt& f) { EXPECT_TRUE(f.TegloCap.Visible()); }),
-              20u);
+    EXPECT_GT(CallsToOpen(link, [](TNewOtsFAFakt& f) { EXPECT_TRUE(f.TegloCap.Visible()); }), 20u);
 }
 
 PELVA_BOTH_MODES(InvoiceWindowCalls);
