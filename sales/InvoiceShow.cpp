@@ -66,7 +66,7 @@ std::string QuickEntryCustomer(int arhCounter) {
     return customer.empty() ? fallback : customer;
 }
 
-void TNewOtsFAFakt::ReadShowSettingsAhead() {
+void TNewOtsFAFakt::ReadOpeningAhead() {
     // The creation, the showing, and the header's exits on the usual road through them.
     static const std::vector<std::array<std::int32_t, 4>> kKeys{
         {1, 703, 800, 14},   {1, 703, 800, 28},   {1, 703, 800, 31},   {1, 390, 3912, 122},
@@ -80,6 +80,10 @@ void TNewOtsFAFakt::ReadShowSettingsAhead() {
         {1, 703, 789, 4005}, {1, 703, 789, 325},  {1, 703, 789, 3003}, {4, 802, 880, 501},
         {1, 703, 789, 4009}, {4, 802, 453, 1},    {1, 703, 789, 3012}, {4, 802, 880, 860}};
     common::ReadSettingsAhead(kKeys);
+    common::OpenKartArrays({{"FBDATA", "Napr_Prod"},
+                            {"DBKart", "SmPoZvena"},
+                            {"FBDATA", "Klienty"},
+                            {"FBDATA", "Sdelki_fakt"}});
 }
 
 void TNewOtsFAFakt::ShowContractField() {

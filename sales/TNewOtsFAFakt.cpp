@@ -207,7 +207,7 @@ bool TNewOtsFAFakt::CustomerDisplayOn() const {
 // ---- Creation and life ---------------------------------------------------------------------
 
 void TNewOtsFAFakt::FormCreate() {
-    ReadShowSettingsAhead();
+    ReadOpeningAhead();
     const bool display = common::ReadBoolSetting(1, 703, 800, 14);
     const bool running = common::ReadBoolSetting(1, 703, 800, 28);
     Timer1.SetEnabled(!display || running);

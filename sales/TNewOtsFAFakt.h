@@ -183,9 +183,9 @@ public:
     // Showing the window: edPoluEGN as the contract number, the grid's columns, quick entry of
     // the header from the settings (in silent mode) and the start on the second counter.
     void ShowContractField();
-    // The settings that opening and filling the window read, asked ahead in one call where the
-    // workstation keeps them and has not yet.
-    static void ReadShowSettingsAhead();
+    // What opening and filling the window read, asked ahead where the session does not keep it
+    // yet: its settings in one call, the card arrays of the header's catalogues in another.
+    static void ReadOpeningAhead();
     void ArrangeGrid();
     bool QuickEntryOn() const;
     void QuickEntry();

@@ -85,20 +85,22 @@ protected:
     }
 };
 
-// In a process that has opened no invoice yet, the first opening asks the window's settings in
-// one call (57 calls before, each setting by itself); the later ones read the settings kept and
-// the line structure kept, and the header's catalogues in one batch per exit (16 before).
+// In a firm where the window was never opened (nothing learnt of its exits), the first opening
+// asks the window's settings in one call and its card arrays in another (57 calls before); the
+// later ones read the settings and the line structure kept, and the header's catalogues in one
+// batch per exit (16 before).
 TEST_P(InvoiceWindowCalls, LaterOpeningsReadKeptSettingsAndBatchedCatalogues) {
     server::ReadAhead::ForgetAll();
     net::RpcClient& link = OpenChannel();
-    EXPECT_LE(CallsToOpen(link), 20u) << "the first opening";
+    EXPECT_LE(CallsToOpen(link), 17u) << "the first opening in the firm";
     for (int i = 2; i <= 4; ++i)
         EXPECT_LE(CallsToOpen(link), 2u) << "opening " << i;
     DataModule()->DSCCBManager.CloseClientChannel();
 }
 
 // After a login nothing is kept: the settings are asked again in one call, the card arrays of
-// the header opened again, the catalogues read ahead as the openings before the login read them.
+// the header opened in another, the line structure borrowed, and the catalogues of each exit
+// read ahead in one batch as the openings before the login read them.
 TEST_P(InvoiceWindowCalls, TheFirstOpeningAfterALoginAsksTheSettingsInOneCall) {
     OpenChannel();
     OpenAndFill();
@@ -106,9 +108,8 @@ TEST_P(InvoiceWindowCalls, TheFirstOpeningAfterALoginAsksTheSettingsInOneCall) {
     Relogin({});
     SessionValues();
     net::RpcClient& link = OpenChannel();
-    EXPECT_LE(CallsToOpen(link), 11u) << "the first opening after the login";
-    EXPECT_LE(CallsToOpen(link), 5u) << "the second, its arrays open";
-    EXPECT_LE(CallsToOpen(link), 2u) << "the third";
+    EXPECT_LE(CallsToOpen(link), 5u) << "the first opening after the login";
+    EXPECT_LE(CallsToOpen(link), 2u) << "the second";
     DataModule()->DSCCBManager.CloseClientChannel();
 }
 
