@@ -11,6 +11,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/net/NetErrors.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
@@ -71,6 +72,56 @@ int OpenKartArray(const std::string& alias, const std::string& kartName) {
             kept.Numbers[key] = number;
     }
     return number;
+}
+
+void OpenKartArrays(const std::vector<std::pair<std::string, std::string>>& karts) {
+    constexpr std::size_t kMaxArrays = 11; // the arrays that stay open for the connection
+    const std::string session = SessionToken();
+    if (session.empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> asked;
+    std::string aliases, names;
+    {
+        KeptArrays& kept = Kept();
+        std::lock_guard<std::mutex> lock(kept.Mutex);
+        if (kept.Session != session) {
+            kept.Session = session;
+            kept.Numbers.clear();
+        }
+        for (const auto& [alias, name] : karts) {
+            const std::string key = ArrayKey(alias, name);
+            if (kept.Numbers.count(key) != 0 || asked.size() >= kMaxArrays ||
+                alias.find(';') != std::string::npos || name.find(';') != std::string::npos)
+                continue;
+            bool twice = false;
+            for (const auto& a : asked)
+                twice = twice || ArrayKey(a.first, a.second) == key;
+            if (twice)
+                continue;
+            aliases += (asked.empty() ? "" : ";") + alias;
+            names += (asked.empty() ? "" : ";") + name;
+            asked.emplace_back(alias, name);
+        }
+    }
+    if (asked.size() < 2) // one is opened at its first use all the same
+        return;
+    std::vector<std::string> numbers;
+    try {
+        numbers = core::Split(Server().RemKartArray_OpenKarts(aliases, names), ';');
+    } catch (const net::ConnectionError&) {
+        throw;
+    } catch (const std::exception&) {
+        return; // each is opened at its first use then
+    }
+    KeptArrays& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.Mutex);
+    if (kept.Session != session)
+        return;
+    for (std::size_t i = 0; i < asked.size() && i < numbers.size(); ++i) {
+        const int number = core::TryStrToInt(core::Trim(numbers[i])).value_or(0);
+        if (InRange(number, 1, 11))
+            kept.Numbers[ArrayKey(asked[i].first, asked[i].second)] = number;
+    }
 }
 
 std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const std::string& kartName,

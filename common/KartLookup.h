@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/net/WireBatch.h"
@@ -41,6 +42,10 @@ bool KartNoToName(const std::string& alias, const std::string& kartName,
 // RemKartArray_OpenKart, no new instance): a number that stays open for the connection (1 to 11)
 // is asked once per session. 0 when the server has none to give.
 int OpenKartArray(const std::string& alias, const std::string& kartName);
+// The session's card arrays of the catalogues (alias, name) opened ahead: those not kept yet are
+// asked in one call (RemKartArray_OpenKarts) and kept as OpenKartArray keeps them; a catalogue
+// the server does not open is left to OpenKartArray.
+void OpenKartArrays(const std::vector<std::pair<std::string, std::string>>& karts);
 // Forgets the number kept for the catalogue (the server would not use it).
 void ForgetKartArray(const std::string& alias, const std::string& kartName);
 

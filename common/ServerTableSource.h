@@ -23,5 +23,8 @@ private:
 // BorrowRemoteTable over the connected server; False without one.
 bool BorrowServerTable(std::unique_ptr<data::MemTable>& dataset, const std::string& tableName,
                        bool createNew, int idx);
+// A document window's line structure (a structure table that only an upgrade of the firm
+// changes) as BorrowServerTable gives it, a new dataset each time, asked once per session.
+bool BorrowLineStructure(std::unique_ptr<data::MemTable>& dataset, const std::string& tableName);
 
 } // namespace common

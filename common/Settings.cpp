@@ -2,12 +2,17 @@
 // values.
 #include "common/Settings.h"
 
+#include <algorithm>
+
 #include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
+#include "platform/net/NetErrors.h"
+#include "platform/net/RpcClient.h"
+#include "platform/net/WireBatch.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/ReadAhead.h"
@@ -63,6 +68,54 @@ std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
         return value;
     }
     return read();
+}
+
+void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys) {
+    constexpr std::size_t kMaxCalls = 64; // the server's bound on a read batch
+    SettingsCache* kept = KeptSettings();
+    if (kept == nullptr)
+        return;
+    net::RpcClient& connection = DataModule()->ClientSQLCon.DBXConnection();
+    if (server::ReadAhead::ActiveOn(connection))
+        return; // the run asks what it reads itself
+    std::vector<net::BatchedCall> calls;
+    std::vector<SettingsCache::Key> asked;
+    for (const auto& key : keys) {
+        if (kept->Has(key) || calls.size() >= kMaxCalls ||
+            std::find(asked.begin(), asked.end(), key) != asked.end())
+            continue;
+        asked.push_back(key);
+        calls.push_back({"GetNastrX",
+                         {net::WireValue(key[0]), net::WireValue(key[1]), net::WireValue(key[2]),
+                          net::WireValue(key[3])}});
+    }
+    if (calls.size() < 2)
+        return; // one read alone costs the same
+    const std::uint64_t mark = kept->Mark();
+    std::vector<net::BatchedReply> replies;
+    try {
+        net::WireBytes bytes = net::EncodeCalls("TServerMethods1", calls);
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        const std::vector<net::WireValue> reply =
+            connection.Call("TServerMethods1", "ReadBatch",
+                            {net::WireValue(std::move(bytes)), net::WireValue(size),
+                             net::WireValue(), net::WireValue(std::int64_t{0})});
+        const auto* answers = reply.empty() ? nullptr : reply.front().Get<net::WireBytes>();
+        if (answers == nullptr)
+            return;
+        replies = net::DecodeReplies(*answers, calls.size());
+    } catch (const net::ConnectionError&) {
+        throw;
+    } catch (const std::exception&) {
+        return; // each setting is read by itself then
+    }
+    for (std::size_t i = 0; i < replies.size() && i < asked.size(); ++i) {
+        const net::BatchedReply& r = replies[i];
+        const auto* text =
+            r.Values.size() == 1 && !r.Failed ? r.Values.front().Get<std::string>() : nullptr;
+        if (text != nullptr)
+            kept->Offer(asked[i], *text, mark);
+    }
 }
 
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value) {

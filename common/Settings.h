@@ -1,8 +1,10 @@
 // Settings by four-integer key (table ASYS of the firm, through the application server), the
 // boolean and fixed-key readers on top, and the program's per-user registry values.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
 class SettingsStore;
@@ -17,6 +19,11 @@ namespace common {
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr);
 // SetNastrX: the row is replaced or added. Errors propagate.
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value);
+// Settings the caller is about to read, asked in one call: where the callback channel keeps the
+// settings, those not kept yet are read together and kept from there on (the channel's notices
+// keep them current). Without the channel, or inside a read-ahead run, nothing is asked; a key
+// the server refuses is left to its own read.
+void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys);
 // A key an operation other than SetNastrX has just written: read again at its next use.
 void ForgetSetting(int VidRab, int SubRab, int Nomer, int VidNastr);
 // As GetNastr, but a failed read shows the access error and gives "".

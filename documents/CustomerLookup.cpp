@@ -2,10 +2,8 @@
 #include "documents/CustomerLookup.h"
 
 #include "common/KartLookup.h"
-#include "common/ServerAccess.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
-#include "server/TServerMethods1Client.h"
 
 namespace documents {
 
@@ -20,8 +18,8 @@ bool FindCustomerCard(const std::string& number, std::unique_ptr<data::MemTable>
     if (key.empty() || core::Length(key) > kMaxNumberLength)
         return false;
     try {
-        auto& app = common::ConnectedServer();
-        const int kart = app.RemKartArray_OpenKart("FBDATA", "Klienty", false);
+        // The session's card array of the customers, opened once per session.
+        const int kart = common::OpenKartArray("FBDATA", "Klienty");
         if (kart <= 0)
             return false;
         std::unique_ptr<data::MemTable> found;

@@ -309,7 +309,7 @@ void TFmCust_M::FormCreate() {
 
 void TFmCust_M::BorrowLines() {
     std::unique_ptr<data::MemTable> lines;
-    if (!common::BorrowServerTable(lines, "W789", true, 0) || !lines) {
+    if (!common::BorrowLineStructure(lines, "W789") || !lines) {
         ui::ShowPlainMessage("Borrow error");
         TempCDS.reset();
         DBGrid1.SetDataSet(nullptr);

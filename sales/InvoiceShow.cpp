@@ -1,5 +1,7 @@
 // The sales invoice as it is shown: the contract field, the grid's columns, the tab position of
 // the tax-event date, quick entry of the header from the settings and the second counter.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,26 @@ std::string QuickEntryCustomer(int arhCounter) {
         break;
     }
     return customer.empty() ? fallback : customer;
+}
+
+void TNewOtsFAFakt::ReadOpeningAhead() {
+    // The creation, the showing, and the header's exits on the usual road through them.
+    static const std::vector<std::array<std::int32_t, 4>> kKeys{
+        {1, 703, 800, 14},   {1, 703, 800, 28},   {1, 703, 800, 31},   {1, 390, 3912, 122},
+        {1, 703, 788, 999},  {1, 703, 789, 3011}, {1, 703, 789, 555},  {1, 703, 789, 4011},
+        {1, 703, 800, 32},   {1, 703, 800, 33},   {1, 703, 789, 3050}, {1, 703, 615, 100},
+        {1, 703, 615, 106},  {1, 703, 789, 4016}, {1, 703, 789, 4049}, {4, 802, 880, 859},
+        {1, 703, 789, 3046}, {1, 703, 789, 4007}, {1, 703, 789, 3048}, {1, 703, 789, 958},
+        {1, 703, 789, 3030}, {1, 703, 789, 904},  {1, 703, 789, 944},  {1, 703, 789, 3010},
+        {1, 703, 789, 3061}, {1, 703, 789, 3054}, {1, 703, 789, 4037}, {4, 702, 755, 613},
+        {1, 703, 789, 4047}, {1, 703, 789, 4051}, {1, 703, 789, 515},  {1, 703, 789, 3034},
+        {1, 703, 789, 4005}, {1, 703, 789, 325},  {1, 703, 789, 3003}, {4, 802, 880, 501},
+        {1, 703, 789, 4009}, {4, 802, 453, 1},    {1, 703, 789, 3012}, {4, 802, 880, 860}};
+    common::ReadSettingsAhead(kKeys);
+    common::OpenKartArrays({{"FBDATA", "Napr_Prod"},
+                            {"DBKart", "SmPoZvena"},
+                            {"FBDATA", "Klienty"},
+                            {"FBDATA", "Sdelki_fakt"}});
 }
 
 void TNewOtsFAFakt::ShowContractField() {

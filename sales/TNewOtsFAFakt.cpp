@@ -2,6 +2,7 @@
 #include "sales/TNewOtsFAFakt.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
@@ -41,6 +42,8 @@
 #include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceVatBasis.h"
 #include "sales/InvoiceWindowCommands.h"
+#include "server/ReadAhead.h"
+#include "server/TDataSnapClient_Frm.h"
 
 namespace sales {
 
@@ -204,6 +207,7 @@ bool TNewOtsFAFakt::CustomerDisplayOn() const {
 // ---- Creation and life ---------------------------------------------------------------------
 
 void TNewOtsFAFakt::FormCreate() {
+    ReadOpeningAhead();
     const bool display = common::ReadBoolSetting(1, 703, 800, 14);
     const bool running = common::ReadBoolSetting(1, 703, 800, 28);
     Timer1.SetEnabled(!display || running);
@@ -493,6 +497,17 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
     const ui::ReentryGuard running(inDirectionExit_);
     if (running.Again())
         return;
+    // The direction's scheme reads the header's catalogues: they are asked ahead as the last
+    // exit of the kind read them (a run already reading ahead, as a save, keeps its own).
+    std::optional<server::ReadAhead> ahead;
+    if (TDataSnapClient_Frm* dm = DataModule();
+        dm != nullptr && !server::ReadAhead::ActiveOn(dm->ClientSQLCon.DBXConnection()))
+        ahead.emplace(dm->ClientSQLCon.DBXConnection(),
+                      std::string(directionLeft_ ? "sales-invoice-direction-again-"
+                                                 : "sales-invoice-direction-") +
+                          std::to_string(Tag()),
+                      dm->DSCCBManager.LiveSettings());
+    directionLeft_ = true;
     fl501 = false;
     const auto d = TakeSalesDirection(Napr, NaprL,
                                       {[this](const std::string& text) { ShowMessage789(text); },

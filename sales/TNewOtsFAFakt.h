@@ -183,6 +183,9 @@ public:
     // Showing the window: edPoluEGN as the contract number, the grid's columns, quick entry of
     // the header from the settings (in silent mode) and the start on the second counter.
     void ShowContractField();
+    // What opening and filling the window read, asked ahead where the session does not keep it
+    // yet: its settings in one call, the card arrays of the header's catalogues in another.
+    static void ReadOpeningAhead();
     void ArrangeGrid();
     bool QuickEntryOn() const;
     void QuickEntry();
@@ -267,6 +270,9 @@ private:
     bool CustomerDisplayOn() const;
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
+    // The direction's first exit in the window reads the whole header; a later one, what
+    // changed: each learns its own reads ahead.
+    bool directionLeft_ = false;
 };
 
 // A weight as the weight total shows it: two decimals, a blank before the last three digits of

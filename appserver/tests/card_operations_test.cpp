@@ -108,6 +108,26 @@ TEST_F(CardServerTest, ArrayIdsAndClosedArrays) {
     EXPECT_ANY_THROW(w->app->RemKartArray_OpenKart("FBDATA", "NoSuchTable", false));
 }
 
+// Several arrays opened in one call are the session's arrays of those catalogues, as opened one
+// by one; a catalogue the server does not open gets 0, and more than a session keeps is refused.
+TEST_F(CardServerTest, SeveralArraysOpenedInOneCall) {
+    auto w = Login("2003");
+    const int kept = w->app->RemKartArray_OpenKart("FBDATA", "Klienty", false);
+    const std::string numbers =
+        w->app->RemKartArray_OpenKarts("DBSys;FBDATA;FBDATA", "DocCounters;Klienty;NoSuchTable");
+    const int counters = w->app->RemKartArray_OpenKart("DBSys", "DocCounters", false);
+    EXPECT_EQ(numbers, std::to_string(counters) + ";" + std::to_string(kept) + ";0");
+    std::string res;
+    EXPECT_TRUE(w->app->RemKartArray_FindKey(kept, Key({{17, "100"}}), 1, "Id", res, false));
+    std::string aliases, names;
+    for (int i = 0; i < 12; ++i) {
+        aliases += i ? ";FBDATA" : "FBDATA";
+        names += i ? ";Klienty" : "Klienty";
+    }
+    EXPECT_ANY_THROW(w->app->RemKartArray_OpenKarts(aliases, names));
+    EXPECT_ANY_THROW(w->app->RemKartArray_OpenKarts("FBDATA;FBDATA", "Klienty"));
+}
+
 TEST_F(CardServerTest, GetNumDocFromTwoWorkstationsAtOnce) {
     AddFirmUser(2, "втора", true);
     auto a = Login("2004");

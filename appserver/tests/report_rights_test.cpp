@@ -179,6 +179,7 @@ std::map<std::string, std::string> OpenReads() {
         {"RemoteBorrowTable", "card"},
         {"KartFetch", "card"},
         {"RemKartArray_OpenKart", "card"},
+        {"RemKartArray_OpenKarts", "card"},
         {"RemKartArray_Open_Kart", "card"},
         {"RemKartArray_CloseKart", "card"},
         {"RemKartArray_CloseAndFreeKart", "card"},

@@ -101,6 +101,27 @@ std::int32_t RemKartArray_OpenKart(const server::CallContext& ctx, server::FirmS
     return OpenCardArray(ctx, firm, Alias, KartName, NewInstance);
 }
 
+std::string RemKartArray_OpenKarts(const server::CallContext& ctx, server::FirmSession& firm,
+                                   const std::string& Aliases, const std::string& KartNames) {
+    constexpr std::size_t kMaxArrays = kLastPermanentArray; // the arrays a session keeps
+    const std::vector<std::string> aliases = core::Split(Aliases, ';');
+    const std::vector<std::string> tables = core::Split(KartNames, ';');
+    if (aliases.size() != tables.size() || tables.size() > kMaxArrays)
+        throw core::Error("Броят на псевдонимите не отговаря на картотеките (най-много " +
+                          std::to_string(kMaxArrays) + ")");
+    std::string numbers;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        int number = 0;
+        try {
+            number = OpenCardArray(ctx, firm, aliases[i], tables[i], false);
+        } catch (const std::exception&) {
+            number = 0; // refused or unknown: the workstation asks it by itself
+        }
+        numbers += (i ? ";" : "") + std::to_string(number);
+    }
+    return numbers;
+}
+
 bool RemKartArray_Open_Kart(const server::CallContext& ctx, server::FirmSession& firm,
                             const std::int32_t& RKId) {
     return Arrays(firm).SetOpen(ctx.SessionId, RKId, true);
@@ -317,6 +338,7 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
                                server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::RemKartArray_OpenKart>(&RemKartArray_OpenKart);
+    registry.Register<op::RemKartArray_OpenKarts>(&RemKartArray_OpenKarts);
     registry.Register<op::RemKartArray_Open_Kart>(&RemKartArray_Open_Kart);
     registry.Register<op::RemKartArray_CloseKart>(&RemKartArray_CloseKart);
     registry.Register<op::RemKartArray_CloseAndFreeKart>(&RemKartArray_CloseAndFreeKart);

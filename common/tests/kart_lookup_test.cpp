@@ -8,6 +8,7 @@
 #include "common/KartLookup.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
+#include "platform/net/RpcClient.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/BothModes.h"
 
@@ -61,6 +62,27 @@ TEST_P(KartLookupRoads, NumberToNameOnTheFirmTables) {
     // A table the server does not have: no row.
     EXPECT_FALSE(
         KartArrayNoToName("DBKart", "NoSuchTable", "Id", {KeyValue::Unicode("1")}, res, 0));
+}
+
+// The arrays opened ahead in one call are the session's: the lookups after it open none, and a
+// catalogue the server does not open is left to its first use.
+TEST_P(KartLookupRoads, ArraysOpenedAheadInOneCall) {
+    net::RpcClient& link = Ws().Module().ClientSQLCon.DBXConnection();
+    auto calls = link.CallCount();
+    OpenKartArrays({{"FBDATA", "Klienty"}, {"DBSys", "DayState"}, {"FBDATA", "NoSuchTable"}});
+    EXPECT_EQ(link.CallCount(), calls + 1);
+    const int klienty = OpenKartArray("FBDATA", "Klienty");
+    EXPECT_GE(klienty, 1);
+    EXPECT_EQ(link.CallCount(), calls + 1) << "kept from the call ahead";
+    std::string res;
+    EXPECT_TRUE(
+        KartArrayNoToName("fbdata", "KLIENTY", "Text_Text", {KeyValue::Unicode("100")}, res, 0));
+    EXPECT_EQ(res, "Алфа");
+    EXPECT_EQ(link.CallCount(), calls + 2) << "the lookup alone";
+    calls = link.CallCount();
+    OpenKartArrays({{"FBDATA", "Klienty"}, {"DBSys", "DayState"}});
+    OpenKartArrays({{"FBDATA", "Klienty"}, {"FBDATA", "NoSuchTable"}});
+    EXPECT_EQ(link.CallCount(), calls) << "kept, or one left: nothing asked ahead";
 }
 
 PELVA_BOTH_MODES(KartLookupRoads);

@@ -2,8 +2,11 @@
 // writes is read after the server's notice without a call, on both roads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "common/Settings.h"
 #include "platform/net/RpcClient.h"
@@ -73,6 +76,30 @@ TEST_P(KeptSettingsTest, WithoutTheChannelEveryReadAsksTheServer) {
     const auto calls = Calls();
     EXPECT_EQ(GetNastr(1, 703, 789, 3013), "5");
     EXPECT_EQ(Calls(), calls + 1);
+}
+
+// Settings read ahead are asked in one call, kept, and not asked again; one read alone, or
+// without the channel, asks nothing ahead.
+TEST_P(KeptSettingsTest, SettingsReadAheadAreAskedInOneCallAndKept) {
+    Ws().Proxy().SetNastrX(1, 703, 789, 3013, "7");
+    OpenChannel();
+    const std::vector<std::array<std::int32_t, 4>> keys{
+        {1, 703, 789, 3013}, {1, 703, 789, 3014}, {1, 703, 789, 3013}, {4, 802, 880, 859}};
+    auto calls = Calls();
+    ReadSettingsAhead(keys);
+    EXPECT_EQ(Calls(), calls + 1);
+    EXPECT_EQ(GetNastr(1, 703, 789, 3013), "7");
+    EXPECT_EQ(GetNastr(1, 703, 789, 3014), "");
+    EXPECT_EQ(GetNastr(4, 802, 880, 859), "");
+    EXPECT_EQ(Calls(), calls + 1) << "each read from the kept settings";
+    ReadSettingsAhead(keys);
+    ReadSettingsAhead({{1, 703, 789, 3013}, {1, 703, 789, 3015}});
+    EXPECT_EQ(Calls(), calls + 1) << "kept, or one read alone: nothing asked ahead";
+
+    Ws().Module().DSCCBManager.CloseClientChannel();
+    calls = Calls();
+    ReadSettingsAhead({{1, 703, 789, 3016}, {1, 703, 789, 3017}});
+    EXPECT_EQ(Calls(), calls);
 }
 
 PELVA_BOTH_MODES(KeptSettingsTest);
