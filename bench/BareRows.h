@@ -1,12 +1,14 @@
 // The bare side of the card benchmarks: a sqlite3_step loop that keeps every cell of a SELECT
 // (numbers as numbers, texts as strings), for the same rows a window reads; and the same loop
-// keeping the rows in column form, the least a column store can do.
+// keeping the rows in column form, the least a column store can do; a stored document row split
+// into its values.
 #pragma once
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -88,6 +90,24 @@ inline std::size_t BareColumnLoad(sqlite3* db, const char* sql) {
     }
     sqlite3_finalize(st);
     return rows;
+}
+
+// The values of a stored document row, split at "@@" (1-based as the row views count them).
+inline void SplitStoredRow(std::string_view sud, std::vector<std::string_view>& out) {
+    out.assign(1, std::string_view());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < sud.size(); ++i)
+        if (sud[i] == '@' && sud[i + 1] == '@') {
+            out.push_back(sud.substr(start, i - start));
+            start = i + 2;
+            ++i;
+        }
+    out.push_back(sud.substr(start));
+}
+
+// The value at pos, empty beyond the row's values.
+inline std::string_view StoredValueAt(const std::vector<std::string_view>& v, std::size_t pos) {
+    return pos < v.size() ? v[pos] : std::string_view();
 }
 
 } // namespace benchutil

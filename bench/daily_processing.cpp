@@ -89,6 +89,15 @@ double Seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 }
 
+// The firm's tables made and the day open for processing (state 800).
+data::Database& DayReady(data::Session& session) {
+    data::ApplyRegisteredMigrations(session);
+    data::Database& d = session.Db();
+    d.Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
+    d.Execute("INSERT INTO DBSys.DayState VALUES ('800', 'False')");
+    return d;
+}
+
 void Year(long documents, const std::vector<long>& days) {
     static std::atomic<int> n{0};
     const std::string dir = core::TempRoot() + "/pelva-bench-daily-" + std::to_string(::getpid()) +
@@ -96,10 +105,7 @@ void Year(long documents, const std::vector<long>& days) {
     std::filesystem::remove_all(dir);
     {
         data::Session session(dir);
-        data::ApplyRegisteredMigrations(session);
-        data::Database& d = session.Db();
-        d.Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
-        d.Execute("INSERT INTO DBSys.DayState VALUES ('800', 'False')");
+        data::Database& d = DayReady(session);
         Documents(d, "A", 1, documents);
         server::TServerMethods1Registry ops;
         server::TableWriteRights writes;
@@ -172,10 +178,7 @@ void Day(long day, long archive) {
     std::filesystem::remove_all(dir);
     {
         data::Session session(dir);
-        data::ApplyRegisteredMigrations(session);
-        data::Database& d = session.Db();
-        d.Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
-        d.Execute("INSERT INTO DBSys.DayState VALUES ('800', 'False')");
+        data::Database& d = DayReady(session);
         if (archive > 0)
             Documents(d, "A", 1, archive);
         Documents(d, "D", archive + 1, archive + day);

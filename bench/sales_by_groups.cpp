@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BareRows.h"
 #include "bench/BenchUtil.h"
 #include "bench/SalesInvoiceFill.h"
 #include "platform/core/DateTime.h"
@@ -38,22 +39,8 @@ const char* const kRows[] = {
     " vd.Mesec AND vr.NED = vd.NED AND vr.SAR1 = vd.SAR1 AND vr.SAR2 = vd.SAR2 WHERE vd.NED = 789"
     " AND vd.BelStorno = 0 AND vd.DataSch BETWEEN '2026-01-01' AND '2026-12-31'"};
 
-// The values of a stored row, split at "@@" (1-based as the row views count them).
-void Split(std::string_view sud, std::vector<std::string_view>& out) {
-    out.assign(1, std::string_view());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i + 1 < sud.size(); ++i)
-        if (sud[i] == '@' && sud[i + 1] == '@') {
-            out.push_back(sud.substr(start, i - start));
-            start = i + 2;
-            ++i;
-        }
-    out.push_back(sud.substr(start));
-}
-
-std::string_view At(const std::vector<std::string_view>& v, std::size_t pos) {
-    return pos < v.size() ? v[pos] : std::string_view();
-}
+using benchutil::SplitStoredRow;
+using benchutil::StoredValueAt;
 
 double Number(std::string_view text) {
     if (text.empty())
@@ -86,20 +73,20 @@ std::size_t BareDecode(sqlite3* db) {
                 return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
                                         static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
             };
-            Split(text(3), values);
+            SplitStoredRow(text(3), values);
             if (sqlite3_column_int64(st, 2) == sr::kHeader) {
-                sdel = At(values, sr::HeaderRow::Field::Sdel.Pos);
-                cust = At(values, sr::HeaderRow::Field::CustId.Pos);
-                nachPl = At(values, sr::HeaderRow::Field::NachPl.Pos);
-                pod = At(values, sr::HeaderRow::Field::PodID.Pos);
-                valuta = At(values, sr::HeaderRow::Field::Valuta.Pos);
+                sdel = StoredValueAt(values, sr::HeaderRow::Field::Sdel.Pos);
+                cust = StoredValueAt(values, sr::HeaderRow::Field::CustId.Pos);
+                nachPl = StoredValueAt(values, sr::HeaderRow::Field::NachPl.Pos);
+                pod = StoredValueAt(values, sr::HeaderRow::Field::PodID.Pos);
+                valuta = StoredValueAt(values, sr::HeaderRow::Field::Valuta.Pos);
                 continue;
             }
             using G = sr::GoodsRow::Field;
             const double rate = sqlite3_column_double(st, 5) > 0 ? sqlite3_column_double(st, 5) : 1;
-            const double kol = Number(At(values, G::Kol1.Pos));
-            const double sum = Number(At(values, G::Suma.Pos)) * rate;
-            const double vat = Number(At(values, G::DDS.Pos)) * rate;
+            const double kol = Number(StoredValueAt(values, G::Kol1.Pos));
+            const double sum = Number(StoredValueAt(values, G::Suma.Pos)) * rate;
+            const double vat = Number(StoredValueAt(values, G::DDS.Pos)) * rate;
             const double cells[] = {static_cast<double>(sqlite3_column_int(st, 7)),
                                     static_cast<double>(sqlite3_column_int(st, 8)),
                                     kol,
@@ -108,19 +95,19 @@ std::size_t BareDecode(sqlite3* db) {
                                     vat,
                                     sum + vat,
                                     rate,
-                                    Number(At(values, G::OtsStoinost.Pos)) * rate,
-                                    Number(At(values, G::CenaSch.Pos)),
+                                    Number(StoredValueAt(values, G::OtsStoinost.Pos)) * rate,
+                                    Number(StoredValueAt(values, G::CenaSch.Pos)),
                                     0,
                                     0};
             for (std::size_t c = 0; c < 12; ++c)
                 out.numbers[c].push_back(cells[c]);
             const std::string_view texts[] = {sdel.empty() ? "1" : sdel,
-                                              At(values, G::Mat_Usl.Pos),
-                                              At(values, G::Mat_Usl.Pos),
-                                              At(values, G::Mrka1.Pos),
+                                              StoredValueAt(values, G::Mat_Usl.Pos),
+                                              StoredValueAt(values, G::Mat_Usl.Pos),
+                                              StoredValueAt(values, G::Mrka1.Pos),
                                               text(4),
                                               cust,
-                                              At(values, G::Skld.Pos),
+                                              StoredValueAt(values, G::Skld.Pos),
                                               nachPl,
                                               pod,
                                               valuta,

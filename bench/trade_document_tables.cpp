@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BareRows.h"
 #include "bench/BenchUtil.h"
 #include "bench/SalesInvoiceFill.h"
 #include "common/WorkSession.h"
@@ -55,21 +56,8 @@ const char* const kRows[] = {
     " AND vr.SAR1 = vd.SAR1 AND vr.SAR2 = vd.SAR2 WHERE vd.NED = 789 AND vd.BelStorno = 0 AND"
     " vd.DataSch BETWEEN '2026-01-01' AND '2026-12-28'"};
 
-void Split(std::string_view sud, std::vector<std::string_view>& out) {
-    out.assign(1, std::string_view());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i + 1 < sud.size(); ++i)
-        if (sud[i] == '@' && sud[i + 1] == '@') {
-            out.push_back(sud.substr(start, i - start));
-            start = i + 2;
-            ++i;
-        }
-    out.push_back(sud.substr(start));
-}
-
-std::string_view At(const std::vector<std::string_view>& v, std::size_t pos) {
-    return pos < v.size() ? v[pos] : std::string_view();
-}
+using benchutil::SplitStoredRow;
+using benchutil::StoredValueAt;
 
 // "dd.MM.yyyy" as "yyyy-MM-dd"; null when empty.
 void BindDate(sqlite3_stmt* st, int i, std::string_view d) {
@@ -137,24 +125,24 @@ void BindHead(sqlite3_stmt* st, int year, int month, const std::vector<std::stri
     using H = sr::HeaderRow::Field;
     sqlite3_bind_int(st, 1, year);
     sqlite3_bind_int(st, 2, month);
-    BindDate(st, 3, At(v, H::SchDate.Pos));
-    BindText(st, 4, At(v, H::ENDoc.Pos));
-    BindText(st, 5, At(v, H::CustId.Pos));
-    BindDate(st, 6, At(v, H::DocDate.Pos));
-    BindNumber(st, 7, At(v, H::WidDoc.Pos));
-    BindNumber(st, 8, At(v, H::Sdel.Pos));
+    BindDate(st, 3, StoredValueAt(v, H::SchDate.Pos));
+    BindText(st, 4, StoredValueAt(v, H::ENDoc.Pos));
+    BindText(st, 5, StoredValueAt(v, H::CustId.Pos));
+    BindDate(st, 6, StoredValueAt(v, H::DocDate.Pos));
+    BindNumber(st, 7, StoredValueAt(v, H::WidDoc.Pos));
+    BindNumber(st, 8, StoredValueAt(v, H::Sdel.Pos));
     const std::size_t texts[] = {H::CustName.Pos, H::CustCity.Pos,  H::CustAddr.Pos,
                                  H::CustBank.Pos, H::CustVatNo.Pos, H::CustBulstat.Pos};
     int i = 9;
     for (const std::size_t p : texts)
-        BindText(st, i++, At(v, p));
-    BindNumber(st, 15, At(v, H::Sum.Pos));
-    BindNumber(st, 16, At(v, H::DDS.Pos));
-    BindNumber(st, 17, At(v, H::SumDDS.Pos));
-    BindText(st, 18, At(v, H::Description.Pos));
-    BindText(st, 19, At(v, H::NachPl.Pos));
-    BindText(st, 20, At(v, H::Valuta.Pos));
-    BindNumber(st, 21, At(v, H::Rate.Pos));
+        BindText(st, i++, StoredValueAt(v, p));
+    BindNumber(st, 15, StoredValueAt(v, H::Sum.Pos));
+    BindNumber(st, 16, StoredValueAt(v, H::DDS.Pos));
+    BindNumber(st, 17, StoredValueAt(v, H::SumDDS.Pos));
+    BindText(st, 18, StoredValueAt(v, H::Description.Pos));
+    BindText(st, 19, StoredValueAt(v, H::NachPl.Pos));
+    BindText(st, 20, StoredValueAt(v, H::Valuta.Pos));
+    BindNumber(st, 21, StoredValueAt(v, H::Rate.Pos));
 }
 
 // The 14 columns of a line, from at on, from its row and its head's.
@@ -167,15 +155,15 @@ void BindLine(sqlite3_stmt* st, int at, int year, int month, const std::string& 
     BindDate(st, at + 3, date);
     BindText(st, at + 4, number);
     BindText(st, at + 5, cust);
-    BindText(st, at + 6, At(v, G::Ordinal.Pos));
+    BindText(st, at + 6, StoredValueAt(v, G::Ordinal.Pos));
     sqlite3_bind_int64(st, at + 7, kind);
-    BindText(st, at + 8, At(v, G::Mat_Usl.Pos));
-    BindText(st, at + 9, At(v, G::Skld.Pos));
-    BindNumber(st, at + 10, At(v, G::Kol1.Pos));
-    BindNumber(st, at + 11, At(v, G::Suma.Pos));
-    BindNumber(st, at + 12, At(v, G::EdCena.Pos));
-    BindNumber(st, at + 13, At(v, G::DDS.Pos));
-    BindNumber(st, at + 14, At(v, G::CenaSch.Pos));
+    BindText(st, at + 8, StoredValueAt(v, G::Mat_Usl.Pos));
+    BindText(st, at + 9, StoredValueAt(v, G::Skld.Pos));
+    BindNumber(st, at + 10, StoredValueAt(v, G::Kol1.Pos));
+    BindNumber(st, at + 11, StoredValueAt(v, G::Suma.Pos));
+    BindNumber(st, at + 12, StoredValueAt(v, G::EdCena.Pos));
+    BindNumber(st, at + 13, StoredValueAt(v, G::DDS.Pos));
+    BindNumber(st, at + 14, StoredValueAt(v, G::CenaSch.Pos));
 }
 
 // The tables made bare; the lines written.
@@ -205,15 +193,16 @@ std::size_t BareTables(sqlite3* firm, sqlite3* work) {
         while (sqlite3_step(read) == SQLITE_ROW) {
             const int year = sqlite3_column_int(read, 0), month = sqlite3_column_int(read, 1);
             const std::int64_t kind = sqlite3_column_int64(read, 2);
-            Split(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(read, 4)),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(read, 4))),
-                  v);
+            SplitStoredRow(
+                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(read, 4)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(read, 4))),
+                v);
             if (kind == sr::kHeader) {
                 BindHead(head, year, month, v);
                 Done(head);
-                date = At(v, sr::HeaderRow::Field::SchDate.Pos);
-                number = At(v, sr::HeaderRow::Field::ENDoc.Pos);
-                cust = At(v, sr::HeaderRow::Field::CustId.Pos);
+                date = StoredValueAt(v, sr::HeaderRow::Field::SchDate.Pos);
+                number = StoredValueAt(v, sr::HeaderRow::Field::ENDoc.Pos);
+                cust = StoredValueAt(v, sr::HeaderRow::Field::CustId.Pos);
                 continue;
             }
             BindLine(many, held * kLine, year, month, date, number, cust, kind, v);
@@ -232,7 +221,7 @@ std::size_t BareTables(sqlite3* firm, sqlite3* work) {
     }
     for (int i = 0; i < held; ++i) {
         const Held& h = batch[static_cast<std::size_t>(i)];
-        Split(h.sud, v);
+        SplitStoredRow(h.sud, v);
         BindLine(one, 0, h.year, h.month, h.date, h.number, h.cust, h.kind, v);
         Done(one);
     }

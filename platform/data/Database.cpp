@@ -183,7 +183,6 @@ namespace {
 std::string OrEmpty(const char* p) {
     return p ? p : "";
 }
-bool IsIntKind(FieldType t);
 } // namespace
 
 std::string Statement::ColumnName(int i) const {
@@ -253,7 +252,7 @@ Value Statement::ColumnValue(int i, FieldType t) const {
         }
         break;
     case SQLITE_INTEGER:
-        if (IsIntKind(t) || t == FieldType::Unknown)
+        if (IsWholeNumberType(t) || t == FieldType::Unknown)
             return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
         break;
     case SQLITE_FLOAT:
@@ -954,6 +953,11 @@ std::string QuoteIdentifier(std::string_view name) {
 
 // ---- Column types ---------------------------------------------------------------------------
 
+bool IsWholeNumberType(FieldType t) {
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::Word ||
+           t == FieldType::LargeInt || t == FieldType::AutoInc;
+}
+
 std::string DeclaredType(FieldType type, int size) {
     switch (type) {
     case FieldType::String:
@@ -1116,11 +1120,6 @@ bool IsDateKind(FieldType t) {
     return t == FieldType::Date || t == FieldType::DateTime || t == FieldType::Time;
 }
 
-bool IsIntKind(FieldType t) {
-    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::Word ||
-           t == FieldType::LargeInt || t == FieldType::AutoInc;
-}
-
 std::optional<std::int64_t> ParseInt(std::string_view s) {
     std::string t = core::Trim(s);
     std::int64_t v = 0;
@@ -1164,7 +1163,7 @@ Value ToStoredValue(const Value& v, FieldType type) {
     case FieldType::Graphic:
         return v.kind() == K::Bytes ? v : Value(v.AsBytes());
     default:
-        if (IsIntKind(type))
+        if (IsWholeNumberType(type))
             return v.kind() == K::Int ? v : Value(v.AsLargeInt());
         break;
     }
@@ -1238,7 +1237,7 @@ Value FromStoredValue(const Value& s, FieldType t) {
     default:
         break;
     }
-    if (IsIntKind(t)) {
+    if (IsWholeNumberType(t)) {
         if (k == K::Int)
             return s;
         if (k == K::Float) {

@@ -318,6 +318,10 @@ void CheckIdentifier(std::string_view name);
 // The checked identifier in double quotes.
 std::string QuoteIdentifier(std::string_view name);
 
+// Whether a field of type t holds a whole number as its column keeps it (not a Boolean or a
+// currency, whose cells hold another form).
+bool IsWholeNumberType(FieldType t);
+
 // Column types: the declared SQL type of a field type ("VARCHAR(40) COLLATE BG", "DATE",
 // "CURRENCY", ...) and the field type and size read back from a declared type.
 std::string DeclaredType(FieldType type, int size);

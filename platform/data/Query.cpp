@@ -527,13 +527,6 @@ SteppedRow SteppedRowBytes(Statement& st, const std::vector<ColType>& types, Ste
     return r;
 }
 
-// Whether a field of type t keeps an integer as its column holds it (not a Boolean or a
-// currency, whose cells hold another form).
-bool IntegerField(FieldType t) {
-    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::Word ||
-           t == FieldType::LargeInt || t == FieldType::AutoInc;
-}
-
 // Cell i of the stepped row as a value of type t, as ColumnValueInto reads it: the common pairs
 // from what SteppedRowBytes asked already.
 void CellValue(Statement& st, std::size_t i, FieldType t, const SteppedCells& cells, Value& v) {
@@ -551,7 +544,7 @@ void CellValue(Statement& st, std::size_t i, FieldType t, const SteppedCells& ce
         }
         break;
     case SQLITE_INTEGER:
-        if (IntegerField(t) || t == FieldType::Unknown) {
+        if (IsWholeNumberType(t) || t == FieldType::Unknown) {
             v = Value(static_cast<std::int64_t>(sqlite3_column_int64(h, c)));
             return;
         }
@@ -642,7 +635,7 @@ void StoreCells(Statement& st, const std::vector<ColType>& types, const SteppedC
             }
             break;
         case SQLITE_INTEGER:
-            if (IntegerField(t)) {
+            if (IsWholeNumberType(t)) {
                 rows.SetInt(r, i, sqlite3_column_int64(h, c));
                 continue;
             }
