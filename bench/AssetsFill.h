@@ -1,5 +1,6 @@
-// The asset benchmarks' firm: assets in service on 2041/2414 with their depreciation rates, and a
-// year of postings on their asset and depreciation accounts, half of them in each array.
+// The asset benchmarks' firm: a number of assets (50,000 unless told) in service on 2041/2414 with
+// their depreciation rates, and a year of postings on their asset and depreciation accounts, half
+// of them in each array.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ inline std::string Inv(int i) {
     return std::to_string(100000 + i);
 }
 
-inline void Fill(data::Session& firm) {
+inline void Fill(data::Session& firm, int assets = kAssets) {
     data::Database& db = firm.Db();
     data::Transaction t(db);
     auto asset = db.Prepare("INSERT INTO DBKart.DA_Main (INV_N, Ime, Zveno_ID, Mol_ID, "
@@ -25,7 +26,7 @@ inline void Fill(data::Session& firm) {
                             "'603', '603', '614', ?, ?)");
     auto rates =
         db.Prepare("INSERT INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES (?, 4, ?, 1)");
-    for (int i = 0; i < kAssets; ++i) {
+    for (int i = 0; i < assets; ++i) {
         const int pv = 2020 + i % 6;
         asset.Bind({data::Value(Inv(i)), data::Value("Актив " + Inv(i)), data::Value(pv),
                     data::Value(std::to_string(pv) + "-0" + std::to_string(1 + i % 9) + "-15")});
@@ -48,7 +49,7 @@ inline void Fill(data::Session& firm) {
         auto depreciation = db.Prepare(std::string("INSERT INTO ") + table +
                                        " (Godina, Smetka, An1, An2, An3, KtNach" + months +
                                        ") VALUES (?, '2414', '2041', ?, '1', ?" + values + ")");
-        for (int i = 0; i < kAssets; ++i) {
+        for (int i = 0; i < assets; ++i) {
             if ((i % 2 == 0) != archive)
                 continue;
             value.Bind({data::Value(kYear), data::Value(Inv(i)), data::Value(12000.0 + i % 100)});

@@ -1,8 +1,10 @@
 // The year of journal lines the report designer's benchmarks calculate over: 100 accounts with
-// 20 analytic codes, 1,000,000 lines (half in each array), openings for every code, and the
-// debit and credit turnover and debit balance of each account as one report's 300 terms; with
-// the bare grouped statements of those terms.
+// 20 analytic codes, a given number of lines (half in each array), openings for every code, and
+// the debit and credit turnover and debit balance of each account as one report's 300 terms;
+// with the two bare grouped statements that give the same values.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -13,14 +15,15 @@ namespace gsbench {
 
 constexpr int kAccounts = 100;
 constexpr int kCodes = 20;
-constexpr int kLines = 1000000;
+// The two sizes the benchmarks run.
+constexpr int kSizes[] = {100000, 1000000};
 constexpr int kReport = 42;
 
 inline std::string Account(int a) {
     return std::to_string(500 + a);
 }
 
-inline void Fill(data::Session& firm) {
+inline void Fill(data::Session& firm, int lines) {
     data::Database& db = firm.Db();
     data::Transaction t(db);
     {
@@ -40,7 +43,7 @@ inline void Fill(data::Session& firm) {
                              "KorSm, An1, SumDt, SumKt, DataSch, BelK) VALUES "
                              "(2026, ?, ?, 888, ?, 0, ?, 0, ?, '401', ?, ?, ?, ?, 0)");
         const bool archive = std::string(table).back() == 'A';
-        for (int i = 0; i < kLines / 2; ++i) {
+        for (int i = 0; i < lines / 2; ++i) {
             const int month = archive ? 1 + i % 6 : 7 + i % 6;
             const bool debit = i % 3 != 0;
             char date[16];
@@ -64,33 +67,37 @@ inline void Fill(data::Session& firm) {
     t.Commit();
 }
 
-// One account's turnovers of the period, and its debit balance at the period's end: the
-// openings and the year's lines grouped by code, the positive differences summed.
-inline const char* kTurnover =
-    "SELECT SUM(SumDt), SUM(SumKt) FROM (SELECT SumDt, SumKt FROM DbSysA.S_MST_A WHERE Smetka = ?1 "
-    "AND BelS = 0 AND BelK = 0 AND DataSch BETWEEN ?2 AND ?3 UNION ALL SELECT SumDt, SumKt FROM "
-    "DbSysD.S_MST_D WHERE Smetka = ?1 AND BelS = 0 AND BelK = 0 AND DataSch BETWEEN ?2 AND ?3)";
-inline const char* kDebitBalance =
-    "SELECT SUM(CASE WHEN D > K THEN D - K ELSE 0 END) FROM (SELECT SUM(Dt) AS D, SUM(Kt) AS K "
-    "FROM (SELECT DtNach AS Dt, KtNach AS Kt FROM DbSysA.S_AMS_A WHERE Smetka = ?1 AND Godina = "
-    "2026 AND BelS = 0 UNION ALL SELECT DtNach, KtNach FROM DbSysD.S_AMS_D WHERE Smetka = ?1 AND "
-    "Godina = 2026 AND BelS = 0 UNION ALL SELECT SumDt, SumKt FROM DbSysA.S_MST_A WHERE Smetka = "
-    "?1 AND BelS = 0 AND BelK = 0 AND DataSch BETWEEN '2026-01-01' AND ?3 UNION ALL SELECT SumDt, "
-    "SumKt FROM DbSysD.S_MST_D WHERE Smetka = ?1 AND BelS = 0 AND BelK = 0 AND DataSch BETWEEN "
-    "'2026-01-01' AND ?3))";
+// The report's 300 terms as the two grouped statements that give the same cells: the period's
+// turnovers of every account, and every account's opening plus the year's lines through the
+// period's end (its debit balance is the positive difference). Amounts summed in stotinki.
+inline const char* kGroupedTurnovers =
+    "SELECT Smetka, SUM(CAST(ROUND(SumDt * 100) AS INTEGER)), SUM(CAST(ROUND(SumKt * 100) AS "
+    "INTEGER)) FROM (SELECT Smetka, SumDt, SumKt FROM DbSysA.S_MST_A WHERE BelS = 0 AND BelK = 0 "
+    "AND DataSch BETWEEN ?1 AND ?2 UNION ALL SELECT Smetka, SumDt, SumKt FROM DbSysD.S_MST_D WHERE "
+    "BelS = 0 AND BelK = 0 AND DataSch BETWEEN ?1 AND ?2) GROUP BY Smetka";
+inline const char* kGroupedBalances =
+    "SELECT Smetka, SUM(CAST(ROUND(Dt * 100) AS INTEGER)), SUM(CAST(ROUND(Kt * 100) AS INTEGER)) "
+    "FROM (SELECT Smetka, DtNach AS Dt, KtNach AS Kt FROM DbSysA.S_AMS_A WHERE Godina = 2026 AND "
+    "BelS = 0 UNION ALL SELECT Smetka, DtNach, KtNach FROM DbSysD.S_AMS_D WHERE Godina = 2026 AND "
+    "BelS = 0 UNION ALL SELECT Smetka, SumDt, SumKt FROM DbSysA.S_MST_A WHERE BelS = 0 AND BelK = "
+    "0 AND DataSch BETWEEN '2026-01-01' AND ?2 UNION ALL SELECT Smetka, SumDt, SumKt FROM "
+    "DbSysD.S_MST_D WHERE BelS = 0 AND BelK = 0 AND DataSch BETWEEN '2026-01-01' AND ?2) GROUP BY "
+    "Smetka";
 
-// The bare statements of the report's 300 terms, run back to back.
-inline void RunBareTerms(data::Database& db, const char* from, const char* to) {
-    for (int a = 0; a < kAccounts; ++a) {
-        for (int twice = 0; twice < 2; ++twice) {
-            auto st = db.Prepare(kTurnover);
-            st.Bind({data::Value(Account(a)), data::Value(from), data::Value(to)});
-            st.Step();
+// The two grouped statements run bare; returns the sum of the 300 terms' values.
+inline double RunGroupedTerms(data::Database& db, const char* from, const char* to) {
+    double sum = 0;
+    for (const char* sql : {kGroupedTurnovers, kGroupedBalances}) {
+        auto st = db.Prepare(sql);
+        st.Bind({data::Value(from), data::Value(to)});
+        const bool balance = sql == kGroupedBalances;
+        while (st.Step()) {
+            const std::int64_t dt = st.ColumnInt(1), kt = st.ColumnInt(2);
+            sum +=
+                static_cast<double>(balance ? std::max<std::int64_t>(dt - kt, 0) : dt + kt) / 100.0;
         }
-        auto st = db.Prepare(kDebitBalance);
-        st.Bind({data::Value(Account(a)), data::Value(from), data::Value(to)});
-        st.Step();
     }
+    return sum;
 }
 
 } // namespace gsbench

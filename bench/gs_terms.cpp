@@ -1,9 +1,9 @@
-// A report of 300 account terms over a year of 1,000,000 journal lines (100 accounts with 20
-// analytic codes, half of the lines in each array, openings for every code): GS_CALCSM through
-// the workstation in local mode (the operation, its stream and the rows read back) beside the
-// bare grouped statements of the same terms run back to back on SQLite. The report asks for the
-// debit and credit turnover and the debit balance of each account, so the operation builds one
-// turnover set and one balance set per account. Prints the medians, their ratio and the rows.
+// A report of 300 account terms over a year of 100,000 and of 1,000,000 journal lines (100
+// accounts with 20 analytic codes, half of the lines in each array, openings for every code):
+// GS_CALCSM through the workstation in local mode (the operation, its stream and the rows read
+// back) beside the two bare grouped statements that give the same terms. The report asks for the
+// debit and credit turnover and the debit balance of each account. Prints, for each size, the
+// medians, their ratio, the rows and the sums of the values on both sides.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,24 +23,22 @@
 
 using namespace gsbench;
 
-int main() {
-    testkit::TestServer server("bench-gs-terms");
+namespace {
+
+// One size: a firm of its own, the operation and the grouped statements timed in turns.
+void RunSize(int lines) {
+    testkit::TestServer server("bench-gs-terms-" + std::to_string(lines));
     {
         auto firm = server.OpenFirm();
-        Fill(*firm);
+        Fill(*firm, lines);
     }
     testkit::Workstation ws(server, testkit::Mode::Local);
     auto firm = server.OpenFirm();
     const core::DateTime from = core::EncodeDate(2026, 3, 1), to = core::EncodeDate(2026, 9, 30);
     int rows = 0;
-    double check = 0;
+    double check = 0, bare = 0;
     const auto pair = benchutil::PairedMedians(
-        5,
-        [&] {
-            // The three terms of each account as the bare statements run them: the turnover
-            // twice (debit, credit) and the balance once.
-            RunBareTerms(firm->Db(), "2026-03-01", "2026-09-30");
-        },
+        5, [&] { bare = RunGroupedTerms(firm->Db(), "2026-03-01", "2026-09-30"); },
         [&] {
             std::unique_ptr<data::Stream> stream;
             std::string failedTerm, failure;
@@ -59,8 +57,16 @@ int main() {
             for (t.First(); !t.Eof(); t.Next())
                 check += t.FieldByName("Stoinost").AsFloat();
         });
-    std::printf("%12s %12s %8s %8s %16s\n", "bare ms", "GS_CALCSM ms", "ratio", "rows", "sum");
-    std::printf("%12.1f %12.1f %8.2f %8d %16.2f\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
-                rows, check);
+    std::printf("%10d %12.1f %12.1f %8.2f %8d %16.2f %16.2f\n", lines, pair.Bare * 1000,
+                pair.Ours * 1000, pair.Ratio, rows, check, bare);
+}
+
+} // namespace
+
+int main() {
+    std::printf("%10s %12s %12s %8s %8s %16s %16s\n", "lines", "grouped ms", "GS_CALCSM ms",
+                "ratio", "rows", "sum", "grouped sum");
+    for (const int lines : kSizes)
+        RunSize(lines);
     return 0;
 }

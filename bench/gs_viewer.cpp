@@ -1,8 +1,9 @@
 // The report viewer's calculation of a report of 500 formula cells on 8 levels over the 300
-// account terms of a year of 1,000,000 journal lines, on the local road: the terms through
-// GS_CALCSM, the values table, the cells without references and then those with references by
-// level into the three grids; beside the bare grouped statements of the same 300 terms. Prints the
-// medians, their ratio and the sum of the last level's values.
+// account terms of a year of 100,000 and of 1,000,000 journal lines, on the local road: the terms
+// through GS_CALCSM, the values table, the cells without references and then those with
+// references by level into the three grids; beside the two bare grouped statements that give the
+// same 300 terms. Prints, for each size, the medians, their ratio and the sum of the last level's
+// values.
 #include <cstdio>
 #include <string>
 
@@ -85,22 +86,20 @@ void StoreReport(data::Session& firm) {
     t.Commit();
 }
 
-} // namespace
-
-int main() {
-    testkit::TestServer server("bench-gs-viewer");
+// One size: a firm of its own, the viewer and the grouped statements timed in turns.
+void RunSize(int lines) {
+    testkit::TestServer server("bench-gs-viewer-" + std::to_string(lines));
     {
         auto firm = server.OpenFirm();
-        gsbench::Fill(*firm);
+        gsbench::Fill(*firm, lines);
         StoreReport(*firm);
     }
-    ui::TestDriver driver;
     testkit::Workstation ws(server, testkit::Mode::Local);
     auto firm = server.OpenFirm();
     const designer::ReportDefinition definition = designer::LoadReportDefinition(gsbench::kReport);
     double check = 0;
     const auto pair = benchutil::PairedMedians(
-        5, [&] { gsbench::RunBareTerms(firm->Db(), "2026-03-01", "2026-09-30"); },
+        5, [&] { gsbench::RunGroupedTerms(firm->Db(), "2026-03-01", "2026-09-30"); },
         [&] {
             auto viewer = ui::MakeForm<designer::TSpravka_GS>();
             viewer->SetDefinition(definition);
@@ -114,8 +113,17 @@ int main() {
             for (int c = 1; c <= kCells - (kLevels - 1) * kCols; ++c)
                 check += designer::NumberOf(viewer->AdvStringGrid1.Cells(c, kLevels)).value_or(0);
         });
-    std::printf("%12s %12s %8s %8s %20s\n", "bare ms", "viewer ms", "ratio", "cells", "last level");
-    std::printf("%12.1f %12.1f %8.2f %8d %20.2f\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
-                kCells, check);
+    std::printf("%10d %12.1f %12.1f %8.2f %8d %20.2f\n", lines, pair.Bare * 1000, pair.Ours * 1000,
+                pair.Ratio, kCells, check);
+}
+
+} // namespace
+
+int main() {
+    ui::TestDriver driver;
+    std::printf("%10s %12s %12s %8s %8s %20s\n", "lines", "grouped ms", "viewer ms", "ratio",
+                "cells", "last level");
+    for (const int lines : gsbench::kSizes)
+        RunSize(lines);
     return 0;
 }

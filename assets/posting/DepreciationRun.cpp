@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <unordered_map>
 
 #include "assets/posting/AssetMonths.h"
 #include "assets/posting/AssetRateLines.h"
@@ -31,7 +35,7 @@ using BalanceRow = AssetBalance;
 // Debit minus credit of the opening and the months 1..lastMonth of the year, per account and
 // first three levels, both arrays added, ordered by the path. account "" takes the asset
 // accounts (20 to 29); a non-empty level filters.
-std::vector<BalanceRow> Balances(data::Session& db, int year, int lastMonth,
+data::Statement BalanceStatement(data::Session& db, int year, int lastMonth,
                                  const std::string& account, const std::string (&levels)[3]) {
     std::string sum = "DtNach - KtNach";
     for (int m = 1; m <= std::min(lastMonth, 12); ++m)
@@ -61,6 +65,15 @@ std::vector<BalanceRow> Balances(data::Session& db, int year, int lastMonth,
     auto st = db.Db().Prepare("SELECT Smetka, An1, An2, An3, SUM(S) FROM (" + lines +
                               ") L GROUP BY Smetka, An1, An2, An3 ORDER BY Smetka, An1, An2, An3");
     st.Bind(params);
+    return st;
+}
+
+// Debit minus credit of the opening and the months 1..lastMonth of the year, per account and
+// first three levels, both arrays added, ordered by the path. account "" takes the asset
+// accounts (20 to 29); a non-empty level filters.
+std::vector<BalanceRow> Balances(data::Session& db, int year, int lastMonth,
+                                 const std::string& account, const std::string (&levels)[3]) {
+    auto st = BalanceStatement(db, year, lastMonth, account, levels);
     std::vector<BalanceRow> out;
     while (st.Step())
         out.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnText(2), st.ColumnText(3),
@@ -69,7 +82,14 @@ std::vector<BalanceRow> Balances(data::Session& db, int year, int lastMonth,
 }
 
 std::string Text(data::Statement& st, int c) {
-    return st.ColumnIsNull(c) ? std::string() : core::Trim(st.ColumnText(c));
+    std::string s = st.ColumnText(c); // a null reads as ""
+    const std::string_view trimmed = core::TrimView(s);
+    if (trimmed.size() != s.size()) {
+        const auto at = static_cast<std::size_t>(trimmed.data() - s.data());
+        s.erase(at + trimmed.size());
+        s.erase(0, at);
+    }
+    return s;
 }
 
 // The asset's balances from the rows of the run: the value on the balance account, the unit and
@@ -116,9 +136,17 @@ std::set<std::string> Keys(data::Session& db, const std::string& sql) {
     return out;
 }
 
+// An asset's rate lines read once for all the assets with the same text.
+struct RateLines {
+    const std::string* Danni = nullptr;
+    bool Read = false, Readable = false;
+    std::vector<double> Rates;
+};
+
 // The month's amount of an asset that is neither fully depreciated nor excluded.
 void MonthAmount(DepreciationRow& row, int year, int month, const std::string& dataPV, double srok,
-                 const std::string& danni, int metod, int decimals) {
+                 RateLines& lines, int metod, int decimals) {
+    const std::string& danni = *lines.Danni;
     const auto pv = core::FromIso(dataPV);
     if (!pv)
         throw core::Error(kRunError + row.I_N);
@@ -144,12 +172,17 @@ void MonthAmount(DepreciationRow& row, int year, int month, const std::string& d
         yearly = amounts[line];
         row.Procent = yearly / row.Otch * 100;
     } else {
-        std::vector<double> rates;
-        try {
-            rates = AssetRateLines(row.I_N, danni);
-        } catch (const core::Error&) {
-            throw core::Error(kRunError + row.I_N);
+        if (!lines.Read) {
+            lines.Read = true;
+            try {
+                lines.Rates = AssetRateLines(row.I_N, danni);
+                lines.Readable = true;
+            } catch (const core::Error&) {
+            }
         }
+        if (!lines.Readable)
+            throw core::Error(kRunError + row.I_N);
+        const std::vector<double>& rates = lines.Rates;
         if (k >= static_cast<int>(rates.size()))
             throw core::Error(kRunError + row.I_N);
         row.Procent = rates[k];
@@ -168,27 +201,46 @@ void MonthAmount(DepreciationRow& row, int year, int month, const std::string& d
 
 } // namespace
 
-std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int year, int month,
-                                                        int* statements) {
-    CheckAssetMonth(year, month, kRunFirstYear, kRunLastYear);
-    const int decimals = ledger::ReadDecimals(db).Amount;
-    const std::string none[3];
-    RunBalances balances(Balances(db, year, month - 1, "", none));
+namespace {
+
+// What the month's amount of an asset needs beyond its row.
+struct AssetRates {
+    double Srok = 0;
+    int Metod = 0;
+    std::uint32_t Danni = 0; // its rate lines among the run's distinct texts
+    bool Excluded = false;   // the asset or its unit
+};
+
+// The assets in service with their rates: each asset's row (its unit and person those of the
+// register until a balance row gives them) and what its amount needs; the texts of the rates
+// kept once each.
+void ReadAssets(data::Session& db, std::vector<DepreciationRow>& rows,
+                std::vector<AssetRates>& rates,
+                std::unordered_map<std::string, std::uint32_t>& danniAt,
+                std::vector<const std::string*>& danni) {
     const auto excluded = Keys(db, "SELECT INV_N FROM DBSys.DA_Izkl");
     const auto excludedUnits = Keys(db, "SELECT Zveno FROM DBSys.DA_ZvenaIzkl");
+    const char* from = " FROM DBKart.DA_Main M JOIN DBKart.DA_Amortiz A ON A.INV_N = M.INV_N "
+                       "WHERE M.Godina_PV IS NOT NULL";
+    // The register's rows, those without a date of putting into service too: a count SQLite
+    // takes from the table's pages without reading its rows.
+    const auto count = static_cast<std::size_t>(
+        db.Db().QueryValue("SELECT COUNT(*) FROM DBKart.DA_Main").AsInteger());
+    rows.reserve(count);
+    rates.reserve(count);
     auto st = db.Db().Prepare(
-        "SELECT M.INV_N, M.Ime, M.Zveno_ID, M.Mol_ID, M.Bal_smetka, M.AmSmetka, M.AmMsmetka, "
-        "M.Amvari, M.RazAmorSm, M.RazAmorMSm, M.RazAmorVari, M.Zveno_raz, A.Srok, A.Danni, "
-        "A.Metod, M.Data_PV FROM DBKart.DA_Main M JOIN DBKart.DA_Amortiz A ON A.INV_N = M.INV_N "
-        "WHERE M.Godina_PV IS NOT NULL");
-    if (statements)
-        *statements += 5; // decimals, balances, two exclusion lists, assets
-    std::vector<DepreciationRow> rows;
+        std::string("SELECT M.INV_N, M.Ime, M.Zveno_ID, M.Mol_ID, M.Bal_smetka, M.AmSmetka, "
+                    "M.AmMsmetka, M.Amvari, M.RazAmorSm, M.RazAmorMSm, M.RazAmorVari, M.Zveno_raz, "
+                    "A.Srok, A.Danni, A.Metod, M.Data_PV") +
+        from);
     while (st.Step()) {
-        DepreciationRow r;
+        DepreciationRow& r = rows.emplace_back();
         r.I_N = Text(st, 0);
-        r.Ime = core::Copy(Text(st, 1), 1, 30);
-        const std::string zvenoId = Text(st, 2), molId = Text(st, 3);
+        r.Ime = Text(st, 1);
+        if (r.Ime.size() > 30) // more than 30 characters only then
+            r.Ime = core::Copy(r.Ime, 1, 30);
+        r.Zveno = Text(st, 2);
+        r.Mol = Text(st, 3);
         r.Smetka = Text(st, 4);
         r.AmSmetka = Text(st, 5);
         r.AmMSmetka = Text(st, 6);
@@ -199,27 +251,152 @@ std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int y
         r.Zveno_raz = Text(st, 11);
         r.DataPV = Text(st, 15);
         if (r.Zveno_raz.empty())
-            r.Zveno_raz = zvenoId;
-        if (!balances.Value(r.Smetka, r.I_N, r.Otch, r.Zveno, r.Mol)) {
-            r.Zveno = zvenoId;
-            r.Mol = molId;
+            r.Zveno_raz = r.Zveno;
+        AssetRates& a = rates.emplace_back();
+        a.Srok = st.ColumnIsNull(12) ? 0 : st.ColumnDouble(12);
+        a.Metod = st.ColumnIsNull(14) ? 0 : static_cast<int>(st.ColumnInt(14));
+        const auto [at, added] =
+            danniAt.try_emplace(Text(st, 13), static_cast<std::uint32_t>(danni.size()));
+        if (added)
+            danni.push_back(&at->first);
+        a.Danni = at->second;
+        a.Excluded = excluded.count(r.I_N) != 0 || excludedUnits.count(r.Zveno) != 0;
+    }
+}
+
+// The rows' indices ordered by the texts key gives, compared byte by byte.
+template <typename Key>
+std::vector<std::uint32_t> OrderBy(const std::vector<DepreciationRow>& rows, Key key) {
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return key(rows[a]) < key(rows[b]); });
+    return order;
+}
+
+// A hash of texts taken together.
+std::uint64_t HashOf(std::initializer_list<std::string_view> texts) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::string_view t : texts) {
+        for (const char c : t)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        h = (h ^ 0x100) * 1099511628211ull; // where a text ends
+    }
+    // The low bits spread (digits alone differ in few of them).
+    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdull;
+    h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+}
+
+// The rows' indices by a key of their texts (the texts compared byte by byte), in a table of
+// open slots at most half full.
+template <typename Key> class RowIndex {
+public:
+    RowIndex(const std::vector<DepreciationRow>& rows, Key key) : rows_(rows), key_(key) {
+        std::size_t size = 16;
+        while (size < 2 * rows.size())
+            size *= 2;
+        slots_.assign(size, kFree);
+        for (std::uint32_t i = 0; i < rows.size(); ++i) {
+            std::size_t at = Start(key_(rows[i]));
+            while (slots_[at] != kFree)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = i;
         }
-        r.Natrup = balances.Depreciation(r.AmSmetka, r.Smetka, r.I_N);
+    }
+    // Calls fn with the index of each row whose key is `key`.
+    template <typename Texts, typename Fn> void ForEach(const Texts& key, Fn fn) const {
+        for (std::size_t at = Start(key); slots_[at] != kFree; at = (at + 1) & (slots_.size() - 1))
+            if (key_(rows_[slots_[at]]) == key)
+                fn(slots_[at]);
+    }
+
+private:
+    static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
+    template <typename Texts> std::size_t Start(const Texts& key) const {
+        const std::uint64_t h =
+            std::apply([](const auto&... t) { return HashOf({std::string_view(t)...}); }, key);
+        return static_cast<std::size_t>(h) & (slots_.size() - 1);
+    }
+    const std::vector<DepreciationRow>& rows_;
+    Key key_;
+    std::vector<std::uint32_t> slots_;
+};
+
+// The balances of the asset accounts to the month before, row by row in the statement's order:
+// a row of an asset's balance account and number adds to its value and gives its unit and person;
+// a row of its depreciation account, balance account and number adds to its depreciation (the
+// magnitude kept).
+void AddBalances(data::Session& db, int year, int month, std::vector<DepreciationRow>& rows) {
+    const RowIndex values(rows, [](const DepreciationRow& r) { return std::tie(r.Smetka, r.I_N); });
+    const RowIndex depreciations(
+        rows, [](const DepreciationRow& r) { return std::tie(r.AmSmetka, r.Smetka, r.I_N); });
+    const std::string none[3];
+    auto st = BalanceStatement(db, year, month - 1, "", none);
+    while (st.Step()) {
+        const std::string smetka = st.ColumnText(0), an1 = st.ColumnText(1), an2 = st.ColumnText(2);
+        const double saldo = st.ColumnDouble(4);
+        values.ForEach(std::tie(smetka, an1), [&](std::uint32_t i) {
+            DepreciationRow& r = rows[i];
+            r.Otch += saldo;
+            r.Zveno = an2;
+            r.Mol = st.ColumnText(3);
+        });
+        depreciations.ForEach(std::tie(smetka, an1, an2),
+                              [&](std::uint32_t i) { rows[i].Natrup += saldo; });
+    }
+    for (DepreciationRow& r : rows)
+        r.Natrup = std::fabs(r.Natrup);
+}
+
+// Puts the rows in the given order in place.
+void Arrange(std::vector<DepreciationRow>& rows, std::vector<std::uint32_t> order) {
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        std::uint32_t at = i;
+        while (order[at] != i) {
+            const std::uint32_t next = order[at];
+            std::swap(rows[at], rows[next]);
+            order[at] = at;
+            at = next;
+        }
+        order[at] = at;
+    }
+}
+
+} // namespace
+
+std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int year, int month,
+                                                        int* statements) {
+    CheckAssetMonth(year, month, kRunFirstYear, kRunLastYear);
+    const int decimals = ledger::ReadDecimals(db).Amount;
+    std::vector<DepreciationRow> rows;
+    std::vector<AssetRates> rates;
+    std::unordered_map<std::string, std::uint32_t> danniAt; // the distinct texts of rates
+    std::vector<const std::string*> danni;
+    ReadAssets(db, rows, rates, danniAt, danni);
+    if (statements)
+        *statements += 6; // decimals, two exclusion lists, the assets counted and read, balances
+    AddBalances(db, year, month, rows);
+    std::vector<RateLines> lines(danni.size());
+    for (std::size_t d = 0; d < danni.size(); ++d)
+        lines[d].Danni = danni[d];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        DepreciationRow& r = rows[i];
         if (IsZero(r.Otch - r.Natrup)) {
             r.Mes_st = 0;
             r.Obsto = r.Natrup;
-        } else if (excluded.count(r.I_N) != 0 || excludedUnits.count(zvenoId) != 0) {
+        } else if (rates[i].Excluded) {
             r.Procent = r.Mes_st = r.Obsto = 0;
         } else {
-            MonthAmount(r, year, month, Text(st, 15), st.ColumnIsNull(12) ? 0 : st.ColumnDouble(12),
-                        Text(st, 13), st.ColumnIsNull(14) ? 0 : static_cast<int>(st.ColumnInt(14)),
-                        decimals);
+            MonthAmount(r, year, month, r.DataPV, rates[i].Srok, lines[rates[i].Danni],
+                        rates[i].Metod, decimals);
         }
-        rows.push_back(std::move(r));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.Smetka, a.I_N) < std::tie(b.Smetka, b.I_N);
-    });
+    const auto key = [](const DepreciationRow& r) { return std::tie(r.Smetka, r.I_N); };
+    if (!std::is_sorted(rows.begin(), rows.end(),
+                        [&](const auto& a, const auto& b) { return key(a) < key(b); }))
+        Arrange(rows, OrderBy(rows, key));
     return rows;
 }
 

@@ -107,6 +107,11 @@ bool GS_CALCSM(const server::CallContext&, server::FirmSession& firm, const std:
         {{"STR", data::FieldType::String, 250}, {"Stoinost", data::FieldType::Float}});
     TermSetCache sets;
     const TermCalcOptions options = TermOptions(BelS, Minus, &sets);
+    std::vector<std::string> calculated;
+    for (const auto& term : terms)
+        if (Contract.empty() || !IsLabelToken(term))
+            calculated.push_back(term);
+    PrefetchAccountTerms(db, calculated, DataB, DataE, options);
     for (const auto& term : terms) {
         double value = 0;
         if (!Contract.empty() && IsLabelToken(term)) {

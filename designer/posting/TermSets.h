@@ -34,22 +34,36 @@ struct SetRow {
 };
 using TermSet = std::vector<SetRow>;
 
-// Turnovers of the path (and of the correspondent when given) from `from` through `to`.
-TermSet BuildTurnoverSet(data::Session& db, const TermPath& account, const TermPath* correspondent,
-                         core::DateTime from, core::DateTime to, int belS);
+// The six kinds of set.
+enum class SetKind {
+    Turnover,              // turnovers of the path (and of the correspondent) from From through To
+    AccountBalance,        // balances at To of the account of the path
+    AccountQtyBalance,     // quantity balances at To of the account of the path
+    AnalyticBalance,       // balances at To of the path with its codes
+    AnalyticQtyBalance,    // quantity balances at To of the path with its codes
+    CorrespondenceBalance, // balances at To of the account against the correspondent's account
+};
 
-// Balances at a date: the opening of its year plus the year's turnovers through the date (the
-// opening alone on 1 January). Amount balances land in Dt/Kt, quantity balances in QDt/QKt.
-TermSet BuildAccountBalanceSet(data::Session& db, const std::string& account, core::DateTime date,
-                               int belS);
-TermSet BuildAccountQtyBalanceSet(data::Session& db, const std::string& account,
-                                  core::DateTime date);
-TermSet BuildAnalyticBalanceSet(data::Session& db, const TermPath& path, core::DateTime date,
-                                int belS);
-TermSet BuildAnalyticQtyBalanceSet(data::Session& db, const TermPath& path, core::DateTime date);
-TermSet BuildCorrespondenceBalanceSet(data::Session& db, const std::string& account,
-                                      const std::string& correspondent, core::DateTime date,
-                                      int belS);
+// What one set reads. A balance at a date is the opening of its year plus the year's turnovers
+// through the date (the opening alone on 1 January). Amount balances land in Dt/Kt, quantity
+// balances in QDt/QKt.
+struct SetRequest {
+    SetKind Kind = SetKind::Turnover;
+    TermPath Path;
+    bool WithCorrespondent = false;
+    TermPath Correspondent;
+    core::DateTime From, To; // a turnover's period; To alone is a balance's date
+    int BelS = 0;
+};
+
+TermSet BuildSet(data::Session& db, const SetRequest& request);
+
+// The sets of the request for each of the accounts in place of its path's account, read in one
+// grouped pass: through the account index when the accounts hold few of a table's lines, else in
+// one pass over the table. The accounts are exact (no pattern); the sets come in their order, each
+// as BuildSet gives it for its account.
+std::vector<TermSet> BuildSets(data::Session& db, const SetRequest& request,
+                               const std::vector<std::string>& accounts);
 
 // The sets built during one calculation, by builder, paths and dates.
 class TermSetCache {

@@ -1,15 +1,19 @@
 // Values of account terms on both roads: turnovers and balances of an account with flags, months
 // and back shifts, analytic codes and correspondents, a report's terms at once with the sets
-// shared, the description and expansion of a term, and codes that try to leave their value.
+// shared and read together, the description and expansion of a term, and codes that try to leave
+// their value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "designer/posting/AccountTerm.h"
 #include "designer/posting/AccountTermCalc.h"
+#include "designer/posting/TermSets.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -73,6 +77,30 @@ protected:
         EXPECT_TRUE(Ws().Proxy().GS_CalcTerm(term, from, to, 0, false, value, failure))
             << term << ": " << failure;
         return value;
+    }
+    // Quantities on 304 and 302, and a line on the "Nul" account.
+    void AddQuantitiesAndNul() {
+        Server().FirmExec("INSERT INTO DbSysD.S_MST_D (Smetka, Godina, Mesec, \"No\", NED, SAR1, "
+                          "SAR2, SARN, NStat, DataSch, SumDt, KolDt) VALUES ('304', 2021, 3, 901, "
+                          "888, 901, 901, 1, 1, '2021-03-20', 7, 3.5), ('302', 2021, 3, 902, 888, "
+                          "902, 902, 1, 1, '2021-03-21', 4, 2), ('Nul', 2021, 3, 903, 888, 903, "
+                          "903, 1, 1, '2021-03-22', 5, 0)");
+        Server().FirmExec("INSERT INTO DbSysA.S_MST_A (Smetka, Godina, Mesec, \"No\", NED, SAR1, "
+                          "SAR2, SARN, NStat, DataSch, KolKt) VALUES ('304', 2021, 1, 904, 888, "
+                          "904, 904, 1, 1, '2021-01-10', 1.25)");
+        Server().FirmExec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, DtNach) VALUES (2021, "
+                          "'304', 10)");
+    }
+    // Lines of another account, so that those of the fixture hold few of each table's.
+    void AddOtherAccountLines() {
+        for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"})
+            Server().FirmExec(
+                std::string("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                            "n WHERE i < 80) INSERT INTO ") +
+                table +
+                " (Smetka, Godina, Mesec, \"No\", NED, SAR1, SAR2, SARN, NStat, "
+                "DataSch, SumDt) SELECT '699', 2021, 3, 2000 + i, 888, 2000 + i, 1, 1, "
+                "1, '2021-03-05', 1 FROM n");
     }
     static std::unique_ptr<data::MemTable> Rows(std::unique_ptr<data::Stream>& s) {
         auto t = std::make_unique<data::MemTable>();
@@ -180,6 +208,47 @@ TEST_P(AccountTermValues, AReportsTermsAtOnceEqualTheTermsOneByOne) {
                  std::exception);
 }
 
+// The terms of a report that differ only by their account are read together: on a ledger where
+// they hold every line (one pass over each table) and again where they hold few (through the
+// account index), each value is the term's own, one by one. Quantities, codes, correspondents,
+// shifts, an account without lines and the "Nul" account among them.
+TEST_P(AccountTermValues, AReportsTermsReadTogetherEqualTheTermsOneByOne) {
+    AddQuantitiesAndNul();
+    const std::pair<const char*, double> cases[] = {
+        {"D602", 40},     {"D603", 25},     {"D411", 30},       {"K411", 10},      {"K602", 0},
+        {"D609", 0},      {"DNul", 0},      {"D60%", 65},       {"D411/7", 30},    {"D602/7", 0},
+        {"D602:401", 40}, {"D603:401", 25}, {"D603:401/5", 25}, {"D602:401/5", 0}, {"D602[1]", 100},
+        {"D603[1]", 0},   {"SD602", 160},   {"SD603", 25},      {"SD411", 20},     {"S411", 20},
+        {"SK411", 0},     {"@SD411", 30},   {"@SD602", 160},    {"@SK411", 10},    {"SD411/7", 30},
+        {"SD602/7", 0},   {"SK411/8", 10},  {"SD602:401", 140}, {"SD603:401", 25}, {"SD603:", 25},
+        {"D304#", 3.5},   {"D302#", 2},     {"K304#", 0},       {"SD304#", 12.25}, {"SD302#", 2},
+        {"-SD603", -25},
+    };
+    std::string values;
+    for (const auto& [term, value] : cases)
+        values += std::string(values.empty() ? "" : ", ") + "(78, '" + term + "', 'SSM')";
+    Server().FirmExec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES " + values);
+    auto check = [&](const char* ledger) {
+        std::unique_ptr<data::Stream> stream;
+        std::string failedTerm, failure;
+        ASSERT_TRUE(Ws().Proxy().GS_CALCSM(78, kMarch1, kMarch31, 1, "", 0, false, stream,
+                                           failedTerm, failure))
+            << failure;
+        auto rows = Rows(stream);
+        std::map<std::string, double> got;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            got[rows->FieldByName("STR").AsString()] = rows->FieldByName("Stoinost").AsFloat();
+        ASSERT_EQ(got.size(), std::size(cases)) << ledger;
+        for (const auto& [term, value] : cases) {
+            EXPECT_DOUBLE_EQ(got[term], value) << ledger << ": " << term;
+            EXPECT_DOUBLE_EQ(got[term], Term(term)) << ledger << ": " << term;
+        }
+    };
+    check("the report's accounts hold every line");
+    AddOtherAccountLines();
+    check("the report's accounts hold few lines");
+}
+
 TEST_P(AccountTermValues, DescriptionAndExpansionOverTheChart) {
     std::string account, name, kor, korName;
     ASSERT_TRUE(Ws().Proxy().GS_DescribeTerm("D602/1/2:401/3", account, name, kor, korName));
@@ -243,6 +312,64 @@ TEST_P(AccountTermValues, TermsOfOneAccountPathAndPeriodShareTheirSet) {
                   CalcAccountTerm(*db, term, kMarch1, kMarch31))
             << term;
         EXPECT_EQ(sets.Size(), size) << term;
+    }
+}
+
+// The sets of many accounts read together are, row by row, the sets of each account read alone:
+// each kind of set, an account twice and one without lines, on a ledger where the accounts hold
+// every line and again where they hold few.
+TEST_P(AccountTermValues, SetsOfManyAccountsAreTheSetsOfEachAccountAlone) {
+    AddQuantitiesAndNul();
+    const std::vector<std::string> accounts = {"602", "603", "411", "304",
+                                               "302", "609", "Nul", "602"};
+    auto request = [](SetKind kind, const char* path, const char* kor,
+                      core::DateTime to = kMarch31) {
+        SetRequest q;
+        q.Kind = kind;
+        q.Path = SplitTermPath(path);
+        q.WithCorrespondent = kor != nullptr;
+        q.Correspondent = SplitTermPath(kor == nullptr ? "" : kor);
+        q.From = kMarch1;
+        q.To = to;
+        return q;
+    };
+    const SetRequest requests[] = {
+        request(SetKind::Turnover, "x", nullptr),
+        request(SetKind::Turnover, "x/7", nullptr),
+        request(SetKind::Turnover, "x/%", "401/5"),
+        request(SetKind::AccountBalance, "x", nullptr),
+        request(SetKind::AccountBalance, "x", nullptr, core::EncodeDate(2021, 1, 1)),
+        request(SetKind::AccountQtyBalance, "x", nullptr),
+        request(SetKind::AnalyticBalance, "x/%", nullptr),
+        request(SetKind::AnalyticQtyBalance, "x/%", nullptr),
+        request(SetKind::CorrespondenceBalance, "x", "401"),
+    };
+    auto db = Server().OpenFirm();
+    for (const char* ledger : {"every line", "few lines"}) {
+        std::size_t rows = 0;
+        for (std::size_t r = 0; r < std::size(requests); ++r) {
+            const auto sets = BuildSets(*db, requests[r], accounts);
+            ASSERT_EQ(sets.size(), accounts.size());
+            for (std::size_t i = 0; i < accounts.size(); ++i) {
+                SetRequest one = requests[r];
+                one.Path.Account = accounts[i];
+                const TermSet alone = BuildSet(*db, one);
+                const std::string what = std::string(ledger) + ", request " + std::to_string(r) +
+                                         ", account " + accounts[i];
+                ASSERT_EQ(sets[i].size(), alone.size()) << what;
+                for (std::size_t k = 0; k < alone.size(); ++k) {
+                    EXPECT_EQ(sets[i][k].Key, alone[k].Key) << what;
+                    EXPECT_EQ(sets[i][k].Dt, alone[k].Dt) << what;
+                    EXPECT_EQ(sets[i][k].Kt, alone[k].Kt) << what;
+                    EXPECT_EQ(sets[i][k].QDt, alone[k].QDt) << what;
+                    EXPECT_EQ(sets[i][k].QKt, alone[k].QKt) << what;
+                }
+                rows += alone.size();
+            }
+        }
+        EXPECT_GE(rows, 20u) << ledger;
+        if (ledger == std::string("every line"))
+            AddOtherAccountLines();
     }
 }
 
