@@ -17,6 +17,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/TDostForm.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_document_close_test {
@@ -28,9 +29,10 @@ enum class Way { ExitButton, Esc, TitleBarClose, ProgramExit };
 struct Document {
     int Menu1, Menu2, Feature;
     const char* Caption;
-    // The window's header field the user types into and its exit button; nullptr when the
-    // window open is not the document's.
+    // The window's first header field and what the user types into it; nullptr when the window
+    // open is not the document's. Then its exit button.
     std::function<ui::Edit*(ui::Form&)> Header;
+    std::string Typed;
     std::function<void(ui::Form&)> ClickExit;
 };
 
@@ -41,19 +43,20 @@ const std::vector<Document>& Documents() {
              auto* w = dynamic_cast<purchases::TDostForm*>(&f);
              return w ? &w->NDocE : nullptr;
          },
-         [](ui::Form& f) { dynamic_cast<purchases::TDostForm&>(f).QuitBtn.Click(); }},
+         "17", [](ui::Form& f) { dynamic_cast<purchases::TDostForm&>(f).QuitBtn.Click(); }},
         {1, 707, 7073, "Приходен касов ордер",
          [](ui::Form& f) -> ui::Edit* {
              auto* w = dynamic_cast<cash::CashOrderWindow*>(&f);
-             return w ? &w->TextE : nullptr;
+             return w ? &w->SchDataE : nullptr;
          },
+         testkit::TodayText(),
          [](ui::Form& f) { dynamic_cast<cash::CashOrderWindow&>(f).QuitBtn.Click(); }},
         {1, 709, 7098, "Банково извлечение в лева",
          [](ui::Form& f) -> ui::Edit* {
              auto* w = dynamic_cast<bank::TfmIzvechenie*>(&f);
-             return w ? &w->NDocE : nullptr;
+             return w ? &w->edBank : nullptr;
          },
-         [](ui::Form& f) { dynamic_cast<bank::TfmIzvechenie&>(f).SpeedButton3.Click(); }},
+         "1", [](ui::Form& f) { dynamic_cast<bank::TfmIzvechenie&>(f).SpeedButton3.Click(); }},
     };
     return docs;
 }
@@ -104,7 +107,8 @@ class GuiDocumentClose : public ::testing::TestWithParam<testkit::Mode> {};
 
 TEST_P(GuiDocumentClose, AHeaderOnlyDocumentAsksOnEveryWayOutAndNoKeepsIt) {
     apptests::MenuShots("document-close");
-    testkit::TestServer server("gui-document-close");
+    testkit::TestServer server("gui-document-close",
+                               [](appserver::ServerOptions& o) { o.DemoRows = true; });
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals, questions;
@@ -126,7 +130,7 @@ TEST_P(GuiDocumentClose, AHeaderOnlyDocumentAsksOnEveryWayOutAndNoKeepsIt) {
                 ui::Form* f = OpenDocument(d, desk, header);
                 ASSERT_NE(f, nullptr);
                 header->SetFocus();
-                header->UserSetText("17");
+                header->UserSetText(d.Typed);
                 const ui::Ref<ui::Form> window(f);
                 const std::size_t children = ui::App().MDIChildCount();
                 Leave(*f, d, way, fe, desk);
@@ -135,7 +139,7 @@ TEST_P(GuiDocumentClose, AHeaderOnlyDocumentAsksOnEveryWayOutAndNoKeepsIt) {
                 EXPECT_EQ(ui::App().MDIChildCount(), children);
                 EXPECT_TRUE(f->Visible());
                 EXPECT_EQ(f->GetWindowState(), ui::WindowState::Normal);
-                EXPECT_EQ(header->Text(), "17");
+                EXPECT_EQ(header->Text(), d.Typed);
                 EXPECT_FALSE(ui::App().Terminated());
                 // Stored or given up, the work asks no more.
                 f->ForgetTypedWork();
@@ -150,7 +154,8 @@ TEST_P(GuiDocumentClose, AHeaderOnlyDocumentAsksOnEveryWayOutAndNoKeepsIt) {
 // An untouched document window closes on Esc without a question.
 TEST_P(GuiDocumentClose, AnUntouchedDocumentClosesOnEscWithoutAQuestion) {
     apptests::MenuShots("document-close");
-    testkit::TestServer server("gui-document-close-untouched");
+    testkit::TestServer server("gui-document-close-untouched",
+                               [](appserver::ServerOptions& o) { o.DemoRows = true; });
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals, questions;
