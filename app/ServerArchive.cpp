@@ -11,8 +11,11 @@
 namespace app {
 
 void CreateServerArchive() {
-    if (LocalMode())
+    if (LocalMode()) {
+        ui::ShowPlainMessage("Архивно копие се създава само при работа със сървър. В локален режим "
+                             "копирайте папката с данните на програмата.");
         return;
+    }
     const std::string name =
         core::Trim(ui::InputBox("Създаване на архивно копие", "Посочете име на архива", ""));
     if (name.empty())

@@ -26,6 +26,7 @@
 #include "documents/ExtractedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "ledger/AccountLookups.h"
 #include "ledger/AccountPaths.h"
 #include "ledger/BalancesAtDate.h"
@@ -182,6 +183,8 @@ void TfmIzvechenie::BindEvents() {
         action = ui::CloseAction::Free;
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return lines_ && !lines_->IsEmpty(); }, "PELVA '98");
 }
 
 void TfmIzvechenie::edBankDblClick() {
@@ -631,6 +634,7 @@ void TfmIzvechenie::BitBtn1Click() {
     const int ned = Tag();
     const int menu = mi2 != 0 ? mi2 : kBankMenu;
     const core::DateTime date = Date().value_or(core::DateTime());
+    ForgetTypedWork();
     Close();
     documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())

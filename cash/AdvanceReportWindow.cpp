@@ -25,6 +25,7 @@
 #include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
@@ -81,6 +82,8 @@ AdvanceReportWindow::AdvanceReportWindow(ui::Component* owner, AdvanceCurrency c
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return table1_ && table1_->Active() && !table1_->IsEmpty(); }, kCaption);
 }
 
 AdvanceReportWindow::~AdvanceReportWindow() = default;
@@ -364,11 +367,7 @@ void AdvanceReportWindow::FormKeyUp(int& key) {
     if (key != ui::VK_ESCAPE)
         return;
     key = 0;
-    if (!BlankDate(MaskEdit2) &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                              {ui::mbYes, ui::mbNo}) == ui::mrNo)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void AdvanceReportWindow::MaskEdit2Exit() {
@@ -767,6 +766,7 @@ void AdvanceReportWindow::BitBtn1Click() {
                                           0, core::DateTime()))
         return;
     const int ned = Tag();
+    ForgetTypedWork();
     Close();
     documents::AfterDocumentSaved(true, "", "", *sch, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())

@@ -27,6 +27,7 @@
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -316,6 +317,8 @@ void CashOrderWindow::BindEvents() {
         FormKeyDown(sender, key, shift);
     };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return reds_ && !reds_->IsEmpty(); }, kOrderCaption);
 }
 
 void CashOrderWindow::Warn(const std::string& text) {
@@ -1330,6 +1333,7 @@ bool CashOrderWindow::Zapis(bool alt) {
     const auto date = ledger::ParseDocumentDate(schData).value_or(core::DateTime());
     const int ned = Tag();
     const int menu = InCurrency() ? menu2 : kCashMenu;
+    ForgetTypedWork();
     Close();
     documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())
@@ -1338,12 +1342,7 @@ bool CashOrderWindow::Zapis(bool alt) {
 }
 
 void CashOrderWindow::QuitBtnClick() {
-    // The leva receipt asks before its rows are dropped.
-    if (!InCurrency() && !payment_ && reds_ && !reds_->IsEmpty() &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                              kOrderCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void CashOrderWindow::btnStornoClick() {

@@ -105,6 +105,7 @@ bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Reco
         return false;
     session.Sar1 = sar1;
     session.Sar2 = sar2;
+    Form.ForgetTypedWork();
     Form.Close();
     AfterDocumentSaved(true, "", "", SchDate, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm(); main && ReopenMessage != 0)

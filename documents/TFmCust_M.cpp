@@ -25,6 +25,7 @@
 #include "documents/ProtocolQuantities.h"
 #include "documents/SalesTotals.h"
 #include "documents/TOverLimitFrm.h"
+#include "documents/TypedWork.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -83,10 +84,8 @@ TFmCust_M::TFmCust_M(ui::Component* owner, std::string name) : ui::Form(owner, s
     OnShow = [this](ui::Component&) { FormShow(); };
     OnActivate = [this](ui::Component&) { FormActivate(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
-    OnCloseQuery = [this](ui::Component&, bool& canClose) {
-        if (HasUnsavedChanges() && !ConfirmDrop())
-            canClose = false;
-    };
+    AskBeforeDroppingWork(
+        *this, [this] { return !saved_ && LineCount() > 0; }, [this] { return ConfirmDrop(); });
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     edID.OnExit = [this](ui::Component& s) { edIDExit(&s); };
     edID.OnDblClick = [this](ui::Component&) { edIDDblClick(); };
@@ -376,6 +375,7 @@ bool TFmCust_M::HasUnsavedChanges() const {
 
 void TFmCust_M::CloseAfterSave() {
     saved_ = true;
+    ForgetTypedWork();
     Close();
 }
 

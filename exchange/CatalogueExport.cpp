@@ -187,8 +187,10 @@ void ImportCataloguesOnServer() {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     ConnectedServer().ImportKarts("", stream, size);
-    if (!stream || size <= 0)
+    if (!stream || size <= 0) {
+        ui::ShowPlainMessage("Няма картотеки за импортиране: сървърът не намери файлове за внос.");
         return;
+    }
     std::unique_ptr<data::MemTable> rows;
     bool loaded = false;
     try {

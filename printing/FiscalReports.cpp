@@ -105,8 +105,12 @@ bool PrintFiscalReportOnDevice(int Kind) {
 }
 
 void ShowFiscalTransactionStatus() {
-    if (!common::CurrentSession().Nastr_1_703_800_14)
+    if (!common::CurrentSession().Nastr_1_703_800_14) {
+        ui::ShowMessageDialog("Работата с фискално устройство не е включена в настройките на "
+                              "работното място: няма фискална транзакция за проверка.",
+                              ui::mtInformation, kFiscalCaption, {ui::mbOK});
         return;
+    }
     device::FiscalPrinter* d = ConnectedDevice();
     if (d == nullptr)
         return;

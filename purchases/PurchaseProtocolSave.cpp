@@ -379,6 +379,7 @@ void PurchaseProtocolWindow::OkBtnClick() {
         session.Sar2 = sar2;
         documents::AfterDocumentSaved(true, "", "", *date, Tag(), sar1, sar2, "");
         const int kind = DOCKIND;
+        ForgetTypedWork();
         Close();
         if (ui::Form* main = ui::App().MainForm())
             ui::App().PostMessage(*main, kReopenFeatureMessage, kProtocolMenu, kind);

@@ -14,6 +14,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -55,6 +56,9 @@ PurchaseProtocolWindow::PurchaseProtocolWindow(ui::Component* owner, ProtocolGoo
     OnShow = [this](ui::Component&) { FormShow(); };
     // Closing frees the window.
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempCDS && TempCDS->Active() && TempCDS->RecordCount() > 0; },
+        "PELVA '98");
 }
 
 PurchaseProtocolWindow::~PurchaseProtocolWindow() {
@@ -496,11 +500,7 @@ void PurchaseProtocolWindow::ShowCounters() {
 }
 
 void PurchaseProtocolWindow::BitBtn1Click() {
-    if (TempCDS && TempCDS->RecordCount() > 0 &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, "PELVA '98",
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void PurchaseProtocolWindow::btnStornoClick() {

@@ -19,6 +19,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
@@ -84,13 +85,6 @@ const char* const kHints[26] = {
     "Корекция. Корекция на ред.",
     "Изтриване. Изтриване на ред.",
 };
-
-bool BlankDate(const ui::Control& e) {
-    for (char c : e.Text())
-        if (c >= '0' && c <= '9')
-            return false;
-    return true;
-}
 
 std::string Today() {
     return core::FormatDateTime("dd.mm.yyyy", core::Date());
@@ -317,6 +311,15 @@ void TDostForm::BuildFormButtons() {
 void TDostForm::BindEvents() {
     // Closing frees the window and its rows.
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this,
+        [this] {
+            for (int r = 0; r < RedSG.RowCount(); ++r)
+                if (!RedSG.Cells(0, r).empty())
+                    return true;
+            return false;
+        },
+        "Pelva'98");
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     // Entering a control checks the header up to its tag.
@@ -708,19 +711,14 @@ void TDostForm::OkBtnClick() {
 }
 
 void TDostForm::AfterSaved() {
+    ForgetTypedWork();
     Close();
     if (ui::Form* main = ui::App().MainForm())
         ui::App().PostMessage(*main, kReopenMessage, 704, kPurchaseInvoiceDoc);
 }
 
 void TDostForm::QuitBtnClick() {
-    if (BlankDate(SchDataE)) {
-        Close();
-        return;
-    }
-    if (ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, "Pelva'98",
-                              {ui::mbYes, ui::mbNo}) != ui::mrNo)
-        Close();
+    Close(); // typed work asks first
 }
 
 void TDostForm::btnStornoClick() {

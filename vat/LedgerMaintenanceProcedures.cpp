@@ -102,6 +102,9 @@ void ConvertOldDocumentsToVatLedger() {
                     refused->FieldByName("NDost").AsString() + " - " +
                     refused->FieldByName("DostName").AsString();
         ShowLedgerMessage(text, ui::mtWarning);
+    } else {
+        ShowLedgerMessage("Дневниците по ДДС са допълнени от старите документи.",
+                          ui::mtInformation);
     }
     common::SetNastrLocalTable(kCompletionMark[0], kCompletionMark[1], kCompletionMark[2],
                                kCompletionMark[3], "2");

@@ -41,8 +41,10 @@ protected:
     }
     void TearDown() override {
         for (int feature : {725})
-            if (ui::Form* f = Child(feature))
+            if (ui::Form* f = Child(feature)) {
+                f->ForgetTypedWork(); // the test leaves what it typed
                 f->Close();
+            }
         driver_.ProcessMessages();
         BothModes::TearDown();
     }

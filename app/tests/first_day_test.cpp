@@ -184,6 +184,7 @@ protected:
         });
         driver_.Click(order->BtnAdd);
         EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes")); // the typed order is dropped
         order->Close();
         driver_.ProcessMessages();
         return offered;

@@ -1,5 +1,5 @@
 // The menu's archive copy on the server: the name asked in the input box, the copy made in the
-// firm's archive folder and the outcome in a plain message; local mode has no such copy.
+// firm's archive folder and the outcome in a plain message; local mode says it has no such copy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,9 +37,9 @@ protected:
 
 TEST_P(ServerArchiveMenu, TheNamedCopyIsMadeAndReportedABlankNameCallsNothing) {
     if (Local()) {
-        // Nothing is asked and nothing is copied.
+        // Nothing is asked and nothing is copied; the row says why.
         OpenRow();
-        EXPECT_TRUE(driver_.Messages().empty());
+        EXPECT_NE(driver_.LastMessage().find("само при работа със сървър"), std::string::npos);
         EXPECT_FALSE(fs::exists(ArchiveRoot()));
         return;
     }

@@ -78,6 +78,7 @@ protected:
         driver_.Focus(f->VidDocE);
         EXPECT_EQ(driver_.PendingAnswers(), 0);
         const std::string left = core::Trim(f->SchDataE.Text());
+        f->ForgetTypedWork(); // the test leaves what it typed
         f->Close();
         driver_.ProcessMessages();
         return left;

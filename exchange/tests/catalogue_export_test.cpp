@@ -298,7 +298,7 @@ TEST_F(CatalogueExportServer, ImportShowsTheServersResultWhileTheTimerStandsStil
     EXPECT_EQ(seen.Width, 400);
 }
 
-TEST_F(CatalogueExportServer, ImportWithNothingToImportShowsNothingAndRestartsTheTimer) {
+TEST_F(CatalogueExportServer, ImportWithNothingToImportSaysSoAndRestartsTheTimer) {
     std::vector<std::string> events;
     SetCatalogueExportHooks(
         {{},
@@ -308,6 +308,9 @@ TEST_F(CatalogueExportServer, ImportWithNothingToImportShowsNothingAndRestartsTh
     ImportCataloguesOnServer();
     SetCatalogueExportHooks({});
     EXPECT_EQ(events, (std::vector<std::string>{"stop", "run"}));
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().back().Text,
+              "Няма картотеки за импортиране: сървърът не намери файлове за внос.");
 }
 
 } // namespace catalogue_export_test

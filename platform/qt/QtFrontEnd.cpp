@@ -415,6 +415,16 @@ bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {
     return true;
 }
 
+bool QtFrontEnd::CloseWindow(const ui::Form& form) {
+    Flush();
+    QWidget* w = WindowOf(form);
+    if (w == nullptr)
+        return false;
+    w->close();
+    Flush();
+    return true;
+}
+
 bool QtFrontEnd::ClickGridCell(const ui::Control& grid, int row, int column, bool twice) {
     Flush();
     auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(grid));

@@ -84,6 +84,9 @@ public:
     // Whether the control is shown at least as wide as its content asks (a label's whole text).
     bool ShowsWhole(const ui::Control& control) const;
     bool ClickGridCell(const ui::Control& grid, int row, int column, bool twice = false);
+    // The × of the form's title bar: its window is asked to close, as a user's click asks; false
+    // when the form has no window.
+    bool CloseWindow(const ui::Form& form);
     // The rows and columns of a grid's table as drawn, without the fixed ones (its headers);
     // {0, 0} when the control has no table.
     std::pair<int, int> DrawnGridSize(const ui::Control& grid) const;

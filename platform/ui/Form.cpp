@@ -386,7 +386,19 @@ bool Form::CloseQuery() {
     bool canClose = true;
     if (OnCloseQuery)
         OnCloseQuery(*this, canClose);
+    if (canClose && HasTypedWork())
+        canClose = !confirmWorkLoss_ || confirmWorkLoss_();
     return canClose;
+}
+
+void Form::SetTypedWork(std::function<bool()> hasWork, std::function<bool()> confirm) {
+    hasTypedWork_ = std::move(hasWork);
+    confirmWorkLoss_ = std::move(confirm);
+    workStored_ = false;
+}
+
+bool Form::HasTypedWork() const {
+    return !workStored_ && hasTypedWork_ && hasTypedWork_();
 }
 
 void Form::Close() {

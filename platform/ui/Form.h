@@ -137,6 +137,12 @@ public:
     // terminates the application.
     void Close();
     bool CloseQuery();
+    // The typed work a close would lose: while hasWork answers true, every close (Esc, ×, an
+    // exit button, the program's end) first asks confirm, after OnCloseQuery; false keeps the
+    // window. A window whose work is stored calls ForgetTypedWork before it closes.
+    void SetTypedWork(std::function<bool()> hasWork, std::function<bool()> confirm);
+    void ForgetTypedWork() { workStored_ = true; }
+    bool HasTypedWork() const;
     // Frees the form after the current event (forms adopted by an owner only; others are
     // hidden and left to whoever holds them). A form in a modal run is freed after it ends.
     void Release();
@@ -190,6 +196,9 @@ private:
     WindowState windowState_ = WindowState::Normal;
     bool keyPreview_ = false;
     bool escCloses_ = false;
+    std::function<bool()> hasTypedWork_;
+    std::function<bool()> confirmWorkLoss_;
+    bool workStored_ = false;
     Ref<MainMenu> menu_;
     Cursor cursor_ = Cursor::Default;
     Desktop desktop_;

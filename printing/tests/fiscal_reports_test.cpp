@@ -187,9 +187,12 @@ TEST_P(FiscalReports, WithoutTheDeviceSettingTheCommandFileTakesTheClosingComman
     EXPECT_TRUE(Logs().empty());
     // Nor do the device's operations run.
     EXPECT_FALSE(PrintFiscalReport(0));
+    // The status says why it cannot be read.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     ShowFiscalTransactionStatus();
     EXPECT_TRUE(sim_->Frames().empty());
-    EXPECT_TRUE(driver_.Messages().empty());
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_NE(driver_.LastMessage().find("не е включена в настройките"), std::string::npos);
 }
 
 TEST_P(FiscalReports, NoDeviceConfiguredSaysSoAndRecordsNothing) {

@@ -259,6 +259,7 @@ TEST_P(PurchaseInvoiceWindow, TheDocumentDateMayLieUpTo364DaysBeforeTheAccountin
             EXPECT_EQ(Shown(), "Некоректна дата на документа (по-голяма от счетоводната)!");
         }
         EXPECT_EQ(f.DataDocE.Focused(), c.Refused);
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes")); // the typed header is dropped
         f.Close();
     }
 }

@@ -142,4 +142,9 @@ void LockMenuGroup890(bool lock) {
     common::SetNastrLocalTable(2, 890, 800, 1, lock ? "True" : "False");
 }
 
+void UnlockDailyProcessing() {
+    LockMenuGroup890(false);
+    ui::ShowPlainMessage("Ежедневната обработка е отключена.");
+}
+
 } // namespace trade

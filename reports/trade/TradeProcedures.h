@@ -18,5 +18,7 @@ void ReportAnalyticOtherCutStub();
 // Enables (false) or disables (true) the item numbered 890 of the main menu's second group and
 // keeps the state in the setting (2, 890, 800) key 1, which the daily processing checks.
 void LockMenuGroup890(bool lock);
+// The menu row's release of the lock, told to the user.
+void UnlockDailyProcessing();
 
 } // namespace trade

@@ -102,7 +102,7 @@ constexpr features::ProcedureEntry kTradeReports[] = {
          ConvertOrdersToInvoices(IntArg(c, 0),
                                  core::TryStrToInt64(core::Trim(Arg(c, 1))).value_or(c.Feature));
      }},
-    {"LockMenuGroup890", [](FeatureCall&) { LockMenuGroup890(false); }},
+    {"LockMenuGroup890", [](FeatureCall&) { UnlockDailyProcessing(); }},
     {"ShowFtpImport", [](FeatureCall&) { ShowFtpImport(); }},
     // 3/312/7174 passes 1, 5/50/559 passes 2.
     {"ShowStockPanelImport", [](FeatureCall& c) { ShowStockGridImport(Arg(c, 0) == "2" ? 2 : 1); }},

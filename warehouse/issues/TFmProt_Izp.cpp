@@ -13,6 +13,7 @@
 #include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -47,6 +48,9 @@ constexpr const char* kIzpUsedNumber = "Съществуващ номер про
 TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") {
     SetTag(kIssueByInvoiceNed);
     SetCaption("Протокол за предаване на стоки по фактура");
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return Table1 && Table1->Active() && Table1->RecordCount() > 0; },
+        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
@@ -253,10 +257,7 @@ void TFmProt_Izp::StornoSBClick() {
 }
 
 void TFmProt_Izp::QuitSBClick() {
-    if (Table1 && Table1->RecordCount() > 0 &&
-        ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void RegisterIssueByInvoiceWindow() {

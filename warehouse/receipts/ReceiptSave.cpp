@@ -181,6 +181,7 @@ void TZaprihForm::BitBtn1Click() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         // 8. The print, then the next receipt.
         const core::DateTime date = *core::TryStrToDate(core::Trim(MaskEdit2.Text()));
         const int tag = Tag();

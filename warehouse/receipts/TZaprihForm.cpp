@@ -22,6 +22,7 @@
 #include "documents/ExtractedDocuments.h"
 #include "documents/LineEntry.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -149,6 +150,8 @@ void TZaprihForm::BindEvents() {
     OnShow = click(&TZaprihForm::FormShow);
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return MatTable && MatTable->Active() && !MatTable->IsEmpty(); }, kCaption);
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     MaskEdit2.OnExit = exit(&TZaprihForm::MaskEdit2Exit);
     MaskEdit2.OnKeyPress = [this](ui::Component&, char32_t& key) { MaskEdit2KeyPress(key); };
@@ -625,8 +628,7 @@ void TZaprihForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
-            Close();
+        Close(); // typed work asks first
         return;
     default:
         break;
@@ -644,6 +646,7 @@ void TZaprihForm::SpeedButton3Click() {
 
 void TZaprihForm::SpeedButton4Click() {
     documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+    ForgetTypedWork(); // the reversal ends the window, as it always has
     Close();
 }
 

@@ -19,6 +19,7 @@
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFOtsStokiProto.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -63,6 +64,9 @@ TConsiBack::TConsiBack(ui::Component* owner, int tag) : ui::Form(owner, "ConsiBa
     BuildControls();
     BindEvents();
     BorrowLines();
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempCDS && TempCDS->Active() && TempCDS->RecordCount() > 0; },
+        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
 }
 
 TConsiBack::~TConsiBack() {
@@ -492,10 +496,7 @@ void TConsiBack::OkBtnClick() {
 }
 
 void TConsiBack::QuitSBClick() {
-    if (TempCDS && TempCDS->RecordCount() > 0 &&
-        ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void TConsiBack::StornoSBClick() {

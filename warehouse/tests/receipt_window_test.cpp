@@ -408,6 +408,8 @@ TEST_P(ReceiptWindow, ASavedReceiptPostsItsStockAndComesBackByExtraction) {
     ASSERT_EQ(g->MatTable->RecordCount(), 1);
     EXPECT_EQ(g->MatTable->FieldByName("Smetka60").AsString(), "401");
     EXPECT_EQ(g->ActiveControl(), &g->NumDoc);
+    // The lines in the window are asked about before they go.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     g->Close();
     driver_.ProcessMessages();
 

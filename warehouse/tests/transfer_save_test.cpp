@@ -295,6 +295,8 @@ TEST_P(TransferSave, ASavedTransferPostsPrintsAndExtractsIntoTheWindow) {
     g->TempCDS->Next();
     EXPECT_EQ(g->TempCDS->FieldByName("Part").AsString(), "999999");
     EXPECT_EQ(g->TempCDS->FieldByName("MatDesc").AsString(), "Забележка");
+    // The lines in the window are asked about before they go.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     g->Close();
     driver_.ProcessMessages();
 }

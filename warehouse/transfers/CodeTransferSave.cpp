@@ -140,6 +140,7 @@ void TPremCode_form::SaveBtnClick() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         documents::AfterDocumentSaved(true, "", "", date, Tag(), sar1, sar2, "");
         Close();
         ReopenDocumentWindow(Tag());

@@ -13,6 +13,7 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -153,6 +154,9 @@ void TPremCode_form::BindEvents() {
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return DocCDS && DocCDS->Active() && !DocCDS->IsEmpty(); },
+        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     DataSch.OnExit = exit(&TPremCode_form::DataSchExit);
@@ -243,14 +247,12 @@ void TPremCode_form::DelBtnClick() {
 }
 
 void TPremCode_form::SpeedButton3Click() {
-    // With nothing typed and no rows there is nothing to lose: no question.
-    const bool entered = ui::UserEdited(*this) || (DocCDS && !DocCDS->IsEmpty());
-    if (!entered || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    Close(); // typed work asks first
 }
 
 void TPremCode_form::SpeedButton4Click() {
     documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+    ForgetTypedWork(); // the reversal ends the window, as it always has
     Close();
 }
 

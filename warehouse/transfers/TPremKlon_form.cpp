@@ -21,6 +21,7 @@
 #include "documents/DocumentProcedures.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -138,6 +139,8 @@ void TPremKlon_form::BindEvents() {
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempCDS && TempCDS->Active() && !TempCDS->IsEmpty(); }, kCaption);
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     DataSch.OnExit = once([this] { DataSchExit(); });
@@ -264,11 +267,7 @@ void TPremKlon_form::FormKeyDown(int& key) {
 }
 
 void TPremKlon_form::SpeedButton3Click() {
-    // With nothing typed and no lines there is nothing to lose: no question.
-    const bool entered = ui::UserEdited(*this) || (TempCDS && !TempCDS->IsEmpty());
-    if (!entered || ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                                          kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
-        Close();
+    Close(); // typed work asks first
 }
 
 void TPremKlon_form::SpeedButton4Click() {
@@ -578,6 +577,7 @@ bool TPremKlon_form::BitBtn1Click() {
         s.Sar2 = sar2;
         const core::DateTime date = *core::TryStrToDate(Trimmed(DataSch));
         const int ned = DocType();
+        ForgetTypedWork();
         Close();
         documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
         ReopenDocumentWindow(ned);

@@ -23,6 +23,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -156,6 +157,8 @@ void TPrem_form::BindEvents() {
     OnActivate = [this](ui::Component&) { FormActivate(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempCDS && TempCDS->Active() && !TempCDS->IsEmpty(); }, kCaption);
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     DataSch.OnExit = exit(&TPrem_form::DataSchExit);
     DataSch.OnKeyPress = [this](ui::Component&, char32_t& key) { DataSchKeyPress(key); };
@@ -846,8 +849,8 @@ void TPrem_form::FormKeyDown(int& key) {
     case ui::VK_ESCAPE:
         key = 0;
         --ExDlg;
-        if (ExDlg < 1 && ExitConfirmed(DataSch.Text(), kCaption))
-            Close();
+        if (ExDlg < 1)
+            Close(); // typed work asks first
         return;
     default:
         break;

@@ -334,6 +334,7 @@ bool TVnosPrem_Form::BitBtn1Click() {
         session.Sar1 = sar1;
         session.Sar2 = sar2;
         const core::DateTime date = *core::TryStrToDate(core::Trim(DataSch.Text()));
+        ForgetTypedWork();
         Close();
         documents::AfterDocumentSaved(true, "", "", date, kDutyFreeTransferDoc, sar1, sar2, "");
         ReopenDocumentWindow(kDutyFreeTransferDoc);

@@ -201,6 +201,7 @@ void TPrem_form::BitBtn1Click() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         // 10. The archive number and the print while the window still shows the number.
         documents::AfterDocumentSaved(true, "", "", date, Tag(), sar1, sar2, "");
         if (MakeFakt.Visible() && MakeFakt.Checked()) {

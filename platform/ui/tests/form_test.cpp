@@ -1,6 +1,8 @@
 // Forms: focus, keyboard routing, modal runs, closing and release.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Error.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -435,6 +437,50 @@ TEST(FormTest, ClosingTheMainFormTerminatesTheApplication) {
     main.OnCloseQuery = nullptr;
     main.Close();
     EXPECT_TRUE(App().Terminated());
+}
+
+// Typed work is asked about on every road out: the window's own close, Esc and the main window's
+// close; a refusal keeps the window, stored work asks nothing.
+TEST(FormTest, TypedWorkAsksBeforeEveryCloseAndARefusalKeepsTheWindow) {
+    TestDriver driver;
+    auto& main = CreateForm<TDialog>(App());
+    main.SetFormStyle(FormStyle::MDIForm);
+    App().SetMainForm(&main);
+    main.Show();
+    auto& doc = CreateForm<TDialog>(App());
+    doc.SetFormStyle(FormStyle::MDIChild);
+    doc.CancelBtn.SetCancel(false);
+    doc.SetEscCloses(true);
+    bool work = false, answer = false;
+    int asked = 0;
+    doc.SetTypedWork([&] { return work; },
+                     [&] {
+                         ++asked;
+                         return answer;
+                     });
+    doc.Show();
+    const auto refused = [&](const std::function<void()>& leave) {
+        asked = 0;
+        leave();
+        return asked == 1 && App().MDIChildCount() == 1 && !App().Terminated();
+    };
+    work = true;
+    EXPECT_TRUE(refused([&] { doc.Close(); }));
+    EXPECT_TRUE(refused([&] { driver.PressKey(doc, VK_ESCAPE); }));
+    EXPECT_TRUE(refused([&] { main.Close(); }));
+    // The window's own close query runs first; its refusal asks nothing.
+    doc.OnCloseQuery = [](Component&, bool& can) { can = false; };
+    asked = 0;
+    doc.Close();
+    EXPECT_EQ(asked, 0);
+    doc.OnCloseQuery = nullptr;
+    // Stored work closes without a question.
+    doc.ForgetTypedWork();
+    EXPECT_FALSE(doc.HasTypedWork());
+    doc.Close();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(App().MDIChildCount(), 0);
+    driver.ProcessMessages();
 }
 
 TEST(FormTest, ReleaseDuringAModalRunWaitsForItsEnd) {

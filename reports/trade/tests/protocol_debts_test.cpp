@@ -247,7 +247,7 @@ TEST_P(ProtocolDebts, ConsignmentDocumentsCopiedOnceEachRun) {
     };
     for (int run = 0; run < 2; ++run) {
         ExtractConsignmentDocuments("Извличане на протоколи за консигнация");
-        EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+        EXPECT_EQ(driver_.LastMessage(), "Извлечени протоколи за консигнация: 2.");
         EXPECT_EQ(column("ConsiHeads", "NDoc"), (Texts{"12", "R1"})) << run;
         EXPECT_EQ(column("ConsiRows", "SUD"), (Texts{"g", "h", "r"})) << run;
     }

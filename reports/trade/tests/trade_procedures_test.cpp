@@ -62,7 +62,8 @@ TEST_P(TradeProcedures, TheDailyProcessingItemAndItsSettingFollowTheLock) {
     EXPECT_TRUE(main_->Copy.Enabled());
     EXPECT_TRUE(common::ReadBoolSetting(2, 890, 800, 1));
 
-    Run("LockMenuGroup890"); // 3/309/3091 releases it
+    Run("LockMenuGroup890"); // 3/309/3091 releases it and says so
+    EXPECT_EQ(driver_.LastMessage(), "Ежедневната обработка е отключена.");
     EXPECT_TRUE(main_->Daily.Enabled());
     EXPECT_EQ(common::GetNastr(2, 890, 800, 1), "False");
     EXPECT_FALSE(common::ReadBoolSetting(2, 890, 800, 1));
