@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cash/AdvanceAccountBalances.h"
+#include "cash/CashDocumentSend.h"
 #include "cash/CashOrderRowDialogs.h"
 #include "cash/OrderFieldReads.h"
 #include "cash/SessionMasks.h"
@@ -21,9 +22,7 @@
 #include "common/PeriodCheck.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentDateCheck.h"
-#include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
@@ -758,19 +757,7 @@ void AdvanceReportWindow::BitBtn1Click() {
         AppendLevaRecords(*records, number, reported);
     t.First();
     // The rows stay in the window until the server has taken the report.
-    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-    std::int64_t sar1 = 0, sar2 = 0;
-    const common::ClientSession* s = common::InstalledSession();
-    if (!documents::SaveDocumentViaServer(*stream, s != nullptr ? s->CurrentUserNo : 0, Tag(), size,
-                                          sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
-                                          0, core::DateTime()))
-        return;
-    const int ned = Tag();
-    ForgetTypedWork();
-    Close();
-    documents::AfterDocumentSaved(true, "", "", *sch, ned, sar1, sar2, "");
-    if (ui::Form* main = ui::App().MainForm())
-        ui::App().PostMessage(*main, 2015, 707, ned);
+    SendCashDocument(*this, records, *stream, *sch);
 }
 
 void AdvanceReportWindow::AppendLevaRecords(data::MemTable& records, const std::string& number,

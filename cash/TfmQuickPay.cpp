@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "cash/CashDocumentSend.h"
 #include "cash/OpenItemPicks.h"
 #include "cash/PostedInvoiceRecords.h"
 #include "cash/QuickPaymentLists.h"
@@ -20,9 +21,7 @@
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentDateCheck.h"
-#include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/OpenItemFetch.h"
@@ -783,18 +782,7 @@ void TfmQuickPay::BitBtn1Click() {
     if (!data::CreateDocumentRecordSet(records, stream))
         return;
     AppendQuickPaymentRecords(e, *tb_, *tbDost_, *records);
-    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-    std::int64_t sar1 = 0, sar2 = 0;
-    const common::ClientSession* s = common::InstalledSession();
-    if (!documents::SaveDocumentViaServer(*stream, s != nullptr ? s->CurrentUserNo : 0, Tag(), size,
-                                          sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
-                                          0, core::DateTime()))
-        return;
-    const int ned = Tag();
-    Close();
-    documents::AfterDocumentSaved(true, "", "", *sch, ned, sar1, sar2, "");
-    if (ui::Form* main = ui::App().MainForm())
-        ui::App().PostMessage(*main, 2015, 707, ned);
+    SendCashDocument(*this, records, *stream, *sch);
 }
 
 void TfmQuickPay::SpeedButton4Click() {

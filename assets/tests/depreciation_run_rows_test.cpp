@@ -61,9 +61,9 @@ TEST_P(DepreciationRunRows, EachAssetHasItsOwnBalancesInTheRowsOrder) {
         const char *zveno, *mol;
     };
     const Expected expected[] = {
-        {"2041", "5", 600, 60, 6, "6", "7"},      // the last balance row names the person
-        {"2041", "51", 0, 0, 0, "7", "8"},        // no balance rows: the register's
-        {"2041", "52", 1200, 120, 12, "3", "4"},  // its own rows alone
+        {"2041", "5", 600, 60, 6, "6", "7"},     // the last balance row names the person
+        {"2041", "51", 0, 0, 0, "7", "8"},       // no balance rows: the register's
+        {"2041", "52", 1200, 120, 12, "3", "4"}, // its own rows alone
         {"2051", "50", 2400, 100, 24, "1", "1"},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
