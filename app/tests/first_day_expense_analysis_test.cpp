@@ -46,14 +46,15 @@ protected:
         OpenFeature(4, 702, feature, "");
         return code;
     }
-    // The material issued: 611 (cost unit U1) debited, 304 (warehouse 1, the material) credited.
+    // The material issued: 611 (cost unit U1) debited, 304 (warehouse 1, the material, kept by
+    // quantity) credited with one piece.
     void IssueMaterial(const std::string& material, const std::string& amount) {
         ledger::Tform888* posting = OpenManualPosting(driver_, today_);
         ASSERT_NE(posting, nullptr) << Shown();
         StartManualPosting(driver_, *posting, "Вложени материали", "78", today_);
         AddManualPostingLines(
             driver_, *posting,
-            {{"611", {"1", "U1", "1"}, "", amount}, {"304", {"1", material}, "", amount}});
+            {{"611", {"1", "U1", "1"}, "", amount}, {"304", {"1", material}, "1", amount}});
         SaveManualPosting(driver_, *posting, Shown());
     }
     static int RowOf(analysis::TInteraktivRazhodi_El_frm& w, const char* field,
