@@ -108,6 +108,48 @@ void CheckAccountList(ui::Edit& Edit, ui::Label& NameLabel) {
     }
 }
 
+namespace {
+
+// The pick list of a level's catalogue: as the data module's catalogue list describes it, or,
+// for a catalogue the list does not describe, its cards of FBDATA by number and name.
+CatalogPickRequest LevelCatalogPick(const std::string& mas, const std::string& levelName) {
+    CatalogPickRequest r;
+    r.Table = mas;
+    data::MemTable* list = DataModule() ? DataModule()->KARTMAS.get() : nullptr;
+    const auto has = [&](const char* f) { return list->FindField(f) != nullptr; };
+    if (list && list->Active() && has("Alias") && has("keyF") && has("TFields") &&
+        list->Locate("NAME", {data::Value(mas)}, {.CaseInsensitive = true})) {
+        const auto text = [&](const char* f) { return list->FieldByName(f).AsString(); };
+        const auto number = [&](const char* f) {
+            const data::Field* field = list->FindField(f);
+            return field ? field->AsInteger() : 0;
+        };
+        r.Alias = text("Alias");
+        r.KeyField = text("keyF");
+        r.TextField = text("TFields");
+        r.L1 = number("T1");
+        r.L2 = number("T2");
+        r.L3 = number("T3");
+        r.Caption = (has("T3") ? text("T3") + ". " : std::string()) +
+                    (has("Text") ? text("Text") : core::Trim(levelName));
+        r.Titles = has("HelpCaps") ? text("HelpCaps") : std::string();
+        r.Width = number("HWidth");
+        return r;
+    }
+    // The asset cards go by inventory number and name; the other catalogues by Id and text.
+    const bool assets = core::SameText(mas, "DA_Main");
+    r.Alias = "FBDATA";
+    r.KeyField = assets ? "INV_N" : "Id";
+    r.TextField = assets ? std::string("Ime") : "Text" + CurrentSession().LanguageSuffix;
+    data::CheckIdentifier(r.TextField);
+    r.Caption = core::Trim(levelName);
+    r.Titles = "Означение#150@Наименование#500";
+    r.Width = 320;
+    return r;
+}
+
+} // namespace
+
 bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* NameCtrl,
                       bool DoPick) {
     if (NameCtrl)
@@ -153,24 +195,9 @@ bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* N
             NameCtrl->SetText(name.value_or(""));
         return name.has_value();
     }
-    if (kind != 2)
+    if (kind != 2 || !DoPick || mas.empty())
         return false;
-    data::MemTable* descriptors = DataModule() ? DataModule()->KARTMAS.get() : nullptr;
-    if (!descriptors || !descriptors->Active() ||
-        !descriptors->Locate("NAME", {data::Value(mas)}, {.CaseInsensitive = true}) || !DoPick)
-        return false;
-    const auto text = [&](const char* f) { return descriptors->FieldByName(f).AsString(); };
-    CatalogPickRequest r;
-    r.Alias = text("Alias");
-    r.Table = mas;
-    r.KeyField = text("keyF");
-    r.TextField = text("TFields");
-    r.L1 = descriptors->FieldByName("T1").AsInteger();
-    r.L2 = descriptors->FieldByName("T2").AsInteger();
-    r.L3 = descriptors->FieldByName("T3").AsInteger();
-    r.Caption = text("T3") + ". " + text("Text");
-    r.Titles = text("HelpCaps");
-    r.Width = descriptors->FieldByName("HWidth").AsInteger();
+    CatalogPickRequest r = LevelCatalogPick(mas, fields[2]);
     r.StartText = Edit.Text();
     const auto row = GetCatalogLookup().PickFromCatalog(r);
     Edit.SetText(row ? row->Key : std::string());

@@ -31,8 +31,9 @@ void CheckAccountList(ui::Edit& Edit, ui::Label& NameLabel);
 // The code of analytic level LevelId in Edit. NameCtrl (when given) is cleared. False when the
 // level is unknown. Level kind 1 (codes in MAN): with DoPick the level's codes are offered
 // first; then NameCtrl gets the name of the code in the edit, and the result is whether the
-// code exists. Kind 2 (keys of the catalogue MA_Mas, described in the data module's KARTMAS):
-// with DoPick that catalogue's pick list; True when a code was chosen. Other kinds: False.
+// code exists. Kind 2 (keys of the catalogue MA_Mas): with DoPick that catalogue's pick list as
+// the data module's KARTMAS describes it, else its cards by number and name; True when a code
+// was chosen. Other kinds: False.
 bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* NameCtrl,
                       bool DoPick);
 

@@ -540,6 +540,17 @@ void AskPostingMethod(bool UseCurrent, std::string& Res) {
     AskPostingAccount("Въведете начин на осчетоводяване", UseCurrent, true, Res);
 }
 
+void AskLinePostingMethod(const std::string& Side, std::string& Res) {
+    const std::string title = "Въведете начин на осчетоводяване";
+    AskPostingAccount(Side.empty() ? title : title + " - " + Side, true, false, Res);
+    // The levels the chosen account does not have stay empty, as when nothing was shown.
+    const int levels = Res.empty() ? -1 : AccountLevelCount(P().Acc);
+    if (levels < 0 || levels >= 5)
+        return;
+    ClearFrom(levels + 1);
+    Res = Six();
+}
+
 void ResolvePostingScheme(const std::string& Code, std::string& Res) {
     ApplyUnitAccount();
     if (ResolveFixed(Code, Res))

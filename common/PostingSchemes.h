@@ -26,6 +26,10 @@ void ResolvePostingScheme(const std::string& Code, std::string& Res);
 void AskPostingAccount(const std::string& Title, bool UseCurrent, bool CheckFilled,
                        std::string& Res);
 void AskPostingMethod(bool UseCurrent, std::string& Res);
+// The posting-method dialog of a document's line: always shown, started from the context's
+// account and levels (what the line holds), each one editable; Side (which warehouse of a
+// transfer it asks for), when given, follows the title.
+void AskLinePostingMethod(const std::string& Side, std::string& Res);
 // Field Ms_levels of the account in the chart; -1 when missing or empty.
 int AccountLevelCount(const std::string& Acc);
 // The context's account becomes the unit's account of SmPoZvena when there is one.

@@ -148,8 +148,13 @@ void ResolveScheme(const std::string& code, std::string& res) {
     ResolvePostingScheme(code, res);
 }
 
-void AskMethod(std::string& res) {
-    AskPostingMethod(false, res);
+void AskMethod(std::string& res, const std::string& side) {
+    if (Services().AskPostingMethod) {
+        AskPostingMethod(false, res);
+        return;
+    }
+    res.clear();
+    common::AskLinePostingMethod(side, res);
 }
 
 void WriteRow(data::DataSet& lines, const std::function<void()>& write) {

@@ -65,8 +65,10 @@ bool FindCardRow(const std::string& table, const std::string& code, int maxLengt
 // The name of a unit of measure; "" when the code is empty or unknown.
 std::string UnitName(const std::string& code);
 // The posting scheme of a direction code, and the posting method asked of the user, through
-// the document services' hooks when installed, else common's.
+// the document services' hooks when installed, else common's. The question starts from what
+// the line put into the posting context (its warehouse and article); side names the warehouse
+// it is asked for when a line has two.
 void ResolveScheme(const std::string& code, std::string& res);
-void AskMethod(std::string& res);
+void AskMethod(std::string& res, const std::string& side = {});
 
 } // namespace documents::line_entry

@@ -16,7 +16,6 @@
 #include "platform/data/Database.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/AccountItemPick.h"
-#include "server/TServerMethods1Client.h"
 
 namespace reporting {
 
@@ -41,20 +40,6 @@ std::optional<std::pair<int, std::string>> LevelKind(const std::string& level) {
                           core::Trim(common::Qstr(res, 1, U'\0')));
 }
 
-// The server's card arrays of the accounts, levels and codes, open while a dialog lives.
-void SetCardArrays(bool open) {
-    try {
-        for (int id = 1; id <= 3; ++id) {
-            if (open)
-                common::ConnectedServer().RemKartArray_Open_Kart(id);
-            else
-                common::ConnectedServer().RemKartArray_CloseKart(id);
-        }
-    } catch (const std::exception&) {
-        // Arrays the server does not keep: the lookups below do not need them.
-    }
-}
-
 } // namespace
 
 TFormAccount::TFormAccount(ui::Component* owner)
@@ -62,7 +47,7 @@ TFormAccount::TFormAccount(ui::Component* owner)
       levels_{&L1, &L2, &L3, &L4, &L5}, codes_{&TL1, &TL2, &TL3, &TL4, &TL5} {
     SetCaption("PELVA");
     SetKeyPreview(true);
-    SmetkaL.SetBounds(8, 4, 360, 16);
+    SmetkaL.SetBounds(8, 4, 472, 16);
     KumLb.SetCaption("Към дата");
     KumLb.SetBounds(8, 24, 60, 16);
     dataed.SetBounds(70, 22, 90, 21);
@@ -116,12 +101,11 @@ TFormAccount::TFormAccount(ui::Component* owner)
         common::EnterAsTab(sender, key);
     };
     SetActiveControl(&Sm);
-    SetCardArrays(true);
 }
 
-TFormAccount::~TFormAccount() {
-    SetCardArrays(false);
-}
+// The lookups read by key and by statement: the dialog opens no card array of the session, so
+// it closes none that a window behind it keeps open.
+TFormAccount::~TFormAccount() = default;
 
 void TFormAccount::FormShow() {
     SetBounds(11, 111, Width(), Height());

@@ -328,7 +328,19 @@ TEST_F(LocalPickers, AnalyticCodes) {
 
     EXPECT_FALSE(PickAnalyticCode("30", edit, &name, true)); // another kind
     EXPECT_FALSE(PickAnalyticCode("99", edit, &name, true)); // no such level
-    EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true)); // no descriptors loaded
+
+    // A catalogue that no descriptor describes: its cards by number and name, under the level's
+    // name; a list left without a choice empties the edit.
+    lookup.catalogRow = PickedRow{"7", "Клиент"};
+    EXPECT_TRUE(PickAnalyticCode("20", edit, &name, true));
+    EXPECT_EQ(edit.Text(), "7");
+    EXPECT_EQ(lookup.lastPick.Alias, "FBDATA");
+    EXPECT_EQ(lookup.lastPick.Table, "Klienty");
+    EXPECT_EQ(lookup.lastPick.KeyField, "Id");
+    EXPECT_EQ(lookup.lastPick.Caption, "Клиенти");
+    lookup.catalogRow = std::nullopt;
+    EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true));
+    EXPECT_EQ(edit.Text(), "");
 }
 
 } // namespace local_helpers_test

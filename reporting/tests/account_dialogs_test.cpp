@@ -4,6 +4,7 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
 #include "common/ShellHooks.h"
@@ -266,6 +267,83 @@ TEST_P(AccountDialogs, StartUpInstallsThePostingContextsAccountDialog) {
     ctx = {};
     common::SetPostingAccountDialog(nullptr);
     common::SetReportStepHooks(saved);
+}
+
+// A document line's question: always shown, started from the context (what the line holds),
+// every field editable, the side named in the title; the levels the account lacks come back
+// empty.
+TEST_P(AccountDialogs, ALinesQuestionStartsFromTheLineAndNamesItsSide) {
+    const common::ReportStepHooks saved = common::GetReportStepHooks();
+    InstallReportSteps();
+    Exec("DELETE FROM DBPelva.MS WHERE Ms_id = '304';"
+         "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels, MS_L1, MS_L2) VALUES"
+         " ('304', 'Стоки', 2, '11', '12');");
+    common::PostingContext& ctx = common::CurrentPostingContext();
+    struct Case {
+        std::string side, title;
+    };
+    for (const Case& c :
+         {Case{"", "Въведете начин на осчетоводяване"},
+          Case{"склад-източник 1", "Въведете начин на осчетоводяване - склад-източник 1"}}) {
+        SCOPED_TRACE(c.side);
+        ctx = {};
+        ctx.Acc = "304";
+        ctx.An1 = "A1";
+        ctx.An2 = "Д-7";
+        ctx.An3 = "0000000102"; // the line's document: no level of 304
+        driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+            auto& d = static_cast<TFormAccount&>(f);
+            EXPECT_EQ(d.SmetkaL.Caption(), c.title);
+            EXPECT_EQ(d.Sm.Text(), "304");
+            EXPECT_TRUE(d.Sm.Enabled());
+            EXPECT_EQ(d.Zip1.Text(), "A1");
+            EXPECT_TRUE(d.Zip1.Enabled());
+            EXPECT_EQ(d.Zip2.Text(), "Д-7");
+            EXPECT_FALSE(d.Zip3.Visible());
+            driver_.Click(d.BitBtn1);
+        });
+        std::string res;
+        common::AskLinePostingMethod(c.side, res);
+        EXPECT_EQ(res, "304/A1/Д-7///");
+        EXPECT_EQ(ctx.An3, "");
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+    ctx = {};
+    common::SetPostingAccountDialog(nullptr);
+    common::SetReportStepHooks(saved);
+}
+
+// The card arrays the session keeps open (the first ones it opened, numbers 1 to 3 here) answer
+// after the dialog closes: the dialog closes none of them.
+TEST_P(AccountDialogs, TheSessionsCardArraysAnswerAfterTheDialog) {
+    struct Read {
+        const char* table;
+        std::vector<common::KeyValue> keys;
+        const char* field;
+        const char* want;
+    };
+    const std::vector<Read> reads = {
+        {"MS", {common::KeyValue::Unicode("411")}, "MS_Text", "Клиенти"},
+        {"MA", {common::KeyValue::Unicode("11")}, "MA_Text", "Клиент"},
+        {"Man",
+         {common::KeyValue::Unicode("11"), common::KeyValue::Unicode("A1")},
+         "MAN_Text",
+         "Алфа"}};
+    for (const Read& r : reads)
+        ASSERT_GT(common::OpenKartArray("FBDATA", r.table), 0) << r.table;
+    std::string account = "411";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccount", driver_.PressButton("BitBtn2"));
+    EXPECT_FALSE(AskAccountAnalytics("Сметка", account, an, levels));
+    for (const Read& r : reads) {
+        // Read on the kept number itself: no opening again on the way.
+        std::string res;
+        EXPECT_NO_THROW(EXPECT_TRUE(common::RemoteKartFindKeyField(
+            common::OpenKartArray("FBDATA", r.table), r.keys, r.field, res)))
+            << r.table;
+        EXPECT_EQ(res, r.want) << r.table;
+    }
 }
 
 PELVA_BOTH_MODES(AccountDialogs);

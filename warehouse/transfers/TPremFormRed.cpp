@@ -549,7 +549,7 @@ void TPremFormRed::PrepareLinePosting() {
     if (!Line.LineKindVariant.empty())
         documents::line_entry::ResolveScheme(Line.LineKindVariant, OscheNaprText);
     else
-        documents::line_entry::AskMethod(OscheNaprText);
+        documents::line_entry::AskMethod(OscheNaprText, "склад-източник " + MoveFromSkl);
     postingResolved_ = !OscheNaprText.empty() && !p.Acc.empty();
 }
 

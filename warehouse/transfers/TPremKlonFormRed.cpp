@@ -194,7 +194,7 @@ void TPremKlonFormRed::PrepareLinePosting(const std::string& code) {
     PostingLevels();
     std::string res;
     if (LineKindVariant.empty())
-        documents::line_entry::AskMethod(res);
+        documents::line_entry::AskMethod(res, "склад-източник " + FSklad);
 }
 
 void TPremKlonFormRed::PostingLevels() {}
