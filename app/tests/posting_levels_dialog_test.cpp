@@ -19,6 +19,7 @@
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "purchases/TDostForm.h"
