@@ -15,9 +15,9 @@ bool SendCashDocument(ui::Form& window, std::unique_ptr<data::MemTable>& records
     const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
     const common::ClientSession* s = common::InstalledSession();
-    if (!documents::SaveDocumentViaServer(stream, s != nullptr ? s->CurrentUserNo : 0,
-                                          window.Tag(), size, sar1, sar2, 0, core::DateTime(), 0,
-                                          0, nullptr, 0, false, 0, core::DateTime()))
+    if (!documents::SaveDocumentViaServer(stream, s != nullptr ? s->CurrentUserNo : 0, window.Tag(),
+                                          size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
+                                          false, 0, core::DateTime()))
         return false;
     const int ned = window.Tag();
     window.ForgetTypedWork();
