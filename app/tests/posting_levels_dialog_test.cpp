@@ -192,8 +192,11 @@ TEST_P(PostingLevelsDialog, ATransferLineNamesTheSourceWarehouse) {
     ASSERT_EQ(seen.shown, 1) << Shown();
     EXPECT_EQ(seen.title, "Въведете начин на осчетоводяване - склад-източник 1");
     EXPECT_EQ(seen.codes, (std::vector<std::string>{"1", "1"}));
+    // The transfer's typed header is given up as a user does: the question answered.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     f->Close();
     driver_.ProcessMessages();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 // 888: 304 by warehouse and article shows its quantity field, and the quantity typed reaches

@@ -261,7 +261,7 @@ protected:
         fx_.h.CustCountry = "DE";
     }
     int HistoryRows() {
-        return static_cast<int>(Number("SELECT COUNT(*) FROM S_PRN_A WHERE Ned = 789"));
+        return static_cast<int>(Number("SELECT COUNT(*) FROM DBSys.S_PRN_A WHERE Ned = 789"));
     }
 
     PrintFixture fx_;
