@@ -312,8 +312,10 @@ void InvoiceValutaExit(documents::TFmCust_M& f) {
         f.edValuta.Clear();
         f.LVal.Clear();
         f.edValuta.SetFocus();
+        f.CurrencyRefused = true;
         return;
     }
+    f.CurrencyRefused = false;
     f.ValutaL.SetCaption(name);
     double rate = 0;
     if (!f.SilentMode && !ledger::GetCurrencyRate(code, rate, core::DateTime(*sch)))

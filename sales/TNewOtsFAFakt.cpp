@@ -548,7 +548,13 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
         },
         [this](ui::Control& c, const std::string& text, bool plain) {
             StopFL = true;
-            if (plain)
+            const bool said = &c == &edValuta && CurrencyRefused;
+            CurrencyRefused = false;
+            // After the currency's own refusal the field only takes the focus back: that
+            // check has just said why.
+            if (said)
+                StopFL = true;
+            else if (plain)
                 ui::ShowPlainMessage(text);
             else
                 ShowMessage789(text);
