@@ -45,7 +45,7 @@ protected:
         RegisterBuiltFeatures();
     }
     void TearDown() override {
-        for (int feature : {725, 789})
+        for (int feature : {725})
             if (ui::Form* f = Child(feature))
                 f->Close();
         driver_.ProcessMessages();
