@@ -29,6 +29,7 @@
 #include "platform/data/Session.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace bank {
 
@@ -83,37 +84,35 @@ TfmIzvlRed::TfmIzvlRed(ui::Component* owner) : ui::Form(owner, "fmIzvlRed") {
     button(OKBtn, "OK", 426, 268);
     button(BitBtn7, "Отказ", 532, 268);
     OKBtn.SetEnabled(false);
-    at(smPanel, 8, 302, 624, 210);
     smPanel.SetVisible(false);
     smCap.SetCaption("Сметка");
-    at(smCap, 8, 8, 90, 16);
-    at(smE, 100, 6, 80);
-    at(smL, 190, 8, 300, 16);
+    LSum.SetCaption("Стойност:");
+    LKol.SetCaption("Количество:");
+    VKursCap.SetCaption("Валутен курс:");
+    NaprBtn.SetCaption("Направление");
+    LText.SetCaption("Пояснителен текст");
+    BitBtn5.SetCaption("OK");
+    SpeedButton1.SetCaption("Отказ");
+    // The posting side by rows: the account and its levels, each caption by its field, the
+    // amount, quantity and rate in a column of their own.
+    ui::RowLayout rows(smPanel, 6);
+    rows.Place(smCap, smCap.Caption(), {{&smE, 10}, {&smL, 36}}, 0);
     for (int i = 0; i < 5; ++i) {
-        at(LLL[i], 8, 34 + 24 * i, 90, 16);
-        at(EEE[i], 100, 32 + 24 * i, 120);
-        at(TTT[i], 230, 34 + 24 * i, 260, 16);
+        rows.Place(LLL[i], LLL[i].Caption(), {{&EEE[i], 16}, {&TTT[i], 30}}, i + 1);
         EEE[i].OnExit = [this, i](ui::Component&) { ZipExit(i); };
         EEE[i].OnKeyPress = [this, i](ui::Component&, char32_t& key) { ZipKeyPress(i, key); };
         EEE[i].OnKeyUp = [this, i](ui::Component&, int& key, ui::ShiftState) { ZipKeyUp(i, key); };
         EEE[i].OnDblClick = [this, i](ui::Component&) { ZipDblClick(i); };
     }
-    LSum.SetCaption("Стойност:");
-    at(LSum, 500, 8, 110, 16);
-    at(edSum, 500, 26, 110);
-    LKol.SetCaption("Количество:");
-    at(LKol, 500, 52, 110, 16);
-    at(edKol, 500, 70, 110);
-    VKursCap.SetCaption("Валутен курс:");
-    at(VKursCap, 500, 96, 110, 16);
-    at(ValKurs, 500, 114, 110);
-    NaprBtn.SetCaption("Направление");
-    at(NaprBtn, 230, 156, 170, 22);
-    LText.SetCaption("Пояснителен текст");
-    at(LText, 8, 156, 200, 16);
-    at(edText, 8, 174, 400);
-    button(BitBtn5, "OK", 414, 172);
-    button(SpeedButton1, "Отказ", 518, 172);
+    rows.Place(LSum, LSum.Caption(), edSum, 14, 0, 1);
+    rows.Place(LKol, LKol.Caption(), edKol, 14, 1, 1);
+    rows.Place(VKursCap, VKursCap.Caption(), ValKurs, 14, 2, 1);
+    rows.Place(LText, LText.Caption(), edText, 50, 6);
+    rows.PlaceFree({{&NaprBtn, 24}}, 7);
+    rows.PlaceButtons({&BitBtn5, &SpeedButton1}, 7);
+    rows.SetMinWidth(624);
+    smPanel.SetBounds(8, 302, rows.Width(), rows.Height());
+    SetBounds(0, 0, std::max(640, rows.Width() + 16), 302 + rows.Height() + 8);
     ui::ArrangeTabOrder({&Edit1, &DBGrid1, &BitBtn2, &BitBtn3, &BitBtn4,      &OKBtn,  &BitBtn7,
                          &smE,   &EEE[0],  &EEE[1],  &EEE[2],  &EEE[3],       &EEE[4], &edSum,
                          &edKol, &ValKurs, &edText,  &BitBtn5, &SpeedButton1, &NaprBtn});

@@ -768,8 +768,10 @@ void TFmCust_M::edValutaExit() {
         ValutaL.SetCaption("");
         LVal.Clear();
         edValuta.SetFocus();
+        CurrencyRefused = true;
         return;
     }
+    CurrencyRefused = false;
     ValutaL.SetCaption(name);
     double sch = 0, rate = 1;
     ledger::GetCurrencyRate(code, rate, DateOf(SchDate, sch) ? core::DateTime(sch) : core::Date());

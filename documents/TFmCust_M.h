@@ -158,6 +158,9 @@ public:
     bool UseCustPart = false;
     bool ForcePriceLst = false;
     bool StopFL = false;
+    // The currency's own check has just refused and cleared it: the entry check that finds it
+    // empty next only takes the focus back, without saying the same again.
+    bool CurrencyRefused = false;
     int VidAkciz = 0; // excise per quantity (0) or on the value (1)
     bool IZVLFlag = false;
     bool HideSrednaCenaZaStoki = false;

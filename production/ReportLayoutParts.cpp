@@ -44,7 +44,7 @@ void AddLayoutPageFooter(ui::Form& form, report::Report& rep) {
     auto& pageFooter = form.Make<report::QRBand>("PageFooter", &rep, report::BandType::PageFooter);
     pageFooter.SetHeight(20);
     AddLayoutLabel(form, "PelvaLogo", pageFooter, " Pelva v.98W ", 0, 2, 80);
-    AddLayoutLabel(form, "PrintedCap", pageFooter, "Printed", w - 210, 2, 50);
+    AddLayoutLabel(form, "PrintedCap", pageFooter, "Печат", w - 210, 2, 50);
     auto& printed = form.Make<report::QRSysData>("Printed", &pageFooter);
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(w - 156, 2, 156, 16);

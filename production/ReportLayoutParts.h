@@ -20,7 +20,7 @@ report::QRLabel* AddLayoutLabel(ui::Form& form, const std::string& name, report:
 report::QRLabel* AddLayoutPageHeader(ui::Form& form, report::Report& rep,
                                      const std::string& headName, const std::string& head,
                                      const std::string& pageCap = "Стр.");
-// The product label, "Printed" and the print date and time; the firm captions and the product
+// The product label, "Печат" and the print date and time; the firm captions and the product
 // labels of the whole report set.
 void AddLayoutPageFooter(ui::Form& form, report::Report& rep);
 // The session's number masks by component tag.

@@ -53,7 +53,8 @@ GridLine InvoiceGridLine(const InvoiceRow& row, int position, const GridLineCont
         g[3] = name(NamedCard::Material, card);
         g[4] = unit(NamedCard::Material, card);
         amounts(6, 9, 8);
-        g[8] = Shown(Item(row, 21));
+        // The protocol column: the row's protocol, never its contract data.
+        g[8] = nprot;
         break;
     }
     case InvoiceRowKind::Service:

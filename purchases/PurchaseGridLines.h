@@ -26,8 +26,8 @@ struct GridLineContext {
 };
 
 // The line of row at grid position `position` (0-based). A consignment row shows its record's
-// raw texts and its protocol `nprot`; a row under a protocol shows its item 19 in the protocol
-// column only after a correction (`corrected`).
+// raw texts; it and a goods row show their protocol `nprot` (blank when none) in the protocol
+// column; a row under a protocol shows its item 19 there only after a correction (`corrected`).
 GridLine InvoiceGridLine(const InvoiceRow& row, int position, const GridLineContext& c,
                          const std::string& nprot = {}, bool corrected = false);
 

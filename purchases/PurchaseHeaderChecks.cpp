@@ -556,10 +556,15 @@ void TDostForm::NIzpEProc(int op) {
     BulstatE.SetText(FieldText(c, "BULSTAT"));
     Edit1.SetText(country);
     KLSrokPL = FieldText(c, "SrokPL");
+    // The card's payment kind fills an empty field or one an earlier card filled, never a typed
+    // one.
     const std::string payment = FieldText(c, "NachPL");
-    if (!payment.empty() && payment != "0") {
+    const std::string shown = core::Trim(VidPL.Text());
+    if (!payment.empty() && payment != "0" && (shown.empty() || shown == cardPayment_)) {
         VidPL.SetText(payment);
+        VidPLExit();
         Red(VidPL);
+        cardPayment_ = payment;
     }
     const double days = core::ParseAmount(KLSrokPL);
     const auto doc = core::TryStrToDate(core::Trim(DataDocE.Text()));

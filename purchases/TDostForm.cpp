@@ -626,6 +626,7 @@ void TDostForm::PickVidPL() {
         return;
     VidPL.SetText(res);
     VidPLExit();
+    Focus(SrokPlE);
 }
 
 void TDostForm::VVEExit() {

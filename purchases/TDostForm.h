@@ -256,6 +256,8 @@ private:
     bool regimeShown_ = false;
     // The document is stored: the window only closes, nothing checks or saves it again.
     bool saved_ = false;
+    // The payment kind the last supplier's card put in VidPL; another card may replace it.
+    std::string cardPayment_;
 };
 
 // Installs the window as the purchase invoice of the line dialogs and registers the two feature

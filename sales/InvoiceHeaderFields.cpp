@@ -312,8 +312,10 @@ void InvoiceValutaExit(documents::TFmCust_M& f) {
         f.edValuta.Clear();
         f.LVal.Clear();
         f.edValuta.SetFocus();
+        f.CurrencyRefused = true;
         return;
     }
+    f.CurrencyRefused = false;
     f.ValutaL.SetCaption(name);
     double rate = 0;
     if (!f.SilentMode && !ledger::GetCurrencyRate(code, rate, core::DateTime(*sch)))
@@ -321,6 +323,18 @@ void InvoiceValutaExit(documents::TFmCust_M& f) {
     if (rate == 0 || !std::isfinite(rate))
         rate = 1;
     f.LVal.SetText(core::FormatFloat(RateMask(), rate));
+}
+
+void PresetInvoiceCurrency(documents::TFmCust_M& f) {
+    const std::string own = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    if (own.empty() || !core::Trim(f.edValuta.Text()).empty())
+        return;
+    std::string name;
+    if (!common::KartNoToName("FBDATA", "Wid_Valuta", "Text" + LangSuffix(), own, name, true))
+        return;
+    f.edValuta.SetText(own);
+    f.ValutaL.SetCaption(name);
+    f.LVal.SetText(core::FormatFloat(RateMask(), 1.0));
 }
 
 void InvoiceLValExit(documents::TFmCust_M& f) {

@@ -85,9 +85,9 @@ bool SplitImportLine(const std::string& line, std::string& code, double& quantit
 }
 
 void TNewOtsFAFakt::BindLineSourceButtons() {
-    // On the top bar, after the proforma and order buttons.
-    PoPLST.SetBounds(784, 0, 110, 20);
-    ImportBtn.SetBounds(896, 0, 100, 20);
+    // On the source bar, after the proforma and order buttons.
+    PoPLST.SetBounds(758, kSourceBarTop, 110, 22);
+    ImportBtn.SetBounds(870, kSourceBarTop, 100, 22);
     PoPLST.SetVisible(true);
     ImportBtn.SetVisible(true);
     PoPLST.OnClick = [this](ui::Component&) { PoPLSTClick(); };

@@ -109,8 +109,10 @@ TNewOtsFAFakt::~TNewOtsFAFakt() = default;
 
 void TNewOtsFAFakt::BuildInvoiceControls() {
     SetBounds(3, 10, 790, 600);
-    Panel1.SetBounds(0, 0, 790, 20);
-    TopLabel.SetBounds(125, 2, 400, 16);
+    // The firm's name and the line-source buttons share a bar below the totals, as in the other
+    // invoice windows: the customer block keeps the whole width of the top.
+    Panel1.SetBounds(0, kSourceBarTop, 530, 22);
+    TopLabel.SetBounds(125, 3, 400, 16);
     Label17.SetCaption("Вид документ:");
     // Captions stand above their fields, so that each column keeps its caption over it.
     Label17.SetBounds(400, 200, 90, 16);
@@ -561,7 +563,13 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
         },
         [this](ui::Control& c, const std::string& text, bool plain) {
             StopFL = true;
-            if (plain)
+            const bool said = &c == &edValuta && CurrencyRefused;
+            CurrencyRefused = false;
+            // After the currency's own refusal the field only takes the focus back: that
+            // check has just said why.
+            if (said)
+                StopFL = true;
+            else if (plain)
                 ui::ShowPlainMessage(text);
             else
                 ShowMessage789(text);

@@ -26,6 +26,9 @@ public:
     explicit TNewOtsFAFakt(ui::Component* owner);
     ~TNewOtsFAFakt() override;
 
+    // The top of the bar of the firm's name and the line-source buttons, below the totals.
+    static constexpr int kSourceBarTop = 520;
+
     ui::Label Label17{this, "Label17"};
     ui::Edit WidDoc{this, "WidDoc"};
     ui::Label VidDL{this, "VidDL"};

@@ -68,7 +68,7 @@ TIntrZad::TIntrZad(ui::Component* owner) : ui::Form(owner, "IntrZad") {
     PageFooterBand1.SetHeight(26);
     PageFooterBand1.FrameRef().Top = true;
     ZadPut(QRLabel25, 563, 6, 42, 14, ZadFace(8, true, true));
-    QRLabel25.SetCaption("Printed");
+    QRLabel25.SetCaption("Печат");
     ZadPut(QRSysData3, 615, 6, 100, 15, ZadFace(8, true, false));
     QRSysData3.SetData(report::SysDataKind::DateTime);
 }

@@ -1,7 +1,9 @@
 // The program's own seed on both roads is enough for the first day: the settings, code lists and
 // levels the documents read are there; the cash, bank and advance windows open without a settings
 // message, a new МОЛ card is stored through its window, and the purchase invoice offers the seeded
-// document kinds and accepts a seeded acquisition code.
+// document kinds and accepts a seeded acquisition code; its payment kind's pick moves on and a
+// supplier's card never overwrites a typed payment kind; "Нов" starts every card from the shown
+// record; the sales invoice starts in the firm's currency and refuses an unknown one once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "catalogs/CodeListCards.h"
 #include "catalogs/TFmKart.h"
 #include "ledger/reports/postings/Tform888.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -24,8 +27,10 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "purchases/TDostForm.h"
+#include "sales/TNewOtsFAFakt.h"
 #include "testing/BothModes.h"
 #include "testing/PickLists.h"
+#include "testing/ShownMessages.h"
 #include "testing/day/TestDay.h"
 
 namespace app {
@@ -216,6 +221,101 @@ TEST_P(FirstDaySeed, ThePurchaseInvoiceOffersTheKindsAndTakesASeededAcquisitionC
     EXPECT_EQ(f->GSmetka, "401");
     for (const auto& m : driver_.Messages())
         EXPECT_NE(m.Text, "Некоректно въведен код на придобиване");
+}
+
+// "Нов" starts every card from the record it shows: the МОЛ, warehouse, article and customer
+// cards alike show the shown record's name in the new card, under a new code.
+TEST_P(FirstDaySeed, NewStartsFromTheShownRecordInEveryCard) {
+    const struct {
+        int Feature;
+        const char* Name;
+    } cards[] = {{788, "edName"}, {756, "DBEdit2"}, {755, "edName"}, {777, "edName"}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.Feature);
+        std::string shown, code, copied, fresh;
+        driver_.OnModal("*", [&](ui::Form& f) {
+            auto& card = dynamic_cast<catalogs::TFmKart&>(f);
+            auto* name = f.FindControlAs<ui::Edit>(c.Name);
+            if (name != nullptr) {
+                shown = name->Text();
+                code = card.Num.Text();
+                driver_.Click(card.btnNew);
+                copied = name->Text();
+                fresh = card.Num.Text();
+                driver_.Click(card.btnEsc);
+            }
+            driver_.Click(card.btnExit);
+            if (!f.CheckModalEnd())
+                f.SetModalResult(ui::mrCancel);
+        });
+        OpenFeature(4, 702, c.Feature, "");
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(copied, shown);
+        EXPECT_NE(fresh, code);
+    }
+}
+
+// F10 on "Вид плащане" takes the kind and leaves the field, so that the due date typed next
+// lands in its own field; the supplier's card then leaves the chosen payment kind as it is.
+TEST_P(FirstDaySeed, ThePurchasePaymentKindPickMovesOnAndTheSupplierKeepsIt) {
+    Server().FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Strana, NachPL) VALUES"
+                      " ('70', 'Доставчик по банка', 'Варна', 'BG', '2')");
+    OpenFeature(1, 704, 725, "725. Фактура покупки");
+    auto* f = dynamic_cast<purchases::TDostForm*>(Child(725));
+    ASSERT_NE(f, nullptr);
+    const std::string today = core::DateToStr(testkit::Today());
+    driver_.SetText(f->SchDataE, today);
+    driver_.Focus(f->VidDocE);
+    driver_.SetText(f->DDSRejimEd, "1");
+    driver_.SetText(f->VidDocE, "1");
+    driver_.SetText(f->NDocE, "0000000001");
+    driver_.SetText(f->DataDocE, today);
+    driver_.Focus(f->VidPL);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "id", offered, data::Value("1"));
+    driver_.PressKey(*f, ui::VK_F10);
+    EXPECT_FALSE(offered.empty()) << testkit::ShownFormsAndMessages(driver_);
+    EXPECT_EQ(f->VidPL.Text(), "1") << testkit::ShownFormsAndMessages(driver_);
+    EXPECT_TRUE(f->SrokPlE.Focused());
+    driver_.SetText(f->SrokPlE, today);
+    driver_.Focus(f->NIzpE);
+    driver_.SetText(f->NIzpE, "70");
+    driver_.Focus(f->KodPridE);
+    EXPECT_EQ(f->IzpE.Text(), "Доставчик по банка");
+    EXPECT_EQ(f->VidPL.Text(), "1");
+}
+
+// The sales invoice opens in the firm's currency, named, at the rate 1; an unknown currency typed
+// over it is refused with one message, and the field keeps the focus.
+TEST_P(FirstDaySeed, TheSalesInvoiceStartsInTheFirmsCurrencyAndRefusesAnUnknownOneOnce) {
+    OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
+    auto* f = dynamic_cast<sales::TNewOtsFAFakt*>(Child(789));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->edValuta.Text(), "1");
+    EXPECT_FALSE(f->ValutaL.Caption().empty());
+    EXPECT_EQ(core::ParseAmount(f->LVal.Text()), 1.0);
+    const std::string today = core::DateToStr(testkit::Today());
+    f->SchDate.SetText(today);
+    f->MaskEditd.SetText(today);
+    f->SrokPL.SetText(today);
+    driver_.Focus(f->edID);
+    driver_.SetText(f->edID, "1");
+    driver_.Focus(f->edNm);
+    EXPECT_EQ(f->edValuta.Text(), "1");
+    driver_.Focus(f->edValuta);
+    driver_.SetText(f->edValuta, "77");
+    const std::size_t before = driver_.Messages().size();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Focus(f->LVal);
+    driver_.Focus(f->edprice);
+    std::size_t refused = 0;
+    for (std::size_t i = before; i < driver_.Messages().size(); ++i)
+        refused += driver_.Messages()[i].Text == "Липсва вид валута!";
+    EXPECT_EQ(refused, 1u) << testkit::ShownFormsAndMessages(driver_);
+    EXPECT_TRUE(f->edValuta.Focused());
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    f->Close();
+    driver_.ProcessMessages();
 }
 
 TEST_P(FirstDaySeed, TheManualPostingOffersTheBusinessOperations) {

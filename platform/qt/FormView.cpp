@@ -751,10 +751,17 @@ public:
         return aligned;
     }
 
+    // A label keeps to its side of the cell: a right-aligned caption ends by its control.
+    static Qt::Alignment LabelCellAlignment(const LayoutNode& item) {
+        const auto* label = dynamic_cast<const ui::Label*>(item.control);
+        const bool right = label != nullptr && label->Alignment() == ui::TextAlignment::Right;
+        return (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+
     void AddCell(QGridLayout* g, const LayoutNode& item, int row, int column, int span = 1) {
         if (QWidget* w = W(item.control))
             g->addWidget(w, row, column, 1, span,
-                         IsLabelNode(item)  ? Qt::AlignLeft | Qt::AlignVCenter
+                         IsLabelNode(item)  ? LabelCellAlignment(item)
                          : FillsWidth(item) ? Qt::Alignment()
                                             : Qt::AlignLeft);
     }

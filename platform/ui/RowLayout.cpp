@@ -103,6 +103,9 @@ void RowLayout::SetMinWidth(int width) {
 void RowLayout::Place(Label& caption, const std::string& text, std::initializer_list<Cell> cells,
                       int row, int column, int rows) {
     caption.SetCaption(text);
+    // The column's captions end at one edge, so that each stands by its own field however
+    // long the column's longest caption is.
+    caption.SetAlignment(TextAlignment::Right);
     Add(Entry{&caption, cells, row, column, rows, false});
 }
 

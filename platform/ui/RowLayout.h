@@ -25,7 +25,8 @@ public:
     explicit RowLayout(const Control& parent, int top = 8);
 
     // The caption on row `row` of column `column`, its controls side by side after the column's
-    // caption edge (the widest caption of the column); `rows` rows high for grids and lists.
+    // caption edge (the widest caption of the column), the caption's text right-aligned against
+    // that edge; `rows` rows high for grids and lists.
     void Place(Label& caption, const std::string& text, std::initializer_list<Cell> cells, int row,
                int column = 0, int rows = 1);
     void Place(Label& caption, const std::string& text, Control& control, int chars, int row,

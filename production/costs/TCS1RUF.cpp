@@ -169,7 +169,7 @@ TCS1RUF::TCS1RUF(ui::Component* owner, bool firstPage)
 
     auto& pageFooter = Make<report::QRBand>("PageFooter", &QRep, report::BandType::PageFooter);
     pageFooter.SetHeight(20);
-    label("PrintedCap", pageFooter, "Printed", 0, 2, 50);
+    label("PrintedCap", pageFooter, "Печат", 0, 2, 50);
     auto& printed = Make<report::QRSysData>("Printed", &pageFooter);
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(50, 2, 150, 16);

@@ -332,7 +332,7 @@ void TLKRUF::BuildSummary(int w) {
     OperatorL = AddLabel("OperatorL", summary, "", 74, row + 8, w / 2 - 78);
     AddLabel("TelefonL", summary, "", w / 2, row + 8, w / 2);
     AddLabel("PelvaLogo", summary, " Pelva v.98W ", 0, 2 * row + 10, 80);
-    AddLabel("PrintedCap", summary, "Printed", w - 210, 2 * row + 10, 50);
+    AddLabel("PrintedCap", summary, "Печат", w - 210, 2 * row + 10, 50);
     auto& printed = Make<report::QRSysData>("Printed", &summary);
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(w - 156, 2 * row + 10, 156, 16);

@@ -57,10 +57,24 @@ TEST(PurchaseRows, EachKindShowsItsGridLine) {
         // A new batch modelled on card 900 shows that card's name when batches are tracked...
         {InvoiceRowKind::Goods,
          RowOf(36, {{0, "1"}, {2, "100.1"}, {6, "1"}, {21, "2024*&1*&"}, {23, "NEW"}, {24, "900"}}),
-         {"1", "", "100.1", "Модел", "бр.", "1.000", "0.00", "0.00", "2024*&1*&"},
+         {"1", "", "100.1", "Модел", "бр.", "1.000", "0.00", "0.00", ""},
          "",
          false,
          true},
+        // The protocol column shows no contract data: an empty contract stays blank, and a
+        // row's protocol shows as its number.
+        {InvoiceRowKind::Goods,
+         RowOf(36, {{0, "2"}, {2, "100"}, {6, "1"}, {21, "0*&*&*&*&*&"}}),
+         {"2", "", "100", "Болт", "бр.", "1.000", "0.00", "0.00", ""},
+         "",
+         false,
+         false},
+        {InvoiceRowKind::Goods,
+         RowOf(36, {{0, "3"}, {2, "100"}, {6, "1"}, {21, "0*&*&*&*&*&"}}),
+         {"3", "", "100", "Болт", "бр.", "1.000", "0.00", "0.00", "П-9"},
+         "П-9",
+         false,
+         false},
         // ... and an old batch its own card's even when item 24 is filled.
         {InvoiceRowKind::Goods,
          RowOf(36, {{0, "1"}, {2, "100"}, {23, "OLD"}, {24, "900"}}),

@@ -20,7 +20,7 @@ const E kFrame[] = {
     {E::Label, "QRLabel3", 0, 665, 7, 36, 16, "стр.", 9, true, true},
     {E::Label, "QRLabel22", 5, 0, 3, 89, 19, " Pelva v.98W ", 11, true, true},
     {E::Label, "QRLabel2", 5, 92, 4, 140, 17, "  Orvanteks  Ltd.  ", 9, true},
-    {E::Label, "QRLabel25", 5, 526, 3, 54, 16, "Printed", 9, true, true},
+    {E::Label, "QRLabel25", 5, 526, 3, 54, 16, "Печат", 9, true, true},
 };
 
 // "Обороти по дати": a row of amounts and, in a silver frame under it, a row of quantities.

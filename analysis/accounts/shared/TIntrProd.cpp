@@ -104,7 +104,7 @@ TIntrProd::TIntrProd(ui::Component* owner) : ui::Form(owner, "IntrProd") {
     QRLabel2.SetColor(ui::clNavy);
     QRLabel2.FontRef().FontColor = ui::clWhite;
     Put(QRLabel25, 563, 6, 42, 14, Face(8, true, true));
-    QRLabel25.SetCaption("Printed");
+    QRLabel25.SetCaption("Печат");
     Put(QRSysData3, 615, 6, 100, 15, Face(8, true, false));
     QRSysData3.SetData(report::SysDataKind::DateTime);
 }

@@ -63,6 +63,21 @@ TEST(RowLayoutTest, NothingOverlapsAndTheWindowHoldsEverything) {
     EXPECT_GT(f->Ok.Top(), f->Box.Top() + f->Box.Height());
 }
 
+// A short caption in a column with a long one ends where its field begins, not at the column's
+// left edge.
+TEST(RowLayoutTest, ACaptionStandsByItsField) {
+    TestDriver driver;
+    auto f = MakeForm<TRowsForm>();
+    RowLayout rows(*f);
+    rows.Place(f->L1, "Ред:", f->E1, 6, 0);
+    rows.Place(f->L2, "№ ред от договор за доставка:", f->E2, 10, 1);
+    for (const Label* l : {&f->L1, &f->L2})
+        EXPECT_EQ(l->Alignment(), TextAlignment::Right) << l->Caption();
+    EXPECT_EQ(f->L1.Left() + f->L1.Width(), f->L2.Left() + f->L2.Width());
+    EXPECT_LE(f->L1.Left() + f->L1.Width(), f->E1.Left());
+    EXPECT_GE(f->L1.Left() + f->L1.Width() + 8, f->E1.Left());
+}
+
 TEST(RowLayoutTest, RowsFollowTheFontHeight) {
     TestDriver driver;
     auto f = MakeForm<TRowsForm>();
