@@ -325,18 +325,6 @@ void InvoiceValutaExit(documents::TFmCust_M& f) {
     f.LVal.SetText(core::FormatFloat(RateMask(), rate));
 }
 
-void PresetInvoiceCurrency(documents::TFmCust_M& f) {
-    const std::string own = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
-    if (own.empty() || !core::Trim(f.edValuta.Text()).empty())
-        return;
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "Wid_Valuta", "Text" + LangSuffix(), own, name, true))
-        return;
-    f.edValuta.SetText(own);
-    f.ValutaL.SetCaption(name);
-    f.LVal.SetText(core::FormatFloat(RateMask(), 1.0));
-}
-
 void InvoiceLValExit(documents::TFmCust_M& f) {
     const std::string text = core::Trim(f.LVal.Text());
     if (text.empty())

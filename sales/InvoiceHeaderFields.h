@@ -21,9 +21,6 @@ void InvoiceSchDateExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);
 void InvoiceMaskEditdExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);
 void InvoiceTaxDateButtonClick(InvoiceFieldContext& ctx);
 void InvoiceValutaExit(documents::TFmCust_M& form);
-// An empty currency of a new invoice takes the firm's own currency, its name and the rate 1, as
-// the purchase invoice starts.
-void PresetInvoiceCurrency(documents::TFmCust_M& form);
 void InvoiceLValExit(documents::TFmCust_M& form);
 void InvoiceValutaButtonClick(documents::TFmCust_M& form);
 void InvoiceNachPlExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);
