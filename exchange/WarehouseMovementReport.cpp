@@ -45,8 +45,7 @@ bool KnownCode(const char* table, const std::string& code) {
 bool AskMovementParams(const std::string& title, MovementRequest& r) {
     reporting::ReportStepChain chain(title);
     const auto answer = [&chain](int result, MovementStep step) {
-        const int next =
-            step == MovementStep::Confirm ? -1 : static_cast<int>(step) + 1;
+        const int next = step == MovementStep::Confirm ? -1 : static_cast<int>(step) + 1;
         return chain.Answer(result, next);
     };
     while (!chain.Done()) {
@@ -109,9 +108,8 @@ std::unique_ptr<data::MemTable> ReadMovementRows(const MovementRequest& r) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     try {
-        if (!common::ConnectedServer().MaterialMovementByGroup(r.ByEntryDate, r.From, r.To, r.Kind,
-                                                               r.Warehouse, r.Article, stream,
-                                                               size, idx)) {
+        if (!common::ConnectedServer().MaterialMovementByGroup(
+                r.ByEntryDate, r.From, r.To, r.Kind, r.Warehouse, r.Article, stream, size, idx)) {
             ui::ShowPlainMessage("Няма  данни");
             return nullptr;
         }

@@ -67,7 +67,8 @@ TEST_P(FirstDayMovementCard, TheDaysReceiptAndSaleOnTheGoodsAccount) {
     testkit::CatchPreviewPages(driver_, pages_);
     OpenFeature(3, 312, 706, "Движение на материални запаси");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage() << Shown();
-    const Texts lines = testkit::PrintedRows(pages_, {"ColText2", "ColText4", "ColText7", "ColText12"});
+    const Texts lines =
+        testkit::PrintedRows(pages_, {"ColText2", "ColText4", "ColText7", "ColText12"});
     ASSERT_EQ(lines.size(), 2u) << Shown();
     EXPECT_EQ(lines[0].substr(0, today_.size() + 3), today_ + "|1|") << lines[0];
     EXPECT_NE(lines[0].find("|10"), std::string::npos) << lines[0];

@@ -28,9 +28,10 @@ constexpr std::size_t kMaxName = 120;
 // The lines of one array: ?1 kind, ?2/?3 from and to (ISO dates), ?4/?5 the times by entry
 // date, ?6 warehouse or '', ?7 article or ''.
 std::string ArrayLines(const char* table, bool byEntryDate) {
-    const std::string period = byEntryDate ? "(L.DataW > ?2 OR (L.DataW = ?2 AND L.TimeW >= ?4)) "
-                                             "AND (L.DataW < ?3 OR (L.DataW = ?3 AND L.TimeW <= ?5))"
-                                           : "L.DataSch BETWEEN ?2 AND ?3";
+    const std::string period = byEntryDate
+                                   ? "(L.DataW > ?2 OR (L.DataW = ?2 AND L.TimeW >= ?4)) "
+                                     "AND (L.DataW < ?3 OR (L.DataW = ?3 AND L.TimeW <= ?5))"
+                                   : "L.DataSch BETWEEN ?2 AND ?3";
     return std::string("SELECT L.NDoc, L.DataSch, L.NED, L.An1, L.An2, L.SAR1, L.SARN, L.KolDt, "
                        "L.SumDt, L.KolKt, L.SumKt FROM ") +
            table +
@@ -139,8 +140,8 @@ std::unique_ptr<data::MemTable> BuildMovementRows(data::Session& db, const Movem
             return q.ColumnIsNull(i) ? data::Value() : data::Value(q.ColumnInt(i));
         };
         out->AppendRecord({text(0), StoredDate(text(1)), whole(2), text(3), text(4), text(5),
-                           whole(6), whole(7), text(8), text(9), number(10), number(11),
-                           number(12), number(13), data::Value(), data::Value()});
+                           whole(6), whole(7), text(8), text(9), number(10), number(11), number(12),
+                           number(13), data::Value(), data::Value()});
     }
     out->First();
     return out;

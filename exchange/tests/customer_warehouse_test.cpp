@@ -31,8 +31,7 @@ protected:
                      {id})
             .AsString();
     }
-    void Save(catalogs::TFmKart_Customer& card, const std::string& name,
-              const std::string& mol) {
+    void Save(catalogs::TFmKart_Customer& card, const std::string& name, const std::string& mol) {
         driver_.SetText(card.edName, name);
         driver_.SetText(card.edMolfakt, mol);
         driver_.Click(card.btnOK);
@@ -52,8 +51,9 @@ TEST_P(CustomerWarehouse, NewKeptAndRenamed) {
     driver_.SetText(card->Num, "1");
     Save(*card, "Клиент едно", "Иванов");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.LastMessage(),
-              "Грешка при опит за създаване на склад(не е създаден)!!!\r\n(съществува такъв склад)");
+    EXPECT_EQ(
+        driver_.LastMessage(),
+        "Грешка при опит за създаване на склад(не е създаден)!!!\r\n(съществува такъв склад)");
     EXPECT_EQ(Warehouse("1"), "Основен склад/1");
 
     card->GoToKey("5001");

@@ -111,7 +111,8 @@ TEST_P(WarehouseMovementReport, GoodsOfAWarehouseInMarch) {
     EXPECT_EQ(driver_.Messages().front().Text, "Няма такъв склад в картотеката!");
     EXPECT_EQ(summary_, (std::vector<std::string>{"от дата:=01.03.2025", "до дата:=31.03.2025",
                                                   "Справка по=Стоки", "Склад=1"}));
-    EXPECT_EQ(Texts("TitleL"), std::vector<std::string>{"КАРТА ЗА ДВИЖЕНИЕТО НА МАТЕРИАЛНИ ЗАПАСИ"});
+    EXPECT_EQ(Texts("TitleL"),
+              std::vector<std::string>{"КАРТА ЗА ДВИЖЕНИЕТО НА МАТЕРИАЛНИ ЗАПАСИ"});
     EXPECT_EQ(Texts("PerCap"), std::vector<std::string>{"За периода:01.03.2025 - 31.03.2025"});
     EXPECT_EQ(Texts("ColText2"), (std::vector<std::string>{"03.03.2025", "10.03.2025"}));
     EXPECT_EQ(Texts("ColText7"), (std::vector<std::string>{"10.000", ""}));
@@ -135,9 +136,9 @@ TEST_P(WarehouseMovementReport, ByEntryDateTheTimesCount) {
     ConfirmAndPreview();
     RunWarehouseMovementReport("(3-312-706). Движение на материални запаси");
     ASSERT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(summary_,
-              (std::vector<std::string>{"от дата:=01.03.2025 08:00:00", "до дата:=31.03.2025 17:00:00",
-                                        "Справка по=Стоки", "Материал=S1"}));
+    EXPECT_EQ(summary_, (std::vector<std::string>{"от дата:=01.03.2025 08:00:00",
+                                                  "до дата:=31.03.2025 17:00:00",
+                                                  "Справка по=Стоки", "Материал=S1"}));
     EXPECT_EQ(Texts("PerCap"),
               std::vector<std::string>{"За периода:01.03.2025 08:00:00 - 31.03.2025 17:00:00"});
     EXPECT_EQ(Texts("ColText2"), std::vector<std::string>{"03.03.2025"});
@@ -147,8 +148,8 @@ TEST_P(WarehouseMovementReport, ByEntryDateTheTimesCount) {
 // said, no card.
 TEST_P(WarehouseMovementReport, NoAccountsOrNoLinesSaid) {
     Exec("DELETE FROM DBKont.ForGroup30 WHERE Kind = 'GP'");
-    for (const auto& [kind, said] : {std::pair{3, "Няма сметки за вида в ForGroup30"},
-                                     std::pair{1, "Няма  данни"}}) {
+    for (const auto& [kind, said] :
+         {std::pair{3, "Няма сметки за вида в ForGroup30"}, std::pair{1, "Няма  данни"}}) {
         Grouping(false);
         Period("01.03.2025", "31.03.2025");
         Kind(kind);

@@ -39,8 +39,9 @@ protected:
         Server().FirmExec(std::string("INSERT INTO ") + table +
                           " (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc, DataSch, DataW, "
                           "TimeW, SAR1, SAR2, SARN, NStat, KolDt, SumDt, KolKt, SumKt) VALUES "
-                          "('304', '1', 'S1', 2025, 3, " + doc + ", 888, '" + doc + "', '" + dataSch + "', '" + dataW + "', '" + timeW +
-                          "', 1, 1, 1, 1, " + std::to_string(kolDt) + ", " +
+                          "('304', '1', 'S1', 2025, 3, " +
+                          doc + ", 888, '" + doc + "', '" + dataSch + "', '" + dataW + "', '" +
+                          timeW + "', 1, 1, 1, 1, " + std::to_string(kolDt) + ", " +
                           std::to_string(kolDt * 2) + ", " + std::to_string(kolKt) + ", " +
                           std::to_string(kolKt * 2) + ")");
     }
@@ -51,8 +52,8 @@ protected:
         std::int64_t size = 0, idx = 0;
         std::vector<std::string> out;
         try {
-            if (!common::ConnectedServer().MaterialMovementByGroup(byEntryDate, from, to, kind,
-                                                                   warehouse, "", stream, size, idx))
+            if (!common::ConnectedServer().MaterialMovementByGroup(
+                    byEntryDate, from, to, kind, warehouse, "", stream, size, idx))
                 return out;
         } catch (const std::exception& e) {
             return {e.what()};
@@ -69,7 +70,8 @@ protected:
         return out;
     }
     static core::DateTime At(int d, int h, int m, int s = 0) {
-        return core::DateTime(core::EncodeDate(2025, 3, d).value + core::EncodeTime(h, m, s, 0).value);
+        return core::DateTime(core::EncodeDate(2025, 3, d).value +
+                              core::EncodeTime(h, m, s, 0).value);
     }
 };
 
@@ -82,8 +84,8 @@ TEST_P(MaterialMovement, BothArraysInWarehouseDateOrder) {
         << why;
     ASSERT_TRUE(common::ConnectedServer().NatrupDayToArh(true));
     ASSERT_TRUE(common::ConnectedServer().NatrupDayToArh(true));
-    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"702", "", ""}, {"304", "1", "S1"}, 8,
-                                           4, "10.03.2025", &why))
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"702", "", ""}, {"304", "1", "S1"}, 8, 4,
+                                           "10.03.2025", &why))
         << why;
     const auto lines = Lines(false, At(1, 0, 0), At(31, 0, 0));
     ASSERT_EQ(lines.size(), 2u);
@@ -99,8 +101,9 @@ TEST_P(MaterialMovement, BothArraysInWarehouseDateOrder) {
 TEST_P(MaterialMovement, EqualLinesOfTheTwoArraysBothCount) {
     Line("DbSysD.S_MST_D", "7", "2025-03-05", "2025-03-05", "10:00:00", 3, 0);
     Line("DbSysA.S_MST_A", "7", "2025-03-05", "2025-03-05", "10:00:00", 3, 0);
-    EXPECT_EQ(Lines(false, At(1, 0, 0), At(31, 0, 0)),
-              (std::vector<std::string>{"7 05.03.2025 Стока едно 3/0", "7 05.03.2025 Стока едно 3/0"}));
+    EXPECT_EQ(
+        Lines(false, At(1, 0, 0), At(31, 0, 0)),
+        (std::vector<std::string>{"7 05.03.2025 Стока едно 3/0", "7 05.03.2025 Стока едно 3/0"}));
 }
 
 // By entry date the period runs from its first second to its last, in both arrays; by
@@ -141,8 +144,8 @@ TEST_P(MaterialMovement, TheCustomersWarehouse) {
     auto& server = common::ConnectedServer();
     const auto row = [this](const std::string& id) {
         return Query("SELECT Text_Text || '/' || COALESCE(MOL, '') FROM DBKart.Skld "
-                                  "WHERE Id = '" +
-                                  id + "'");
+                     "WHERE Id = '" +
+                     id + "'");
     };
     EXPECT_TRUE(server.CreateWarehouseForCustomer("5001", "Клиент О'Нийл", "3", false));
     EXPECT_EQ(row("5001"), "Клиент О'Нийл/3");
@@ -151,8 +154,7 @@ TEST_P(MaterialMovement, TheCustomersWarehouse) {
     EXPECT_TRUE(server.CreateWarehouseForCustomer("5001", "Нов клиент", "4", true));
     EXPECT_EQ(row("5001"), "Нов клиент/4");
     EXPECT_FALSE(server.CreateWarehouseForCustomer("  ", "Празен", "", true));
-    EXPECT_EQ(Query("SELECT count(*) FROM DBKart.Skld WHERE Text_Text = 'Празен'"),
-              "0");
+    EXPECT_EQ(Query("SELECT count(*) FROM DBKart.Skld WHERE Text_Text = 'Празен'"), "0");
 }
 
 PELVA_BOTH_MODES(MaterialMovement);
