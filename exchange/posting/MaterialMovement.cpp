@@ -40,7 +40,7 @@ std::string ArrayLines(const char* table, bool byEntryDate) {
            period + " AND (?6 = '' OR L.An1 = ?6) AND (?7 = '' OR L.An2 = ?7)";
 }
 
-std::string MovementStatement(bool byEntryDate) {
+std::string MovementSql(bool byEntryDate) {
     return "SELECT R.NDoc, R.DataSch, R.NED, R.An1, Skl.Text_Text, R.An2, R.SAR1, R.SARN, "
            "Mt.Text_Text, Mr.TextS_Text, R.KolDt, R.SumDt, R.KolKt, R.SumKt FROM (" +
            ArrayLines("DbSysD.S_MST_D", byEntryDate) + " UNION ALL " +
@@ -117,16 +117,22 @@ std::string MovementKindCode(int kind) {
     }
 }
 
+MovementStatement MovementRowsStatement(const MovementRequest& r) {
+    return {MovementSql(r.ByEntryDate),
+            {data::Value(MovementKindCode(r.Kind)), data::Value(core::ToIsoDate(r.From)),
+             data::Value(core::ToIsoDate(r.To)), data::Value(TimeText(r.From)),
+             data::Value(TimeText(r.To)), data::Value(Bounded(r.Warehouse, kMaxCode)),
+             data::Value(Bounded(r.Article, kMaxCode))}};
+}
+
 std::unique_ptr<data::MemTable> BuildMovementRows(data::Session& db, const MovementRequest& r) {
     const std::string kind = MovementKindCode(r.Kind);
     if (kind.empty() || !HasKindAccounts(db, kind))
         throw core::Error("Няма сметки за вида в ForGroup30");
     auto out = MovementTable();
-    auto q = db.Db().Prepare(MovementStatement(r.ByEntryDate));
-    q.Bind({data::Value(kind), data::Value(core::ToIsoDate(r.From)),
-            data::Value(core::ToIsoDate(r.To)), data::Value(TimeText(r.From)),
-            data::Value(TimeText(r.To)), data::Value(Bounded(r.Warehouse, kMaxCode)),
-            data::Value(Bounded(r.Article, kMaxCode))});
+    const MovementStatement s = MovementRowsStatement(r);
+    auto q = db.Db().Prepare(s.Sql);
+    q.Bind(s.Values);
     int rows = 0;
     while (q.Step()) {
         if (++rows > kMaxMovementRows)

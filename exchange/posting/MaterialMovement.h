@@ -4,9 +4,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
+#include "platform/data/Value.h"
 
 namespace server {
 class TServerMethods1Registry;
@@ -23,6 +25,14 @@ struct MovementRequest {
 
 // The kind's letters in the stock descriptions (ForGroup30): "M", "S", "GP"; empty for another.
 std::string MovementKindCode(int kind);
+
+// The statement the lines are read with and its bound values (the kind's letters, the period,
+// the codes); the kind is checked apart.
+struct MovementStatement {
+    std::string Sql;
+    std::vector<data::Value> Values;
+};
+MovementStatement MovementRowsStatement(const MovementRequest& r);
 
 // The rows (NDoc, DataSch, Ned, An1, SklName, An2, Sar1, SarN, MatName, MrName, KolDt, SumDt,
 // KolKt, SumKt, PLST, Prc) ordered by warehouse, date, article and document; equal lines of the
