@@ -30,6 +30,7 @@
 #include "contracts/posting/ContractOperations.h"
 #include "designer/posting/DesignerOperations.h"
 #include "exchange/posting/ExchangeSettings.h"
+#include "exchange/posting/MaterialMovement.h"
 #include "ledger/posting/LedgerOperations.h"
 #include "ledger/posting/LedgerSettings.h"
 #include "platform/core/Clock.h"
@@ -299,6 +300,7 @@ AppServer::AppServer(ServerOptions options)
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);
     stock::RegisterStockReportOperations(*methods_);
+    exchange::RegisterExchangeOperations(*methods_);
     analysis::RegisterAnalysisTradeOperations(*methods_);
     analysis::RegisterAnalysisAccountsOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);

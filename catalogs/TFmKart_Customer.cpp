@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "catalogs/KartFields.h"
 #include "common/ClientSession.h"
@@ -89,12 +90,16 @@ TFmKart_Customer::TFmKart_Customer(ui::Component* owner) : TFmKart(owner, "FmKar
     PlaceAfterField(edDanN, btnVies, 50);
     SetWidth(std::max(Width(), btnVies.Left() + btnVies.Width() + 16));
     btnVies.OnClick = ui::Bind(this, &TFmKart_Customer::btnViesClick);
-    FitKartRows(*this, 15);
+    PlaceKartNote(lbAutoSkld, "Активирано е автоматично създаване на склад със същия номер", 15);
+    lbAutoSkld.SetVisible(false);
+    FitKartRows(*this, 16);
 }
 
 void TFmKart_Customer::FormShow() {
     TFmKart::FormShow();
     btnVies.SetVisible(static_cast<bool>(Hooks().CheckVies));
+    lbAutoSkld.SetVisible(static_cast<bool>(Hooks().CustomerWarehouse) &&
+                          common::ReadBoolSetting(4, 702, 777, 77));
 }
 
 void TFmKart_Customer::btnViesClick() {
@@ -126,14 +131,27 @@ void TFmKart_Customer::btnOKClick() {
         return;
     if (!CardComplete())
         return;
-    const bool isNew = KartState == 1;
+    const bool edited = KartState == 2;
     TFmKart::btnOKClick();
     if (Fl || PostResult > 0)
         return; // not saved; the edit stays open
     const std::string cust = CurrentKey();
     GiveDefaultCreditLimit(cust);
-    if (isNew && Hooks().CustomerWarehouse && common::ReadBoolSetting(4, 702, 777, 77))
-        Hooks().CustomerWarehouse(cust, edName.Text());
+    PutCustomerWarehouse(cust, edited);
+}
+
+void TFmKart_Customer::PutCustomerWarehouse(const std::string& cust, bool edited) {
+    if (cust.empty() || !Hooks().CustomerWarehouse || !common::ReadBoolSetting(4, 702, 777, 77))
+        return;
+    try {
+        if (!Hooks().CustomerWarehouse(cust, core::Trim(edName.Text()),
+                                       core::Trim(edMolfakt.Text()), edited))
+            ui::ShowMessageDialog("Грешка при опит за създаване на склад(не е създаден)!!!\r\n"
+                                  "(съществува такъв склад)",
+                                  ui::mtError, "", {ui::mbOK});
+    } catch (const std::runtime_error& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "", {ui::mbOK});
+    }
 }
 
 void TFmKart_Customer::GiveDefaultCreditLimit(const std::string& cust) {

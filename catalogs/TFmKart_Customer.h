@@ -13,10 +13,14 @@ class TFmKart_Customer;
 
 // Services other subsystems install: the check of the card's VAT number in the EU register
 // (the "VIES" button is shown only with one), and the warehouse a saved customer gets when
-// every customer has a warehouse of its number (setting 4.702.777/77).
+// every customer has a warehouse of its number (setting 4.702.777/77): the customer's number,
+// name and invoice contact, Overwrite for an edited customer; false when a warehouse of the
+// number exists and is kept.
 struct CustomerCardHooks {
     std::function<void(TFmKart_Customer& card)> CheckVies;
-    std::function<void(const std::string& Cust, const std::string& Name)> CustomerWarehouse;
+    std::function<bool(const std::string& Num, const std::string& Name, const std::string& Mol,
+                       bool Overwrite)>
+        CustomerWarehouse;
 };
 void SetCustomerCardHooks(CustomerCardHooks hooks);
 // The services installed so far, for an installer that fills one of them.
@@ -72,6 +76,8 @@ public:
     ui::CheckBox cbFaktoring{this, "cbFaktoring"};
     ui::CheckBox cbExpToEFakt{this, "cbExpToEFakt"};
     ui::Button btnVies{this, "btnVies"};
+    // Shown while every customer gets a warehouse of its number.
+    ui::Label lbAutoSkld{this, "lbAutoSkld"};
 
     void FormShow() override;
     void btnOKClick() override;
@@ -84,6 +90,8 @@ public:
 private:
     // The default credit limit of a saved customer without one (setting 4.702.756/4).
     void GiveDefaultCreditLimit(const std::string& cust);
+    // The customer's warehouse when every customer has one; a kept one is said.
+    void PutCustomerWarehouse(const std::string& cust, bool edited);
 };
 
 // The card opened by a caller: caption "777.Картотека контрагенти", staying on top, positioned

@@ -1,21 +1,39 @@
 // The data exchange's procedures: the catalogue export as XML and the import on the server;
-// the export of report definitions.
+// the export of report definitions; the movement card by account group; the warehouse of a
+// customer when every customer has one.
 #include "exchange/ExchangeFeatures.h"
 
+#include "catalogs/TFmKart_Customer.h"
 #include "exchange/CatalogueExport.h"
+#include "exchange/CustomerWarehouse.h"
 #include "exchange/TFGS_Export.h"
+#include "exchange/WarehouseMovementReport.h"
 #include "features/FeatureRegistry.h"
 
 namespace exchange {
 
+namespace {
+
+using features::FeatureCall;
+using features::TextArg;
+
+// The exchange's procedures, one row each.
+constexpr features::ProcedureEntry kExchangeProcedures[] = {
+    {"ExportCataloguesXml",
+     [](FeatureCall& c) { ExportCataloguesXml(TextArg(c, 0), nullptr, TextArg(c, 2)); }},
+    {"ImportCataloguesOnServer", [](FeatureCall&) { ImportCataloguesOnServer(); }},
+    {"RunWarehouseMovementReport",
+     [](FeatureCall& c) { RunWarehouseMovementReport(TextArg(c, 0)); }},
+};
+
+} // namespace
+
 void RegisterExchangeFeatures() {
-    using features::FeatureCall;
-    features::RegisterFeatureProcedure("ExportCataloguesXml", [](FeatureCall& call) {
-        ExportCataloguesXml(features::TextArg(call, 0), nullptr, features::TextArg(call, 2));
-    });
-    features::RegisterFeatureProcedure("ImportCataloguesOnServer",
-                                       [](FeatureCall&) { ImportCataloguesOnServer(); });
+    features::RegisterFeatureProcedures(kExchangeProcedures);
     RegisterReportExportWindow();
+    catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
+    hooks.CustomerWarehouse = &CreateWarehouseForCustomer;
+    catalogs::SetCustomerCardHooks(std::move(hooks));
 }
 
 } // namespace exchange

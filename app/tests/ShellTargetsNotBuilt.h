@@ -74,7 +74,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ImportAccountingDataFromFolder", "F212"},
     {"TFTPImport_Frm.TextImport", "F212"},
     {"ConvertBarcodeFileToCodes", "F214"},
-    {"RunWarehouseMovementReport", "F215"},
     {"ExportDailyData", "F216"},
     {"ImportDailyDataPackage", "F216"},
     {"RunDocumentImport", "F216"},

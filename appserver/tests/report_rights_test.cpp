@@ -95,6 +95,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"spravka_KartonMoveTranz", {{0, today}, {1, today}, {2, "1"}, {4, 1}}},
         {"spravka_VlojeniMat_Gr", {{0, today}, {1, today}, {4, 1}, {5, 1}}},
         {"Spr725", {{0, today}, {1, today}, {7, 1}, {8, 1}}},
+        {"MaterialMovementByGroup", {{1, testkit::Today()}, {2, testkit::Today()}, {3, 2}}},
         {"NalKumData", {{0, "304"}, {3, today}}},
         {"IzdadeniFaktLK", {{0, today}, {1, today}, {2, today}}},
         {"NemzaSprProdPoGrupi2", {{0, today}, {1, today}}},
@@ -271,6 +272,7 @@ std::set<std::string> Writes() {
         "DeleteRemoteTable",
         "ImportKarts",
         "CreateNewPartida",
+        "CreateWarehouseForCustomer",
         "KartApplyUpdates",
         // Numbers drawn and given back.
         "GetNumDoc",

@@ -152,22 +152,45 @@ TEST_P(CustomerCard, ALargeCardFileOpensWholeAndInOrder) {
     EXPECT_EQ(card->edName.Text(), "Бета");
 }
 
+// The warehouse hook gets the number, the name and the invoice contact, Overwrite for an edited
+// customer; a kept warehouse is said.
 TEST_P(CustomerCard, HooksRunWhenTheirOwnersInstallThem) {
     int vies = 0;
     std::string warehouse;
-    SetCustomerCardHooks(
-        {[&](TFmKart_Customer&) { ++vies; },
-         [&](const std::string& cust, const std::string& name) { warehouse = cust + " " + name; }});
+    bool keep = false;
+    SetCustomerCardHooks({[&](TFmKart_Customer&) { ++vies; },
+                          [&](const std::string& cust, const std::string& name,
+                              const std::string& mol, bool overwrite) {
+                              warehouse =
+                                  cust + " " + name + " " + mol + (overwrite ? " edited" : " new");
+                              return !keep;
+                          }});
+    {
+        auto off = Open();
+        EXPECT_FALSE(off->lbAutoSkld.Visible());
+    }
     common::SetNastr(4, 702, 777, 77, "1");
     auto card = Open();
+    EXPECT_TRUE(card->lbAutoSkld.Visible());
+    EXPECT_EQ(card->lbAutoSkld.Caption(),
+              "Активирано е автоматично създаване на склад със същия номер");
     EXPECT_TRUE(card->btnVies.Visible());
     driver_.Click(card->btnVies);
     EXPECT_EQ(vies, 1);
     NewCustomer(*card, "17", "Зета");
-    EXPECT_EQ(warehouse, "17 Зета");
-    warehouse.clear();
-    EditAndSave(*card, "10"); // only a new customer
-    EXPECT_EQ(warehouse, "");
+    EXPECT_EQ(warehouse.substr(0, 12), "17 Зета ");
+    EXPECT_EQ(warehouse.substr(warehouse.size() - 4), " new");
+    EXPECT_EQ(driver_.Messages().size(), 0u);
+    EditAndSave(*card, "10");
+    EXPECT_EQ(warehouse.substr(0, 3), "10 ");
+    EXPECT_NE(warehouse.find(" edited"), std::string::npos);
+    keep = true;
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    NewCustomer(*card, "19", "Кси");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(
+        driver_.LastMessage(),
+        "Грешка при опит за създаване на склад(не е създаден)!!!\r\n(съществува такъв склад)");
 }
 
 // "Нов" copies what the card shows; the receiver's address, identity card and EGN and what the

@@ -681,7 +681,7 @@ TLKDvij_Frm::TLKDvij_Frm(ui::Component* owner) : report::TFormR_M(owner, "LKDvij
     LayoutHead(*this, "(3-312)№706 Движение на материални запаси", {&TitleL, &PerCap});
     Cells = PlaceHead(*this, Captions, Detail,
                       {{"Номер   на   документа", 62},
-                       {"Дата на док-та", 58},
+                       {"Дата на док-та", 68},
                        {"Номер Екранен Документ", 50},
                        {"Код (Означение)", 66},
                        {"Наименование", 0},
