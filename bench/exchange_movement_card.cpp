@@ -7,7 +7,7 @@
 
 #include "bench/BenchUtil.h"
 #include "bench/StockFill.h"
-#include "exchange/posting/MaterialMovement.h"
+#include "exchange/posting/MovementCardOperation.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"

@@ -36,8 +36,8 @@ core::Currency ReaderPrice(const std::string& article) {
     const std::string today = core::DateToStr(core::DateOf(core::Now()));
     bool promo = false;
     double discount = 0;
-    core::Currency price =
-        core::Currency::FromDouble(server.GetPrice_Stoka(today, article, "8", promo, discount, "1", "", "", ""));
+    core::Currency price = core::Currency::FromDouble(
+        server.GetPrice_Stoka(today, article, "8", promo, discount, "1", "", "", ""));
     if (price.ToDouble() > 0)
         return price;
     price = core::Currency::FromDouble(
@@ -119,8 +119,8 @@ ConvertedLines ConvertLinesWithPrices(const std::vector<std::string>& lines, cha
         std::string quantity = "1";
         if (split) {
             const std::size_t next = line.find(separator, at + 1);
-            quantity = core::Trim(line.substr(at + 1, next == std::string::npos ? std::string::npos
-                                                                                 : next - at - 1));
+            quantity = core::Trim(
+                line.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
         }
         std::string article;
         if (code.empty() || quantity.empty() || !common::TranslateExtendMatCode(code, article)) {
@@ -169,8 +169,8 @@ void ConvertReaderFileWithPrices() {
         return;
     // Preset on the first choice; the answer counts from 1. Left: the comma, no warehouse.
     int choice = 0;
-    if (!reporting::AskTwoOptions("Посочете разделител", "Използва се \",\"",
-                                  "Използва се \";\"", choice))
+    if (!reporting::AskTwoOptions("Посочете разделител", "Използва се \",\"", "Използва се \";\"",
+                                  choice))
         choice = 1;
     const char separator = choice == 2 ? ';' : ',';
     int add = 0;
@@ -185,7 +185,8 @@ void ConvertReaderFileWithPrices() {
             ConvertLinesWithPrices(ReadReaderFile(file), separator, core::Trim(warehouse));
         const std::string folder = fs::path(file).parent_path().string();
         WriteConvertedFiles(folder, result, false);
-        ui::ShowPlainMessage("File is Converted!\r\n" + (fs::path(folder) / "Converted.csv").string() +
+        ui::ShowPlainMessage("File is Converted!\r\n" +
+                             (fs::path(folder) / "Converted.csv").string() +
                              "\r\nTime elapsed: " + ElapsedText(start));
     } catch (const core::Error& e) {
         ui::ShowPlainMessage(e.what());
