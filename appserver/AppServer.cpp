@@ -30,7 +30,7 @@
 #include "contracts/posting/ContractOperations.h"
 #include "designer/posting/DesignerOperations.h"
 #include "exchange/posting/ExchangeSettings.h"
-#include "exchange/posting/MaterialMovement.h"
+#include "exchange/posting/MovementCardOperation.h"
 #include "ledger/posting/LedgerOperations.h"
 #include "ledger/posting/LedgerSettings.h"
 #include "platform/core/Clock.h"

@@ -7,10 +7,10 @@
 
 #include "bench/BenchUtil.h"
 #include "bench/StockFill.h"
-#include "exchange/posting/MaterialMovement.h"
+#include "exchange/posting/MovementCardOperation.h"
 #include "platform/core/DateTime.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "testing/TestServer.h"
@@ -82,8 +82,9 @@ int main() {
         while (st.Step())
             sink += st.ColumnDouble(10);
     });
-    const double cardMb = benchutil::PeakGrowthMegabytes(
-        [&] { rows = static_cast<std::size_t>(exchange::BuildMovementRows(*firm, r)->RecordCount()); });
+    const double cardMb = benchutil::PeakGrowthMegabytes([&] {
+        rows = static_cast<std::size_t>(exchange::BuildMovementRows(*firm, r)->RecordCount());
+    });
     std::printf("memory above the start: bare %.1f MB, card %.1f MB (checksum %.0f)\n", bareMb,
                 cardMb, sink);
     return 0;

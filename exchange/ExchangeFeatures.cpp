@@ -1,11 +1,12 @@
 // The data exchange's procedures: the catalogue export as XML and the import on the server;
-// the export of report definitions; the movement card by account group; the warehouse of a
-// customer when every customer has one.
+// the export of report definitions; the reader-file converters; the movement card by account
+// group; the warehouse of a customer when every customer has one.
 #include "exchange/ExchangeFeatures.h"
 
 #include "catalogs/TFmKart_Customer.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
+#include "exchange/ReaderFileConverters.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "features/FeatureRegistry.h"
@@ -22,6 +23,8 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"ExportCataloguesXml",
      [](FeatureCall& c) { ExportCataloguesXml(TextArg(c, 0), nullptr, TextArg(c, 2)); }},
     {"ImportCataloguesOnServer", [](FeatureCall&) { ImportCataloguesOnServer(); }},
+    {"ConvertReaderFileWithPrices", [](FeatureCall&) { ConvertReaderFileWithPrices(); }},
+    {"ConvertBarcodeFileToCodes", [](FeatureCall&) { ConvertBarcodeFileToCodes(); }},
     {"RunWarehouseMovementReport",
      [](FeatureCall& c) { RunWarehouseMovementReport(TextArg(c, 0)); }},
 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "exchange/posting/MaterialMovement.h"
+#include "exchange/posting/MovementCardOperation.h"
 #include "platform/data/DataForward.h"
 
 namespace exchange {

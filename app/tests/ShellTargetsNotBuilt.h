@@ -73,7 +73,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     // data exchange
     {"ImportAccountingDataFromFolder", "F212"},
     {"TFTPImport_Frm.TextImport", "F212"},
-    {"ConvertBarcodeFileToCodes", "F214"},
     {"ExportDailyData", "F216"},
     {"ImportDailyDataPackage", "F216"},
     {"RunDocumentImport", "F216"},

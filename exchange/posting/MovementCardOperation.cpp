@@ -1,6 +1,6 @@
 // The material movement card by account group and the customer's warehouse on the server: one
 // statement over both posting arrays, the kind, the period and the codes bound.
-#include "exchange/posting/MaterialMovement.h"
+#include "exchange/posting/MovementCardOperation.h"
 
 #include <cmath>
 #include <cstdio>

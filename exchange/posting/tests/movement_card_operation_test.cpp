@@ -21,7 +21,7 @@
 #include "testing/StockMovements.h"
 
 namespace exchange {
-namespace material_movement_test {
+namespace movement_card_operation_test {
 
 class MaterialMovement : public testkit::BothModes {
 protected:
@@ -159,5 +159,5 @@ TEST_P(MaterialMovement, TheCustomersWarehouse) {
 
 PELVA_BOTH_MODES(MaterialMovement);
 
-} // namespace material_movement_test
+} // namespace movement_card_operation_test
 } // namespace exchange
