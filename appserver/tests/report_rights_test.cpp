@@ -273,6 +273,7 @@ std::set<std::string> Writes() {
         "ImportKarts",
         "CreateNewPartida",
         "CreateWarehouseForCustomer",
+        "ImportSalePrices",
         "KartApplyUpdates",
         // Numbers drawn and given back.
         "GetNumDoc",

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "exchange/posting/SalePriceImport.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -224,6 +225,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::MaterialMovementByGroup>(
         &MaterialMovementByGroup, server::RightsOfFeatures({"RunWarehouseMovementReport"}));
     registry.Register<op::CreateWarehouseForCustomer>(&CreateWarehouseForCustomer);
+    RegisterSalePriceImport(registry);
 }
 
 } // namespace exchange
