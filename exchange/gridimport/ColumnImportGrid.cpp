@@ -38,8 +38,7 @@ void ColumnImportGrid::Load(const std::vector<std::vector<std::string>>& rows,
     grid_.SetRowCount(kControlRows + std::max<int>(1, static_cast<int>(rows.size())));
     for (int c = 1; c < grid_.ColCount(); ++c) {
         const std::size_t i = static_cast<std::size_t>(c - 1);
-        SetColumn(c, false,
-                  meaningByColumn && i < meanings_.size() ? meanings_[i] : notImported_);
+        SetColumn(c, false, meaningByColumn && i < meanings_.size() ? meanings_[i] : notImported_);
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = kControlRows + static_cast<int>(r);
