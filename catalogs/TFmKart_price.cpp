@@ -5,10 +5,16 @@
 #include "common/KartLookup.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace catalogs {
 
 namespace {
+
+std::function<void()>& PriceImport() {
+    static std::function<void()> open;
+    return open;
+}
 
 bool CurrencyName(const std::string& code, std::string& name) {
     name.clear();
@@ -17,6 +23,10 @@ bool CurrencyName(const std::string& code, std::string& name) {
 }
 
 } // namespace
+
+void SetSalePriceImport(std::function<void()> open) {
+    PriceImport() = std::move(open);
+}
 
 TFmKart_price::TFmKart_price(ui::Component* owner) : TFmKart(owner, "FmKart_price") {
     SetBounds(0, 0, 560, 480);
@@ -48,6 +58,15 @@ TFmKart_price::TFmKart_price(ui::Component* owner) : TFmKart(owner, "FmKart_pric
     BindField(edMinPrc, "MinPrc");
     BindField(edSuma, "Suma");
     edVal.OnExit = [this](ui::Component&) { ShowCurrency(); };
+    // Under the check boxes.
+    btnImportPrices.SetCaption("Импорт на продажни цени");
+    ui::RowLayout below(*this, 290);
+    below.PlaceFree({{&btnImportPrices, 0}}, 0);
+    btnImportPrices.SetVisible(static_cast<bool>(PriceImport()));
+    btnImportPrices.OnClick = [](ui::Component&) {
+        if (PriceImport())
+            PriceImport()();
+    };
 }
 
 void TFmKart_price::ShowCurrency() {

@@ -1,8 +1,12 @@
 // The price kinds (Prices): the name, the currency and the switches of a price list.
 #pragma once
 #include "catalogs/TFmKart.h"
+#include <functional>
 
 namespace catalogs {
+
+// The sale price import the data exchange installs; the card's button shows only with it.
+void SetSalePriceImport(std::function<void()> open);
 
 class TFmKart_price : public TFmKart {
 public:
@@ -24,6 +28,7 @@ public:
     ui::CheckBox cbFixFl{this, "cbFixFl"};
     ui::CheckBox cbCuCheck{this, "cbCuCheck"};
     ui::CheckBox cbExportFl{this, "cbExportFl"};
+    ui::Button btnImportPrices{this, "btnImportPrices"};
 
     // A currency that the currencies (Wid_Valuta) do not hold is refused.
     void btnOKClick() override;

@@ -4,11 +4,13 @@
 #include "exchange/ExchangeFeatures.h"
 
 #include "catalogs/TFmKart_Customer.h"
+#include "catalogs/TFmKart_price.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
 #include "exchange/ReaderFileConverters.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
+#include "exchange/gridimport/TImportPrice_Frm.h"
 #include "features/FeatureRegistry.h"
 
 namespace exchange {
@@ -37,6 +39,7 @@ void RegisterExchangeFeatures() {
     catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;
     catalogs::SetCustomerCardHooks(std::move(hooks));
+    catalogs::SetSalePriceImport(&ShowSalePriceImport);
 }
 
 } // namespace exchange

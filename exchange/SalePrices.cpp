@@ -24,8 +24,8 @@ std::vector<SalePriceAnswer> SendSalePrices(const std::vector<SalePriceRow>& row
         throw core::Error("Цените не са импортирани!");
     std::vector<SalePriceAnswer> out;
     for (table->First(); !table->Eof(); table->Next())
-        out.push_back({table->FieldByName("Written").AsBoolean(),
-                       table->FieldByName("Reason").AsString()});
+        out.push_back(
+            {table->FieldByName("Written").AsBoolean(), table->FieldByName("Reason").AsString()});
     if (out.size() != rows.size())
         throw core::Error("Цените не са импортирани!");
     return out;

@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 constexpr const char* kImportCaption = "PELVA '98";
 constexpr const char* kFileFilter =
     "Excel (*.xls;*.xlsx)|*.xls;*.xlsx|Coma Separated (*.csv)|*.csv|Всички файлове (*.*)|*.*";
-// The grid's rows of marks and roles above the file's rows.
-constexpr int kControlRows = 2;
 constexpr const char* kNotImported = kColumnRoles[0];
 constexpr const char* kWarehouse = kColumnRoles[1];
 constexpr const char* kCode = kColumnRoles[2];
@@ -107,7 +105,10 @@ private:
 
 } // namespace
 
-TDocImport_Frm::TDocImport_Frm(ui::Component* owner) : ui::Form(owner, "DocImport_Frm") {
+TDocImport_Frm::TDocImport_Frm(ui::Component* owner)
+    : ui::Form(owner, "DocImport_Frm"),
+      grid_(TextGRID, ColMark, ColRole, {std::begin(kColumnRoles), std::end(kColumnRoles)},
+            kNotImported) {
     SetCaption("Импорт на документ ");
     SetBounds(150, 100, 760, 520);
     SklPan.SetBounds(0, 0, 760, 96);
@@ -130,16 +131,8 @@ TDocImport_Frm::TDocImport_Frm(ui::Component* owner) : ui::Form(owner, "DocImpor
     GProd.SetBounds(240, 40, 150, 20);
     ColMark.SetCaption("Импортира се");
     ColMark.SetBounds(10, 68, 130, 20);
-    ColRole.SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* role : kColumnRoles)
-        ColRole.Items().Add(role);
     ColRole.SetBounds(150, 66, 200, 22);
     TextGRID.SetBounds(0, 96, 760, 350);
-    TextGRID.SetFixedRows(kControlRows);
-    TextGRID.SetFixedCols(1);
-    TextGRID.SetColCount(2);
-    TextGRID.SetRowCount(kControlRows + 1);
-    TextGRID.SetDefaultColWidth(110);
     PriceLb.SetCaption("Ценова листа");
     PriceLb.SetBounds(10, 462, 90, 20);
     EdPrice.SetBounds(100, 460, 60, 22);
@@ -175,30 +168,11 @@ TDocImport_Frm::TDocImport_Frm(ui::Component* owner) : ui::Form(owner, "DocImpor
 }
 
 void TDocImport_Frm::LoadRows(const std::vector<std::vector<std::string>>& rows) {
-    std::size_t width = 1;
-    for (const auto& r : rows)
-        width = std::max(width, r.size());
-    TextGRID.ClearCells();
-    TextGRID.SetColCount(static_cast<int>(width) + 1);
-    TextGRID.SetRowCount(kControlRows + std::max<int>(1, static_cast<int>(rows.size())));
-    for (int c = 1; c < TextGRID.ColCount(); ++c)
-        SetColumn(c, false, kNotImported);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int row = kControlRows + static_cast<int>(r);
-        TextGRID.SetCells(0, row, std::to_string(row));
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            TextGRID.SetCells(static_cast<int>(c) + 1, row, rows[r][c]);
-    }
-    TextGRID.SetCol(1);
-    TextGRID.SetRow(kControlRows);
-    TextGRIDClick();
+    grid_.Load(rows, false);
 }
 
 void TDocImport_Frm::SetColumn(int c, bool marked, const std::string& role) {
-    if (c < 1 || c >= TextGRID.ColCount())
-        return;
-    TextGRID.SetCells(c, 0, marked ? kColumnMarked : "");
-    TextGRID.SetCells(c, 1, role);
+    grid_.SetColumn(c, marked, role);
 }
 
 void TDocImport_Frm::FormShow() {
@@ -206,32 +180,15 @@ void TDocImport_Frm::FormShow() {
 }
 
 void TDocImport_Frm::TextGRIDClick() {
-    const int c = TextGRID.Col();
-    ColMark.OnClick = nullptr;
-    ColMark.SetChecked(TextGRID.Cells(c, 0) == kColumnMarked);
-    ColMark.OnClick = [this](ui::Component&) { ColMarkClick(); };
-    int role = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kColumnRoles)); ++i)
-        if (TextGRID.Cells(c, 1) == kColumnRoles[i])
-            role = i;
-    ColRole.SetItemIndex(role);
+    grid_.ShowCurrent();
 }
 
 void TDocImport_Frm::ColMarkClick() {
-    const int c = TextGRID.Col();
-    SetColumn(c, ColMark.Checked(), TextGRID.Cells(c, 1));
+    grid_.MarkChanged();
 }
 
 void TDocImport_Frm::ColRoleChange() {
-    const int i = ColRole.ItemIndex();
-    if (i < 0)
-        return;
-    const int c = TextGRID.Col();
-    // Choosing a role marks the column; "Не се импортира" takes the mark off.
-    SetColumn(c, i > 0, kColumnRoles[i]);
-    ColMark.OnClick = nullptr;
-    ColMark.SetChecked(i > 0);
-    ColMark.OnClick = [this](ui::Component&) { ColMarkClick(); };
+    grid_.MeaningChanged();
 }
 
 void TDocImport_Frm::SkldExit() {
@@ -289,14 +246,7 @@ void TDocImport_Frm::StRowExit() {
 
 void TDocImport_Frm::BitBtn2Click() {
     // The first marked column of each role.
-    std::vector<int> column(std::size(kColumnRoles), -1);
-    for (int c = 1; c < TextGRID.ColCount(); ++c) {
-        if (TextGRID.Cells(c, 0) != kColumnMarked)
-            continue;
-        for (std::size_t i = 1; i < std::size(kColumnRoles); ++i)
-            if (TextGRID.Cells(c, 1) == kColumnRoles[i] && column[i] < 0)
-                column[i] = c;
-    }
+    const std::vector<int> column = grid_.MeaningColumns();
     const int warehouseCol = column[1], codeCol = column[2], quantityCol = column[3],
               priceCol = column[4], secondCol = column[5];
     if (warehouseCol < 0 && core::Trim(Skld.Text()).empty()) {
@@ -391,24 +341,7 @@ void TDocImport_Frm::BitBtn2Click() {
 }
 
 std::vector<std::vector<std::string>> ReadDocumentRowsFile(const std::string& path) {
-    const std::string ext = core::LowerCase(fs::path(path).extension().string());
-    if (ext == ".xls" || ext == ".xlsx")
-        return common::ReadSpreadsheet(path);
-    if (ext != ".csv")
-        return {};
-    const common::SheetLimits limits;
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (!ec && size > limits.MaxFileBytes)
-        throw common::SheetTooLarge("Файлът " + path +
-                                    " е твърде голям за импортиране (най-много " +
-                                    std::to_string(limits.MaxFileBytes / (1024 * 1024)) + " MB)");
-    auto rows = catalogs::ReadCsvRows(path, ';');
-    std::size_t cells = 0;
-    for (const auto& r : rows)
-        if (r.size() > limits.MaxColumns || (cells += r.size()) > limits.MaxCells)
-            throw common::SheetTooLarge("Файлът " + path + " има твърде много колони или клетки");
-    return rows;
+    return ReadColumnImportFile(path);
 }
 
 void ImportDocumentRowsFromFile(const std::string& customer, const std::string& priceList,

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "exchange/gridimport/ColumnImportGrid.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -22,8 +23,6 @@ namespace exchange {
 inline constexpr const char* kColumnRoles[] = {"Не се импортира", "Склад",
                                                "Код(Означение)",  "Количество",
                                                "Единична цена",   "Кол-во 2ра мярка"};
-// The mark of a column that is imported (row 0 of the grid).
-inline constexpr const char* kColumnMarked = "✓";
 
 class TDocImport_Frm : public ui::Form {
 public:
@@ -75,6 +74,9 @@ public:
     void ColMarkClick();
     void ColRoleChange();
     void FormShow();
+
+private:
+    ColumnImportGrid grid_;
 };
 
 // Asks for the file (starting in the folder of registry value "ImportPath"), loads it and shows
@@ -84,9 +86,7 @@ void ImportDocumentRowsFromFile(const std::string& customer, const std::string& 
                                 const std::string& currency, const std::string& date, bool vat,
                                 data::DataSet& lines, int docType, documents::GoodsLineHost* owner);
 
-// The file's rows for the window: ".csv" split at ";", ".xls" and ".xlsx" their first sheet,
-// any other file none. Throws core::Error when the file cannot be read or is too large
-// (common::SheetTooLarge).
+// The file's rows for the window (ReadColumnImportFile).
 std::vector<std::vector<std::string>> ReadDocumentRowsFile(const std::string& path);
 
 } // namespace exchange

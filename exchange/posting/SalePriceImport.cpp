@@ -53,8 +53,8 @@ std::unique_ptr<data::MemTable> SalePriceTable(const std::vector<SalePriceRow>& 
     t->AddFieldDef("WithPromo", FieldType::Boolean);
     t->CreateDataSet();
     for (const SalePriceRow& r : rows)
-        t->AppendRecord({r.Article, r.List, r.Price, r.Promo, r.FromDate, r.ToDate, r.PromoPrice,
-                         r.WithPromo});
+        t->AppendRecord(
+            {r.Article, r.List, r.Price, r.Promo, r.FromDate, r.ToDate, r.PromoPrice, r.WithPromo});
     t->First();
     return t;
 }
@@ -80,8 +80,8 @@ std::vector<SalePriceRow> SalePriceRows(const data::DataSet& table) {
     return out;
 }
 
-std::vector<SalePriceAnswer> WriteSalePrices(data::Session& db, const std::vector<SalePriceRow>& rows,
-                                             int user) {
+std::vector<SalePriceAnswer> WriteSalePrices(data::Session& db,
+                                             const std::vector<SalePriceRow>& rows, int user) {
     data::Database& d = db.Db();
     // The article, and its price in the list, in one read; the lists (a few) asked once each.
     auto known = d.Prepare("SELECT EXISTS (SELECT 1 FROM DBKart.Mat WHERE Id = ?1), (SELECT Price "
@@ -128,7 +128,8 @@ std::vector<SalePriceAnswer> WriteSalePrices(data::Session& db, const std::vecto
             upsert.Reset();
             upsert.Bind({data::Value(r.Article), data::Value(r.List), data::Value(r.Price),
                          data::Value(r.WithPromo && r.Promo), DateOrNull(r.FromDate),
-                         DateOrNull(r.ToDate), data::Value(r.PromoPrice), data::Value(r.WithPromo)});
+                         DateOrNull(r.ToDate), data::Value(r.PromoPrice),
+                         data::Value(r.WithPromo)});
             upsert.Step();
             if (before.IsNull() || std::fabs(before.AsFloat() - r.Price) >= 0.00005) {
                 history.Reset();

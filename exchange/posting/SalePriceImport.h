@@ -39,8 +39,8 @@ std::vector<SalePriceRow> SalePriceRows(const data::DataSet& table);
 // Writes the rows in the caller's transaction: an unknown article or price list, a negative or
 // endless price refuse the row; the others are upserted, with a history row (old and new price,
 // today as the date it applies from, the user) when the price changed.
-std::vector<SalePriceAnswer> WriteSalePrices(data::Session& db, const std::vector<SalePriceRow>& rows,
-                                             int user);
+std::vector<SalePriceAnswer> WriteSalePrices(data::Session& db,
+                                             const std::vector<SalePriceRow>& rows, int user);
 
 void RegisterSalePriceImport(server::TServerMethods1Registry& registry);
 

@@ -40,10 +40,11 @@ protected:
     }
     std::vector<std::string> History() {
         std::vector<std::string> out;
-        const int n = static_cast<int>(
-            Value("SELECT count(*) FROM DBKart.PricesMat_History").AsLargeInt());
+        const int n =
+            static_cast<int>(Value("SELECT count(*) FROM DBKart.PricesMat_History").AsLargeInt());
         for (int i = 0; i < n; ++i)
-            out.push_back(Value("SELECT IdMat || ' ' || CASE WHEN oldprice IS NULL THEN '-' ELSE printf('%.2f', oldprice) END || "
+            out.push_back(Value("SELECT IdMat || ' ' || CASE WHEN oldprice IS NULL THEN '-' ELSE "
+                                "printf('%.2f', oldprice) END || "
                                 "' ' || printf('%.2f', newprice) || ' ' || fromdate FROM "
                                 "DBKart.PricesMat_History ORDER BY No LIMIT 1 OFFSET ?",
                                 {i})
@@ -65,9 +66,9 @@ TEST_P(SalePriceImport, PricesWithTheirHistoryAndTheRefusals) {
     // Without the promotion columns the promotion stays as it was.
     EXPECT_EQ(Price("S1"), "10.50/1/8.5");
     EXPECT_EQ(Price("S2"), "7.00/0/0.0");
-    EXPECT_EQ(Value("SELECT count(*) FROM DBKart.PricesMat WHERE IdMat = 'S9' OR Id = '5'")
-                  .AsLargeInt(),
-              0);
+    EXPECT_EQ(
+        Value("SELECT count(*) FROM DBKart.PricesMat WHERE IdMat = 'S9' OR Id = '5'").AsLargeInt(),
+        0);
     const std::string today = core::ToIsoDate(core::DateOf(driver_.Clock().Now()));
     EXPECT_EQ(History(),
               (std::vector<std::string>{"S1 9.90 10.50 " + today, "S2 - 7.00 " + today}));
