@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exchange/TDocImport_Frm.h"
+#include "exchange/gridimport/ProformaSizeGrid.h"
 #include "platform/data/MemTable.h"
 #include "sales/ProformaHooks.h"
 
@@ -17,6 +18,11 @@ void InstallDocumentRowImport() {
                                           bool vat, data::MemTable& lines, int docType,
                                           documents::GoodsLineHost* owner) {
         ImportDocumentRowsFromFile(customer, priceList, currency, date, vat, lines, docType, owner);
+    };
+    hooks.ImportProformaRowsFromXls = [](const std::string& priceList, const std::string& currency,
+                                         bool vat, const std::string& date, data::MemTable& lines,
+                                         int /*docType*/) {
+        ImportProformaRowsFromXls(priceList, currency, vat, date, lines);
     };
     sales::SetProformaHooks(std::move(hooks));
 }

@@ -62,8 +62,7 @@ std::vector<std::string> SalePriceMeanings(bool promo) {
 }
 
 TImportPrice_Frm::TImportPrice_Frm(ui::Component* owner)
-    : ui::Form(owner, "ImportPrice_Frm"),
-      EnablePromoPrices(common::ReadBoolSetting(955, 0, 0, 19)),
+    : ui::Form(owner, "ImportPrice_Frm"), EnablePromoPrices(common::ReadBoolSetting(955, 0, 0, 19)),
       grid_(GRD, ColMark, ColRole, SalePriceMeanings(EnablePromoPrices)) {
     SetCaption(kPriceCaption);
     SpeedButton1.SetCaption("Избор на файл");
@@ -174,9 +173,9 @@ void TImportPrice_Frm::ImportClick() {
         if (++refusedCount <= kShownRefusals)
             refused += "\r\nРед " + std::to_string(fileRows[i]) + ": " + answers[i].Reason;
     }
-    std::string text = "Импорирането завърши\r\nПроблеми с типовете данни: " +
-                       std::to_string(problems) + "\r\n" +
-                       "Импортирани записи: " + std::to_string(written);
+    std::string text =
+        "Импорирането завърши\r\nПроблеми с типовете данни: " + std::to_string(problems) + "\r\n" +
+        "Импортирани записи: " + std::to_string(written);
     if (refusedCount > 0)
         text += "\r\nОтказани записи: " + std::to_string(refusedCount) + refused;
     ui::ShowPlainMessage(text);
