@@ -500,7 +500,8 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
     if (running.Again())
         return;
     // The direction's scheme reads the header's catalogues: they are asked ahead as the last
-    // exit of the kind read them (a run already reading ahead, as a save, keeps its own).
+    // exit of the kind read them, or as the header's exits read them where nothing is learnt
+    // yet (a run already reading ahead, as a save, keeps its own).
     std::optional<server::ReadAhead> ahead;
     if (TDataSnapClient_Frm* dm = DataModule();
         dm != nullptr && !server::ReadAhead::ActiveOn(dm->ClientSQLCon.DBXConnection()))
@@ -508,7 +509,7 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
                       std::string(directionLeft_ ? "sales-invoice-direction-again-"
                                                  : "sales-invoice-direction-") +
                           std::to_string(Tag()),
-                      dm->DSCCBManager.LiveSettings());
+                      dm->DSCCBManager.LiveSettings(), DirectionExitReads(directionLeft_));
     directionLeft_ = true;
     fl501 = false;
     const auto d = TakeSalesDirection(Napr, NaprL,

@@ -14,6 +14,7 @@
 #include "sales/DiscountGroups.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceFieldContext.h"
+#include "server/api/ReadAheadList.h"
 
 namespace documents {
 struct GoodsLineRequest;
@@ -243,6 +244,10 @@ private:
     double defVatPercent_ = -1;
 
     void BuildInvoiceControls();
+    // The exit of the direction. The first one reads, after the direction itself, the customer,
+    // the deal and kind, the payment way, the group discounts and the VAT period of the date as
+    // the header's exits run on from it; one made again reads the unit's account of the sale.
+    server::ReadAheadList DirectionExitReads(bool again) const;
     bool AskSourceNumber(bool order, std::string& number, std::string& sourceDate);
     int PullSourceLines(const std::string& number, const std::string& sourceDate,
                         std::string& currency);
