@@ -72,6 +72,9 @@ public:
     ui::Edit Strana{this, "Strana", &CustP};
     ui::Label StranaCap{this, "StranaCap", &CustP};
     ui::Label EULB{this, "EULB", &CustP};
+    // The captions of the customer's address and bank rows.
+    ui::Label AddrCap{this, "AddrCap", &CustP};
+    ui::Label BankCap{this, "BankCap", &CustP};
     // The discount panel: one group for the whole document, per line, the customer's percent,
     // or the customer's discounts by goods groups.
     ui::RadioButton OtsZaDocument{this, "OtsZaDocument", &GroupBox1};
@@ -244,6 +247,10 @@ private:
     double defVatPercent_ = -1;
 
     void BuildInvoiceControls();
+    // The customer block by rows and columns in its panel; the firm's name and the source buttons
+    // on their bar.
+    void PlaceCustomerBlock();
+    void PlaceSourceBar();
     // The exit of the direction. The first one reads, after the direction itself, the customer,
     // the deal and kind, the payment way, the group discounts and the VAT period of the date as
     // the header's exits run on from it; one made again reads the unit's account of the sale.
