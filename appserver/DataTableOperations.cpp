@@ -16,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StoreErrors.h"
+#include "server/api/SettingNotices.h"
 
 namespace appserver {
 
@@ -100,6 +101,12 @@ bool SetLogo(const server::CallContext& ctx, server::FirmSession& firm, const st
     }
 }
 
+// The firm's workstations, the writer's too, read the table's kept names again.
+void CatalogueWritten(const server::CallContext& ctx, server::FirmSession& firm,
+                      const catalogs::CardTable& t) {
+    ServerOf(firm).PushToFirm(ctx.FirmId, "", server::CatalogueNotice(t.Name));
+}
+
 bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm,
                        const std::string& Alias, const std::string& TbName, const std::string& idx,
                        const std::string& FieldNames, const std::string& FieldValues,
@@ -120,8 +127,11 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
         if (!columnEdit)
             CheckWrite(ctx, firm, *db, t);
         const auto writer = firm.TakeWriter();
-        return PostFields(writer->Data(), t, idx, FieldNames, FieldValues, AppendFL, VDlm,
-                          &ServerOf(firm).TableWrites());
+        const bool written = PostFields(writer->Data(), t, idx, FieldNames, FieldValues, AppendFL,
+                                        VDlm, &ServerOf(firm).TableWrites());
+        if (written)
+            CatalogueWritten(ctx, firm, t);
+        return written;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
         RefuseOnStoreFailure(e);
@@ -138,7 +148,11 @@ bool UpdateBlobField(const server::CallContext& ctx, server::FirmSession& firm,
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, kServerAlias, TBName);
         CheckWrite(ctx, firm, *db, t);
         const auto writer = firm.TakeWriter();
-        return WriteBlob(writer->Data(), t, BlobFieldName, IdxString, IdxFCount, RStream);
+        const bool written =
+            WriteBlob(writer->Data(), t, BlobFieldName, IdxString, IdxFCount, RStream);
+        if (written)
+            CatalogueWritten(ctx, firm, t);
+        return written;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "UpdateBlobField", e.what());
         RefuseOnStoreFailure(e);
@@ -184,6 +198,7 @@ bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
         CheckWrite(ctx, firm, *db, t);
         const auto writer = firm.TakeWriter();
         ApplyRows(writer->Data(), t, KeyFields, Changes, ServerOf(firm).TableWrites());
+        CatalogueWritten(ctx, firm, t);
         return true;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "KartApplyUpdates", e.what());

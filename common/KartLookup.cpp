@@ -13,6 +13,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/NetErrors.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/api/WireArgs.h"
 
 namespace common {
 
@@ -139,6 +140,26 @@ std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const st
                              net::WireValue(static_cast<std::int32_t>(keys.size())),
                              net::WireValue(returnField), net::WireValue(""),
                              net::WireValue(false)}};
+}
+
+std::optional<net::BatchedCall> KartRowsRead(const std::string& alias, const std::string& kartName,
+                                             const std::vector<KeyValue>& keys, int rowOffset,
+                                             int rowCount) {
+    const std::string session = SessionToken();
+    KeptArrays& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.Mutex);
+    const auto found = kept.Numbers.find(ArrayKey(alias, kartName));
+    if (kept.Session != session || found == kept.Numbers.end())
+        return std::nullopt;
+    // As RemoteKartFindKeyToMemTable sends it.
+    return net::BatchedCall{"RemKartArray_FindKeyRCDS",
+                            {net::WireValue(static_cast<std::int32_t>(found->second)),
+                             net::WireValue(static_cast<std::int32_t>(keys.size())),
+                             net::WireValue(TypedKeyString(keys)),
+                             server::wire::StreamToWire(std::unique_ptr<data::Stream>()),
+                             net::WireValue(std::int64_t{0}), net::WireValue(std::int64_t{100}),
+                             net::WireValue(static_cast<std::int32_t>(rowOffset)),
+                             net::WireValue(static_cast<std::int32_t>(rowCount))}};
 }
 
 net::BatchedCall KartNoToNameRead(const std::string& alias, const std::string& kartName,

@@ -57,6 +57,12 @@ std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const st
                                               const std::string& returnField,
                                               const std::vector<KeyValue>& keys);
 
+// The call of RemoteKartFindKeyToMemTable on the session's card array of the catalogue; none
+// while the array is not open in the session.
+std::optional<net::BatchedCall> KartRowsRead(const std::string& alias, const std::string& kartName,
+                                             const std::vector<KeyValue>& keys, int rowOffset,
+                                             int rowCount);
+
 // Mode 0 exact key, 1 nearest, through a server card array (numbers 12..89999 are freed
 // afterwards; outside 1..89999 RemNoToNameV answers).
 bool KartArrayNoToName(const std::string& alias, const std::string& kartName,

@@ -7,6 +7,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/WireArgs.h"
 
 namespace common {
 
@@ -47,6 +48,15 @@ bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std:
     const data::Bytes params = SqlValuesStream(values);
     return ConnectedServer().GetSQLResultFieldsP(
         sql, params, static_cast<std::int64_t>(params.size()), fields, res, 1);
+}
+
+net::BatchedCall ServerSqlFieldsRead(const std::string& sql, const SqlValues& values,
+                                     const std::string& fields) {
+    const data::Bytes params = SqlValuesStream(values);
+    return {"GetSQLResultFieldsP",
+            {net::WireValue(sql), server::wire::StreamToWire(params),
+             net::WireValue(static_cast<std::int64_t>(params.size())), net::WireValue(fields),
+             net::WireValue(""), net::WireValue(std::int32_t{1})}};
 }
 
 bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,

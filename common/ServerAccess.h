@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/Value.h"
+#include "platform/net/WireBatch.h"
 
 class TServerMethods1Client;
 namespace data {
@@ -39,6 +40,9 @@ data::Bytes SqlValuesStream(const SqlValues& values);
 // and res is empty: callers read an empty res as no row, whatever the answer.
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res);
+// The call ServerSqlFields makes, to be asked ahead.
+net::BatchedCall ServerSqlFieldsRead(const std::string& sql, const SqlValues& values,
+                                     const std::string& fields);
 
 // GetSQLResultTb (GetSQLResultTbP with values) on database dbId, the rows loaded into a new
 // table. False when the server refused the statement or the rows did not load.

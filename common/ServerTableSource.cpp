@@ -9,6 +9,7 @@
 #include "platform/net/RpcClient.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/WireArgs.h"
 
 namespace common {
 
@@ -103,6 +104,42 @@ bool BorrowLineStructure(std::unique_ptr<data::MemTable>& dataset, const std::st
         return false;
     KeptStructureSource source(*dm->AppServer, dm->ClientSQLCon.DBXConnection().SessionToken());
     return data::BorrowRemoteTable(source, dataset, tableName, true, 0);
+}
+
+std::optional<AheadRead> BorrowLineStructureAhead(const std::string& tableName) {
+    TDataSnapClient_Frm* dm = ::DataModule();
+    if (!dm || !dm->AppServer)
+        return std::nullopt;
+    const std::string session = dm->ClientSQLCon.DBXConnection().SessionToken();
+    KeptBorrows& kept = Kept();
+    {
+        std::lock_guard<std::mutex> lock(kept.Mutex);
+        if (session.empty() || (kept.Session == session && kept.Tables.count(tableName) > 0))
+            return std::nullopt;
+    }
+    // As the proxy sends RemoteBorrowTable.
+    net::BatchedCall call{"RemoteBorrowTable",
+                          {net::WireValue(tableName), net::WireValue(""),
+                           server::wire::StreamToWire(std::unique_ptr<data::Stream>()),
+                           net::WireValue(std::int64_t{0}), net::WireValue(std::int64_t{0})}};
+    return AheadRead{std::move(call),
+                     [session, tableName](const std::vector<net::WireValue>& v, std::uint64_t) {
+                         // The index, the rows, their size and index number, then the answer.
+                         const auto* index = v.size() == 5 ? v[0].Get<std::string>() : nullptr;
+                         const auto* size = v.size() == 5 ? v[2].Get<std::int64_t>() : nullptr;
+                         const auto* idx = v.size() == 5 ? v[3].Get<std::int64_t>() : nullptr;
+                         const auto* ok = v.size() == 5 ? v[4].Get<bool>() : nullptr;
+                         const auto* rows = v.size() == 5 ? v[1].Get<net::WireBytes>() : nullptr;
+                         if (!index || !size || !idx || !ok || !*ok || !rows || rows->empty())
+                             return;
+                         KeptBorrows& kept = Kept();
+                         std::lock_guard<std::mutex> lock(kept.Mutex);
+                         if (kept.Session != session) {
+                             kept.Session = session;
+                             kept.Tables.clear();
+                         }
+                         kept.Tables[tableName] = KeptBorrow{*index, *rows, *size, *idx};
+                     }};
 }
 
 } // namespace common

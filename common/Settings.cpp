@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/KartLookup.h"
 #include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Error.h"
@@ -70,7 +71,8 @@ std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
     return read();
 }
 
-void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys) {
+void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys,
+                       std::vector<AheadRead> with) {
     constexpr std::size_t kMaxCalls = 64; // the server's bound on a read batch
     SettingsCache* kept = KeptSettings();
     if (kept == nullptr)
@@ -78,7 +80,11 @@ void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys) {
     net::RpcClient& connection = DataModule()->ClientSQLCon.DBXConnection();
     if (server::ReadAhead::ActiveOn(connection))
         return; // the run asks what it reads itself
+    if (with.size() > kMaxCalls)
+        with.resize(kMaxCalls);
     std::vector<net::BatchedCall> calls;
+    for (const AheadRead& r : with)
+        calls.push_back(r.Call);
     std::vector<SettingsCache::Key> asked;
     for (const auto& key : keys) {
         if (kept->Has(key) || calls.size() >= kMaxCalls ||
@@ -109,13 +115,50 @@ void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys) {
     } catch (const std::exception&) {
         return; // each setting is read by itself then
     }
-    for (std::size_t i = 0; i < replies.size() && i < asked.size(); ++i) {
+    for (std::size_t i = 0; i < replies.size() && i < with.size(); ++i)
+        if (!replies[i].Failed)
+            with[i].Take(replies[i].Values, mark);
+    for (std::size_t i = with.size(); i < replies.size() && i - with.size() < asked.size(); ++i) {
         const net::BatchedReply& r = replies[i];
         const auto* text =
             r.Values.size() == 1 && !r.Failed ? r.Values.front().Get<std::string>() : nullptr;
         if (text != nullptr)
-            kept->Offer(asked[i], *text, mark);
+            kept->Offer(asked[i - with.size()], *text, mark);
     }
+}
+
+bool KeptKartName(const std::string& alias, const std::string& table, const std::string& field,
+                  const std::string& code, std::string& name) {
+    name.clear();
+    SettingsCache* kept = KeptSettings();
+    if (kept == nullptr)
+        return KartNoToName(alias, table, field, code, name, true);
+    const SettingsCache::NameKey key{table, field, code};
+    if (auto found = kept->Name(key)) {
+        name = std::move(found->Text);
+        return found->Found;
+    }
+    const std::uint64_t mark = kept->Mark();
+    const bool found = KartNoToName(alias, table, field, code, name, true);
+    kept->OfferName(key, {found, name}, mark);
+    return found;
+}
+
+std::optional<AheadRead> KeptKartNameAhead(const std::string& alias, const std::string& table,
+                                           const std::string& field, const std::string& code) {
+    SettingsCache* kept = KeptSettings();
+    if (kept == nullptr || core::Trim(code).empty() || kept->Name({table, field, code}))
+        return std::nullopt;
+    return AheadRead{KartNoToNameRead(alias, table, field, code),
+                     [kept, key = SettingsCache::NameKey{table, field, code}](
+                         const std::vector<net::WireValue>& values, std::uint64_t mark) {
+                         // The var name, then the answer.
+                         const auto* name =
+                             values.size() == 2 ? values[0].Get<std::string>() : nullptr;
+                         const auto* found = values.size() == 2 ? values[1].Get<bool>() : nullptr;
+                         if (name != nullptr && found != nullptr)
+                             kept->OfferName(key, {*found, *found ? *name : std::string()}, mark);
+                     }};
 }
 
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value) {

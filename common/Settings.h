@@ -3,8 +3,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/net/WireBatch.h"
 
 namespace core {
 class SettingsStore;
@@ -23,7 +27,23 @@ void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string
 // settings, those not kept yet are read together and kept from there on (the channel's notices
 // keep them current). Without the channel, or inside a read-ahead run, nothing is asked; a key
 // the server refuses is left to its own read.
-void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys);
+// Other reads the caller is about to make go with them (each answer to its Take, with the mark
+// taken before the batch, as SettingsCache::Offer wants it); none goes without the channel.
+struct AheadRead {
+    net::BatchedCall Call;
+    std::function<void(const std::vector<net::WireValue>& values, std::uint64_t mark)> Take;
+};
+void ReadSettingsAhead(const std::vector<std::array<std::int32_t, 4>>& keys,
+                       std::vector<AheadRead> with = {});
+// KartNoToName (a blank code gives False) of a name the workstation keeps while the callback
+// channel runs: read once, then answered without a call until a notice says its catalogue
+// changed. Without the channel it is read each time.
+bool KeptKartName(const std::string& alias, const std::string& table, const std::string& field,
+                  const std::string& code, std::string& name);
+// The read of such a name not kept yet, to go with ReadSettingsAhead; none when it is kept or
+// nothing is kept.
+std::optional<AheadRead> KeptKartNameAhead(const std::string& alias, const std::string& table,
+                                           const std::string& field, const std::string& code);
 // A key an operation other than SetNastrX has just written: read again at its next use.
 void ForgetSetting(int VidRab, int SubRab, int Nomer, int VidNastr);
 // As GetNastr, but a failed read shows the access error and gives "".

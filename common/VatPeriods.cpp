@@ -12,12 +12,19 @@ constexpr int kNoPeriod = -999;
 const char* const kSql = "SELECT PID FROM DBSys.DDS_Period WHERE PStart <= :d AND PFinish >= :d "
                          "ORDER BY PYear, PID";
 
+SqlValues DateValues(core::DateTime Date) {
+    return {{"d", core::ToIsoDate(Date)}};
+}
+
 } // namespace
 
+net::BatchedCall VatPeriodRead(core::DateTime Date) {
+    return ServerSqlFieldsRead(kSql, DateValues(Date), "PID");
+}
+
 int FindVatPeriod(core::DateTime Date) {
-    const std::string iso = core::ToIsoDate(Date);
     std::string res;
-    if (!ServerSqlFields(kSql, {{"d", iso}}, "PID", res) || res.empty())
+    if (!ServerSqlFields(kSql, DateValues(Date), "PID", res) || res.empty())
         return kNoPeriod;
     return core::TryStrToInt(res).value_or(kNoPeriod);
 }

@@ -13,6 +13,13 @@ constexpr int kMaxNumberLength = 20; // the width of Klienty.Id
 
 } // namespace
 
+std::optional<net::BatchedCall> CustomerCardRead(const std::string& number) {
+    const std::string key = core::Trim(number);
+    if (key.empty() || core::Length(key) > kMaxNumberLength)
+        return std::nullopt;
+    return common::KartRowsRead("FBDATA", "Klienty", {common::KeyValue::Unicode(key)}, 0, 1);
+}
+
 bool FindCustomerCard(const std::string& number, std::unique_ptr<data::MemTable>& row) {
     const std::string key = core::Trim(number);
     if (key.empty() || core::Length(key) > kMaxNumberLength)

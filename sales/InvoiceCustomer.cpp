@@ -144,11 +144,22 @@ void InvoiceFieldContext::Require() const {
             throw core::Error(std::string("Липсва контрола ") + name);
 }
 
+namespace {
+
+constexpr const char* kGroupDiscountsSql =
+    "SELECT CustID FROM DBKart.OtsPoStoki_kart WHERE CustID = :cu";
+
+} // namespace
+
 bool HasGroupDiscounts(const std::string& number) {
     std::string res;
-    return common::ServerSqlFields("SELECT CustID FROM DBKart.OtsPoStoki_kart WHERE CustID = :cu",
-                                   {{"cu", data::Value(number)}}, "CustID", res) &&
+    return common::ServerSqlFields(kGroupDiscountsSql, {{"cu", data::Value(number)}}, "CustID",
+                                   res) &&
            !res.empty();
+}
+
+net::BatchedCall GroupDiscountsRead(const std::string& number) {
+    return common::ServerSqlFieldsRead(kGroupDiscountsSql, {{"cu", data::Value(number)}}, "CustID");
 }
 
 bool FindInvoiceCustomer(const std::string& number, std::unique_ptr<data::MemTable>& row) {

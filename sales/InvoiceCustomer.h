@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/net/WireBatch.h"
 #include "sales/InvoiceFieldContext.h"
 
 namespace data {
@@ -34,6 +35,8 @@ bool EnsureCustomerPriceList(const std::string& number, const std::string& name)
 
 // The customer has discounts by goods groups (a row in OtsPoStoki_kart).
 bool HasGroupDiscounts(const std::string& number);
+// Its read, to be asked ahead.
+net::BatchedCall GroupDiscountsRead(const std::string& number);
 
 // The place of the deal of the user's archive counter; "" when none is set.
 std::string PlaceOfDeal();

@@ -334,12 +334,7 @@ void RegisterInvoiceSourcePulls() {
 }
 
 void TNewOtsFAFakt::BindSourceHandlers() {
-    LPoProf.SetCaption("По проформа N:");
-    LPoProf.SetBounds(420, 246, 100, 16);
-    LPoProfN.SetBounds(524, 246, 250, 16);
     // On the source bar, beside the firm's name.
-    PoProformaBtn.SetBounds(534, kSourceBarTop, 110, 22);
-    SpeedButton3.SetBounds(646, kSourceBarTop, 110, 22);
     PoProformaBtn.SetVisible(true);
     SpeedButton3.SetVisible(true);
     PoProformaBtn.OnClick = [this](ui::Component& s) { PoProformaBtnClick(s); };

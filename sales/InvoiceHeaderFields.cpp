@@ -325,6 +325,24 @@ void InvoiceValutaExit(documents::TFmCust_M& f) {
     f.LVal.SetText(core::FormatFloat(RateMask(), rate));
 }
 
+std::optional<common::AheadRead> FirmCurrencyNameAhead() {
+    return common::KeptKartNameAhead("FBDATA", "Wid_Valuta", "Text" + LangSuffix(),
+                                     core::Trim(common::CurrentSession().Nastr_4_802_700_5));
+}
+
+void PresetInvoiceCurrency(documents::TFmCust_M& f) {
+    const std::string own = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    if (own.empty() || !core::Trim(f.edValuta.Text()).empty())
+        return;
+    // Kept for the session (the catalogue's notices drop it), read with the opening's settings.
+    std::string name;
+    if (!common::KeptKartName("FBDATA", "Wid_Valuta", "Text" + LangSuffix(), own, name))
+        return;
+    f.edValuta.SetText(own);
+    f.ValutaL.SetCaption(name);
+    f.LVal.SetText(core::FormatFloat(RateMask(), 1.0));
+}
+
 void InvoiceLValExit(documents::TFmCust_M& f) {
     const std::string text = core::Trim(f.LVal.Text());
     if (text.empty())

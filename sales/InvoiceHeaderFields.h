@@ -4,8 +4,10 @@
 // The handlers work on the base document form and the invoice's context; a failed check gives
 // its message, clears or keeps its field as it says, focuses it and sets the form's StopFL.
 #pragma once
+#include <optional>
 #include <string>
 
+#include "common/Settings.h"
 #include "sales/InvoiceFieldContext.h"
 
 namespace documents {
@@ -21,6 +23,12 @@ void InvoiceSchDateExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);
 void InvoiceMaskEditdExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);
 void InvoiceTaxDateButtonClick(InvoiceFieldContext& ctx);
 void InvoiceValutaExit(documents::TFmCust_M& form);
+// An empty currency of a new invoice takes the firm's own currency, its name and the rate 1, as
+// the purchase invoice starts.
+void PresetInvoiceCurrency(documents::TFmCust_M& form);
+// The read of the firm currency's name, to go with the opening's settings; none when the session
+// keeps it.
+std::optional<common::AheadRead> FirmCurrencyNameAhead();
 void InvoiceLValExit(documents::TFmCust_M& form);
 void InvoiceValutaButtonClick(documents::TFmCust_M& form);
 void InvoiceNachPlExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
+#include "sales/InvoiceHeaderFields.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TNewOtsFAFakt.h"
 
@@ -154,6 +155,7 @@ void TNewOtsFAFakt::FormShow() {
         DataDanS.SetTabOrder(8);
     if (QuickEntryOn())
         QuickEntry();
+    PresetInvoiceCurrency(*this);
     StartOnSecondCounter();
     ForcePriceLst = common::ReadBoolSetting(1, 703, 789, 3054);
 }

@@ -86,8 +86,6 @@ bool SplitImportLine(const std::string& line, std::string& code, double& quantit
 
 void TNewOtsFAFakt::BindLineSourceButtons() {
     // On the source bar, after the proforma and order buttons.
-    PoPLST.SetBounds(758, kSourceBarTop, 110, 22);
-    ImportBtn.SetBounds(870, kSourceBarTop, 100, 22);
     PoPLST.SetVisible(true);
     ImportBtn.SetVisible(true);
     PoPLST.OnClick = [this](ui::Component&) { PoPLSTClick(); };

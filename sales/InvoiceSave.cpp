@@ -34,6 +34,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
+#include "sales/InvoiceExitReads.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceRecordSet.h"
 #include "sales/SaleSaveSteps.h"
@@ -490,22 +491,7 @@ net::BatchedCall ParamAccountRead(int no) {
 server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
     const std::int32_t kind = form.Tag();
     server::ReadAheadList list;
-    list.Stretches.push_back({"", false, {}});
-    const std::string deal = common::TrimmedText(form.Sdel);
-    const std::string docKind =
-        common::TrimmedText(form.WidDoc).empty() ? "1" : common::TrimmedText(form.WidDoc);
-    if (core::IsValidInteger(deal) && core::IsValidInteger(docKind)) {
-        const std::string suffix = common::CurrentSession().LanguageSuffix;
-        const std::vector<common::KeyValue> keys{common::KeyValue::Int(core::StrToInt(deal)),
-                                                 common::KeyValue::Int(core::StrToInt(docKind))};
-        auto& header = list.Stretches.front().Reads;
-        if (auto read = common::KartArrayRead("FBDATA", "Sdelki_fakt", "DDS,Valuta", keys))
-            header.push_back(std::move(*read));
-        header.push_back(common::KartNoToNameRead("FBDATA", "DDS_SDELKI", "SDELKA" + suffix, deal));
-        header.push_back(common::KartNoToNameRead("FBDATA", "MD", "MD" + suffix, docKind));
-        if (auto read = common::KartArrayRead("FBDATA", "Sdelki_Fakt", "DDS", keys))
-            header.push_back(std::move(*read));
-    }
+    list.Stretches.push_back({"", false, InvoiceDealReads(form)});
     list.First = list.Stretches.front().Reads;
     for (const std::int32_t no : {3019, 4019, 927, 3018, 918, 880, 3013, 737})
         list.First.push_back(SettingRead(1, 703, kind, no));
@@ -517,13 +503,8 @@ server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
         list.First.push_back(SettingRead(key[0], key[1], key[2], key[3]));
     list.Stretches.push_back({"GetNumDoc", false, {ParamAccountRead(1), ParamAccountRead(2)}});
     // The unit's own account for the sale's account, asked again when the posting is resolved.
-    const std::string account = core::Trim(form.GSmetka);
-    if (!account.empty())
-        if (auto read = common::KartArrayRead(
-                "DBKart", "SmPoZvena", "SmetkaZ",
-                {common::KeyValue::Unicode(account),
-                 common::KeyValue::Unicode(common::CurrentPostingContext().Unit)}))
-            list.Stretches.back().Reads.push_back(std::move(*read));
+    if (auto read = UnitAccountRead(form.GSmetka))
+        list.Stretches.back().Reads.push_back(std::move(*read));
     return list;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -79,7 +80,13 @@ void TNewOtsFAFakt::ReadOpeningAhead() {
         {1, 703, 789, 4047}, {1, 703, 789, 4051}, {1, 703, 789, 515},  {1, 703, 789, 3034},
         {1, 703, 789, 4005}, {1, 703, 789, 325},  {1, 703, 789, 3003}, {4, 802, 880, 501},
         {1, 703, 789, 4009}, {4, 802, 453, 1},    {1, 703, 789, 3012}, {4, 802, 880, 860}};
-    common::ReadSettingsAhead(kKeys);
+    // The line structure and the name of the firm's currency go with them.
+    std::vector<common::AheadRead> with;
+    if (auto read = common::BorrowLineStructureAhead("W789"))
+        with.push_back(std::move(*read));
+    if (auto read = FirmCurrencyNameAhead())
+        with.push_back(std::move(*read));
+    common::ReadSettingsAhead(kKeys, std::move(with));
     common::OpenKartArrays({{"FBDATA", "Napr_Prod"},
                             {"DBKart", "SmPoZvena"},
                             {"FBDATA", "Klienty"},

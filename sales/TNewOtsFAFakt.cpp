@@ -33,6 +33,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCustomer.h"
@@ -81,6 +82,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
     IntraBtn.OnClick = [this](ui::Component&) { IntraBtnClick(); };
     BindLineSourceButtons();
+    PlaceSourceBar();
 
     BindInvoiceControls(Ctx, *this, Label11);
     Ctx.NaprExit = [this] { NaprExit(false); };
@@ -109,10 +111,6 @@ TNewOtsFAFakt::~TNewOtsFAFakt() = default;
 
 void TNewOtsFAFakt::BuildInvoiceControls() {
     SetBounds(3, 10, 790, 600);
-    // The firm's name and the line-source buttons share a bar below the totals, as in the other
-    // invoice windows: the customer block keeps the whole width of the top.
-    Panel1.SetBounds(0, kSourceBarTop, 530, 22);
-    TopLabel.SetBounds(125, 3, 400, 16);
     Label17.SetCaption("Вид документ:");
     // Captions stand above their fields, so that each column keeps its caption over it.
     Label17.SetBounds(400, 200, 90, 16);
@@ -152,15 +150,10 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
     IzvlBitBtn.SetCaption("Извличане");
     PBtn.SetCaption("Поръчка №");
     GroupBox1.SetCaption(" Отстъпки ");
-    edNm.SetWidth(240);
-    edCity.SetBounds(410, 4, 110, 22);
-    Strana.SetBounds(524, 4, 36, 22);
     Strana.SetMaxLength(3);
-    StranaCap.SetBounds(564, 8, 52, 16);
-    edPhon.SetWidth(88);
     EULB.SetCaption("ЕС");
-    EULB.SetBounds(564, 34, 40, 16);
     EULB.SetVisible(false);
+    PlaceCustomerBlock();
     BuildDiscountPanel();
     TegloCap.SetCaption("Общо тегло:");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SDMiasto, &TegloCap})
@@ -200,6 +193,40 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
         {&NachPl, 115},    {&Napr, 116},    {&btnnew, 117},   {&EdBtn, 117},    {&delBtn, 117}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
+}
+
+void TNewOtsFAFakt::PlaceCustomerBlock() {
+    // Four rows in the customer panel: the card, its address and phone, its bank and the
+    // representative, the receiver; the city and country beside the name, the tax numbers last.
+    ui::RowLayout rows(CustP, 0);
+    rows.Place(Label1, "Клиент", {{&edID, 8}, {&edNm, 20}}, 0);
+    rows.Place(AddrCap, "Адрес", edAddr, 26, 1);
+    rows.Place(BankCap, "Банка", {{&edBank, 14}, {&edBankS, 14}}, 2);
+    rows.Place(Label3, "Получил", {{&edpolu, 12}, {&edpoluPass, 11}, {&edpoluAddr, 7}}, 3);
+    rows.PlaceFree({{&edCity, 12}, {&Strana, 4}, {&StranaCap, 8}}, 0, 1);
+    rows.PlaceFree({{&edPhon, 12}, {&EULB, 3}}, 1, 1);
+    rows.Place(Label2, "Представл. от:", edMOL, 14, 2, 1);
+    // "ЕГН", or "№ Договор" where the field holds the contract.
+    rows.Place(Label4, "№ Договор", edPoluEGN, 12, 3, 1);
+    Label4.SetCaption("ЕГН");
+    rows.Place(Label5, "Данъчен №", edDanN, 13, 0, 2);
+    rows.Place(Label6, "БУЛСТАТ", edBULStat, 12, 3, 2);
+}
+
+void TNewOtsFAFakt::PlaceSourceBar() {
+    // The firm's name and the line-source buttons share a bar below the totals, as in the other
+    // invoice windows: the customer block keeps the whole width of the top. A pulled proforma's
+    // number shows below it.
+    ui::RowLayout name(Panel1, 0);
+    name.PlaceFree({{&TopLabel, 36}}, 0);
+    topLeft_ = TopLabel.Left(); // the running name starts where it stands
+    ui::RowLayout bar(*this, kSourceBarTop);
+    bar.PlaceFree(
+        {{&Panel1, 40}, {&PoProformaBtn, 0}, {&SpeedButton3, 0}, {&PoPLST, 0}, {&ImportBtn, 0}}, 0);
+    bar.Place(LPoProf, "По проформа N:", LPoProfN, 36, 1);
+    // Shown once lines are pulled from a source.
+    LPoProf.Hide();
+    LPoProfN.Hide();
 }
 
 bool TNewOtsFAFakt::CustomerDisplayOn() const {
@@ -500,7 +527,8 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
     if (running.Again())
         return;
     // The direction's scheme reads the header's catalogues: they are asked ahead as the last
-    // exit of the kind read them (a run already reading ahead, as a save, keeps its own).
+    // exit of the kind read them, or as the header's exits read them where nothing is learnt
+    // yet (a run already reading ahead, as a save, keeps its own).
     std::optional<server::ReadAhead> ahead;
     if (TDataSnapClient_Frm* dm = DataModule();
         dm != nullptr && !server::ReadAhead::ActiveOn(dm->ClientSQLCon.DBXConnection()))
@@ -508,7 +536,7 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
                       std::string(directionLeft_ ? "sales-invoice-direction-again-"
                                                  : "sales-invoice-direction-") +
                           std::to_string(Tag()),
-                      dm->DSCCBManager.LiveSettings());
+                      dm->DSCCBManager.LiveSettings(), DirectionExitReads(directionLeft_));
     directionLeft_ = true;
     fl501 = false;
     const auto d = TakeSalesDirection(Napr, NaprL,

@@ -14,6 +14,7 @@
 #include "sales/DiscountGroups.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceFieldContext.h"
+#include "server/api/ReadAheadList.h"
 
 namespace documents {
 struct GoodsLineRequest;
@@ -71,6 +72,9 @@ public:
     ui::Edit Strana{this, "Strana", &CustP};
     ui::Label StranaCap{this, "StranaCap", &CustP};
     ui::Label EULB{this, "EULB", &CustP};
+    // The captions of the customer's address and bank rows.
+    ui::Label AddrCap{this, "AddrCap", &CustP};
+    ui::Label BankCap{this, "BankCap", &CustP};
     // The discount panel: one group for the whole document, per line, the customer's percent,
     // or the customer's discounts by goods groups.
     ui::RadioButton OtsZaDocument{this, "OtsZaDocument", &GroupBox1};
@@ -243,6 +247,14 @@ private:
     double defVatPercent_ = -1;
 
     void BuildInvoiceControls();
+    // The customer block by rows and columns in its panel; the firm's name and the source buttons
+    // on their bar.
+    void PlaceCustomerBlock();
+    void PlaceSourceBar();
+    // The exit of the direction. The first one reads, after the direction itself, the customer,
+    // the deal and kind, the payment way, the group discounts and the VAT period of the date as
+    // the header's exits run on from it; one made again reads the unit's account of the sale.
+    server::ReadAheadList DirectionExitReads(bool again) const;
     bool AskSourceNumber(bool order, std::string& number, std::string& sourceDate);
     int PullSourceLines(const std::string& number, const std::string& sourceDate,
                         std::string& currency);

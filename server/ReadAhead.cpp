@@ -361,10 +361,16 @@ bool ReadAhead::TakeReplies(std::vector<net::BatchedCall> calls,
 
 ReadAhead::Answer* ReadAhead::Answered(const std::string& op,
                                        const std::vector<net::WireValue>& args) {
-    for (Answer& a : answers_)
-        if (!a.Used && Same(a.Call, op, args))
+    Answer* again = nullptr;
+    for (Answer& a : answers_) {
+        if (!Same(a.Call, op, args))
+            continue;
+        if (!a.Used)
             return &a;
-    return nullptr;
+        again = again != nullptr ? again : &a;
+    }
+    // A read made again with no write since is answered as it was.
+    return again;
 }
 
 std::vector<net::WireValue> ReadAhead::Call(const wire::OperationInfo& frame,

@@ -1,10 +1,15 @@
 // The workstation's kept settings and the notices that change them.
 #include "server/SettingsCache.h"
 
+#include <iterator>
+
+#include "platform/core/Text.h"
+
 void SettingsCache::SetActive(bool on) {
     std::lock_guard lock(m_);
     active_ = on;
     values_.clear();
+    names_.clear();
     ++notices_;
 }
 
@@ -37,6 +42,12 @@ void SettingsCache::Forget(const Key& key) {
 }
 
 bool SettingsCache::ApplyNotice(const std::string& text) {
+    if (const auto table = server::ParseCatalogueNotice(text)) {
+        std::lock_guard lock(m_);
+        ++notices_;
+        DropNames(*table);
+        return true;
+    }
     const auto notice = server::ParseSettingNotice(text);
     if (!notice)
         return false;
@@ -72,4 +83,31 @@ void SettingsCache::Offer(const Key& key, std::string value, std::uint64_t mark)
     std::lock_guard lock(m_);
     if (active_ && notices_ == mark)
         values_.emplace(key, std::move(value));
+}
+
+std::optional<SettingsCache::KeptName> SettingsCache::Name(const NameKey& key) const {
+    std::lock_guard lock(m_);
+    if (!active_)
+        return std::nullopt;
+    const auto it = names_.find(key);
+    if (it == names_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SettingsCache::OfferName(const NameKey& key, KeptName name, std::uint64_t mark) {
+    std::lock_guard lock(m_);
+    if (active_ && notices_ == mark)
+        names_.insert_or_assign(key, std::move(name));
+}
+
+void SettingsCache::ForgetNames(const std::string& table) {
+    std::lock_guard lock(m_);
+    ++notices_;
+    DropNames(table);
+}
+
+void SettingsCache::DropNames(const std::string& table) {
+    for (auto it = names_.begin(); it != names_.end();)
+        it = core::SameText(it->first.Table, table) ? names_.erase(it) : std::next(it);
 }

@@ -1,11 +1,13 @@
-// The firm's settings (GetNastrX) as this workstation has read them, kept current by the
-// server's notices on the callback channel, so that reading a setting again makes no call.
-// Only used while the channel runs; without it every read goes to the server. Thread-safe.
+// The firm's settings (GetNastrX), and names from its catalogues, as this workstation has read
+// them, kept current by the server's notices on the callback channel, so that reading a setting
+// again makes no call. Only used while the channel runs; without it every read goes to the server.
+// Thread-safe.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/api/SettingNotices.h"
@@ -33,9 +35,30 @@ public:
     std::uint64_t Mark() const;
     void Offer(const Key& key, std::string value, std::uint64_t mark);
 
+    // Names read from catalogues, kept the same way: the catalogue notice of their table drops
+    // them.
+    struct NameKey {
+        std::string Table; // as the catalogue notice names it, in any case
+        std::string Field;
+        std::string Code;
+        auto operator<=>(const NameKey&) const = default;
+    };
+    // A kept answer: the name, or that the catalogue has no such code.
+    struct KeptName {
+        bool Found = false;
+        std::string Text;
+    };
+    // The kept answer; nullopt when none is kept (or nothing is kept while inactive).
+    std::optional<KeptName> Name(const NameKey& key) const;
+    void OfferName(const NameKey& key, KeptName name, std::uint64_t mark);
+    // A catalogue this workstation has just written: its names are read again.
+    void ForgetNames(const std::string& table);
+
 private:
+    void DropNames(const std::string& table); // m_ held
     mutable std::mutex m_;
     bool active_ = false;
     std::uint64_t notices_ = 0;
     std::map<Key, std::string> values_;
+    std::map<NameKey, KeptName> names_;
 };

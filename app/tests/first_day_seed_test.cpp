@@ -285,12 +285,15 @@ TEST_P(FirstDaySeed, ThePurchasePaymentKindPickMovesOnAndTheSupplierKeepsIt) {
     EXPECT_EQ(f->VidPL.Text(), "1");
 }
 
-// An unknown currency typed in the sales invoice is refused with one message, and the field
-// keeps the focus.
-TEST_P(FirstDaySeed, TheSalesInvoiceRefusesAnUnknownCurrencyOnce) {
+// The sales invoice opens in the firm's currency, named, at the rate 1; an unknown currency typed
+// over it is refused with one message, and the field keeps the focus.
+TEST_P(FirstDaySeed, TheSalesInvoiceStartsInTheFirmsCurrencyAndRefusesAnUnknownOneOnce) {
     OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
     auto* f = dynamic_cast<sales::TNewOtsFAFakt*>(Child(789));
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->edValuta.Text(), "1");
+    EXPECT_FALSE(f->ValutaL.Caption().empty());
+    EXPECT_EQ(core::ParseAmount(f->LVal.Text()), 1.0);
     const std::string today = core::DateToStr(testkit::Today());
     f->SchDate.SetText(today);
     f->MaskEditd.SetText(today);
@@ -298,6 +301,7 @@ TEST_P(FirstDaySeed, TheSalesInvoiceRefusesAnUnknownCurrencyOnce) {
     driver_.Focus(f->edID);
     driver_.SetText(f->edID, "1");
     driver_.Focus(f->edNm);
+    EXPECT_EQ(f->edValuta.Text(), "1");
     driver_.Focus(f->edValuta);
     driver_.SetText(f->edValuta, "77");
     const std::size_t before = driver_.Messages().size();

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "sales/SalesFeatures.h"
@@ -227,6 +230,52 @@ TEST_P(InvoiceShown, ContractFieldGridAndTaxDateTab) {
     for (int i : {5, 6, 11, 12, 13, 14})
         EXPECT_FALSE(cols[i].Visible) << i;
     EXPECT_TRUE(cols[8].Visible);
+}
+
+// The customer block stands by rows inside its panel and the source bar inside the window: no
+// two controls cross, each caption whole (the contract's too, where it takes the EGN's place).
+TEST_P(InvoiceShown, TheCustomerBlockAndTheSourceBarKeepTheirCaptionsWhole) {
+    auto check = [](TNewOtsFAFakt& f) {
+        const std::vector<ui::Control*> block{
+            &f.Label1,     &f.edID,   &f.edNm,      &f.edCity,  &f.Strana,
+            &f.StranaCap,  &f.Label5, &f.edDanN,    &f.AddrCap, &f.edAddr,
+            &f.edPhon,     &f.EULB,   &f.BankCap,   &f.edBank,  &f.edBankS,
+            &f.Label2,     &f.edMOL,  &f.Label3,    &f.edpolu,  &f.edpoluPass,
+            &f.edpoluAddr, &f.Label4, &f.edPoluEGN, &f.Label6,  &f.edBULStat};
+        const std::vector<ui::Control*> bar{&f.Panel1, &f.PoProformaBtn, &f.SpeedButton3, &f.PoPLST,
+                                            &f.ImportBtn};
+        auto crossing = [](const std::vector<ui::Control*>& controls) {
+            std::string out;
+            for (std::size_t i = 0; i < controls.size(); ++i)
+                for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                    const ui::Control& a = *controls[i];
+                    const ui::Control& b = *controls[j];
+                    if (a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+                        a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height())
+                        out += a.Name() + " / " + b.Name() + "; ";
+                }
+            return out;
+        };
+        EXPECT_EQ(crossing(block), "");
+        EXPECT_EQ(crossing(bar), "");
+        for (const ui::Control* c : block) {
+            EXPECT_LE(c->Left() + c->Width(), f.CustP.Width()) << c->Name();
+            EXPECT_LE(c->Top() + c->Height(), f.CustP.Height()) << c->Name();
+        }
+        for (const ui::Control* c : bar)
+            EXPECT_LE(c->Left() + c->Width(), f.Width()) << c->Name();
+        for (ui::Label* caption : {&f.Label1, &f.AddrCap, &f.BankCap, &f.Label2, &f.Label3,
+                                   &f.Label4, &f.Label5, &f.Label6, &f.LPoProf}) {
+            const auto text =
+                ui::App().GetFrontEnd().MeasureText(caption->GetFont(), caption->Caption(), 0);
+            EXPECT_GE(caption->Width(), text.Width) << caption->Caption();
+        }
+    };
+    check(*Open());
+    Setting(1, 703, 789, 4049, "True");
+    auto f = Open();
+    EXPECT_EQ(f->Label4.Caption(), "№ Договор");
+    check(*f);
 }
 
 TEST_P(InvoiceShown, StartsOnTheSecondCounterOnlyWhenItIsShown) {

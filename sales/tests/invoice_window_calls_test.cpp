@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "platform/core/Amount.h"
 #include "platform/net/RpcClient.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/SessionObject.h"
@@ -16,8 +19,10 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/tests/SalesTestFirm.h"
 #include "server/ReadAhead.h"
+#include "server/SettingsCache.h"
 #include "server/TClientCallBack.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/InvoiceHeaderFill.h"
 #include "testing/MainWindowMessages.h"
@@ -86,21 +91,22 @@ protected:
 };
 
 // In a firm where the window was never opened (nothing learnt of its exits), the first opening
-// asks the window's settings in one call and its card arrays in another (57 calls before); the
-// later ones read the settings and the line structure kept, and the header's catalogues in one
-// batch per exit (16 before).
+// asks the window's settings with its line structure in one call, its card arrays in another,
+// and the header's reads as its exits make them with the direction's (57 calls before, 17 while
+// the exits' reads were only learnt); the later ones read the settings and the line structure
+// kept, and the header's catalogues in one batch per exit (16 before).
 TEST_P(InvoiceWindowCalls, LaterOpeningsReadKeptSettingsAndBatchedCatalogues) {
     server::ReadAhead::ForgetAll();
     net::RpcClient& link = OpenChannel();
-    EXPECT_LE(CallsToOpen(link), 17u) << "the first opening in the firm";
+    EXPECT_LE(CallsToOpen(link), 5u) << "the first opening in the firm";
     for (int i = 2; i <= 4; ++i)
         EXPECT_LE(CallsToOpen(link), 2u) << "opening " << i;
     DataModule()->DSCCBManager.CloseClientChannel();
 }
 
-// After a login nothing is kept: the settings are asked again in one call, the card arrays of
-// the header opened in another, the line structure borrowed, and the catalogues of each exit
-// read ahead in one batch as the openings before the login read them.
+// After a login nothing is kept: the settings and the line structure are asked again in one
+// call, the card arrays of the header opened in another, and the catalogues of each exit read
+// ahead in one batch as the openings before the login read them.
 TEST_P(InvoiceWindowCalls, TheFirstOpeningAfterALoginAsksTheSettingsInOneCall) {
     OpenChannel();
     OpenAndFill();
@@ -110,6 +116,41 @@ TEST_P(InvoiceWindowCalls, TheFirstOpeningAfterALoginAsksTheSettingsInOneCall) {
     net::RpcClient& link = OpenChannel();
     EXPECT_LE(CallsToOpen(link), 5u) << "the first opening after the login";
     EXPECT_LE(CallsToOpen(link), 2u) << "the second";
+    DataModule()->DSCCBManager.CloseClientChannel();
+}
+
+// A new invoice starts in the firm's currency, named, at the rate 1. The name is asked with the
+// opening's settings and kept for the session: a later opening reads nothing for it, and a
+// rename of the currency's card reaches it by the catalogue's notice (one read at the next
+// opening).
+TEST_P(InvoiceWindowCalls, TheFirmsCurrencyIsPresetWithItsNameKeptForTheSession) {
+    Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text, SText) VALUES"
+         " ('1', 'Лев', 'лв.')");
+    testkit::MaskedSession().Nastr_4_802_700_5 = "1";
+    net::RpcClient& link = OpenChannel();
+    auto open = [&link](const std::string& name) {
+        const auto before = link.CallCount();
+        auto f = ui::MakeForm<TNewOtsFAFakt>();
+        f->SetTag(789);
+        f->Show();
+        EXPECT_EQ(f->edValuta.Text(), "1");
+        EXPECT_EQ(f->ValutaL.Caption(), name);
+        EXPECT_EQ(core::ParseAmount(f->LVal.Text()), 1.0);
+        return link.CallCount() - before;
+    };
+    EXPECT_LE(open("Лев"), 2u) << "the settings with the name, the card arrays";
+    EXPECT_EQ(open("Лев"), 0u);
+
+    ASSERT_TRUE(common::ConnectedServer().PostFieldsToTable(
+        "FBDATA", "Wid_Valuta", common::TypedKeyString({common::KeyValue::Unicode("1")}),
+        "Text_Text", "Български лев", false, ";"));
+    // The notice travels on the channel's own thread.
+    SettingsCache* kept = DataModule()->DSCCBManager.LiveSettings();
+    ASSERT_NE(kept, nullptr);
+    for (int i = 0; i < 2000 && kept->Name({"Wid_Valuta", "Text_Text", "1"}); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(open("Български лев"), 1u);
+    EXPECT_EQ(open("Български лев"), 0u);
     DataModule()->DSCCBManager.CloseClientChannel();
 }
 

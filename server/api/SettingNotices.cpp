@@ -52,4 +52,14 @@ std::optional<ParsedSettingNotice> ParseSettingNotice(std::string_view text) {
     return out;
 }
 
+std::string CatalogueNotice(const std::string& table) {
+    return std::string(kCatalogueNoticePrefix) + table;
+}
+
+std::optional<std::string> ParseCatalogueNotice(std::string_view text) {
+    if (text.substr(0, kCatalogueNoticePrefix.size()) != kCatalogueNoticePrefix)
+        return std::nullopt;
+    return std::string(text.substr(kCatalogueNoticePrefix.size()));
+}
+
 } // namespace server

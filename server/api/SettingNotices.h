@@ -1,5 +1,5 @@
-// The notice the server pushes on the callback channel when a firm setting (GetNastrX key) is
-// written, so that workstations that keep what they read stay current.
+// The notices the server pushes on the callback channel when a firm setting (GetNastrX key) or a
+// catalogue table is written, so that workstations that keep what they read stay current.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -23,5 +23,12 @@ struct ParsedSettingNotice {
 };
 // nullopt when text is no setting notice.
 std::optional<ParsedSettingNotice> ParseSettingNotice(std::string_view text);
+
+// The notice that a workstation wrote rows of a catalogue table ("#SysMsg_KartChanged:Klienty"),
+// so that names kept from it are read again.
+inline constexpr std::string_view kCatalogueNoticePrefix = "#SysMsg_KartChanged:";
+std::string CatalogueNotice(const std::string& table);
+// The table of a catalogue notice; nullopt when text is none.
+std::optional<std::string> ParseCatalogueNotice(std::string_view text);
 
 } // namespace server

@@ -59,6 +59,39 @@ TEST(SettingsCache, NoticesSetDropOrClearWhatIsKept) {
     EXPECT_FALSE(cache.ApplyNotice("#AdminMsg_здравейте"));
 }
 
+// A catalogue's notice drops the names kept from that table only (its name in any case), not the
+// settings; a name read while a notice came is not kept.
+TEST(SettingsCache, ACatalogueNoticeDropsTheNamesOfItsTable) {
+    SettingsCache cache;
+    cache.SetActive(true);
+    const SettingsCache::NameKey lev{"Wid_Valuta", "Text_Text", "1"};
+    const SettingsCache::NameKey unknown{"Wid_Valuta", "Text_Text", "77"};
+    const SettingsCache::NameKey way{"NachPl", "Text_Text", "2"};
+    cache.OfferName(lev, {true, "Лев"}, cache.Mark());
+    cache.OfferName(unknown, {false, ""}, cache.Mark());
+    cache.OfferName(way, {true, "По сметка"}, cache.Mark());
+    cache.Get(kKey, [] { return std::string("1"); });
+    ASSERT_TRUE(cache.Name(lev));
+    EXPECT_EQ(cache.Name(lev)->Text, "Лев");
+    ASSERT_TRUE(cache.Name(unknown));
+    EXPECT_FALSE(cache.Name(unknown)->Found);
+
+    EXPECT_EQ(server::ParseCatalogueNotice(server::CatalogueNotice("WID_VALUTA")), "WID_VALUTA");
+    EXPECT_FALSE(server::ParseSettingNotice(server::CatalogueNotice("Wid_Valuta")));
+    EXPECT_TRUE(cache.ApplyNotice(server::CatalogueNotice("WID_VALUTA")));
+    EXPECT_FALSE(cache.Name(lev));
+    EXPECT_FALSE(cache.Name(unknown));
+    EXPECT_TRUE(cache.Name(way));
+    EXPECT_TRUE(cache.Has(kKey));
+
+    const std::uint64_t mark = cache.Mark();
+    EXPECT_TRUE(cache.ApplyNotice(server::CatalogueNotice("Klienty")));
+    cache.OfferName(lev, {true, "Лев"}, mark);
+    EXPECT_FALSE(cache.Name(lev));
+    cache.SetActive(false);
+    EXPECT_FALSE(cache.Name(way));
+}
+
 TEST(SettingsCache, AReadOvertakenByANoticeIsNotKept) {
     SettingsCache cache;
     cache.SetActive(true);
