@@ -2,7 +2,6 @@
 // of the controls' tags, the header's pick lists and the keyboard.
 #include "ledger/reports/postings/Tform888.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "common/ClientSession.h"
@@ -111,44 +110,44 @@ void Tform888::BuildControls() {
         x += 96;
     }
 
-    STL.SetBounds(0, 0, 40, 16);
+    AccntP.SetBounds(8, 130, 784, 190);
+    STL.SetBounds(8, 6, 40, 16);
+    ui::PlaceCaption(Label7, "Счетоводна сметка", 50, 6, 130);
+    Accnt.SetBounds(180, 4, 90, 22);
     Accnt.SetMaxLength(10);
+    MSText.SetBounds(276, 8, 300, 16);
     ui::Label* levelNames[] = {&Text1, &Text2, &Text3, &Text4, &text5};
     ui::Edit* levelEdits[] = {&EditL1, &EditL2, &EditL3, &EditL4, &EditL5};
     ui::Label* codeNames[] = {&Ll1, &Ll2, &Ll3, &Ll4, &LL5};
+    for (int i = 0; i < 5; ++i) {
+        const int y = 30 + i * 24;
+        levelNames[i]->SetBounds(8, y + 4, 170, 16);
+        levelEdits[i]->SetBounds(180, y, 110, 22);
+        levelEdits[i]->SetMaxLength(20);
+        levelEdits[i]->SetTag(i + 1);
+        codeNames[i]->SetBounds(296, y + 4, 280, 16);
+    }
+    ui::PlaceCaption(KolLabel, "Количество", 590, 6, 90);
+    KolEdit.SetBounds(680, 4, 96, 22);
     KolEdit.SetTag(6);
+    ui::PlaceCaption(Label8, "Стойност", 590, 32, 90);
+    VEdit.SetBounds(680, 30, 96, 22);
     VEdit.SetTag(7);
+    ui::PlaceCaption(Label9, "Текст", 8, 160, 60);
+    EditT.SetBounds(70, 156, 420, 22);
     EditT.SetMaxLength(50);
     EditT.SetTag(8);
     BtnEndK.SetCaption("OK");
+    BtnEndK.SetBounds(500, 154, 70, 28);
     BtnEndK.SetTag(9);
     Accnt.SetTag(0);
-    KolP.SetBounds(0, 0, 190, 86);
+    KolP.SetBounds(590, 60, 190, 86);
     ui::PlaceCaption(Label10, "Налично количество", 4, 4, 120);
     SalK.SetBounds(4, 20, 180, 16);
     ui::PlaceCaption(Label11, "Налична стойност", 4, 36, 120);
     SalS.SetBounds(4, 52, 90, 16);
     ui::PlaceCaption(Label12, "Единична цена", 96, 36, 90);
     Price.SetBounds(96, 52, 90, 16);
-    // The line by rows, each caption by its field: the account with its side, the levels with
-    // their code names (the caption column fits the longest level name the seed gives), the
-    // quantity, value and stock beside them, then the text and OK.
-    ui::RowLayout rows(AccntP, 4);
-    rows.Place(Label7, "Счетоводна сметка", {{&Accnt, 10}, {&MSText, 26}, {&STL, 4}}, 0);
-    for (int i = 0; i < 5; ++i) {
-        rows.Place(*levelNames[i], "Материално отговорно лице",
-                   {{levelEdits[i], 12}, {codeNames[i], 24}}, i + 1);
-        levelNames[i]->SetCaption("");
-        levelEdits[i]->SetMaxLength(20);
-        levelEdits[i]->SetTag(i + 1);
-    }
-    rows.Place(KolLabel, "Количество", KolEdit, 11, 0, 1);
-    rows.Place(Label8, "Стойност", VEdit, 11, 1, 1);
-    rows.PlaceFree({{&KolP, ui::RowLayout::kOwnSize}}, 2, 1, rows.RowsFor(KolP.Height()));
-    rows.Place(Label9, "Текст", EditT, 50, 6);
-    rows.PlaceButtons({&BtnEndK}, 6);
-    rows.SetMinWidth(784);
-    AccntP.SetBounds(8, 130, rows.Width(), rows.Height());
 
     EdP.SetBounds(520, 96, 272, 30);
     ui::PlaceCaption(Label13, "Корекция", 4, 8, 60);
@@ -157,10 +156,7 @@ void Tform888::BuildControls() {
     KrgBtn.SetCaption("Коригиране на статия");
     KrgBtn.SetBounds(168, 2, 100, 26);
 
-    // What lies below the line moves down as far as the line's rows need.
-    const int below = std::max(0, 130 + AccntP.Height() + 6 - 326);
-    SetHeight(560 + below);
-    DBGrid1.SetBounds(8, 326 + below, 784, 150);
+    DBGrid1.SetBounds(8, 326, 784, 150);
     DBGrid1.SetReadOnly(true);
     ui::Font bold = edLSum.GetFont();
     bold.Bold = true;
@@ -169,7 +165,7 @@ void Tform888::BuildControls() {
         int Left;
     } totals[] = {{edLKol, 200}, {edLSum, 300}, {edRKol, 600}, {edRSum, 700}};
     for (const auto& t : totals) {
-        t.L.SetBounds(t.Left, 480 + below, 90, 16);
+        t.L.SetBounds(t.Left, 480, 90, 16);
         t.L.SetAlignment(ui::TextAlignment::Right);
         t.L.SetFont(bold);
     }
@@ -183,7 +179,7 @@ void Tform888::BuildControls() {
                    {IzvlBtn, "Извличане", 424}, {QuitBtn, "Изход", 692}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Caption);
-        b.B.SetBounds(b.Left, 504 + below, 100, 30);
+        b.B.SetBounds(b.Left, 504, 100, 30);
     }
     RunBtn.SetHint("Отказ от последната въведена статия");
     btnStorno.SetHint("Сторниране на документ");
