@@ -75,9 +75,7 @@ AssetDocumentWindow::AssetDocumentWindow(ui::Component* owner, const AssetDocume
     BindDocumentKeys(
         *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     // The asset chosen counts as typed work, however it was filled in.
-    documents::AskBeforeDroppingWork(
-        *this, [this] { return !core::Trim(InvN.Text()).empty(); },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+    documents::AskBeforeDroppingWork(*this, [this] { return !core::Trim(InvN.Text()).empty(); });
     DataSch.OnExit = [this](ui::Component&) { DataSchExit(); };
     NDoc.OnExit = [this](ui::Component&) { NDocExit(); };
     DataDoc.OnExit = [this](ui::Component&) { DataDocExit(); };

@@ -33,7 +33,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "platform/ui/TDlgForm.h"
 #include "purchases/CustomsDeclarationGoods.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TMitDekRedfm.h"
@@ -120,15 +119,12 @@ CustomsDeclarationForm::CustomsDeclarationForm(ui::Component* owner, CustomsDecl
     Arrange();
     BindEvents();
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    documents::AskBeforeDroppingWork(
-        *this,
-        [this] {
-            for (const data::MemTable* t : {DocTable.get(), MatTable.get()})
-                if (t && t->Active() && !t->IsEmpty())
-                    return true;
-            return false;
-        },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+    documents::AskBeforeDroppingWork(*this, [this] {
+        for (const data::MemTable* t : {DocTable.get(), MatTable.get()})
+            if (t && t->Active() && !t->IsEmpty())
+                return true;
+        return false;
+    });
 }
 
 CustomsDeclarationForm::~CustomsDeclarationForm() {

@@ -97,8 +97,7 @@ TDopRazForm::TDopRazForm(ui::Component* owner) : ui::Form(owner, "DopRazForm") {
     BindEvents();
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(
-        *this, [this] { return docs_ && docs_->Active() && !docs_->IsEmpty(); },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+        *this, [this] { return docs_ && docs_->Active() && !docs_->IsEmpty(); });
 }
 
 TDopRazForm::~TDopRazForm() {

@@ -132,9 +132,7 @@ TChangePrice_Frm::TChangePrice_Frm(ui::Component* owner) : ui::Form(owner, "Chan
         DBGrid1.SetDataSet(nullptr);
         action = ui::CloseAction::Free;
     };
-    documents::AskBeforeDroppingWork(
-        *this, [this] { return linesChanged_; },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+    documents::AskBeforeDroppingWork(*this, [this] { return linesChanged_; });
     SetActiveControl(&MaskEdit1);
 }
 
