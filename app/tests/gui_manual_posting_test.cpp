@@ -109,7 +109,7 @@ TEST(GuiManualPosting, MenuOpensOneWindowAndEscapeAsksOnceTyped) {
         ui::App().ProcessMessages();
         if (const auto again = Windows888(); again.size() == 1) {
             again.front()->AMEdit.UserSetText("15.03.2024"); // typed
-            again.front()->PressKey(ui::VK_ESCAPE); // the question is cancelled: No
+            again.front()->PressKey(ui::VK_ESCAPE);          // the question is cancelled: No
             ui::App().ProcessMessages();
             questions = modals.size() - secondOpenRefused;
             keptAfterQuestion = Windows888().size() == 1;
