@@ -10,6 +10,7 @@
 #include "common/PeriodCheck.h"
 #include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -73,6 +74,8 @@ AssetDocumentWindow::AssetDocumentWindow(ui::Component* owner, const AssetDocume
     InvN.SetMaxLength(15);
     BindDocumentKeys(
         *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
+    // The asset chosen counts as typed work, however it was filled in.
+    documents::AskBeforeDroppingWork(*this, [this] { return !core::Trim(InvN.Text()).empty(); });
     DataSch.OnExit = [this](ui::Component&) { DataSchExit(); };
     NDoc.OnExit = [this](ui::Component&) { NDocExit(); };
     DataDoc.OnExit = [this](ui::Component&) { DataDocExit(); };
@@ -204,10 +207,7 @@ void AssetDocumentWindow::StornoBtnClick() {
 }
 
 void AssetDocumentWindow::IzhodClick() {
-    // Nothing entered yet: the window goes without the question.
-    const bool empty = documents::DateTextBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
-    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    Close(); // typed work asks first
 }
 
 } // namespace assets

@@ -19,6 +19,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "ledger/AccountPaths.h"
 #include "ledger/BalancesAtDate.h"
 #include "ledger/posting/DocumentDates.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 
 namespace bank {
 
@@ -108,6 +110,10 @@ void TFBank1Lv::BuildControls() {
 }
 
 void TFBank1Lv::BindEvents() {
+    // A stored statement shown is no typed work.
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return !storedShown_ && reds_ && reds_->Active() && !reds_->IsEmpty(); },
+        kBankCaption);
     Tree1.OnChange = [this](ui::Component&) { Tree1Change(); };
     BtnNew.OnClick = ui::Bind(this, &TFBank1Lv::BtnNewClick);
     BtnDel.OnClick = ui::Bind(this, &TFBank1Lv::BtnDelClick);
@@ -228,6 +234,7 @@ void TFBank1Lv::BtnNewClick() {
 void TFBank1Lv::ClearStatement() {
     storedShown_ = false;
     StatementWindow::ClearStatement();
+    ui::ClearUserEdited(*this); // saved or given up: the next statement starts untouched
     ShowDayTurnovers();
     if (PageControl1.Enabled())
         SetActiveControl(&E_IzvlNum);
@@ -593,12 +600,7 @@ void TFBank1Lv::BtnDelClick() {
 }
 
 void TFBank1Lv::BtnExitClick() {
-    if (PageControl1.Enabled() && PageControl1.ActivePage() == &Sheet2 && reds_ &&
-        !reds_->IsEmpty() &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kBankCaption,
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void TFBank1Lv::BtnCancelIzvClick() {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 #include "platform/ui/UserInput.h"
 
 namespace documents {
@@ -25,6 +26,11 @@ void AskBeforeDroppingWork(ui::Form& form, std::function<bool()> hasLines,
         return ui::ShowMessageDialog(kDropWorkQuestion, ui::mtConfirmation, caption,
                                      {ui::mbYes, ui::mbNo}) == ui::mrYes;
     });
+}
+
+void AskBeforeDroppingWork(ui::Form& form, std::function<bool()> hasLines) {
+    AskBeforeDroppingWork(form, std::move(hasLines),
+                          [] { return ui::AskYesNo(kDropWorkQuestion) == ui::mrYes; });
 }
 
 } // namespace documents

@@ -18,6 +18,8 @@ extern const char* const kDropWorkQuestion;
 // Form::ForgetTypedWork before it closes the window.
 void AskBeforeDroppingWork(ui::Form& form, std::function<bool()> hasLines,
                            const std::string& caption);
+// The same asked in the plain Yes/No question window (ui::AskYesNo).
+void AskBeforeDroppingWork(ui::Form& form, std::function<bool()> hasLines);
 // The same with the family's own question: confirm answers whether the work may be dropped.
 void AskBeforeDroppingWork(ui::Form& form, std::function<bool()> hasLines,
                            std::function<bool()> confirm);

@@ -19,6 +19,7 @@
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/LedgerLoads.h"
 #include "platform/core/Amount.h"
@@ -118,6 +119,12 @@ CustomsDeclarationForm::CustomsDeclarationForm(ui::Component* owner, CustomsDecl
     Arrange();
     BindEvents();
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] {
+        for (const data::MemTable* t : {DocTable.get(), MatTable.get()})
+            if (t && t->Active() && !t->IsEmpty())
+                return true;
+        return false;
+    });
 }
 
 CustomsDeclarationForm::~CustomsDeclarationForm() {

@@ -15,7 +15,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
-#include "platform/ui/TDlgForm.h"
 #include "purchases/CustomsCostGrid.h"
 #include "purchases/ProtocolFieldHelpers.h"
 
@@ -95,10 +94,7 @@ void DeclarationKeyDown(const DeclarationHeader& h, int& key, const std::functio
         save();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (!BlankDateText(h.AccountingDate.Text()) &&
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-            return;
-        h.Form.Close();
+        h.Form.Close(); // typed work asks first
     }
 }
 

@@ -52,8 +52,7 @@ void BindDeclarationHeader(const DeclarationHeader& h);
 void SetUpDeclarationButtons(ui::SpeedButton& byRates, ui::SpeedButton& byValue, ui::BitBtn& save,
                              ui::SpeedButton& storno, ui::SpeedButton& quit);
 
-// The window's keys: F2 saves; Esc closes, after "Сигурни ли сте, че желаете изход?" answered
-// Yes when an accounting date is entered.
+// The window's keys: F2 saves; Esc closes (the window's typed work asks first).
 void DeclarationKeyDown(const DeclarationHeader& h, int& key, const std::function<void()>& save);
 
 // The accounting date when it is left: blank "Липсва дата!", unreadable cleared, outside the

@@ -18,6 +18,7 @@
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/AccountPaths.h"
 #include "ledger/BalancesAtDate.h"
@@ -95,6 +96,8 @@ TDopRazForm::TDopRazForm(ui::Component* owner) : ui::Form(owner, "DopRazForm") {
     BuildControls();
     BindEvents();
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return docs_ && docs_->Active() && !docs_->IsEmpty(); });
 }
 
 TDopRazForm::~TDopRazForm() {
@@ -280,9 +283,7 @@ void TDopRazForm::FormKeyDown(int& key) {
         StornoBtnClick();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (BlankDateText(MaskEdit2.Text()) ||
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-            Close();
+        Close(); // typed work asks first
     }
 }
 

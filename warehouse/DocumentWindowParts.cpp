@@ -77,10 +77,4 @@ void RefuseCode(ui::Form& form, const char* text, ui::Edit& code, ui::Label& nam
     form.SetActiveControl(&code);
 }
 
-bool ExitConfirmed(const std::string& accountingDate, const char* caption) {
-    return DateFieldBlank(accountingDate) ||
-           ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, caption,
-                                 {ui::mbYes, ui::mbNo}) != ui::mrNo;
-}
-
 } // namespace warehouse

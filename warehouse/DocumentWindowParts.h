@@ -43,8 +43,5 @@ bool TypeToday(ui::MaskEdit& date, char32_t& key);
 // A code its catalogue lacks: the message shown, the code and its name emptied, the focus back
 // on the code.
 void RefuseCode(ui::Form& form, const char* text, ui::Edit& code, ui::Label& name);
-// Escape leaves the window when its accounting date is still blank or the user does not say no
-// to "Сигурни ли сте, че желаете изход?".
-bool ExitConfirmed(const std::string& accountingDate, const char* caption);
 
 } // namespace warehouse

@@ -59,6 +59,7 @@ TEST_P(GuiAssetDisposalMenu, BothWindowsOpenFromTheirMenuRows) {
             code = w.KodOtpisName.Caption();
             fe.Flush();
             shot = fe.SaveWindowImage(w, (shots / "write-off-710-715.png").string());
+            w.ForgetTypedWork(); // the test leaves what it typed
         });
         desk.Open<assets::TfmDA_Prem>(1, 710, 717, "Преместване на ДА", [&](assets::TfmDA_Prem& w) {
             moveCaption = w.Caption();
@@ -71,6 +72,7 @@ TEST_P(GuiAssetDisposalMenu, BothWindowsOpenFromTheirMenuRows) {
             moveValue = w.PStoin.Caption();
             fe.Flush();
             moveShot = fe.SaveWindowImage(w, (shots / "transfer-710-717.png").string());
+            w.ForgetTypedWork(); // the test leaves what it typed
         });
     }
     ui::App().Reset();

@@ -75,6 +75,7 @@ TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
                 planRows = w.TbDanni.RecordCount();
                 fe.Flush();
                 shot = fe.SaveWindowImage(w, (shots / "service-entry-711-713.png").string());
+                w.ForgetTypedWork(); // the test leaves what it typed
             });
         desk.Open<assets::TfmDA_PV>(
             1, 710, 713, "Първоначално въвеждане на ДА", [&](assets::TfmDA_PV& w) {

@@ -1,6 +1,6 @@
 // The customs declarations opened from the main menu on the Qt front end (offscreen): the
 // declaration (736) and the temporary declaration (739) are child windows whose Tag is their
-// document type; Esc with an accounting date asks before closing, without one it closes.
+// document type; Esc once the header is typed asks before closing, an untouched window closes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,34 +32,45 @@ template <class T> T* Opened() {
 
 struct Seen {
     int Tag = 0;
-    bool Child = false, KeptAfterNo = false, ClosedWithoutDate = false;
+    bool Child = false, KeptAfterNo = false, ClosedWhenGivenUp = false, ClosedUntouched = false;
 };
 
-// Opens the feature, presses Esc with the date filled (the question answered No) and again
-// with the date cleared.
+// Opens the feature, types the date and presses Esc (the question answered No), gives the typed
+// header up and presses Esc again; then opens it once more and presses Esc on the untouched
+// window.
 template <class T, class DateOf> Seen Walk(int feature, const char* caption, DateOf date) {
     Seen seen;
-    OpenFeature(1, 704, feature, caption);
-    ui::App().ProcessMessages();
-    T* f = Opened<T>();
+    const auto open = [&] {
+        OpenFeature(1, 704, feature, caption);
+        ui::App().ProcessMessages();
+        return Opened<T>();
+    };
+    const auto escape = [](T& f) {
+        int key = ui::VK_ESCAPE;
+        f.FormKeyDown(key, ui::ssNone);
+        ui::App().ProcessMessages();
+    };
+    T* f = open();
     if (f == nullptr)
         return seen;
     seen.Tag = f->Tag();
     seen.Child = f->GetFormStyle() == ui::FormStyle::MDIChild;
-    date(*f).SetText("20.05.2013");
-    int key = ui::VK_ESCAPE;
-    f->FormKeyDown(key, ui::ssNone);
-    ui::App().ProcessMessages();
+    date(*f).UserSetText("20.05.2013");
+    escape(*f);
     seen.KeptAfterNo = Opened<T>() == f;
-    date(*f).Clear();
-    key = ui::VK_ESCAPE;
-    f->FormKeyDown(key, ui::ssNone);
-    ui::App().ProcessMessages();
-    seen.ClosedWithoutDate = Opened<T>() == nullptr;
+    if (!seen.KeptAfterNo)
+        return seen;
+    f->ForgetTypedWork();
+    escape(*f);
+    seen.ClosedWhenGivenUp = Opened<T>() == nullptr;
+    if (T* g = open()) {
+        escape(*g);
+        seen.ClosedUntouched = Opened<T>() == nullptr;
+    }
     return seen;
 }
 
-TEST(GuiCustomsDeclarationMenu, TheMenuOpensBothDeclarationsAndEscAsksWithADate) {
+TEST(GuiCustomsDeclarationMenu, TheMenuOpensBothDeclarationsAndEscAsksOnceTheHeaderIsTyped) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testkit::TestServer server("gui-customs-declaration");
     qtfe::QtFrontEnd fe;
@@ -98,11 +109,13 @@ TEST(GuiCustomsDeclarationMenu, TheMenuOpensBothDeclarationsAndEscAsksWithADate)
     EXPECT_EQ(declaration.Tag, 736);
     EXPECT_TRUE(declaration.Child);
     EXPECT_TRUE(declaration.KeptAfterNo);
-    EXPECT_TRUE(declaration.ClosedWithoutDate);
+    EXPECT_TRUE(declaration.ClosedWhenGivenUp);
+    EXPECT_TRUE(declaration.ClosedUntouched);
     EXPECT_EQ(temporary.Tag, 739);
     EXPECT_TRUE(temporary.Child);
     EXPECT_TRUE(temporary.KeptAfterNo);
-    EXPECT_TRUE(temporary.ClosedWithoutDate);
+    EXPECT_TRUE(temporary.ClosedWhenGivenUp);
+    EXPECT_TRUE(temporary.ClosedUntouched);
     EXPECT_EQ(questions, (std::vector<std::string>{"Сигурни ли сте, че желаете изход?",
                                                    "Сигурни ли сте, че желаете изход?"}));
 }

@@ -1,6 +1,6 @@
 // The additional costs on a delivery opened from the main menu's row 1/704/730 on the Qt front end
 // (offscreen): without a distribution account the window says so and closes; with one it is a
-// child window of type 730, and Esc with an accounting date asks before it closes.
+// child window of type 730, and Esc once the user typed into its header asks before it closes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,7 +86,7 @@ TEST(GuiDeliveryExtraCostsMenu, TheWindowNeedsItsAccountAndAsksBeforeLeavingADat
             child = f->GetFormStyle() == ui::FormStyle::MDIChild;
             fe.Flush();
             shot = fe.SaveWindowImage(*f, (shots / "delivery-extra-costs.png").string());
-            f->MaskEdit2.SetText("31.05.2013");
+            f->MaskEdit2.UserSetText("31.05.2013"); // typed, as the user does
             int key = ui::VK_ESCAPE;
             f->FormKeyDown(key);
             ui::App().ProcessMessages();

@@ -1,6 +1,6 @@
-// Document windows with a typed header on the Qt front end (offscreen), on both roads: 725, 7073
-// and 7098 opened from their menu rows ask before the header is lost, whether left by their exit
-// button, Esc, the title bar's × or the program's end; "Не" keeps the window with its header.
+// Document windows with a typed header on the Qt front end (offscreen), on both roads: 725, 7073,
+// 7098 and 888 opened from their menu rows ask before the header is lost, whether left by their
+// exit button, Esc, the title bar's × or the program's end; "Не" keeps the window with its header.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "bank/TfmIzvechenie.h"
 #include "cash/CashOrderWindow.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -57,6 +58,13 @@ const std::vector<Document>& Documents() {
              return w ? &w->edBank : nullptr;
          },
          "1", [](ui::Form& f) { dynamic_cast<bank::TfmIzvechenie&>(f).SpeedButton3.Click(); }},
+        {1, 805, 888, "888. Осчетоводяване на документи",
+         [](ui::Form& f) -> ui::Edit* {
+             auto* w = dynamic_cast<ledger::Tform888*>(&f);
+             return w ? &w->AMEdit : nullptr;
+         },
+         testkit::TodayText(),
+         [](ui::Form& f) { dynamic_cast<ledger::Tform888&>(f).QuitBtn.Click(); }},
     };
     return docs;
 }

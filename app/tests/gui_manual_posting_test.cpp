@@ -1,7 +1,7 @@
 // The manual posting document 888 in the program: the ledger's registrations leave no claimed
 // ledger row unbuilt and install its window and document kind; on the Qt front end (offscreen)
 // row 1/805/888 opens the window once, with its caption, "Запис" and "Корекция" disabled and the
-// focus in the accounting date, and Escape asks only when that date is filled.
+// focus in the accounting date, and Escape asks only once the user typed into the header.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,7 +63,7 @@ std::vector<ledger::Tform888*> Windows888() {
     return out;
 }
 
-TEST(GuiManualPosting, MenuOpensOneWindowAndEscapeAsksWithADate) {
+TEST(GuiManualPosting, MenuOpensOneWindowAndEscapeAsksOnceTyped) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const char* out = std::getenv("PELVA_TEST_OUT");
     const fs::path shots = fs::path(out ? out : core::TempRoot()) / "manual-posting";
@@ -108,8 +108,8 @@ TEST(GuiManualPosting, MenuOpensOneWindowAndEscapeAsksWithADate) {
         OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
         ui::App().ProcessMessages();
         if (const auto again = Windows888(); again.size() == 1) {
-            again.front()->AMEdit.SetText("15.03.2024");
-            again.front()->PressKey(ui::VK_ESCAPE); // the question is cancelled: No
+            again.front()->AMEdit.UserSetText("15.03.2024"); // typed
+            again.front()->PressKey(ui::VK_ESCAPE);          // the question is cancelled: No
             ui::App().ProcessMessages();
             questions = modals.size() - secondOpenRefused;
             keptAfterQuestion = Windows888().size() == 1;

@@ -220,7 +220,10 @@ TEST_P(StatementWindow, ARefusedSaveLeavesTheStatementInTheWindow) {
     EXPECT_EQ(f.Reds()->RecordCount(), 1);
     EXPECT_EQ(f.E_IzvlNum.Text(), "12");
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ABankRedsLv").AsLargeInt(), 0);
+    // The statement kept is typed work: leaving it asks.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     f.Close();
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
 }
 
 TEST_P(StatementWindow, StornoRemovesTheStatementUnlessARowIsPosted) {

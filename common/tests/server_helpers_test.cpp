@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "FakeCatalogLookup.h"
 #include "admin/posting/PasswordHash.h"
@@ -252,6 +254,59 @@ TEST_F(ServerHelpers, AnalyticCodeOfAnotherCatalogue) {
     EXPECT_EQ(lookup.lastPick.StartText, "1");
     lookup.catalogRow.reset();
     EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true));
+}
+
+// The firm's card list, read as the main window reads it, describes the card files of the
+// seeded analytic levels: F10 in such a level lists that card file with its own caption, key,
+// name field, column titles and settings row.
+TEST_F(ServerHelpers, TheCardListDescribesTheLevelsCardFiles) {
+    std::unique_ptr<data::MemTable> list;
+    ASSERT_TRUE(ServerSqlTable("SELECT * FROM KARTMAS ORDER BY NAME", {}, 3, list) && list);
+    list->SetIndexFieldNames("NAME");
+    dm_->KARTMAS = std::move(list);
+    const struct {
+        const char* Mas;
+        const char* Key;
+        const char* Text;
+        int L2, L3;
+        const char* Caption;
+        const char* Titles;
+    } cases[] = {
+        {"Skld", "Id", "Text_Text", 702, 756, "756. Картотека - Складове",
+         "№ Склад#100@Наименование#500"},
+        {"Mat", "Id", "Text_Text", 702, 755, "755. Картотека - материали и стоки",
+         "Означение#150@Наименование#500"},
+        {"Klienty", "Id", "Text_Text", 702, 777, "777. Картотека - Контрагенти",
+         "№ Контрагент#100@Наименование#500"},
+        {"Mol", "Id", "Text_Text", 702, 788, "788. Картотека - МОЛ", "Номер#80@Наименование#300"},
+        {"BankSSm", "Id", "IBAN", 702, 790, "790. Картотека - Банкови сметки",
+         "Номер#100@IBAN#300"},
+        {"DA_Main", "INV_N", "Ime", 901, 773, "773. Картотека ДА",
+         "Инвентарен номер#150@Наименование#500"},
+        {"Zvena", "Id", "Text_Text", 330, 343, "343. Звена", "Звено №#80@Наименование#300"},
+    };
+    ui::TestDriver driver;
+    testing::FakeCatalogLookup lookup;
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    int level = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mas);
+        const std::string id = std::to_string(level++);
+        FirmExec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES ('" + id +
+                 "', 'Ниво', 2, '" + c.Mas + "');");
+        lookup.catalogRow = PickedRow{"1", "Първи"};
+        ASSERT_TRUE(PickAnalyticCode(id, edit, nullptr, true));
+        EXPECT_EQ(lookup.lastPick.Alias, "FBDATA");
+        EXPECT_EQ(lookup.lastPick.Table, c.Mas);
+        EXPECT_EQ(lookup.lastPick.KeyField, c.Key);
+        EXPECT_EQ(lookup.lastPick.TextField, c.Text);
+        EXPECT_EQ(lookup.lastPick.L1, 4);
+        EXPECT_EQ(lookup.lastPick.L2, c.L2);
+        EXPECT_EQ(lookup.lastPick.L3, c.L3);
+        EXPECT_EQ(lookup.lastPick.Caption, c.Caption);
+        EXPECT_EQ(lookup.lastPick.Titles, c.Titles);
+    }
 }
 
 } // namespace server_helpers_test

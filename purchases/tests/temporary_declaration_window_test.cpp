@@ -119,7 +119,10 @@ TEST_P(TemporaryDeclarationWindow, EveryOpeningStartsWithoutGoodsAndADealCounter
     AddLine(*f);
     EXPECT_EQ(f->matTable()->RecordCount(), 1);
     EXPECT_EQ(f->SumLabel.Caption(), "23.47");
+    // The typed line asks before it is dropped.
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
     f->Close();
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
     auto g = Open();
     EXPECT_EQ(g->matTable()->RecordCount(), 0);
     EXPECT_EQ(g->DealCounterparty(), "");
@@ -170,6 +173,7 @@ TEST_P(TemporaryDeclarationWindow, TheSummationSpreadsTheDutyAndTheSavePostsTheL
     EXPECT_EQ(driver_.LastMessage(), "Няма посочени сметки в \"Параметри на системата ФСД\"");
     testkit::SetFirmSetting(Server(), 1, 704, 736, 13, "7991");
     testkit::SetFirmSetting(Server(), 1, 704, 736, 14, "6991");
+    f->ForgetTypedWork(); // the test gives up what it typed
     f->Close();
     f = Open();
     SetCost(*f, "3", 0, "16");

@@ -276,6 +276,7 @@ void TfmRazpad::SaveBtnClick() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         if (ProdOperation == kSlittingOperation || ProdOperation == kLaserOperation) {
             // The form stays for the labels of the sets.
             for (ui::Edit* e : {&NDocEd, &FromMat, &RCNum, &KolEd})

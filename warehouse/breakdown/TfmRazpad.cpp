@@ -23,6 +23,7 @@
 #include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/AccountPaths.h"
 #include "ledger/BalancesAtDate.h"
@@ -213,6 +214,8 @@ void TfmRazpad::BindEvents() {
     auto exit = [this](auto f) { return ui::Guarded(inExit_, f); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempCDS && TempCDS->Active() && !TempCDS->IsEmpty(); }, kCaption);
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     SchData.OnExit = exit([this] { SchDataExit(); });
@@ -378,9 +381,7 @@ void TfmRazpad::FormKeyPress(char32_t& key) {
 void TfmRazpad::FormKeyDown(int& key) {
     if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (DateFieldBlank(SchData.Text()) ||
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-            Close();
+        Close(); // typed work asks first
     } else if (key == ui::VK_F12) {
         key = 0;
         if (SaveBtn.Enabled()) {
@@ -388,7 +389,8 @@ void TfmRazpad::FormKeyDown(int& key) {
             return;
         }
         Close();
-        ReopenDocumentWindow(Tag());
+        if (!Visible()) // unless the user kept the typed work
+            ReopenDocumentWindow(Tag());
     }
 }
 

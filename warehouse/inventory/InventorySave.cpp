@@ -149,6 +149,7 @@ void TfmInventar::BitBtn1Click() {
         session.Sar1 = sar1;
         session.Sar2 = sar2;
         const auto date = core::TryStrToDate(core::Trim(MaskEdit2.Text()));
+        ForgetTypedWork();
         Close();
         documents::AfterDocumentSaved(true, "", "", date.value_or(core::DateTime()), kInventoryNed,
                                       sar1, sar2, "");

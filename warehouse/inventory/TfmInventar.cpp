@@ -21,6 +21,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -113,6 +114,8 @@ void TfmInventar::BindEvents() {
     };
     OnShow = click(&TfmInventar::FormShow);
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return MatTable && MatTable->Active() && !MatTable->IsEmpty(); }, kCaption);
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     MaskEdit1.OnExit = exit(&TfmInventar::MaskEdit1Exit);
@@ -416,8 +419,7 @@ void TfmInventar::FormKeyDown(int& key, ui::ShiftState shift) {
         BitBtn1Click();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
-            Close();
+        Close(); // typed work asks first
     }
 }
 
@@ -481,6 +483,8 @@ void TfmInventar::SearchBtnClick() {
 
 void TfmInventar::IzvlBtnClick() {
     Close();
+    if (Visible())
+        return; // the user kept the typed work
     if (documents::Services().ShowExtractDocument)
         documents::Services().ShowExtractDocument(kInventoryNed, 0, 0, "", "", "");
     else

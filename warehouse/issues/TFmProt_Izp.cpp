@@ -49,8 +49,7 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     SetTag(kIssueByInvoiceNed);
     SetCaption("Протокол за предаване на стоки по фактура");
     documents::AskBeforeDroppingWork(
-        *this, [this] { return Table1 && Table1->Active() && Table1->RecordCount() > 0; },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+        *this, [this] { return Table1 && Table1->Active() && Table1->RecordCount() > 0; });
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);

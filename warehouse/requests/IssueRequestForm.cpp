@@ -19,6 +19,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -146,6 +147,8 @@ void IssueRequestForm::BindEvents() {
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return MatTable && MatTable->Active() && !MatTable->IsEmpty(); }, kCaption);
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     MaskEdit2.OnExit = exit(&IssueRequestForm::MaskEdit2Exit);
@@ -584,8 +587,7 @@ void IssueRequestForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (ExitConfirmed(MaskEdit2.Text(), kCaption))
-            Close();
+        Close(); // typed work asks first
         return;
     default:
         break;

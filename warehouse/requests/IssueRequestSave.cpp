@@ -233,6 +233,7 @@ void IssueRequestForm::BitBtn1Click() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         // 9. The print, then the next request of the same feature.
         const int ned = Tag();
         const core::DateTime date = *core::TryStrToDate(core::Trim(MaskEdit2.Text()));

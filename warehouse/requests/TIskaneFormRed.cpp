@@ -296,11 +296,15 @@ bool TIskaneFormRed::AcceptQuantity() {
     const int kind = Doc.Kind;
     const bool belowZeroAllowed = kind >= 0 && kind <= 2 && StockCheckExemptKinds().count(kind);
     if (q > NalKol + 1e-9 && !belowZeroAllowed) {
-        ui::ShowMessageDialog("Наличното количество е по-малко!", ui::mtError, kCaption,
-                              {ui::mbOK});
+        const std::string typed = core::Trim(Edit2.Text()) + "@" + core::Trim(Edit1.Text());
+        if (typed != refusedQuantity_)
+            ui::ShowMessageDialog("Наличното количество е по-малко!", ui::mtError, kCaption,
+                                  {ui::mbOK});
+        refusedQuantity_ = typed;
         SetActiveControl(&Edit2);
         return false;
     }
+    refusedQuantity_.clear();
     Edit2.SetText(Fmt(QuantityMask(), q));
     AfterQuantity(q);
     return true;

@@ -106,6 +106,9 @@ private:
     bool intermediateKnown_ = false;
     double availableValue_ = 0;
     bool inExit_ = false;
+    // The quantity last refused for want of stock: leaving the field again with it unchanged
+    // only keeps the focus there, the refusal is not repeated.
+    std::string refusedQuantity_;
 };
 
 } // namespace warehouse

@@ -65,8 +65,7 @@ TConsiBack::TConsiBack(ui::Component* owner, int tag) : ui::Form(owner, "ConsiBa
     BindEvents();
     BorrowLines();
     documents::AskBeforeDroppingWork(
-        *this, [this] { return TempCDS && TempCDS->Active() && TempCDS->RecordCount() > 0; },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+        *this, [this] { return TempCDS && TempCDS->Active() && TempCDS->RecordCount() > 0; });
 }
 
 TConsiBack::~TConsiBack() {

@@ -14,6 +14,7 @@
 #include "documents/LineEntry.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -131,6 +132,7 @@ TChangePrice_Frm::TChangePrice_Frm(ui::Component* owner) : ui::Form(owner, "Chan
         DBGrid1.SetDataSet(nullptr);
         action = ui::CloseAction::Free;
     };
+    documents::AskBeforeDroppingWork(*this, [this] { return linesChanged_; });
     SetActiveControl(&MaskEdit1);
 }
 
@@ -297,6 +299,7 @@ bool TChangePrice_Frm::BitBtn1Click() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         // The document has no print: the archive numbers are shown, no print is offered.
         documents::AfterDocumentSaved(false, "", "", *date, Tag(), sar1, sar2, "");
         Close();
@@ -313,9 +316,7 @@ bool TChangePrice_Frm::BitBtn1Click() {
 }
 
 void TChangePrice_Frm::BitBtn2Click() {
-    const bool entered = ui::UserEdited(*this) || linesChanged_;
-    if (!entered || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
-        Close();
+    Close(); // typed work asks first
 }
 
 // ---- Reversal, extraction, import ----
@@ -353,8 +354,10 @@ void TChangePrice_Frm::BitBtn5Click() {
     if (documents::LoadExtractedDocument(
             Tag(), static_cast<int>(field("Year")), static_cast<int>(field("Month")),
             std::to_string(field("ArhNo1")), std::to_string(field("ArhNo2")), "") &&
-        Table1.IsEmpty())
+        Table1.IsEmpty()) {
+        ForgetTypedWork(); // the number was typed only to open the stored document
         Close();
+    }
 }
 
 bool TChangePrice_Frm::LoadStoredRows(data::DataSet& records, int year, int month,

@@ -434,6 +434,7 @@ TEST_P(BreakdownScanning, TheLabelsArePrintedAtMostTwiceOrThrice) {
         f->TempCDS->FieldByName("Mat_Usl").SetAsString("ABCDEFGHIJK.4A1H2011");
         f->TempCDS->Post();
         f->PrnBCBtn.SetEnabled(true);
+        f->ForgetTypedWork(); // the labels follow a save
         for (int i = 0; i < (t ? 3 : 2); ++i) {
             f->PrnBCBtnClick();
             EXPECT_TRUE(f->PrnBCBtn.Enabled());

@@ -267,6 +267,8 @@ TEST_P(BreakdownWindow, TheSavePostsNumbersInTheYearAndExtractsBack) {
     EXPECT_EQ(g->Tag(), 315);
     EXPECT_EQ(g->NDocEd.Text() + " " + g->FromMat.Text() + " " + g->ToSklEd.Text(), "2 100 2");
     EXPECT_EQ(Sums(*g->TempCDS), (std::vector<std::string>{"20.00", "30.00"}));
+    // The document's lines are in the window: leaving asks.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     g->Close();
     driver_.ProcessMessages();
 }
@@ -323,6 +325,8 @@ TEST_P(BreakdownWindow, ARedBreakdownComesBackAndTheRightIsNeeded) {
             g = t;
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(Sums(*g->TempCDS), (std::vector<std::string>{"50.00"}));
+    // The document's lines are in the window: leaving asks.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     g->Close();
     driver_.ProcessMessages();
 

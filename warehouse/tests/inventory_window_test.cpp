@@ -540,6 +540,8 @@ TEST_P(InventoryWindow, ASavedInventoryPostsItsDifferencesAndComesBackByExtracti
     EXPECT_EQ(g->MatTable->FieldByName("Smetka60").AsString(), "609");
     EXPECT_EQ(g->MatTable->FieldByName("Razlika").AsFloat(), -2);
     EXPECT_EQ(g->SumDifKol.Caption(), "0");
+    // The document's lines are in the window: leaving asks.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     g->Close();
     driver_.ProcessMessages();
 }

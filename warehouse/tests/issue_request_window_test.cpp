@@ -558,6 +558,8 @@ TEST_P(IssueRequestWindow, ASavedRequestPostsAndExtractsIntoTheWindow) {
     EXPECT_EQ(Path(*g, "Smetka60", "AN", "_60"), "602/7/100");
     EXPECT_EQ(g->MatTable->FieldByName("Amount").AsFloat(), 2);
     EXPECT_EQ(TakenByDocument(*g->LimitTb, {"1", "100", 0}).Sum, 6);
+    // The document's lines are in the window: leaving asks.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     g->Close();
     driver_.ProcessMessages();
 }

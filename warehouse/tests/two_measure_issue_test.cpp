@@ -17,8 +17,10 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
@@ -145,6 +147,46 @@ TEST_P(TwoMeasureIssue, AnArticleWithoutASecondUnitIsNotTaken) {
     driver_.Click(f->BitBtn3);
     EXPECT_EQ(f->mattable->RecordCount(), 0);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// A quantity above the stock is refused once: leaving the field again and again (the second
+// quantity, the value, OK) only keeps the focus on it; another quantity is refused anew.
+TEST_P(TwoMeasureIssue, AQuantityAboveTheStockIsRefusedOnce) {
+    testkit::SetFirmSetting(Server(), 1, 703, 788, 101, "False"); // no issue below zero
+    auto f = Ready();
+    const auto refusals = [this] {
+        int n = 0;
+        for (const auto& m : driver_.Messages())
+            n += m.Text == "Наличното количество е по-малко!";
+        return n;
+    };
+    driver_.OnModal("IskaneFormRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TIskaneFormRed_2M&>(form);
+        driver_.SetText(d.Edit1, "200");
+        driver_.Focus(d.Edit2);
+        driver_.SetText(d.Edit2, "11");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(d, ui::VK_RETURN);
+        EXPECT_TRUE(d.Edit2.Focused());
+        driver_.Focus(d.Edit4);
+        driver_.Focus(d.Edit3);
+        driver_.Click(d.BitBtn1);
+        EXPECT_EQ(refusals(), 1);
+        EXPECT_TRUE(d.Edit2.Focused());
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        driver_.SetText(d.Edit2, "12");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Focus(d.Edit3);
+        EXPECT_EQ(refusals(), 2);
+        driver_.SetText(d.Edit2, "4");
+        driver_.Focus(d.Edit3);
+        EXPECT_TRUE(d.Edit3.Focused());
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(f->mattable->RecordCount(), 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(refusals(), 2);
 }
 
 TEST_P(TwoMeasureIssue, TheTypedQuantityIsShownWithTheMaskNotRoundedUp) {

@@ -155,8 +155,7 @@ void TPremCode_form::BindEvents() {
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     documents::AskBeforeDroppingWork(
-        *this, [this] { return DocCDS && DocCDS->Active() && !DocCDS->IsEmpty(); },
-        [] { return ui::AskYesNo(documents::kDropWorkQuestion) == ui::mrYes; });
+        *this, [this] { return DocCDS && DocCDS->Active() && !DocCDS->IsEmpty(); });
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     DataSch.OnExit = exit(&TPremCode_form::DataSchExit);

@@ -76,6 +76,7 @@ void Tform888::OkBtnClick() {
     s.Sar1 = sar1;
     s.Sar2 = sar2;
     const core::DateTime schDate = *date;
+    ForgetTypedWork();
     Close();
     documents::AfterDocumentSaved(true, "", "", schDate, kManualPostingDoc, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())

@@ -17,6 +17,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "ledger/reports/postings/BusinessOperationPick.h"
 #include "ledger/reports/postings/ExtractionTarget.h"
 #include "ledger/reports/postings/ManualPostingLines.h"
@@ -203,6 +204,9 @@ void Tform888::BindEvents() {
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return DDSFl || (tbW888 && tbW888->Active() && !tbW888->IsEmpty()); },
+        "Pelva'98");
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
 
@@ -514,11 +518,7 @@ void Tform888::SpeedButton2Click() {
 // ---- Buttons and keys ----
 
 void Tform888::QuitBtnClick() {
-    if (!BlankDate(AMEdit) &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, "Pelva'98",
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 void Tform888::btnStornoClick() {

@@ -423,17 +423,22 @@ TEST_P(ManualPostingWindow, ExtractionKeepsACreditFirstArticleAndTheVatRow) {
     EXPECT_EQ(rows.back().TipRec, 3);
 }
 
-TEST_P(ManualPostingWindow, EscapeAsksOnlyWithAnAccountingDate) {
+// Esc on an untouched window closes it; once the user typed into the header it asks, and "Не"
+// keeps the window, even with the field cleared again.
+TEST_P(ManualPostingWindow, EscapeAsksOnceTheHeaderIsTyped) {
+    auto untouched = Open(false);
+    driver_.PressKey(*untouched, ui::VK_ESCAPE);
+    EXPECT_TRUE(driver_.Messages().empty());
+    EXPECT_FALSE(untouched->Visible());
     auto f = Open(false);
     driver_.SetText(f->AMEdit, "15.03.2024");
+    f->AMEdit.Clear();
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
     driver_.PressKey(*f, ui::VK_ESCAPE);
-    EXPECT_EQ(driver_.Messages().back().Text, "Сигурни ли сте, че желаете изход?");
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
     EXPECT_TRUE(f->Visible());
-    f->AMEdit.Clear();
-    const auto shown = driver_.Messages().size();
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     driver_.PressKey(*f, ui::VK_ESCAPE);
-    EXPECT_EQ(driver_.Messages().size(), shown);
     EXPECT_FALSE(f->Visible());
 }
 
