@@ -329,6 +329,8 @@ TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
     Session s(dir_.Path());
     EXPECT_FALSE(fs::exists(left));
     Transaction t(s.Db());
+    // The cards commit before the day: the day's rows are recorded.
+    s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Каппа')");
     s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                    "30000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
                    "FROM n");
