@@ -211,8 +211,8 @@ void Day(long day, long archive) {
                         ok ? "done  " : "FAILED", s, PeakMb(), state.c_str());
             PrintFiles(dir);
         }
-        // An import of as many card rows in one transaction beside a row of another file: its
-        // record goes into a record file as it is written.
+        // An import of as many card rows in one transaction beside a row of another file: the
+        // cards commit first, so the record holds only the other file's row.
         d.Execute("CREATE TABLE DBKart.BenchImport (Code INTEGER PRIMARY KEY, Name TEXT, Note "
                   "TEXT, Price REAL)");
         ResetPeak();

@@ -446,9 +446,10 @@ struct TableRowids {
             Compact();
     }
 
-private:
-    // Ranges that meet become one; still too many, and the table counts whole.
-    void Compact() {
+    // Ranges that meet become one, in order.
+    void Merge() {
+        if (Ranges.empty())
+            return;
         std::sort(Ranges.begin(), Ranges.end());
         std::size_t out = 0;
         for (std::size_t i = 1; i < Ranges.size(); ++i) {
@@ -459,6 +460,12 @@ private:
                 Ranges[++out] = Ranges[i];
         }
         Ranges.resize(out + 1);
+    }
+
+private:
+    // Still too many ranges once merged, and the table counts whole.
+    void Compact() {
+        Merge();
         if (Ranges.size() > kMaxRanges / 2) {
             Whole = true;
             Ranges.clear();
@@ -647,7 +654,8 @@ struct ChangeLog::Impl {
 // rowids emptied, then its rows there written again.
 void ChangeLog::Impl::WriteRows(Database& db, int file) {
     const std::string& schema = Schemas[static_cast<std::size_t>(file)];
-    for (const auto& [key, rows] : Rowids[static_cast<std::size_t>(file)]) {
+    for (auto& [key, rows] : Rowids[static_cast<std::size_t>(file)]) {
+        rows.Merge(); // each row written once
         if (!db.TableExists(schema, key))
             continue; // dropped since: its definitions are recorded
         const std::string table =
