@@ -656,13 +656,13 @@ void ChangeLog::Impl::WriteRows(Database& db, int file) {
     const std::string& schema = Schemas[static_cast<std::size_t>(file)];
     for (auto& [key, rows] : Rowids[static_cast<std::size_t>(file)]) {
         rows.Merge(); // each row written once
-        if (!db.TableExists(schema, key))
-            continue; // dropped since: its definitions are recorded
-        const std::string table =
+        const Value name =
             db.QueryValue("SELECT name FROM " + QuoteIdentifier(schema) +
                               ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                          {Value(key)})
-                .AsString();
+                          {Value(key)});
+        if (name.IsNull())
+            continue; // dropped since: its definitions are recorded
+        const std::string table = name.AsString();
         SeenSchema = SeenTable = nullptr;
         const std::uint64_t ref = RefOf(nullptr, table.c_str(), file);
         SeenSchema = SeenTable = nullptr;
