@@ -538,4 +538,32 @@ TEST_F(CommitRecords, ScatteredRowsOfAFileChangedFirstAreRecordedWhole) {
     EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
 }
 
+// A savepoint rolled back just after a change of the archive, before any entry was written:
+// the archive's change stays, and the commit with the cards is recorded.
+TEST_F(CommitRecords, ARolledBackSavepointKeepsTheFilesChangedBeforeIt) {
+    {
+        Session s(dir_.Path());
+        s.Db().ExecuteScript("CREATE TABLE DbSysA.Arch (Doc INTEGER PRIMARY KEY)");
+    }
+    KeepFile("DBKart");
+    std::string kart;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("INSERT INTO DbSysA.Arch VALUES (1)");
+        {
+            Transaction inner(db);
+            db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Кси')");
+            inner.Rollback();
+        }
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Омикрон')");
+        t.Commit();
+        kart = Dump(db, "DBKart.Kart");
+    }
+    LoseCommits("DBKart");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
+}
+
 } // namespace commit_records_test
