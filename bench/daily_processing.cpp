@@ -5,8 +5,15 @@
 // With --day N [archive]: one day of N documents processed in one transaction each step, then
 // an import of N card rows in one transaction: the peak memory of each, and the sizes the
 // firm's commit files and logs keep after it.
+// With --import [turns [rows]]: an import of 100,000 and of 1,000,000 card rows in one transaction
+// beside a row of DBSys, through the firm's connection (commit records kept) and through a plain
+// connection to the same files, in turns: time, processor time, peak memory and ratios. The
+// cards commit before DBSys; the same rows written into the day's file (DbSysD), which commits
+// after it, are printed too.
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchUtil.h"
 #include "ledger/posting/LedgerOperations.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
@@ -205,8 +213,8 @@ void Day(long day, long archive) {
                         ok ? "done  " : "FAILED", s, PeakMb(), state.c_str());
             PrintFiles(dir);
         }
-        // An import of as many card rows in one transaction beside a row of another file: its
-        // record goes into a record file as it is written.
+        // An import of as many card rows in one transaction beside a row of another file: the
+        // cards commit first, so the record holds only the other file's row.
         d.Execute("CREATE TABLE DBKart.BenchImport (Code INTEGER PRIMARY KEY, Name TEXT, Note "
                   "TEXT, Price REAL)");
         ResetPeak();
@@ -228,9 +236,96 @@ void Day(long day, long archive) {
     std::filesystem::remove_all(dir);
 }
 
+double CpuSeconds() {
+    struct rusage ru {};
+    ::getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+struct Cost {
+    double Wall = 0, Cpu = 0, PeakMb = 0;
+};
+
+// One import of `rows` rows into `alias` with a change of DBSys in one transaction on `d`.
+Cost Import(data::Database& d, const std::string& alias, long rows) {
+    ResetPeak();
+    const double cpu = CpuSeconds();
+    Cost c;
+    c.Wall = Seconds([&] {
+        data::Transaction t(d);
+        d.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(rows) + ") INSERT INTO " + alias +
+                  ".BenchImport SELECT i, 'Стока ' || i, printf('%0400d', i), i * 0.37 FROM n");
+        d.Execute("UPDATE DBSys.DayState SET FirmaExport = 'True'");
+        t.Commit();
+    });
+    c.Cpu = CpuSeconds() - cpu;
+    c.PeakMb = PeakMb();
+    return c;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The import through the firm's connection and through a plain one on the same files, in turns.
+void Imports(const std::string& alias, long rows, int turns) {
+    const std::string dir = core::TempRoot() + "/pelva-bench-import-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    {
+        data::Session session(dir);
+        data::Database& d = DayReady(session);
+        d.Execute("CREATE TABLE " + alias +
+                  ".BenchImport (Code INTEGER PRIMARY KEY, Name TEXT, Note TEXT, Price REAL)");
+        data::Database bare(dir + "/Bare.db");
+        for (const char* a : {"DbSysA", "DBKart", "DBSys", "DbSysD"})
+            bare.Attach(session.FilePath(a), a);
+        auto empty = [&] {
+            bare.Execute("DELETE FROM " + alias + ".BenchImport");
+            for (const char* a : {"DBKart", "DBSys", "DbSysA", "DbSysD"})
+                bare.ExecuteScript(std::string("PRAGMA ") + a + ".wal_checkpoint(TRUNCATE)");
+        };
+        std::vector<double> wall, cpu, peakPlain, peakKept, wallRatio, cpuRatio;
+        for (int turn = 0; turn < turns; ++turn) {
+            // Each first in turn, so that what one leaves to the disk falls on both alike.
+            Cost plain, kept;
+            for (const bool records : {turn % 2 == 1, turn % 2 == 0}) {
+                empty();
+                (records ? kept : plain) = Import(records ? d : bare, alias, rows);
+            }
+            wall.push_back(plain.Wall);
+            cpu.push_back(plain.Cpu);
+            peakPlain.push_back(plain.PeakMb);
+            peakKept.push_back(kept.PeakMb);
+            wallRatio.push_back(kept.Wall / plain.Wall);
+            cpuRatio.push_back(kept.Cpu / plain.Cpu);
+        }
+        std::printf("import of %7ld rows into %-6s (%d turns): without records %6.2f s, processor "
+                    "%6.2f s; records kept / without: time %.2f, processor %.2f; peak memory %.1f "
+                    "MB without, %.1f MB kept\n",
+                    rows, alias.c_str(), turns, Median(wall), Median(cpu), Median(wallRatio),
+                    Median(cpuRatio), Median(peakPlain), Median(peakKept));
+        PrintFiles(dir);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--import") {
+        const int turns = argc >= 3 ? std::atoi(argv[2]) : 5;
+        // --import turns rows: one size only.
+        std::vector<long> sizes = {100000L, 1000000L};
+        if (argc >= 4)
+            sizes = {std::atol(argv[3])};
+        for (const char* alias : {"DBKart", "DbSysD"})
+            for (const long rows : sizes)
+                Imports(alias, rows, turns);
+        return 0;
+    }
     if (argc >= 3 && std::string(argv[1]) == "--day") {
         Day(std::atol(argv[2]), argc >= 4 ? std::atol(argv[3]) : 0);
         return 0;

@@ -137,21 +137,22 @@ TEST_F(SharedCommitsTest, ReadsOpenWithoutWritingWhileTheStoreIsLocked) {
 // first read sees the files.
 TEST_F(SharedCommitsTest, ACutCommitIsWholeForTheFirstReadAfterOpening) {
     const std::string dir = Firms().FirmDir(kDemoFirmId);
-    const std::string kart = dir + "/DBKart.db";
+    // The cards commit before DBSys: a crash can cut the commit before DBSys only.
+    const std::string sys = dir + "/DBSys.db";
     Firms().CloseIdle();
     {
         data::Session s(dir);
-        s.Db().ExecuteScript("PRAGMA DBKart.wal_checkpoint(TRUNCATE)");
+        s.Db().ExecuteScript("PRAGMA DBSys.wal_checkpoint(TRUNCATE)");
     }
-    std::filesystem::copy_file(kart, kart + ".kept");
+    std::filesystem::copy_file(sys, sys + ".kept");
     {
         auto w = Firms().OpenWriter(kDemoFirmId);
         Write(**w, 2);
     }
     Firms().CloseIdle();
     for (const char* tail : {"-wal", "-shm"})
-        std::filesystem::remove(kart + tail);
-    std::filesystem::copy_file(kart + ".kept", kart,
+        std::filesystem::remove(sys + tail);
+    std::filesystem::copy_file(sys + ".kept", sys,
                                std::filesystem::copy_options::overwrite_existing);
     FirmStore again(std::filesystem::path(dir).parent_path().string());
     auto h = again.Open(kDemoFirmId);

@@ -31,6 +31,7 @@ namespace commit_records {
 //   'u' update: table number, old and new rowid, the count of the row's values, the count of
 //       those changed, and each changed one's position and value;
 //   'd' delete: table number, old rowid;
+//   'x' the rows of a table between two rowids deleted: table number, first and last rowid;
 //   'S' a statement that defines tables: schema, the statement's text;
 //   'P' only first: the record's file (RecordFiles.h) and its length, whose entries come first.
 // Texts are a length, then the bytes; a value is a type byte and its payload. Records written
@@ -38,6 +39,7 @@ namespace commit_records {
 // ('I', 'U', 'D': schema, table, old and new rowid, and for 'I' and 'U' every value).
 constexpr char kInsert = 'I', kUpdate = 'U', kDelete = 'D', kDefinition = 'S';
 constexpr char kTable = 'T', kRowInsert = 'i', kRowUpdate = 'u', kRowDelete = 'd', kFile = 'P';
+constexpr char kRowsCleared = 'x';
 
 // The entries of a long transaction go to its record file in parts of about this size.
 constexpr std::size_t kPartBytes = std::size_t{4} << 20;
@@ -417,12 +419,94 @@ std::string DefinedSchema(const char* sql) {
     return *p == '.' ? *first : std::string();
 }
 
+// The rowids of one table a transaction changed, as ranges; beyond a bound, the whole table.
+struct TableRowids {
+    static constexpr std::size_t kMaxRanges = std::size_t{1} << 16;
+    std::vector<std::pair<std::int64_t, std::int64_t>> Ranges;
+    bool Whole = false;
+
+    void Add(std::int64_t v) {
+        if (Whole)
+            return;
+        if (!Ranges.empty()) {
+            auto& [lo, hi] = Ranges.back();
+            if (v >= lo && v <= hi)
+                return;
+            if (hi < INT64_MAX && v == hi + 1) {
+                hi = v;
+                return;
+            }
+            if (lo > INT64_MIN && v == lo - 1) {
+                lo = v;
+                return;
+            }
+        }
+        Ranges.emplace_back(v, v);
+        if (Ranges.size() > kMaxRanges)
+            Compact();
+    }
+
+    // Ranges that meet become one, in order.
+    void Merge() {
+        if (Ranges.empty())
+            return;
+        std::sort(Ranges.begin(), Ranges.end());
+        std::size_t out = 0;
+        for (std::size_t i = 1; i < Ranges.size(); ++i) {
+            auto& last = Ranges[out];
+            if (Ranges[i].first <= last.second || Ranges[i].first - 1 == last.second)
+                last.second = std::max(last.second, Ranges[i].second);
+            else
+                Ranges[++out] = Ranges[i];
+        }
+        Ranges.resize(out + 1);
+    }
+
+private:
+    // Still too many ranges once merged, and the table counts whole.
+    void Compact() {
+        Merge();
+        if (Ranges.size() > kMaxRanges / 2) {
+            Whole = true;
+            Ranges.clear();
+            Ranges.shrink_to_fit();
+        }
+    }
+};
+
+// The table a statement renames ("ALTER TABLE [schema.]old RENAME TO new"), from and to.
+std::optional<std::pair<std::string, std::string>> RenamedTable(const char* sql) {
+    const char* p = sql;
+    if (!StartsWithWord(p, "ALTER") || !StartsWithWord(p, "TABLE"))
+        return std::nullopt;
+    auto name = Identifier(p);
+    while (name && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n'))
+        ++p;
+    if (name && *p == '.') {
+        ++p;
+        name = Identifier(p);
+    }
+    if (!name || !StartsWithWord(p, "RENAME") || !StartsWithWord(p, "TO"))
+        return std::nullopt;
+    auto to = Identifier(p);
+    if (!to)
+        return std::nullopt;
+    return std::make_pair(*name, *to);
+}
+
 } // namespace commit_records
 
 namespace cr = commit_records;
 
 // ---- ChangeLog ------------------------------------------------------------------------------
 
+// The files a transaction changes commit one after another, in the order of the connection's
+// databases; the first of them to commit needs no record of its own changes. When that is the
+// file of the records, its changes simply commit with the record. When it is another file (the
+// anchor: an import into the cards beside a row of another file), its changes are not recorded
+// either; the record names it first, and stands only once the anchor holds its mark. Its
+// changed rows are followed by rowid alone, so that should a file committing earlier change
+// after it, they are written into the record at the commit, as they stand then.
 struct ChangeLog::Impl {
     explicit Impl(const std::string& mainFile) : Spill(mainFile), Sealed(mainFile) {}
 
@@ -435,9 +519,9 @@ struct ChangeLog::Impl {
     RecordFile Sealed;         // the file of the record last committed, kept while it may be needed
     int SpillError = 0;        // the record's file could not be written: the record is not whole
     std::int64_t Previous = 0; // this connection's last record, complete
-    std::size_t StatementMark = 0;
-    // The first entry of each file, to know which files the changes span.
-    std::vector<std::pair<std::size_t, int>> Firsts;
+    Position StatementMark;
+    // The files changed, in the order of their first change.
+    std::vector<int> Firsts;
     const char* LastSchema = nullptr; // SQLite's text of the last row's schema
     int LastIndex = -1;
     // The tables the entries name by number, and where each was defined.
@@ -452,6 +536,13 @@ struct ChangeLog::Impl {
     const char* SeenTable = nullptr;
     std::uint64_t SeenRef = 0;
     std::vector<int> Changed; // the columns an update changed
+    // By file: followed by rowid instead of recorded (each changed first before every file
+    // changed before it), with its tables' rowids.
+    std::vector<char> Followed;
+    std::vector<std::map<std::string, cr::TableRowids>> Rowids;
+    const char* FollowedSchema = nullptr; // SQLite's texts of the last followed row's table
+    const char* FollowedTable = nullptr;
+    cr::TableRowids* FollowedRows = nullptr;
 
     std::size_t Size() const { return static_cast<std::size_t>(Spill.Size()) + Bytes.size(); }
 
@@ -470,10 +561,30 @@ struct ChangeLog::Impl {
     }
 
     void Touch(int index) {
-        for (const auto& f : Firsts)
-            if (f.second == index)
-                return;
-        Firsts.emplace_back(Size(), index);
+        if (std::find(Firsts.begin(), Firsts.end(), index) != Firsts.end())
+            return;
+        // Before every file changed so far: it may be the first to commit.
+        const bool first =
+            std::all_of(Firsts.begin(), Firsts.end(), [&](int f) { return f > index; });
+        Firsts.push_back(index);
+        if (first && index != Home)
+            Followed[static_cast<std::size_t>(index)] = 1;
+    }
+
+    // The file that commits first of those changed.
+    int Anchor() const {
+        return Firsts.empty() ? -1 : *std::min_element(Firsts.begin(), Firsts.end());
+    }
+
+    void Follow(int index, const char* schema, const char* table, std::int64_t a, std::int64_t b) {
+        if (schema != FollowedSchema || table != FollowedTable || !FollowedRows) {
+            FollowedRows = &Rowids[static_cast<std::size_t>(index)][core::LowerCase(table)];
+            FollowedSchema = schema;
+            FollowedTable = table;
+        }
+        FollowedRows->Add(a);
+        if (b != a)
+            FollowedRows->Add(b);
     }
 
     std::uint64_t RefOf(const char* schema, const char* table, int file) {
@@ -503,29 +614,86 @@ struct ChangeLog::Impl {
         Bytes.clear();
     }
 
-    void Truncate(std::size_t mark) {
-        if (mark < Spill.Size()) {
-            if (!Spill.Truncate(mark))
+    void Truncate(Position mark) {
+        if (mark.Bytes < Spill.Size()) {
+            if (!Spill.Truncate(mark.Bytes))
                 SpillError = Spill.Error();
             Bytes.clear();
-        } else if (mark < Size()) {
-            Bytes.resize(mark - static_cast<std::size_t>(Spill.Size()));
+        } else if (mark.Bytes < Size()) {
+            Bytes.resize(mark.Bytes - static_cast<std::size_t>(Spill.Size()));
         }
-        std::erase_if(Firsts, [&](const auto& f) { return f.first >= mark; });
-        while (!Tables.empty() && Tables.back().At >= mark)
+        // A file first changed after the mark is changed no more; the rowids of a file changed
+        // before it stay (rows written again as they stand are written as they were).
+        while (Firsts.size() > mark.Files) {
+            const auto f = static_cast<std::size_t>(Firsts.back());
+            Followed[f] = 0;
+            Rowids[f].clear();
+            Firsts.pop_back();
+        }
+        while (!Tables.empty() && Tables.back().At >= mark.Bytes)
             Tables.pop_back();
         SeenSchema = SeenTable = nullptr;
+        FollowedRows = nullptr;
     }
 
-    // The files the record completes: all it changed but its own.
+    // The files the record completes: all it changed but its own, the anchor first as "=name"
+    // when it is not the file of the records.
     std::string Files() const {
-        std::string out;
-        for (const auto& f : Firsts)
-            if (f.second != Home)
-                out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f.second)];
+        const int anchor = Anchor();
+        std::string out = anchor != Home ? "=" + Schemas[static_cast<std::size_t>(anchor)] : "";
+        for (const int f : Firsts)
+            if (f != Home && f != anchor)
+                out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f)];
         return out;
     }
+
+    void WriteRows(Database& db, int file);
 };
+
+// The rows of a followed file that does not commit first, as they stand: each table's changed
+// rowids emptied, then its rows there written again.
+void ChangeLog::Impl::WriteRows(Database& db, int file) {
+    const std::string& schema = Schemas[static_cast<std::size_t>(file)];
+    for (auto& [key, rows] : Rowids[static_cast<std::size_t>(file)]) {
+        rows.Merge(); // each row written once
+        const Value name =
+            db.QueryValue("SELECT name FROM " + QuoteIdentifier(schema) +
+                              ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                          {Value(key)});
+        if (name.IsNull())
+            continue; // dropped since: its definitions are recorded
+        const std::string table = name.AsString();
+        SeenSchema = SeenTable = nullptr;
+        const std::uint64_t ref = RefOf(nullptr, table.c_str(), file);
+        SeenSchema = SeenTable = nullptr;
+        const std::vector<std::pair<std::int64_t, std::int64_t>> whole = {{INT64_MIN, INT64_MAX}};
+        const auto& ranges = rows.Whole ? whole : rows.Ranges;
+        for (const auto& [lo, hi] : ranges) {
+            Bytes.push_back(cr::kRowsCleared);
+            cr::PutVarint(Bytes, ref);
+            cr::PutSigned(Bytes, lo);
+            cr::PutSigned(Bytes, hi);
+            Flush();
+        }
+        Statement st = db.Prepare("SELECT rowid, * FROM " + QuoteIdentifier(schema) + "." +
+                                  QuoteIdentifier(table) + " WHERE rowid BETWEEN ? AND ?");
+        for (const auto& [lo, hi] : ranges) {
+            st.Bind({Value(lo), Value(hi)});
+            while (st.Step()) {
+                sqlite3_stmt* h = st.Handle();
+                const int n = sqlite3_column_count(h) - 1;
+                Bytes.push_back(cr::kRowInsert);
+                cr::PutVarint(Bytes, ref);
+                cr::PutSigned(Bytes, sqlite3_column_int64(h, 0));
+                cr::PutVarint(Bytes, static_cast<std::uint64_t>(n));
+                for (int i = 1; i <= n; ++i)
+                    cr::PutValue(Bytes, sqlite3_column_value(h, i));
+                Flush();
+            }
+            st.Reset();
+        }
+    }
+}
 
 ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
                      const std::string& mainFile, bool durable)
@@ -535,6 +703,8 @@ ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
     d_->LastSchema = nullptr; // not SQLite's text
     d_->HomeSql = QuoteIdentifier(home);
     d_->Durable = durable;
+    d_->Followed.assign(d_->Schemas.size(), 0);
+    d_->Rowids.resize(d_->Schemas.size());
 }
 
 ChangeLog::~ChangeLog() {
@@ -555,6 +725,11 @@ void ChangeLog::RowChange(sqlite3* db, int op, const char* schema, const char* t
     d_->Touch(index);
     if (index == d_->Home)
         return; // committed whole with the record
+    if (d_->Followed[static_cast<std::size_t>(index)]) {
+        d_->Follow(index, schema, table, op == SQLITE_INSERT ? newRowid : oldRowid,
+                   op == SQLITE_DELETE ? oldRowid : newRowid);
+        return;
+    }
     const std::uint64_t ref = d_->RefOf(schema, table, index);
     std::string& out = d_->Bytes;
     if (op == SQLITE_DELETE) {
@@ -604,7 +779,8 @@ void ChangeLog::StatementStarts(const char* sql) {
     if (Suspended || !sql || (sql[0] == '-' && sql[1] == '-'))
         return;                               // a trigger's program runs within its statement
     d_->SeenSchema = d_->SeenTable = nullptr; // a statement before may have dropped the table
-    d_->StatementMark = d_->Size();
+    d_->FollowedRows = nullptr;
+    d_->StatementMark = Mark();
     const std::string schema = cr::DefinedSchema(sql);
     if (schema.empty())
         return;
@@ -615,6 +791,15 @@ void ChangeLog::StatementStarts(const char* sql) {
     d_->Touch(index);
     if (index == d_->Home)
         return;
+    // A followed table renamed: its rowids are the new name's.
+    auto& rowids = d_->Rowids[static_cast<std::size_t>(index)];
+    if (const auto renamed = cr::RenamedTable(sql); renamed && !rowids.empty()) {
+        auto node = rowids.extract(core::LowerCase(renamed->first));
+        if (!node.empty()) {
+            node.key() = core::LowerCase(renamed->second);
+            rowids.insert(std::move(node));
+        }
+    }
     std::string& out = d_->Bytes;
     out.push_back(cr::kDefinition);
     cr::PutText(out, d_->Schemas[static_cast<std::size_t>(index)].c_str());
@@ -626,11 +811,11 @@ void ChangeLog::StatementFailed() {
     d_->Truncate(d_->StatementMark);
 }
 
-std::size_t ChangeLog::Mark() const {
-    return d_->Size();
+ChangeLog::Position ChangeLog::Mark() const {
+    return {d_->Size(), d_->Firsts.size()};
 }
 
-void ChangeLog::RollbackTo(std::size_t mark) {
+void ChangeLog::RollbackTo(Position mark) {
     d_->Truncate(mark);
 }
 
@@ -640,10 +825,14 @@ void ChangeLog::Clear() {
         d_->Bytes.shrink_to_fit();
     d_->Spill.Remove();
     d_->SpillError = 0;
-    d_->StatementMark = 0;
+    d_->StatementMark = {};
     d_->Firsts.clear();
     d_->Tables.clear();
     d_->SeenSchema = d_->SeenTable = nullptr;
+    std::fill(d_->Followed.begin(), d_->Followed.end(), 0);
+    for (auto& r : d_->Rowids)
+        r.clear();
+    d_->FollowedRows = nullptr;
 }
 
 bool ChangeLog::SpansFiles() const {
@@ -653,16 +842,21 @@ bool ChangeLog::SpansFiles() const {
 std::int64_t ChangeLog::WriteRecord(Database& db) {
     if (!SpansFiles())
         return 0; // one file commits whole by itself
-    if (d_->SpillError || (d_->Spill.Open() && d_->Durable && !d_->Spill.Sync()))
-        throw DatabaseError(
-            d_->SpillError == ENOSPC || d_->Spill.Error() == ENOSPC ? SQLITE_FULL : SQLITE_IOERR,
-            "Записът на промените не може да се запише в " + d_->Spill.Name() + ": " +
-                std::strerror(d_->SpillError ? d_->SpillError : d_->Spill.Error()));
     Suspended = true;
     struct Resume {
         bool& s;
         ~Resume() { s = false; }
     } resume{Suspended};
+    // Followed files that do not commit first: their rows as they stand.
+    const int anchor = d_->Anchor();
+    for (const int f : d_->Firsts)
+        if (f != anchor && d_->Followed[static_cast<std::size_t>(f)])
+            d_->WriteRows(db, f);
+    if (d_->SpillError || (d_->Spill.Open() && d_->Durable && !d_->Spill.Sync()))
+        throw DatabaseError(
+            d_->SpillError == ENOSPC || d_->Spill.Error() == ENOSPC ? SQLITE_FULL : SQLITE_IOERR,
+            "Записът на промените не може да се запише в " + d_->Spill.Name() + ": " +
+                std::strerror(d_->SpillError ? d_->SpillError : d_->Spill.Error()));
     std::string redo;
     if (d_->Spill.Open()) {
         redo.push_back(cr::kFile);
@@ -676,11 +870,11 @@ std::int64_t ChangeLog::WriteRecord(Database& db) {
     const std::int64_t record = db.LastInsertRowId();
     if (d_->Previous != 0)
         db.Execute("DELETE FROM " + records + " WHERE Id = ?", {Value(d_->Previous)});
-    for (const auto& f : d_->Firsts) {
-        if (f.second == d_->Home)
+    for (const int f : d_->Firsts) {
+        if (f == d_->Home)
             continue;
-        const std::string mark = QuoteIdentifier(d_->Schemas[static_cast<std::size_t>(f.second)]) +
-                                 "." + kCommitMarkTable;
+        const std::string mark =
+            QuoteIdentifier(d_->Schemas[static_cast<std::size_t>(f)]) + "." + kCommitMarkTable;
         // Marks below every record left are of records removed: no longer needed.
         db.Execute("DELETE FROM " + mark + " WHERE Id < (SELECT min(Id) FROM " + records + ")", {});
         db.Execute("INSERT INTO " + mark + " (Id) VALUES (?)", {Value(record)});
@@ -752,7 +946,8 @@ public:
     void Run(Reader& r) {
         while (!r.AtEnd()) {
             const char kind = r.Byte();
-            if (kind == kRowInsert || kind == kRowUpdate || kind == kRowDelete) {
+            if (kind == kRowInsert || kind == kRowUpdate || kind == kRowDelete ||
+                kind == kRowsCleared) {
                 const std::uint64_t ref = r.Varint();
                 if (ref >= tables_.size())
                     Unreadable();
@@ -760,6 +955,13 @@ public:
                 const bool mine = core::SameText(schema, schema_);
                 if (kind == kRowUpdate) {
                     Update(r, mine, table);
+                } else if (kind == kRowsCleared) {
+                    const std::int64_t lo = r.Signed();
+                    const std::int64_t hi = r.Signed();
+                    if (mine)
+                        db_.Execute("DELETE FROM " + Qualified(table) +
+                                        " WHERE rowid BETWEEN ? AND ?",
+                                    {Value(lo), Value(hi)});
                 } else {
                     const std::int64_t rowid = r.Signed();
                     Row(r, kind == kRowInsert ? kInsert : kDelete, mine, table, rowid, rowid);
@@ -1017,6 +1219,45 @@ std::vector<std::string> RecordSchemas(Database& db, const std::string& home) {
     return out;
 }
 
+// The anchor of a record's files: the file named first with "=", which commits before the
+// others and has no entries ("" when the record has none).
+std::string AnchorOf(const std::string& files) {
+    if (files.empty() || files[0] != '=')
+        return {};
+    return files.substr(1, files.find(',') == std::string::npos ? std::string::npos
+                                                                : files.find(',') - 1);
+}
+
+// Whether the anchor committed the record's transaction: it holds the record's mark. Asked
+// with the anchor's write lock, so that a commit under way on another connection has ended.
+bool AnchorCommitted(Database& db, const std::string& anchor, std::int64_t record) {
+    if (Marked(db, anchor, record))
+        return true;
+    Transaction t(db);
+    try {
+        db.Execute("INSERT INTO " + QuoteIdentifier(anchor) + "." + kCommitMarkTable +
+                       " (Id) VALUES (?)",
+                   {Value(record)});
+    } catch (const DatabaseError& e) {
+        if ((e.Code() & 0xFF) == SQLITE_CONSTRAINT)
+            return true;
+        throw;
+    }
+    return false; // the mark tried is rolled back
+}
+
+void DropRecord(Database& db, const std::string& rs, std::int64_t record, bool parts,
+                const std::string& file) {
+    if (parts)
+        db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitPartTable + " WHERE Id = ?",
+                   {Value(record)});
+    db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable + " WHERE Id = ?",
+               {Value(record)});
+    const std::string main = sqlite3_db_filename(db.Handle(), "main");
+    if (!file.empty() && IsRecordFileName(main, file))
+        ::unlink(RecordFilePath(main, file).c_str());
+}
+
 // Completes the records of one schema; the number of files completed.
 int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::string>& schemas) {
     std::vector<std::pair<std::int64_t, std::string>> records;
@@ -1026,33 +1267,32 @@ int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::
         while (st.Step())
             records.emplace_back(st.ColumnInt(0), st.ColumnText(1));
     }
-    const std::string main = sqlite3_db_filename(db.Handle(), "main");
     const bool parts = db.TableExists(rs, kCommitPartTable);
     int completed = 0;
     for (const auto& [record, files] : records) {
         std::optional<std::string> redo;
         const std::string file = FileNameOf(db, rs, record);
-        for (const auto& schema : core::Split(files, ',')) {
+        const std::string anchor = AnchorOf(files);
+        for (auto schema : core::Split(files, ',')) {
+            if (!schema.empty() && schema[0] == '=')
+                schema.erase(0, 1);
             if (std::none_of(schemas.begin(), schemas.end(),
                              [&](const std::string& s) { return core::SameText(s, schema); }))
                 throw core::Error("Незавършено съхраняване засяга " + schema +
                                   ", който не е отворен");
-            if (Marked(db, schema, record))
-                continue;
-            if (!redo)
-                redo = RedoOf(db, rs, record);
-            if (Complete(db, rs, schema, record, *redo))
-                ++completed;
         }
-        if (parts)
-            db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitPartTable +
-                           " WHERE Id = ?",
-                       {Value(record)});
-        db.Execute("DELETE FROM " + QuoteIdentifier(rs) + "." + kCommitRecordTable +
-                       " WHERE Id = ?",
-                   {Value(record)});
-        if (!file.empty() && IsRecordFileName(main, file))
-            ::unlink(RecordFilePath(main, file).c_str());
+        // Without the anchor's mark the transaction never committed: nothing to complete.
+        if (anchor.empty() || AnchorCommitted(db, anchor, record)) {
+            for (const auto& schema : core::Split(files, ',')) {
+                if (schema.empty() || schema[0] == '=' || Marked(db, schema, record))
+                    continue;
+                if (!redo)
+                    redo = RedoOf(db, rs, record);
+                if (Complete(db, rs, schema, record, *redo))
+                    ++completed;
+            }
+        }
+        DropRecord(db, rs, record, parts, file);
     }
     return completed;
 }
@@ -1070,6 +1310,21 @@ void ShrinkMain(Database& db) {
 }
 
 } // namespace commit_records
+
+bool CommitStands(Database& db, const std::string& home, std::int64_t record) {
+    const Value files = db.QueryValue("SELECT Files FROM " + QuoteIdentifier(home) + "." +
+                                          kCommitRecordTable + " WHERE Id = ?",
+                                      {Value(record)});
+    if (files.IsNull())
+        return false;
+    const std::string anchor = cr::AnchorOf(files.AsString());
+    if (anchor.empty() || cr::Marked(db, anchor, record))
+        return true;
+    // The anchor did not commit, so neither did the transaction: the record goes.
+    db.Execute("DELETE FROM " + QuoteIdentifier(home) + "." + kCommitRecordTable + " WHERE Id = ?",
+               {Value(record)});
+    return false;
+}
 
 int CompleteCommits(Database& db) {
     const auto recordSchemas = cr::RecordSchemas(db, db.recordSchema_);

@@ -4,7 +4,9 @@
 // writes, in the same transaction, a record of the changes made to the other attached files
 // into the file of the records (the main file, or the first attached file: committed first, so
 // its own changes need no record), and a mark with the record's number into each other file it
-// changed (committed with that file's changes). A record that outgrows a part is written, as
+// changed (committed with that file's changes). Of the files changed, the first to commit needs
+// no record either: when it is not the file of the records, the record names it first and
+// stands only once it holds the mark. A record that outgrows a part is written, as
 // its changes come, into a record file beside the main file (RecordFiles.h), synced before the
 // commit and removed once every file has it. Opening the files again applies a record's
 // changes to each file that lacks its mark, so the transaction ends whole on every file.

@@ -772,10 +772,7 @@ int Database::TraceStatement(unsigned /*kind*/, void* self, void* /*stmt*/, void
 
 bool Database::CommittedRecord(std::int64_t record) noexcept {
     try {
-        if (QueryValue("SELECT 1 FROM " + QuoteIdentifier(recordSchema_) + "." +
-                           kCommitRecordTable + " WHERE Id = ?",
-                       {Value(record)})
-                .IsNull())
+        if (!CommitStands(*this, recordSchema_, record))
             return false;
     } catch (...) {
         return false;

@@ -52,6 +52,11 @@ void MarkComplete(const std::string& mainFile);
 // a record cannot be applied (the files are then left as they were).
 int CompleteCommits(Database& db);
 
+// After a COMMIT that failed part-way: whether the record `record` in `home` stands, so that the
+// commit is to be completed. A record whose first file without entries did not commit is
+// removed: its transaction never committed.
+bool CommitStands(Database& db, const std::string& home, std::int64_t record);
+
 // The changes of the open transaction to the files under `schemas`, as the connection's hooks
 // report them. Used by Database. What outgrows a part goes, as it comes, into a file of the
 // record beside the main file (RecordFiles.h), synced before the commit when `durable`.
@@ -72,9 +77,14 @@ public:
     // The running statement failed and SQLite undid what it changed.
     void StatementFailed();
 
-    // A position to go back to when a savepoint is rolled back.
-    std::size_t Mark() const;
-    void RollbackTo(std::size_t mark);
+    // A position to go back to when a savepoint is rolled back: the record's size and the
+    // number of files changed by then.
+    struct Position {
+        std::size_t Bytes = 0;
+        std::size_t Files = 0;
+    };
+    Position Mark() const;
+    void RollbackTo(Position mark);
     void Clear();
     // Whether the changes so far span more than one file.
     bool SpansFiles() const;
@@ -308,7 +318,7 @@ private:
     Database& db_;
     int savepoint_ = 0; // 0 for the outermost transaction
     bool active_ = false;
-    std::size_t logMark_ = 0; // the commit record's size when the savepoint began
+    ChangeLog::Position logMark_; // the commit record when the savepoint began
 };
 
 // Identifiers that vary (table and schema names) must match [A-Za-z_][A-Za-z0-9_]*.

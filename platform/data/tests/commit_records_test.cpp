@@ -329,6 +329,8 @@ TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
     Session s(dir_.Path());
     EXPECT_FALSE(fs::exists(left));
     Transaction t(s.Db());
+    // The cards commit before the day: the day's rows are recorded.
+    s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Каппа')");
     s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                    "30000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
                    "FROM n");
@@ -412,6 +414,156 @@ TEST_F(CommitRecords, AReadingConnectionLeavesTheRecordsToTheWriter) {
     Session reader(dir_.Path(), reads);
     EXPECT_EQ(Dump(reader.Db(), "DbSysD.Rows"), rows);
     EXPECT_EQ(Count(reader.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+}
+
+// The files commit in the order of the connection's databases (the archive, the cards, ...,
+// DBSys, the day): the first to commit of those a transaction changes needs no record of its
+// own. An import into the cards beside a row of DBSys records the row alone.
+TEST_F(CommitRecords, TheFirstFileToCommitIsNotRecorded) {
+    KeepFile("DBSys");
+    std::string kart, totals;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "60000) INSERT INTO DBKart.Kart SELECT 10 + i, printf('%0200d', i) FROM n");
+        db.Execute("UPDATE DBSys.Totals SET Dt = Dt + 1");
+        EXPECT_TRUE(RecordFiles().empty());
+        t.Commit();
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM DbSysA.CommitRecords"), 200);
+        EXPECT_EQ(db.QueryValue("SELECT Files FROM DbSysA.CommitRecords").AsString(),
+                  "=DBKart,DBSys");
+        kart = Dump(db, "DBKart.Kart");
+        totals = Dump(db, "DBSys.Totals");
+    }
+    LoseCommits("DBSys");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DBSys.Totals"), totals);
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+}
+
+// A crash after the archive's file took the record but before the first file without a record
+// committed: the transaction never committed, and the files after it are left without it.
+TEST_F(CommitRecords, ARecordWhoseFirstFileNeverCommittedIsDropped) {
+    KeepFile("DBKart");
+    KeepFile("DBSys");
+    std::string kart, totals;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        kart = Dump(db, "DBKart.Kart");
+        totals = Dump(db, "DBSys.Totals");
+        Transaction t(db);
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Ламбда')");
+        db.Execute("UPDATE DBSys.Totals SET Dt = 99");
+        t.Commit();
+    }
+    LoseCommits("DBKart");
+    LoseCommits("DBSys");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DBSys.Totals"), totals);
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DBKart.CommitMarks"), 0);
+}
+
+// A file changed first, then one that commits before it: the first one's rows are written into
+// the record as they stand at the commit, whatever the steps between.
+TEST_F(CommitRecords, AFileChangedBeforeAnEarlierOneIsRecordedAsItStands) {
+    {
+        Session s(dir_.Path());
+        s.Db().ExecuteScript("CREATE TABLE DbSysD.Old (Id INTEGER PRIMARY KEY, Note TEXT);"
+                             "INSERT INTO DbSysD.Old VALUES (1, 'а'), (2, 'б'), (3, 'в');"
+                             "CREATE TABLE DbSysD.Gone (Id INTEGER);"
+                             "INSERT INTO DbSysD.Gone VALUES (1)");
+    }
+    KeepFile("DbSysD");
+    std::string rows, renamed;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "2000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, 'нов' FROM n");
+        // Two rows exchange their key; one moves to another rowid; one goes.
+        db.ExecuteScript("UPDATE DbSysD.Rows SET Line = 9 WHERE Doc = 1 AND Line = 1;"
+                         "UPDATE DbSysD.Rows SET Line = 1 WHERE Doc = 1 AND Line = 2;"
+                         "UPDATE DbSysD.Rows SET Line = 2, Note = 'сменен' WHERE Line = 9;"
+                         "UPDATE DbSysD.Rows SET rowid = 50000 WHERE Doc = 150;"
+                         "DELETE FROM DbSysD.Rows WHERE Doc = 120");
+        {
+            Transaction inner(db);
+            db.Execute("DELETE FROM DbSysD.Rows WHERE Doc > 1000");
+            inner.Rollback();
+        }
+        db.ExecuteScript("UPDATE DbSysD.Old SET Note = 'стар' WHERE Id = 2;"
+                         "ALTER TABLE DbSysD.Old RENAME TO New;"
+                         "INSERT INTO DbSysD.New VALUES (4, 'г');"
+                         "DROP TABLE DbSysD.Gone");
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Мю')");
+        db.Execute("UPDATE DbSysD.Rows SET Sum = -1 WHERE Doc = 1");
+        t.Commit();
+        rows = Dump(db, "DbSysD.Rows");
+        renamed = Dump(db, "DbSysD.New");
+    }
+    LoseCommits("DbSysD");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.New"), renamed);
+    EXPECT_FALSE(s.Db().TableExists("DbSysD", "Gone"));
+}
+
+// Changed rows too scattered to follow by ranges: the whole table is written as it stands.
+TEST_F(CommitRecords, ScatteredRowsOfAFileChangedFirstAreRecordedWhole) {
+    {
+        Session s(dir_.Path());
+        s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                       "< 140000) INSERT INTO DbSysD.Rows SELECT 10 + i, 1, i, NULL FROM n");
+    }
+    KeepFile("DbSysD");
+    std::string rows;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("UPDATE DbSysD.Rows SET Sum = -Sum WHERE rowid % 2 = 0");
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Ню')");
+        t.Commit();
+        rows = Dump(db, "DbSysD.Rows");
+    }
+    LoseCommits("DbSysD");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
+}
+
+// A savepoint rolled back just after a change of the archive, before any entry was written:
+// the archive's change stays, and the commit with the cards is recorded.
+TEST_F(CommitRecords, ARolledBackSavepointKeepsTheFilesChangedBeforeIt) {
+    {
+        Session s(dir_.Path());
+        s.Db().ExecuteScript("CREATE TABLE DbSysA.Arch (Doc INTEGER PRIMARY KEY)");
+    }
+    KeepFile("DBKart");
+    std::string kart;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("INSERT INTO DbSysA.Arch VALUES (1)");
+        {
+            Transaction inner(db);
+            db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Кси')");
+            inner.Rollback();
+        }
+        db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Омикрон')");
+        t.Commit();
+        kart = Dump(db, "DBKart.Kart");
+    }
+    LoseCommits("DBKart");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
 }
 
 } // namespace commit_records_test
