@@ -111,10 +111,10 @@ void ImportProformaRowsFromXls(const std::string& priceList, const std::string& 
         if (documents::CallEditInvoiceGoodsLine(req))
             ++imported;
     }
-    ui::ShowMessageDialog("Импорирането завърши\r\n\r\nПроблеми с типовете данни: " +
-                              std::to_string(problems) + "\r\n" +
-                              "Импортирани записи: " + std::to_string(imported),
-                          ui::mtInformation, "", {ui::mbOK});
+    ui::ShowMessageDialog(
+        "Импорирането завърши\r\n\r\nПроблеми с типовете данни: " + std::to_string(problems) +
+            "\r\n" + "Импортирани записи: " + std::to_string(imported),
+        ui::mtInformation, "", {ui::mbOK});
 }
 
 } // namespace exchange

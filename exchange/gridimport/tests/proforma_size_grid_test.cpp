@@ -10,11 +10,11 @@
 #include "common/ClientSession.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/TAFOtsStoki.h"
-#include "ledger/AccountLookups.h"
-#include "sales/TNewOtsFAFakt.h"
 #include "exchange/gridimport/ProformaSizeGrid.h"
+#include "ledger/AccountLookups.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/DataSetSheets.h"
+#include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
