@@ -140,10 +140,9 @@ bool PostSettingsProtocol(core::DateTime day, const std::vector<std::string>& li
     }
     const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
-    return documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo,
-                                            kSettingsProtocolNed, size, sar1, sar2, 0,
-                                            core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                            core::DateTime());
+    return documents::SaveDocumentViaServer(
+        *stream, common::CurrentSession().CurrentUserNo, kSettingsProtocolNed, size, sar1, sar2, 0,
+        core::DateTime(), 0, 0, nullptr, 0, false, 0, core::DateTime());
 }
 
 } // namespace admin

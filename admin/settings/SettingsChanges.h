@@ -24,7 +24,8 @@ std::optional<SettingsSnapshot> TakeSettingsSnapshot();
 std::map<SettingKey, std::string> ReadStoredSettings(const std::set<SettingKey>& keys);
 
 // One line "key=before -> after" per written key whose text differs from the snapshot's
-// (absent: ""); a key without a row now, and 1.99.*/1, never; the service code as "***" on both sides.
+// (absent: ""); a key without a row now, and 1.99.*/1, never; the service code as "***" on both
+// sides.
 std::vector<std::string> SettingsChangeLines(const SettingsSnapshot& snapshot,
                                              const std::set<SettingKey>& written,
                                              const std::map<SettingKey, std::string>& now);

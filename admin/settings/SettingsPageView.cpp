@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "admin/settings/SettingsCodeFields.h"
+#include "common/EditHelpers.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -15,7 +17,6 @@
 namespace admin {
 
 namespace {
-
 
 bool IsCheck(SettingKind k) {
     return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict;
@@ -38,8 +39,8 @@ bool Strict(const SettingRow& r) {
 }
 
 void RefuseStored(const SettingRow& r) {
-    ui::ShowMessageDialog("Настройката " + r.Key.Shown() + " липсва или е невалидна.",
-                          ui::mtError, kSettingsCaption, {ui::mbOK});
+    ui::ShowMessageDialog("Настройката " + r.Key.Shown() + " липсва или е невалидна.", ui::mtError,
+                          kSettingsCaption, {ui::mbOK});
 }
 
 // What a control of the kind shows for an absent setting, as its saver writes it; "-" for the
@@ -116,10 +117,35 @@ void SettingsPageView::Build(ui::Component& form) {
             if (HasName(r))
                 f.name = std::make_unique<ui::Label>(&form, r.NameLabel, &sheet_);
         }
+        WireCodeField(f);
         fields_.push_back(std::move(f));
     }
     SaveBtn.SetCaption("Запис");
     CancelBtn.SetCaption("Отказ");
+}
+
+const CatalogueField* SettingsPageView::CatalogueOf(const Field& f) {
+    if (f.row->Kind != SettingKind::Code)
+        return nullptr;
+    const CatalogueField* c = FindCatalogueField(f.row->Items);
+    return c != nullptr ? c : FindCatalogueField(f.row->Control);
+}
+
+void SettingsPageView::WireCodeField(Field& f) {
+    auto* edit = dynamic_cast<ui::Edit*>(f.control.get());
+    if (edit == nullptr)
+        return;
+    ui::Label* name = f.name.get();
+    if (const CatalogueField* c = CatalogueOf(f)) {
+        edit->OnDblClick = [c, edit, name](ui::Component&) { PickCatalogueCode(*c, *edit, name); };
+        if (!c->NoF10)
+            edit->OnKeyUp = [](ui::Component& sender, int& key, ui::ShiftState shift) {
+                common::F10AsDblClick(sender, key, shift);
+            };
+        edit->OnExit = [c, edit, name](ui::Component&) { CheckCatalogueCode(*c, *edit, name); };
+    } else if (f.row->Kind == SettingKind::Account && name != nullptr) {
+        edit->OnExit = [edit, name](ui::Component&) { CheckAccountField(*edit, *name); };
+    }
 }
 
 void SettingsPageView::Place() {
@@ -204,6 +230,10 @@ bool SettingsPageView::Load() {
             RefuseStored(*f.row);
             return false;
         }
+    // The names beside the code fields, as their exit checks give them.
+    for (Field& f : fields_)
+        if (const CatalogueField* c = CatalogueOf(f))
+            CheckCatalogueCode(*c, static_cast<ui::Edit&>(*f.control), f.name.get());
     if (AfterLoad)
         AfterLoad();
     return true;
@@ -214,7 +244,8 @@ std::string SettingsPageView::FieldText(const Field& f) const {
     if (IsCheck(r.Kind))
         return BoolText(r.Kind, static_cast<const ui::CheckBox&>(*f.control).Checked());
     if (IsCombo(r))
-        return std::to_string(std::max(0, static_cast<const ui::ComboBox&>(*f.control).ItemIndex()));
+        return std::to_string(
+            std::max(0, static_cast<const ui::ComboBox&>(*f.control).ItemIndex()));
     if (r.Kind == SettingKind::Int)
         return core::Trim(f.control->Text());
     return f.control->Text();

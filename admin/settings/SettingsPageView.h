@@ -12,6 +12,8 @@
 
 namespace admin {
 
+struct CatalogueField;
+
 // The caption of the dialog's message boxes.
 inline constexpr const char* kSettingsCaption = "PELVA '98";
 
@@ -51,6 +53,8 @@ private:
         std::unique_ptr<ui::Label> name; // beside a code or account field
     };
     void Build(ui::Component& form);
+    static const CatalogueField* CatalogueOf(const Field& f);
+    void WireCodeField(Field& f);
     void Place();
     bool LoadField(Field& f);
     std::string FieldText(const Field& f) const;

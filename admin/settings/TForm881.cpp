@@ -9,6 +9,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"

@@ -50,7 +50,8 @@ TEST(SettingsTableRows, KeysAndCaptionsAreUniqueAndEveryPageOfTheTreeExists) {
     for (const SettingsPageRows& page : SettingsPages())
         pages.insert(core::UpperCase(page.Caption));
     for (const SettingsTreeNode& n : SettingsTreeNodes())
-        EXPECT_EQ(pages.count(core::UpperCase(n.Text)), std::string(n.Text) == "Каса и банка" ? 0u : 1u)
+        EXPECT_EQ(pages.count(core::UpperCase(n.Text)),
+                  std::string(n.Text) == "Каса и банка" ? 0u : 1u)
             << n.Text;
 }
 
@@ -63,10 +64,11 @@ TEST(SettingsChangeLines, WrittenKeysOnlyAndTheLineReadsBackAsWritten) {
                                                    {{9, 9, 9, 9}, "c"},
                                                    {{1, 99, 3, 1}, "други"},
                                                    {{4, 802, 880, 11}, "1.95583"}};
-    const std::set<SettingKey> written = {{4, 802, 880, 10}, {9, 9, 9, 9}, {1, 99, 3, 1},
-                                          {4, 802, 880, 11}, {4, 802, 880, 12}};
-    EXPECT_EQ(SettingsChangeLines(snap, written, now),
-              (Texts{"4.802.880.10=EUR -> EUR1", "4.802.880.11= -> 1.95583", "9.9.9.9=a ->b -> c"}));
+    const std::set<SettingKey> written = {
+        {4, 802, 880, 10}, {9, 9, 9, 9}, {1, 99, 3, 1}, {4, 802, 880, 11}, {4, 802, 880, 12}};
+    EXPECT_EQ(
+        SettingsChangeLines(snap, written, now),
+        (Texts{"4.802.880.10=EUR -> EUR1", "4.802.880.11= -> 1.95583", "9.9.9.9=a ->b -> c"}));
     // What the print reads back from each line the writer makes.
     struct Case {
         std::string before, after, readBefore, readAfter;
@@ -83,10 +85,11 @@ TEST(SettingsChangeLines, WrittenKeysOnlyAndTheLineReadsBackAsWritten) {
         EXPECT_EQ(l.NewValue, c.readAfter) << c.after;
     }
     // The service code's hash never reaches the protocol.
-    EXPECT_EQ(SettingsChangeLines({}, {{kServiceCodeVidRab, kServiceCodeSubRab, kServiceCodeNomer,
-                                        kServiceCodeVidNastr}},
-                                  {}),
-              (Texts{"6.999.9990.1=*** -> ***"}));
+    EXPECT_EQ(
+        SettingsChangeLines(
+            {}, {{kServiceCodeVidRab, kServiceCodeSubRab, kServiceCodeNomer, kServiceCodeVidNastr}},
+            {}),
+        (Texts{"6.999.9990.1=*** -> ***"}));
 }
 
 class SettingsDialog : public testkit::FirmModes {
@@ -246,7 +249,8 @@ TEST_P(SettingsDialog, AnotherWorkstationsChangeIsNotBookedToThisUser) {
         driver_.Click(*page->Find("IBAN"));
         driver_.Click(page->SaveBtn);
     });
-    EXPECT_EQ(ProtocolRows(), (Texts{"8811:" + testkit::TodayText(), "8812:4.802.880.815= -> True"}));
+    EXPECT_EQ(ProtocolRows(),
+              (Texts{"8811:" + testkit::TodayText(), "8812:4.802.880.815= -> True"}));
 }
 
 TEST_P(SettingsDialog, AStrictSettingMissingStopsTheLoaderAndNothingIsSaved) {
@@ -266,8 +270,8 @@ TEST_P(SettingsDialog, EveryKindReadsBackWhatItWrites) {
     Open([this](TForm881& f) {
         SettingsPageView& g = f.Page(0);
         driver_.Select(*g.Find("SumCB"), 4);
-        driver_.Click(*g.Find("ExtElements0"));  // bool!
-        driver_.Click(*g.Find("AlarmPapkaCB"));  // bool01
+        driver_.Click(*g.Find("ExtElements0"));              // bool!
+        driver_.Click(*g.Find("AlarmPapkaCB"));              // bool01
         driver_.SetText(*g.Find("edKursEuro"), " 1.95583 "); // text, untrimmed
         driver_.SetText(*g.Find("ArchColor"), "255");
         driver_.Click(g.SaveBtn);
