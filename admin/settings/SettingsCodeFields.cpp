@@ -54,8 +54,8 @@ const std::vector<CatalogueField>& CatalogueFields() {
         {"NachPl", "FBDATA", "nachPl", "id", "Text+", "781. Начин на плащане",
          "Означение#80@Наименование#300", 4, 701, 781, "", "Липсва начин на плащане!", true, true},
         {"EdVal", "FBDATA", "Wid_Valuta", "id", "Text+", "711. Вид валута",
-         "Валута Код#60@Наименование#200@Съкращение#60", 4, 701, 711, "", "Липсва вид валута!", true,
-         true, true},
+         "Валута Код#60@Наименование#200@Съкращение#60", 4, 701, 711, "", "Липсва вид валута!",
+         true, true, true},
         {"Napr", "FBDATA", "Napr_Prod", "id", "Text+", "Направления на продажбите",
          "Шифър/Код#80@Наименование#320", 6, 67, 673, "", "Липсва направление!", true, true},
         {"PotrFlt", "FBDATA", "spotr", "SPOtr_Id", "SpotrNm_Text", "999. Картотека потребители", "",
@@ -216,9 +216,9 @@ bool CheckDeal(ui::Edit& sdel, ui::Label& dealName) {
         return true;
     std::string found;
     if (DealDocumentKinds(code).empty() ||
-        !common::KartNoToName("FBDATA", "DDS_SDELKI", "SDELKA" +
-                                                          common::CurrentSession().LanguageSuffix,
-                              code, found, true)) {
+        !common::KartNoToName("FBDATA", "DDS_SDELKI",
+                              "SDELKA" + common::CurrentSession().LanguageSuffix, code, found,
+                              true)) {
         ui::ShowPlainMessage("Липсва такъв вид продажба!");
         return false;
     }

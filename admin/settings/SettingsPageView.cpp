@@ -168,9 +168,18 @@ void SettingsPageView::Place() {
         else
             rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
     }
-    rows.PlaceButtons({&SaveBtn, &CancelBtn}, std::max(perColumn, 1) + 1);
+    const int buttons = std::max(perColumn, 1) + 1;
+    rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
+    for (std::size_t i = 0; i < extra_.size(); ++i)
+        rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
     width_ = rows.Width();
     height_ = rows.Height();
+}
+
+void SettingsPageView::AddButton(ui::Button& button) {
+    button.SetParent(&sheet_);
+    extra_.push_back(&button);
+    Place();
 }
 
 ui::Control* SettingsPageView::Find(const std::string& control) const {

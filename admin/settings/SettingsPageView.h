@@ -36,6 +36,8 @@ public:
     bool Load();
     // Every control written under its key, in order; a refused write says so and stops (false).
     bool Save();
+    // A button of the page's own under its rows ("Инициализация").
+    void AddButton(ui::Button& button);
     // The width and height its rows take.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -63,6 +65,7 @@ private:
     std::string caption_;
     std::vector<SettingRow> rows_;
     std::vector<Field> fields_;
+    std::vector<ui::Button*> extra_;
     std::function<void(const SettingKey&)> written_;
     int width_ = 0, height_ = 0;
 };

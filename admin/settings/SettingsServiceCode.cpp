@@ -23,18 +23,8 @@ void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kSettingsCaption, {ui::mbOK});
 }
 
-// The password box; false when it is closed without OK.
 bool AskCode(const std::string& caption, const std::string& prefill, std::string& code) {
-    ui::Owned<ui::TInputForm> form = ui::MakeForm<ui::TInputForm>();
-    form->SetName("PasswordDlg");
-    form->SetCaption(caption);
-    form->Prompt.SetCaption("Парола!");
-    form->Value.SetPasswordChar(U'*');
-    form->Value.SetText(prefill);
-    if (form->ShowModal() != ui::mrOk)
-        return false;
-    code = form->Value.Text();
-    return true;
+    return AskServiceCodeText(caption, prefill, code);
 }
 
 bool SetNewCode() {
@@ -62,6 +52,19 @@ bool SetNewCode() {
 }
 
 } // namespace
+
+bool AskServiceCodeText(const std::string& caption, const std::string& prefill, std::string& code) {
+    ui::Owned<ui::TInputForm> form = ui::MakeForm<ui::TInputForm>();
+    form->SetName("PasswordDlg");
+    form->SetCaption(caption);
+    form->Prompt.SetCaption("Парола!");
+    form->Value.SetPasswordChar(U'*');
+    form->Value.SetText(prefill);
+    if (form->ShowModal() != ui::mrOk)
+        return false;
+    code = form->Value.Text();
+    return true;
+}
 
 bool AskSettingsServiceCode(const std::string& prompt, const std::string& prefill) {
     bool isAdmin = false;

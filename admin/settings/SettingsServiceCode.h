@@ -10,4 +10,8 @@ namespace admin {
 // code says "Невалиден код за достъп!".
 bool AskSettingsServiceCode(const std::string& prompt, const std::string& prefill = {});
 
+// The password box "PasswordDlg" (caption, "Парола!", the text hidden, starting at prefill); false
+// when it is closed without OK, else the typed text in code.
+bool AskServiceCodeText(const std::string& caption, const std::string& prefill, std::string& code);
+
 } // namespace admin

@@ -6,6 +6,7 @@
 
 #include "admin/settings/SettingsChanges.h"
 #include "admin/settings/SettingsServiceCode.h"
+#include "admin/settings/VatInitialisation.h"
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
@@ -109,6 +110,10 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
                 Saved();
         };
     }
+    InitDDS.SetCaption("Инициализация");
+    InitDDS.OnClick = [](ui::Component&) { InitVatClosingClick(); };
+    if (SettingsPageView* vat = PageByCaption("За ДДС и акцизи"))
+        vat->AddButton(InitDDS);
     BuildTree();
     PlaceWindow();
     TreeView1.OnChange = [this](ui::Component&) { TreeView1Change(); };

@@ -27,6 +27,8 @@ public:
     ui::TreeView TreeView1{this, "TreeView1"};
     ui::PageControl PageControl1{this, "PageControl1"};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
+    // "Инициализация" on the page "За ДДС и акцизи".
+    ui::BitBtn InitDDS{this, "InitDDS"};
 
     // The settings at opening, "VidRab.SubRab.Nomer.VidNastr" to the text; none when the
     // snapshot could not be taken.

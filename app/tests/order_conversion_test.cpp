@@ -15,6 +15,7 @@
 #include "app/tests/PurchaseEntry.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Form.h"
 #include "reporting/TFormArhNo.h"
 #include "testing/FirmModes.h"

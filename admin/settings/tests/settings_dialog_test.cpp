@@ -350,5 +350,55 @@ TEST_P(SettingsDialog, WithoutACodeSetOthersAreToldToAskTheAdministrator) {
 
 PELVA_BOTH_MODES(SettingsDialog);
 
+// The firm as a new installation seeds it, with no row added: every page loads, a change on
+// "Глобални" is saved and the close posts one protocol that prints.
+class SettingsFreshInstall : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_);
+        trade::RegisterTradeReportFeatures();
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+    common::CatalogLookupImpl lookup_;
+    std::shared_ptr<report::PreparedPages> pages_;
+};
+
+TEST_P(SettingsFreshInstall, EveryPageLoadsAndAChangeIsPostedAndPrinted) {
+    driver_.OnModal("MessageForm", driver_.PressButton("OK")); // Saved
+    driver_.OnModal("Form881", [this](ui::Form& form) {
+        auto& f = static_cast<TForm881&>(form);
+        for (int i = 0; i < f.PageCount(); ++i) {
+            f.ASelectPage(i);
+            EXPECT_EQ(f.PageControl1.ActivePage()->Caption(), f.Page(i).Caption());
+        }
+        EXPECT_TRUE(driver_.LastMessage().empty()) << driver_.LastMessage();
+        f.ASelectPage(0);
+        EXPECT_EQ(f.Page(0).Find("edKodEuro")->Text(), ""); // absent: empty
+        driver_.SetText(*f.Page(0).Find("edKodEuro"), "EUR");
+        driver_.Click(f.Page(0).SaveBtn);
+        form.SetModalResult(ui::mrCancel);
+    });
+    ui::MakeForm<TForm881>()->ShowModal();
+    auto db = Server().OpenFirm();
+    auto st = db->Db().Prepare("SELECT SAR1, SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 881 UNION ALL "
+                               "SELECT SAR1, SAR2 FROM DbSysA.SYS_VD_A WHERE NED = 881");
+    ASSERT_TRUE(st.Step());
+    const std::int64_t sar1 = st.ColumnInt(0), sar2 = st.ColumnInt(1);
+    EXPECT_FALSE(st.Step());
+    reporting::InstallPreviewWindow();
+    testkit::CatchPreviewPages(driver_, pages_);
+    documents::FindDocumentKind(881)->Print(
+        documents::MakePostedDocument(881, 0, "", testkit::Today(), sar1, sar2));
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText1"), (Texts{"4.802.880.10"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText4"), (Texts{"EUR"}));
+}
+
+PELVA_BOTH_MODES(SettingsFreshInstall);
+
 } // namespace settings_dialog_test
 } // namespace admin

@@ -32,8 +32,9 @@ TEST(SettingsCodeFieldFamily, EveryMemberOnceWithItsCatalogue) {
 class SettingsFields : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("INSERT INTO DBKart.Sdelki_Fakt (Sdelki, VidDoc) VALUES (1, 1) ON CONFLICT "
-                        "DO NOTHING; DELETE FROM DBKart.Sdelki_Fakt WHERE Sdelki = 1 AND VidDoc = 2");
+        server.FirmExec(
+            "INSERT INTO DBKart.Sdelki_Fakt (Sdelki, VidDoc) VALUES (1, 1) ON CONFLICT "
+            "DO NOTHING; DELETE FROM DBKart.Sdelki_Fakt WHERE Sdelki = 1 AND VidDoc = 2");
     }
     void SetUp() override {
         FirmModes::SetUp();
