@@ -161,7 +161,7 @@ void SettingsPageView::Place() {
             rows.PlaceFree({{f.control.get(), 0}}, row, column);
             continue;
         }
-        const int chars = IsCombo(*f.row) ? 6 : f.row->Kind == SettingKind::Code ? 8 : 18;
+        const int chars = IsCombo(*f.row) ? 6 : f.row->Kind == SettingKind::Code ? 8 : 12;
         if (f.name)
             rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}},
                        row, column);

@@ -151,7 +151,7 @@ void TForm881::PlaceWindow() {
     PageControl1.SetWidth(width + 16);
     PageControl1.SetHeight(std::max(height + 16, kHeight - 60));
     const int pageRows = rows.RowsFor(PageControl1.Height());
-    rows.PlaceFree({{&TreeView1, 34}}, 0, 0, pageRows - 1);
+    rows.PlaceFree({{&TreeView1, 13}}, 0, 0, pageRows - 1);
     rows.PlaceFree({{&BitBtn1, 0}}, pageRows - 1, 0);
     rows.PlaceFree({{&PageControl1, ui::RowLayout::kOwnSize}}, 0, 1, pageRows);
     rows.SizeToFit(*this);
