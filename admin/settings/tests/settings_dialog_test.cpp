@@ -18,6 +18,7 @@
 #include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/RouterPrints.h"
@@ -195,6 +196,19 @@ TEST_P(SettingsDialog, OpensOnGlobalWithTheTreeExpandedAndNodesShowTheirPages) {
         EXPECT_EQ(visible, 1);
     });
     EXPECT_EQ(Protocols(), 0);
+}
+
+TEST_P(SettingsDialog, EnterMovesOnUnlessTheFocusIsInAMultiLineText) {
+    Open([this](TForm881& f) {
+        ui::Control* euro = f.Page(0).Find("edKodEuro");
+        driver_.Focus(*euro);
+        driver_.PressKey(f, ui::VK_RETURN);
+        EXPECT_NE(f.ActiveControl(), euro);
+        driver_.Focus(*euro);
+        f.ExitFl = true;
+        driver_.PressKey(f, ui::VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), euro);
+    });
 }
 
 TEST_P(SettingsDialog, ASavedChangeIsOneProtocolRowThatPrintsWithItsDescription) {
