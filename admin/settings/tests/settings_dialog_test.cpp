@@ -267,6 +267,29 @@ TEST_P(SettingsDialog, AnotherWorkstationsChangeIsNotBookedToThisUser) {
               (Texts{"8811:" + testkit::TodayText(), "8812:4.802.880.815= -> True"}));
 }
 
+// A page whose second setting only administrators write (the fiscal device's control): a user
+// who is no administrator is told, and the saver stops there.
+TEST_P(SettingsDialog, ARefusedWriteSaysSoAndStopsThePage) {
+    Relogin({12, "x1234"});
+    const SettingsPageRows rows{"Проба",
+                                {{"First", "Първа", {9, 1, 1, 1}, SettingKind::Text},
+                                 {"Guarded", "Защитена", {1, 703, 800, 14}, SettingKind::Text},
+                                 {"Last", "Последна", {9, 1, 1, 3}, SettingKind::Text}}};
+    ui::Form form(nullptr, "Host");
+    ui::PageControl pages(&form, "Pages", &form);
+    std::set<SettingKey> written;
+    SettingsPageView page(form, pages, rows, [&](const SettingKey& k) { written.insert(k); });
+    for (const char* c : {"First", "Guarded", "Last"})
+        page.Find(c)->SetText("стойност");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(page.Save());
+    EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте настройките!");
+    EXPECT_EQ(Stored(9, 1, 1, 1), "стойност");
+    EXPECT_EQ(Stored(1, 703, 800, 14), "<none>");
+    EXPECT_EQ(Stored(9, 1, 1, 3), "<none>");
+    EXPECT_EQ(written, (std::set<SettingKey>{{9, 1, 1, 1}}));
+}
+
 TEST_P(SettingsDialog, AStrictSettingMissingStopsTheLoaderAndNothingIsSaved) {
     Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = "
          "15");
