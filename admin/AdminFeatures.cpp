@@ -3,6 +3,7 @@
 
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
+#include "admin/settings/TForm881.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
@@ -12,6 +13,7 @@ namespace admin {
 void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TFormFirma>("TFormFirma");
     features::RegisterFeatureWindow<TForm855>("TForm855");
+    features::RegisterFeatureWindow<TForm881>("TForm881");
 }
 
 } // namespace admin

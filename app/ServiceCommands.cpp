@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "admin/posting/ServiceAccessCode.h"
+#include "admin/settings/SettingsServiceCode.h"
 #include "common/ChoiceDialog.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
@@ -51,15 +52,10 @@ void Done(const std::string& text) {
 } // namespace
 
 bool AskServiceAccessCode(const std::string& prompt, const std::string& prefill) {
-    ui::Owned<ui::TInputForm> form = ui::MakeForm<ui::TInputForm>();
-    form->SetName("PasswordDlg");
-    form->SetCaption(prompt);
-    form->Prompt.SetCaption("Парола!");
-    form->Value.SetPasswordChar(U'*');
-    form->Value.SetText(prefill);
-    if (form->ShowModal() != ui::mrOk)
+    std::string typed;
+    if (!admin::AskServiceCodeText(prompt, prefill, typed))
         return false;
-    return admin::ServiceCodeMatches(StoredCodeHash(), form->Value.Text());
+    return admin::ServiceCodeMatches(StoredCodeHash(), typed);
 }
 
 void PurgeStornoDocumentsCommand() {

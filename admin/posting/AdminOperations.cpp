@@ -7,6 +7,8 @@
 
 #include "admin/posting/FirmDataWrite.h"
 #include "admin/posting/OrderDeletion.h"
+#include "admin/posting/ServiceAccessCode.h"
+#include "admin/posting/SettingsProtocol.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -142,14 +144,32 @@ bool UserMayUse(const server::CallContext& ctx, server::FirmSession& firm, const
     return false;
 }
 
+// Whether a service access code is set: its hash is read by administrators only, its presence by
+// every user, so that the others are told to ask an administrator.
+bool ServiceCodeState(const server::CallContext&, server::FirmSession& firm, bool& Admin) {
+    Admin = firm.IsAdmin();
+    data::Session& db = firm.Data();
+    if (!db.TableExists("DBSys", "AdminSettings"))
+        return false;
+    return db.Db()
+               .QueryValue(
+                   "SELECT COUNT(*) FROM DBSys.AdminSettings WHERE VidRab = ? AND SubRab = ? "
+                   "AND Nomer = ? AND VidNastr = ? AND COALESCE(Nastr, '') <> ''",
+                   {kServiceCodeVidRab, kServiceCodeSubRab, kServiceCodeNomer,
+                    kServiceCodeVidNastr})
+               .AsInteger() > 0;
+}
+
 void RegisterAdminOperations(server::TServerMethods1Registry& registry,
                              server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
     // The tables it empties are those their owners register as erased before going live.
     writes.WholeTables().Operation(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive);
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
+    registry.Register<server::TServerMethods1Ops::ServiceCodeState>(&ServiceCodeState);
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
+    RegisterSettingsProtocolType();
     // L1 = 0: the daily processing and the export record the day state from any workstation.
     writes.Allow({
         {"DBPelva", "Firma", 4, 802, 803}, // Информация за фирмата

@@ -4,6 +4,7 @@
 #include "admin/posting/DemoFirmData.h"
 #include "admin/posting/PasswordHash.h"
 #include "admin/posting/ServiceAccessCode.h"
+#include "admin/posting/SettingsTable.h"
 #include "ledger/posting/VatPeriodYears.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -395,6 +396,19 @@ const std::vector<CodeRow>& DemoCodeRows() {
 }
 // clang-format on
 
+// The description of every stored setting that the settings dialog lists and that has none.
+void NameListedSettings(data::Database& db) {
+    auto st = db.Prepare("UPDATE DBSys.ASYS SET Descr = ? WHERE VidRab = ? AND SubRab = ? AND "
+                         "Nomer = ? AND VidNastr = ? AND COALESCE(Descr, '') = ''");
+    for (const SettingsPageRows& page : SettingsPages())
+        for (const SettingRow& row : page.Rows) {
+            st.Reset();
+            st.Bind({std::string(page.Caption) + ": " + row.Caption, row.Key.VidRab, row.Key.SubRab,
+                     row.Key.Nomer, row.Key.VidNastr});
+            st.Run();
+        }
+}
+
 // Adds the setting unless the firm has one under its key.
 int AddMissingSetting(data::Database& db, const SettingDefault& s) {
     return static_cast<int>(db.Execute(
@@ -689,6 +703,7 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
 
     for (const auto& s : DefaultSettings())
         r.Settings += AddMissingSetting(db, s);
+    NameListedSettings(db);
 
     // The service code's hash lives in its own table, which only administrators read: a value
     // found in ASYS moves there (unless one is set already), and its row leaves ASYS.

@@ -41,7 +41,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReprintShopRevaluationAct", "F195"},
     {"RunShopRevaluation", "F195"},
     // administration
-    {"TForm881", "F191"},
     {"TPravaForm", "F192"},
     {"TNewUserForm", "F192"},
     {"TForm670", "F192"},

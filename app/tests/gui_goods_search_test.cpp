@@ -35,7 +35,8 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     testkit::TestServer server("gui-goods-search");
     // The quick-help box shown.
     server.FirmExec(
-        "INSERT OR REPLACE INTO DBSys.ASYS VALUES (4, 802, 880, 307, '1');"
+        "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, "
+        "802, 880, 307, '1');"
         "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
         " (4, '411:Клиенти');"
         "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M7', 'Болт');"

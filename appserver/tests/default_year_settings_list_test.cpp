@@ -16,10 +16,14 @@ protected:
         server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 4, 802, 855);"
                         "INSERT INTO DBPelva.Prava VALUES (13, 2, 850, 817);"
                         "DELETE FROM DBSys.ASYS;"
-                        "INSERT INTO DBSys.ASYS VALUES (2, 890, 800, 1, 'False');"
-                        "INSERT INTO DBSys.ASYS VALUES (1, 99, 12, 1, 'TForm855');"
-                        "INSERT INTO DBSys.ASYS VALUES (1, 99, 12, 2, 'друго');"
-                        "INSERT INTO DBSys.ASYS VALUES (1, 2, 3, 4, NULL);");
+                        "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                        "(2, 890, 800, 1, 'False');"
+                        "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                        "(1, 99, 12, 1, 'TForm855');"
+                        "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                        "(1, 99, 12, 2, 'друго');"
+                        "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                        "(1, 2, 3, 4, NULL);");
         server.AddUser(13, "Мария Иванова", "y5678", false, {appserver::kDemoFirmId}, false);
     }
     // The default year of every session of the user.

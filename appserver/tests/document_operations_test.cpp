@@ -533,7 +533,8 @@ TEST_F(DocumentOperationsTest, ReversalOnceOnlyAndNotInAClosedVatPeriod) {
     EXPECT_FALSE(admin_->app->MakeStorno("", 888, 999999, 1, again1, again2));
     EXPECT_EQ(again1, -1);
     const auto other = SaveOk(Manual("15.04.2024", "12", {Line("304", "5", "401", "")}));
-    Exec("INSERT INTO DBSys.ASYS VALUES (55, 55, 55, 55, '3,12')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (55, 55, 55, 55, "
+         "'3,12')");
     EXPECT_THROW(admin_->app->MakeStorno("", 888, other.Sar1, other.Sar2, again1, again2),
                  std::exception);
 }

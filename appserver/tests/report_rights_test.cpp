@@ -167,6 +167,7 @@ std::map<std::string, std::string> OpenReads() {
         // Settings and templates.
         {"GetNastrX", "setting"},
         {"GetASYSAsStringList", "setting"},
+        {"ServiceCodeState", "setting: whether a service code is set, never the code"},
         {"GetLogo", "setting"},
         {"GetFastReport", "setting: the print template of a feature"},
         // Client SQL and card tables, under the server's read guard.
@@ -305,6 +306,7 @@ std::set<std::string> Writes() {
         "ReNumDDS",
         "BackUpDDS",
         "RestoreDDS",
+        "InitVatClosing",
         "RegenerateDDSProd_Euro",
         "ObediniavaneDDS_NEW",
         "ImportIncasoDDS",

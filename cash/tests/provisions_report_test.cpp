@@ -141,7 +141,8 @@ class ProvisionsReport : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
-            "INSERT INTO DBSys.ASYS VALUES (6, 67, 700, 0, '491');"
+            "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (6, 67, 700, "
+            "0, '491');"
             "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Клиент Петров'),"
             " ('16', 'Клиент Иванов');"
             "INSERT INTO DBKart.ProviziiGrupi (Grupa, Text_text, Percent) VALUES"

@@ -171,7 +171,8 @@ TEST_P(DocumentCheckModes, GoodsSoldBelowZeroAreNotReported) {
     Stock(10);
     Exec("INSERT INTO DBKart.Mat (Id, Smetka, Smetka304, Smetka303) VALUES ('A1', '302', '304', "
          "'303')");
-    Exec("INSERT INTO DBSys.ASYS VALUES (1, 703, 788, 102, 'True')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, 703, 788, "
+         "102, 'True')");
     auto rs = SaleRows({{"A1", "60"}});
     EXPECT_TRUE(CheckStockShortage(*rs, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
     EXPECT_TRUE(driver_.Messages().empty());

@@ -196,14 +196,17 @@ TEST_F(LocalHelpers, SettingChecks) {
                                                                             {"yes", false},
                                                                             {"", false}}) {
         SCOPED_TRACE(text);
-        s_->Db().Execute("INSERT OR REPLACE INTO DBSys.ASYS VALUES (1, 2, 3, 4, ?)", {text});
+        s_->Db().Execute("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, "
+                         "Nastr) VALUES (1, 2, 3, 4, ?)",
+                         {text});
         EXPECT_EQ(IsNastrLocalTrue(1, 2, 3, 4), on);
     }
     EXPECT_FALSE(IsNastrLocalTrue(9, 9, 9, 9));
     Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
          "VidNastr = 3"); // the demo firm is registered
     EXPECT_FALSE(IsFirmVatRegistered());
-    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 700, 3, 'True')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 802, 700, 3, "
+         "'True')");
     EXPECT_TRUE(IsFirmVatRegistered());
 }
 

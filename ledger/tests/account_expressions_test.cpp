@@ -125,7 +125,8 @@ TEST_P(AccountExpr, LetterCaseByTheSharedOrTheWorkstationsSetting) {
     EXPECT_DOUBLE_EQ(EvalAccountExpr("NG413", 1, 2024, true), 1000);
     EXPECT_DOUBLE_EQ(EvalAccountExpr("GM413", 1, 2024, true), 0);
     // The firm keeps the letters as written: "sk" is no function.
-    Exec("INSERT INTO DBSys.ASYS VALUES (1, 380, 3712, 9, 'True')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, 380, 3712, 9, "
+         "'True')");
     EXPECT_DOUBLE_EQ(EvalAccountExpr("sk413", 1, 2024, true), 0);
 }
 

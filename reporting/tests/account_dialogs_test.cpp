@@ -199,7 +199,8 @@ TEST_P(AccountDialogs, AccountFromTheCallersList) {
 }
 
 TEST_P(AccountDialogs, OpenItemsWithoutTheLedgersListSayItIsNotAvailable) {
-    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 802, '1')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 802, 880, "
+         "802, '1')");
     std::string account = "411";
     Analytics an;
     int levels = 0;
@@ -216,7 +217,8 @@ TEST_P(AccountDialogs, OpenItemsWithoutTheLedgersListSayItIsNotAvailable) {
 }
 
 TEST_P(AccountDialogs, F9OnAMaterialAccountOffersItsStock) {
-    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 802, '1');"
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 802, 880, "
+         "802, '1');"
          "INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
          "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '12', MS_L2 = '13' WHERE Ms_id = '304';");
     std::string account = "304";

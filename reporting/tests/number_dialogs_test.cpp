@@ -175,7 +175,8 @@ TEST_F(NumberDialogs, ProformaNumberWithItsDate) {
 class FirmNumbers : public testkit::FirmModes {};
 
 TEST_P(FirmNumbers, NumberingKindsProposeTheirNumbers) {
-    Exec("INSERT INTO DBSys.ASYS VALUES (2, 810, 5, 1, '1000'), (2, 810, 5, 2, '5000'), "
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (2, 810, 5, 1, "
+         "'1000'), (2, 810, 5, 2, '5000'), "
          "(2, 810, 6, 1, '7')");
     std::int64_t from = 0, to = 0, kind = 0;
     driver_.OnModal("TFormArhNo", [&](ui::Form& f) {

@@ -34,8 +34,8 @@ std::string DocField(data::DataSet& ds, const char* field) {
     return f == nullptr || f->IsNull() ? std::string() : f->AsString();
 }
 
-// The head's author and time and the row whose SARN is the first archive number: from the
-// archive array, or from the daily one when the archive has no such head.
+// The head's author and time and the document's rows in SARN order: from the archive array, or
+// from the daily one when the archive has no such head.
 std::unique_ptr<data::MemTable> ReadChangeDocument(int year, int month, std::int64_t sar1,
                                                    std::int64_t sar2, int ned) {
     std::string sql;
@@ -44,14 +44,14 @@ std::unique_ptr<data::MemTable> ReadChangeDocument(int year, int month, std::int
         if (!sql.empty())
             sql += " UNION ALL ";
         sql += "SELECT " + std::string(s == "A" ? "0" : "1") +
-               " AS Arr, h.SPOT, h.DataW, h.TimeW, r.SUD FROM DbSys" + s + ".SYS_VD_" + s +
+               " AS Arr, h.SPOT, h.DataW, h.TimeW, r.SARN, r.SUD FROM DbSys" + s + ".SYS_VD_" + s +
                " h LEFT JOIN DbSys" + s + ".SYS_VR_" + s +
                " r ON r.Godina = h.Godina AND r.Mesec = h.Mesec AND r.NED = h.NED AND "
-               "r.SAR1 = h.SAR1 AND r.SAR2 = h.SAR2 AND r.SARN = h.SAR1 WHERE h.Godina = :g AND "
+               "r.SAR1 = h.SAR1 AND r.SAR2 = h.SAR2 WHERE h.Godina = :g AND "
                "h.Mesec = :m AND h.NED = :n AND h.SAR1 = :s1 AND h.SAR2 = :s2";
     }
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT * FROM (" + sql + ") ORDER BY Arr",
+    if (!common::ServerSqlTable("SELECT * FROM (" + sql + ") ORDER BY Arr, SARN",
                                 {{"g", data::Value(year)},
                                  {"m", data::Value(month)},
                                  {"n", data::Value(ned)},
@@ -64,6 +64,48 @@ std::unique_ptr<data::MemTable> ReadChangeDocument(int year, int month, std::int
     if (rows->IsEmpty() || rows->FieldByName("SUD").IsNull())
         return nullptr;
     return rows;
+}
+
+// The change lines of the document's rows in the first array that has it: every line but the
+// first row's first (the date).
+std::vector<std::string> ChangeLines(data::MemTable& doc) {
+    std::vector<std::string> out;
+    doc.First();
+    const std::string array = DocField(doc, "Arr");
+    bool first = true;
+    for (; !doc.Eof() && DocField(doc, "Arr") == array; doc.Next()) {
+        std::vector<std::string> lines =
+            core::SplitLines(core::StringReplace(DocField(doc, "SUD"), "@@", "\n"));
+        if (first && !lines.empty())
+            lines.erase(lines.begin());
+        first = false;
+        for (std::string& line : lines)
+            if (!core::Trim(line).empty())
+                out.push_back(std::move(line));
+    }
+    doc.First();
+    return out;
+}
+
+// The description of a setting by its key text "VidRab.SubRab.Nomer.VidNastr"; "" when none.
+std::string SettingDescription(const std::string& key) {
+    const std::vector<std::string> parts = core::Split(key, '.');
+    if (parts.size() != 4)
+        return {};
+    common::SqlValues values;
+    const char* names[] = {"a", "b", "c", "d"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto n = core::TryStrToInt(parts[i]);
+        if (!n)
+            return {};
+        values.push_back({names[i], data::Value(*n)});
+    }
+    std::string descr;
+    if (!common::ServerSqlFields("SELECT COALESCE(Descr, '') AS Descr FROM DBSys.ASYS WHERE "
+                                 "VidRab = :a AND SubRab = :b AND Nomer = :c AND VidNastr = :d",
+                                 values, "Descr", descr))
+        return {};
+    return descr;
 }
 
 // The Sud of the vehicle protocol's header row, from either array; "" when there is none.
@@ -121,15 +163,9 @@ void PrintSettingsChangeProtocol(int year, int month, std::int64_t sar1, std::in
                               DocField(*doc, "TimeW") + " ч.");
     layout->Creator.SetCaption("Съставил: " + author);
     layout->Arh.SetCaption("Арх. номер: " + std::to_string(sar1) + "-" + std::to_string(sar2));
-    std::vector<std::string> lines =
-        core::SplitLines(core::StringReplace(DocField(*doc, "SUD"), "@@", "\n"));
-    if (!lines.empty())
-        lines.erase(lines.begin()); // the date of the change
-    for (const std::string& line : lines) {
-        if (core::Trim(line).empty())
-            continue;
+    for (const std::string& line : ChangeLines(*doc)) {
         const SettingsChangeLine l = ParseSettingsChangeLine(line);
-        layout->AddLine(l.Key, l.OldValue, l.NewValue);
+        layout->AddLine(l.Key, l.OldValue, l.NewValue, SettingDescription(l.Key));
     }
     layout->Preview();
 }

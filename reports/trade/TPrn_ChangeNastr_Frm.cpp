@@ -64,9 +64,9 @@ TPrn_ChangeNastr_Frm::TPrn_ChangeNastr_Frm(ui::Component* owner)
 }
 
 void TPrn_ChangeNastr_Frm::AddLine(const std::string& key, const std::string& before,
-                                   const std::string& after) {
+                                   const std::string& after, const std::string& description) {
     ChangeNastr_prot.AppendRecord(
-        {data::Value(key), data::Value(std::string()), data::Value(before), data::Value(after)});
+        {data::Value(key), data::Value(description), data::Value(before), data::Value(after)});
 }
 
 void TPrn_ChangeNastr_Frm::Preview() {

@@ -26,7 +26,8 @@ public:
     report::QRLabel Creator{this, "Creator", &Summary};
 
     // A row of the table. The firm's settings keep no description, so Addr1 stays empty.
-    void AddLine(const std::string& key, const std::string& before, const std::string& after);
+    void AddLine(const std::string& key, const std::string& before, const std::string& after,
+                 const std::string& description = {});
     // The preview window; returns when it is closed.
     void Preview();
 

@@ -7,8 +7,12 @@
 #include "ledger/posting/ManualPosting.h"
 #include "ledger/posting/VatPeriodYears.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Refusal.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "server/api/CallContext.h"
+#include "server/api/FirmSession.h"
+#include "server/api/TServerMethods1Ops.h"
 
 namespace vat {
 
@@ -84,6 +88,33 @@ ClosedMonths FirmClosedMonths(data::Session& db) {
         return !db.Db().QueryValue("SELECT 1 FROM DBSys.DDSFINISH LIMIT 1").IsNull();
     };
     return m;
+}
+
+namespace {
+
+bool InitVatClosing(const server::CallContext&, server::FirmSession& firm,
+                    const core::DateTime& Data, const std::int64_t& Sar1,
+                    const std::int64_t& Sar2) {
+    if (!firm.HasRight(2, 891, 891))
+        throw core::RefusalError("Нямате право да приключвате периоди по ЗДДС!");
+    if (Sar1 <= 0 || Sar2 <= 0)
+        throw core::RefusalError("Невалиден архивен номер на инициализацията!");
+    const core::DateParts d = core::DecodeDate(Data);
+    const auto writer = firm.TakeWriter();
+    data::Session& db = writer->Data();
+    if (FirmClosedMonths(db).IsClosed(d.year, d.month))
+        throw core::RefusalError("Месец " + std::to_string(d.month) + " " + std::to_string(d.year) +
+                                 "г. Вече е приключен!");
+    db.Db().Execute("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, NDoc, Sar1, Sar2, Pokupki, "
+                    "Prodajbi, PrSum, OSTSUM, SL4538) VALUES (?, ?, ?, '0', ?, ?, 0, 0, 0, 0, 0)",
+                    {d.year, d.month, core::ToIsoDate(Data), Sar1, Sar2});
+    return true;
+}
+
+} // namespace
+
+void RegisterInitVatClosing(server::TServerMethods1Registry& registry) {
+    registry.Register<server::TServerMethods1Ops::InitVatClosing>(&InitVatClosing);
 }
 
 ledger::DocumentType VatClosingType() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ledger/posting/PostingTypes.h"
+#include "server/api/TServerMethods1Ops.h"
 #include "vat/posting/VatMonthClosingRowViews.h"
 
 namespace vat {
@@ -26,6 +27,10 @@ std::string VatClosingRefusal(const ClosedMonths& months, int year, int month);
 
 // The order of the firm's DDSFINISH rows, read from the firm's database.
 ClosedMonths FirmClosedMonths(data::Session& db);
+
+// The operation InitVatClosing: the initial closing record of a month (the settings dialog's
+// "Инициализация").
+void RegisterInitVatClosing(server::TServerMethods1Registry& registry);
 
 // Posting it needs the right of feature 2/891/891; a head without posting rows is accepted.
 ledger::DocumentType VatClosingType();

@@ -37,6 +37,7 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     RegisterVatLedgerRegeneration(registry);
     RegisterVatLedgerChecks(registry);
     ledger::RegisterDocumentType(VatClosingType());
+    RegisterInitVatClosing(registry);
     RegisterVatMonthOperations(registry, writes);
     RegisterTableExportReads(registry);
 }

@@ -194,7 +194,8 @@ TEST_P(DocumentJournals, PeriodJournalFiltersAreBound) {
 }
 
 TEST_P(DocumentJournals, SummaryPeriodJournalWithTheDeclaration) {
-    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 821, 'True')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 802, 880, "
+         "821, 'True')");
     CatchPreview();
     BuildEnteredDocumentsJournalForPeriod("D", true, "789", "", "", true, "1",
                                           core::EncodeDate(2012, 3, 31),

@@ -1,0 +1,2 @@
+-- The description of a setting, printed in the settings change protocol.
+ALTER TABLE ASYS ADD COLUMN Descr TEXT;

@@ -1,0 +1,69 @@
+// The settings of the settings dialog as data: per page its caption and its rows (the control,
+// its caption, the key, the kind, what an absent value shows, the items or the catalogue). The
+// dialog builds its pages from them and the server names each stored setting from them.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace admin {
+
+struct SettingKey {
+    int VidRab = 0, SubRab = 0, Nomer = 0, VidNastr = 0;
+    // "4.802.880.10", as the snapshot and the protocol write it.
+    std::string Text() const;
+    // "4.802.880/10", as messages name it.
+    std::string Shown() const;
+    bool operator==(const SettingKey&) const = default;
+    bool operator<(const SettingKey& o) const;
+};
+// "4.802.880.10" back into its numbers; none for another text.
+std::optional<SettingKey> ParseSettingKey(const std::string& text);
+
+enum class SettingKind {
+    Bool,       // check box: "True"/"False"; absent or empty unchecked
+    Bool01,     // as Bool, written "1"/"0"
+    BoolStrict, // as Bool; absent, empty or another text stops the page
+    Int,        // a whole number; a combo box's item index when Items are given
+    Text,       // as typed, not trimmed
+    Account,    // an account of the chart
+    Code,       // a catalogue code (Catalogue names the catalogue)
+    Amount,     // a decimal number
+    List,       // values separated by commas
+    Date,       // dd.mm.yyyy
+    Color,      // the colour as a decimal number
+};
+
+struct SettingRow {
+    const char* Control = "";
+    const char* Caption = "";
+    SettingKey Key;
+    SettingKind Kind = SettingKind::Text;
+    // What the control shows without a stored value ("" unchecked or empty; "error": the page
+    // stops loading).
+    const char* Absent = "";
+    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h).
+    const char* Items = "";
+    // The label beside a code or account field that shows its name; "" none.
+    const char* NameLabel = "";
+};
+
+struct SettingsPageRows {
+    const char* Caption = "";
+    std::vector<SettingRow> Rows;
+};
+
+// Every page of the dialog in the order of its page control: "Глобални" first, the hidden
+// service page "SASys" last.
+const std::vector<SettingsPageRows>& SettingsPages();
+// The row of a key and the caption of its page; nullptr when no page lists it.
+const SettingRow* FindSettingRow(const SettingKey& key, const char** page = nullptr);
+// The description the protocol prints for a key: "<page>: <caption>"; "" when none lists it.
+std::string SettingDescription(const SettingKey& key);
+// Whether a key is never recorded in the protocol: the users' lists of open windows (1.99.*/1).
+bool IsWindowListKey(const SettingKey& key);
+
+// The page of the global settings (GlobalSettingsRows.cpp).
+std::vector<SettingRow> GlobalSettingsRows();
+
+} // namespace admin

@@ -1,0 +1,288 @@
+// A settings page from its rows.
+#include "admin/settings/SettingsPageView.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "admin/settings/SettingsCodeFields.h"
+#include "common/EditHelpers.h"
+#include "common/Settings.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/net/NetErrors.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+
+namespace admin {
+
+namespace {
+
+bool IsCheck(SettingKind k) {
+    return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict;
+}
+
+bool IsCombo(const SettingRow& r) {
+    return r.Kind == SettingKind::Int && *r.Items != '\0';
+}
+
+bool HasName(const SettingRow& r) {
+    return *r.NameLabel != '\0';
+}
+
+std::string Stored(const SettingKey& k) {
+    return common::GetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr);
+}
+
+bool Strict(const SettingRow& r) {
+    return r.Kind == SettingKind::BoolStrict || std::string(r.Absent) == "error";
+}
+
+void RefuseStored(const SettingRow& r) {
+    ui::ShowMessageDialog("Настройката " + r.Key.Shown() + " липсва или е невалидна.", ui::mtError,
+                          kSettingsCaption, {ui::mbOK});
+}
+
+// What a control of the kind shows for an absent setting, as its saver writes it; "-" for the
+// kinds whose absence reads otherwise.
+std::string AbsentText(SettingKind kind) {
+    switch (kind) {
+    case SettingKind::Bool:
+        return "False";
+    case SettingKind::Bool01:
+        return "0";
+    case SettingKind::Text:
+    case SettingKind::Account:
+    case SettingKind::Code:
+    case SettingKind::Amount:
+    case SettingKind::List:
+    case SettingKind::Date:
+    case SettingKind::Color:
+        return "";
+    default:
+        return "-";
+    }
+}
+
+} // namespace
+
+std::string BoolText(SettingKind kind, bool checked) {
+    if (kind == SettingKind::Bool01)
+        return checked ? "1" : "0";
+    return checked ? "True" : "False";
+}
+
+bool CheckedByText(const std::string& text) {
+    try {
+        return common::SettingTextToBool(core::Trim(text));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+SettingsPageView::SettingsPageView(ui::Component& form, ui::PageControl& pages,
+                                   const SettingsPageRows& rows,
+                                   std::function<void(const SettingKey&)> written)
+    : SaveBtn(&form, "Zapis" + std::to_string(pages.PageCount() + 1), nullptr),
+      CancelBtn(&form, "Otkaz" + std::to_string(pages.PageCount() + 1), nullptr),
+      sheet_(&form, "TabSheet" + std::to_string(pages.PageCount() + 1), pages),
+      caption_(rows.Caption), rows_(rows.Rows), written_(std::move(written)) {
+    sheet_.SetCaption(caption_);
+    SaveBtn.SetParent(&sheet_);
+    CancelBtn.SetParent(&sheet_);
+    Build(form);
+    Place();
+    SaveBtn.OnClick = [this](ui::Component&) { Save(); };
+    CancelBtn.OnClick = [this](ui::Component&) { Load(); };
+}
+
+void SettingsPageView::Build(ui::Component& form) {
+    fields_.reserve(rows_.size());
+    for (const SettingRow& r : rows_) {
+        Field f;
+        f.row = &r;
+        if (IsCheck(r.Kind)) {
+            f.control = std::make_unique<ui::CheckBox>(&form, r.Control, &sheet_);
+            f.control->SetCaption(r.Caption);
+        } else {
+            f.caption = std::make_unique<ui::Label>(&form, "", &sheet_);
+            if (IsCombo(r)) {
+                auto combo = std::make_unique<ui::ComboBox>(&form, r.Control, &sheet_);
+                combo->SetStyle(ui::ComboStyle::DropDownList);
+                combo->Items().Assign(core::Split(r.Items, '|'));
+                f.control = std::move(combo);
+            } else {
+                f.control = std::make_unique<ui::Edit>(&form, r.Control, &sheet_);
+            }
+            if (HasName(r))
+                f.name = std::make_unique<ui::Label>(&form, r.NameLabel, &sheet_);
+        }
+        WireCodeField(f);
+        fields_.push_back(std::move(f));
+    }
+    SaveBtn.SetCaption("Запис");
+    CancelBtn.SetCaption("Отказ");
+}
+
+const CatalogueField* SettingsPageView::CatalogueOf(const Field& f) {
+    if (f.row->Kind != SettingKind::Code)
+        return nullptr;
+    const CatalogueField* c = FindCatalogueField(f.row->Items);
+    return c != nullptr ? c : FindCatalogueField(f.row->Control);
+}
+
+void SettingsPageView::WireCodeField(Field& f) {
+    auto* edit = dynamic_cast<ui::Edit*>(f.control.get());
+    if (edit == nullptr)
+        return;
+    ui::Label* name = f.name.get();
+    if (const CatalogueField* c = CatalogueOf(f)) {
+        edit->OnDblClick = [c, edit, name](ui::Component&) { PickCatalogueCode(*c, *edit, name); };
+        if (!c->NoF10)
+            edit->OnKeyUp = [](ui::Component& sender, int& key, ui::ShiftState shift) {
+                common::F10AsDblClick(sender, key, shift);
+            };
+        edit->OnExit = [c, edit, name](ui::Component&) { CheckCatalogueCode(*c, *edit, name); };
+    } else if (f.row->Kind == SettingKind::Account && name != nullptr) {
+        edit->OnExit = [edit, name](ui::Component&) { CheckAccountField(*edit, *name); };
+    }
+}
+
+void SettingsPageView::Place() {
+    ui::RowLayout rows(sheet_);
+    // Two columns once a page has more rows than fit one under another.
+    const int n = static_cast<int>(fields_.size());
+    const int perColumn = n > 22 ? (n + 1) / 2 : n;
+    for (int i = 0; i < n; ++i) {
+        Field& f = fields_[static_cast<std::size_t>(i)];
+        const int row = perColumn == 0 ? 0 : i % perColumn;
+        const int column = perColumn == 0 ? 0 : i / perColumn;
+        if (!f.caption) {
+            rows.PlaceFree({{f.control.get(), 0}}, row, column);
+            continue;
+        }
+        const int chars = IsCombo(*f.row) ? 6 : f.row->Kind == SettingKind::Code ? 8 : 12;
+        if (f.name)
+            rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}},
+                       row, column);
+        else
+            rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
+    }
+    const int buttons = std::max(perColumn, 1) + 1;
+    rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
+    for (std::size_t i = 0; i < extra_.size(); ++i)
+        rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
+    width_ = rows.Width();
+    height_ = rows.Height();
+}
+
+void SettingsPageView::AddButton(ui::Button& button) {
+    button.SetParent(&sheet_);
+    extra_.push_back(&button);
+    Place();
+}
+
+ui::Control* SettingsPageView::Find(const std::string& control) const {
+    for (const Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            return f.control.get();
+    return nullptr;
+}
+
+bool SettingsPageView::LoadField(Field& f) {
+    const SettingRow& r = *f.row;
+    const std::string text = Stored(r.Key);
+    if (IsCheck(r.Kind)) {
+        auto& box = static_cast<ui::CheckBox&>(*f.control);
+        if (r.Kind == SettingKind::BoolStrict) {
+            try {
+                if (core::Trim(text).empty())
+                    return false;
+                box.SetChecked(common::SettingTextToBool(core::Trim(text)));
+            } catch (const std::exception&) {
+                return false;
+            }
+            return true;
+        }
+        box.SetChecked(CheckedByText(text));
+        return true;
+    }
+    if (r.Kind == SettingKind::Int) {
+        std::optional<int> n = core::TryStrToInt(core::Trim(text));
+        if (!n && Strict(r))
+            return false;
+        if (!n)
+            n = core::TryStrToInt(r.Absent).value_or(0);
+        if (IsCombo(r)) {
+            auto& combo = static_cast<ui::ComboBox&>(*f.control);
+            if (*n < 0 || *n >= combo.Items().Count())
+                return !Strict(r);
+            combo.SetItemIndex(*n);
+        } else {
+            f.control->SetText(std::to_string(*n));
+        }
+        return true;
+    }
+    if (r.Kind == SettingKind::Color) {
+        // Only a stored number above 0 is a colour; the box keeps its own otherwise.
+        if (const auto c = core::TryStrToInt64(core::Trim(text)); c && *c > 0)
+            f.control->SetText(std::to_string(*c));
+        return true;
+    }
+    f.control->SetText(text.empty() ? std::string(r.Absent) : text);
+    return true;
+}
+
+bool SettingsPageView::Load() {
+    for (Field& f : fields_)
+        if (!LoadField(f)) {
+            RefuseStored(*f.row);
+            return false;
+        }
+    // The names beside the code fields, as their exit checks give them.
+    for (Field& f : fields_)
+        if (const CatalogueField* c = CatalogueOf(f))
+            CheckCatalogueCode(*c, static_cast<ui::Edit&>(*f.control), f.name.get());
+    if (AfterLoad)
+        AfterLoad();
+    return true;
+}
+
+std::string SettingsPageView::FieldText(const Field& f) const {
+    const SettingRow& r = *f.row;
+    if (IsCheck(r.Kind))
+        return BoolText(r.Kind, static_cast<const ui::CheckBox&>(*f.control).Checked());
+    if (IsCombo(r))
+        return std::to_string(
+            std::max(0, static_cast<const ui::ComboBox&>(*f.control).ItemIndex()));
+    if (r.Kind == SettingKind::Int)
+        return core::Trim(f.control->Text());
+    return f.control->Text();
+}
+
+bool SettingsPageView::Save() {
+    for (const Field& f : fields_) {
+        const SettingKey& k = f.row->Key;
+        const std::string text = FieldText(f);
+        // An unchecked box or an empty text over an absent setting means what the absence
+        // means: no row is made for it.
+        if (text == AbsentText(f.row->Kind) && Stored(k).empty())
+            continue;
+        try {
+            common::SetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, text);
+        } catch (const net::SessionError&) {
+            throw;
+        } catch (const net::ConnectionError&) {
+            throw;
+        } catch (const core::Error&) {
+            ui::ShowMessageDialog("Нямате право да променяте настройките!", ui::mtWarning,
+                                  kSettingsCaption, {ui::mbOK});
+            return false;
+        }
+        if (written_)
+            written_(k);
+    }
+    return true;
+}
+
+} // namespace admin

@@ -1,0 +1,79 @@
+// One page of the settings dialog built from its rows: a control per setting placed by rows and
+// columns, "Запис" and "Отказ" under them, the loader and the saver of every kind.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "admin/posting/SettingsTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/PageControl.h"
+
+namespace admin {
+
+struct CatalogueField;
+
+// The caption of the dialog's message boxes.
+inline constexpr const char* kSettingsCaption = "PELVA '98";
+
+class SettingsPageView {
+public:
+    // Written: told of every key the saver wrote.
+    SettingsPageView(ui::Component& form, ui::PageControl& pages, const SettingsPageRows& rows,
+                     std::function<void(const SettingKey&)> written);
+    SettingsPageView(const SettingsPageView&) = delete;
+    SettingsPageView& operator=(const SettingsPageView&) = delete;
+
+    ui::TabSheet& Sheet() { return sheet_; }
+    const std::string& Caption() const { return caption_; }
+    const std::vector<SettingRow>& Rows() const { return rows_; }
+    // The control of a row by its name; nullptr when the page has none.
+    ui::Control* Find(const std::string& control) const;
+
+    // Every control from its setting; a strict setting absent or unreadable stops there with
+    // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
+    bool Load();
+    // Every control written under its key, in order; a refused write says so and stops (false).
+    bool Save();
+    // A button of the page's own under its rows ("Инициализация").
+    void AddButton(ui::Button& button);
+    // The width and height its rows take.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Runs after loading (the code fields' exit checks) and after a control's change.
+    std::function<void()> AfterLoad;
+    ui::BitBtn SaveBtn;
+    ui::BitBtn CancelBtn;
+
+private:
+    struct Field {
+        const SettingRow* row = nullptr;
+        std::unique_ptr<ui::Control> control;
+        std::unique_ptr<ui::Label> caption;
+        std::unique_ptr<ui::Label> name; // beside a code or account field
+    };
+    void Build(ui::Component& form);
+    static const CatalogueField* CatalogueOf(const Field& f);
+    void WireCodeField(Field& f);
+    void Place();
+    bool LoadField(Field& f);
+    std::string FieldText(const Field& f) const;
+
+    ui::TabSheet sheet_;
+    std::string caption_;
+    std::vector<SettingRow> rows_;
+    std::vector<Field> fields_;
+    std::vector<ui::Button*> extra_;
+    std::function<void(const SettingKey&)> written_;
+    int width_ = 0, height_ = 0;
+};
+
+// The text a check box stores for its kind: "True"/"False", or "1"/"0" for bool01.
+std::string BoolText(SettingKind kind, bool checked);
+// Whether a stored text checks a box: "True" in any case or a number other than 0; "" and any
+// other text leave it unchecked.
+bool CheckedByText(const std::string& text);
+
+} // namespace admin

@@ -1,0 +1,240 @@
+// The settings dialog: its tree, its pages from the settings table and its change protocol.
+#include "admin/settings/TForm881.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "admin/settings/SettingsChanges.h"
+#include "admin/settings/SettingsServiceCode.h"
+#include "admin/settings/VatInitialisation.h"
+#include "common/KeyboardHelpers.h"
+#include "common/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+
+namespace admin {
+
+namespace {
+
+constexpr const char* kServicePage = "SASys";
+constexpr int kHeight = 650;
+
+} // namespace
+
+const std::vector<SettingsTreeNode>& SettingsTreeNodes() {
+    static const std::vector<SettingsTreeNode> nodes = {
+        {0, "Глобални"},
+        {1, "Допълнителни Глобални настройки"},
+        {0, "Картотечни настройки"},
+        {1, "Допълннителни картотечни настройки"},
+        {0, "за ДДС и акцизи"},
+        {1, "Протокол по чл.90 ал.2"},
+        {1, "Регистрация по чл. 151А ЗДДС"},
+        {0, "Месечни отчети"},
+        {0, "Фактуриране"},
+        {1, "Доп. настройки за фактуриране "},
+        {1, "Филтри (Потребител - складове)"},
+        {1, "Постоянни текстове"},
+        {1, "Специални"},
+        {1, "Специални 1"},
+        {1, "Наименования на разпечатките"},
+        {1, "Електронен формат"},
+        {1, "Лого"},
+        {1, "Пакетаж"},
+        {1, "Договори за услуги"},
+        {0, "Материални ресурси"},
+        {1, "Доп. настройки на мат. ресурси"},
+        {1, "Специални настройки на мат. ресурси"},
+        {0, "Каса и банка"},
+        {1, "Каса II"},
+        {1, "Валутна каса"},
+        {1, "Банка"},
+        {1, "Валутна банка"},
+        {1, "Каса /стара/"},
+        {1, "Валутен отчет"},
+        {1, "Авансов отчет"},
+        {0, "Митнически декларации"},
+        {0, "Специални разчети с клиенти I"},
+        {0, "Специални разчети с клиенти II"},
+        {0, "Специални разчети с доставчици"},
+        {0, "Магазин"},
+        {0, "Валутен отчет"},
+        {0, "Допълнителни икони"},
+        {0, "Касови бележки"},
+        {0, "Доп. настройки за производство"},
+        {1, "Специални настройки производство"},
+        {1, "Разширени настройки"},
+        {0, "Импорт / Експорт"},
+        {1, "Импорт от текстови файлове"},
+        {1, "Ограничения"},
+        {1, "FTP Настройки"},
+        {0, "Автоматично архивиране"},
+        {0, "Сторно настройки"},
+        {0, "Автоматично заключване"},
+        {0, "Системни настройки"},
+        {1, "Допълнителни Броячи"},
+        {0, "Дълготрайни активи"},
+        {0, "Обработки"},
+        {0, "Интерактивен Анализ"},
+        {1, "Анализ Продажби"},
+        {1, "Анализ Покупки"},
+        {1, "Анализ Заявки"},
+        {0, "Бюджет"},
+        {0, "Главен счетоводител"},
+        {0, "ISO"},
+        {0, "Настройка УПИ"},
+        {0, "Настройка Tuvrodex"},
+        {0, "Настройка Лизинг"},
+    };
+    return nodes;
+}
+
+TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
+    SetCaption("881. Настройка на системата");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetKeyPreview(true);
+    BitBtn1.SetCaption("Изход");
+    BitBtn1.SetCancel(true);
+    BitBtn1.SetModalResult(ui::mrCancel);
+    for (const SettingsPageRows& rows : SettingsPages())
+        pages_.push_back(std::make_unique<SettingsPageView>(
+            *this, PageControl1, rows, [this](const SettingKey& k) { WrittenKeys.insert(k); }));
+    for (auto& page : pages_) {
+        SettingsPageView* p = page.get();
+        p->SaveBtn.OnClick = [this, p](ui::Component&) {
+            if (p->Save())
+                Saved();
+        };
+    }
+    InitDDS.SetCaption("Инициализация");
+    InitDDS.OnClick = [](ui::Component&) { InitVatClosingClick(); };
+    if (SettingsPageView* vat = PageByCaption("За ДДС и акцизи"))
+        vat->AddButton(InitDDS);
+    BuildTree();
+    PlaceWindow();
+    TreeView1.OnChange = [this](ui::Component&) { TreeView1Change(); };
+    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    BitBtn1.OnKeyPress = [this](ui::Component&, char32_t& key) { BitBtn1KeyPress(key); };
+    FormCreate();
+}
+
+TForm881::~TForm881() {
+    try {
+        FormDestroy();
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, kSettingsCaption, {ui::mbOK});
+    }
+}
+
+void TForm881::BuildTree() {
+    std::vector<ui::TreeNode*> parents;
+    for (const SettingsTreeNode& n : SettingsTreeNodes()) {
+        parents.resize(static_cast<std::size_t>(n.Level));
+        ui::TreeNode* node = TreeView1.AddChild(parents.empty() ? nullptr : parents.back(), n.Text);
+        parents.push_back(node);
+    }
+    for (ui::TreeNode* node : TreeView1.Nodes())
+        node->SetExpanded(true);
+}
+
+void TForm881::PlaceWindow() {
+    int width = 0, height = 0;
+    for (const auto& p : pages_) {
+        width = std::max(width, p->Width());
+        height = std::max(height, p->Height());
+    }
+    ui::RowLayout rows(*this);
+    PageControl1.SetWidth(width + 16);
+    PageControl1.SetHeight(std::max(height + 16, kHeight - 60));
+    const int pageRows = rows.RowsFor(PageControl1.Height());
+    rows.PlaceFree({{&TreeView1, 13}}, 0, 0, pageRows - 1);
+    rows.PlaceFree({{&BitBtn1, 0}}, pageRows - 1, 0);
+    rows.PlaceFree({{&PageControl1, ui::RowLayout::kOwnSize}}, 0, 1, pageRows);
+    rows.SizeToFit(*this);
+}
+
+void TForm881::FormCreate() {
+    common::ReopenNastrTable();
+    InitialState = TakeSettingsSnapshot();
+    ASelectPage(0);
+}
+
+void TForm881::ASelectPage(int index) {
+    if (index < 0 || index >= PageCount())
+        index = 0;
+    for (auto& p : pages_)
+        p->Sheet().SetTabVisible(false);
+    SettingsPageView& page = Page(index);
+    page.Sheet().SetTabVisible(true);
+    PageControl1.SetActivePage(&page.Sheet());
+    shown_ = index;
+    page.Load();
+}
+
+int TForm881::AFindPage(const std::string& caption) const {
+    const std::string wanted = core::UpperCase(caption);
+    for (int i = 0; i < PageCount(); ++i)
+        if (core::UpperCase(pages_[static_cast<std::size_t>(i)]->Caption()) == wanted)
+            return i;
+    return 0;
+}
+
+SettingsPageView* TForm881::PageByCaption(const std::string& caption) {
+    for (auto& p : pages_)
+        if (p->Caption() == caption)
+            return p.get();
+    return nullptr;
+}
+
+bool TForm881::Guarded(const std::string& node) const {
+    return node == "Системни настройки" || node == "Допълнителни Броячи";
+}
+
+void TForm881::TreeView1Change() {
+    const ui::TreeNode* node = TreeView1.Selected();
+    if (node == nullptr)
+        return;
+    if (Guarded(node->Text()) &&
+        !AskSettingsServiceCode("Моля попълнете полето с код за достъп!\n" +
+                                core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now())))
+        return; // the page shown before stays
+    ASelectPage(AFindPage(node->Text()));
+}
+
+void TForm881::FormKeyPress(char32_t& key) {
+    if (ExitFl || ActiveControl() == &BitBtn1)
+        return;
+    common::EnterAsTab(*this, key);
+}
+
+void TForm881::BitBtn1KeyPress(char32_t& key) {
+    if (key == U'\r' || key == U'\x1b' || key < U' ')
+        return;
+    const std::string typed = core::CharToUtf8(key);
+    key = 0;
+    if (AskSettingsServiceCode("Код за достъп", typed))
+        ASelectPage(AFindPage(kServicePage));
+}
+
+void TForm881::Saved() {
+    ui::ShowMessageDialog("Настройките \"" + Page(shown_).Caption() + "\"  са записани!",
+                          ui::mtWarning, kSettingsCaption, {ui::mbOK});
+}
+
+void TForm881::FormDestroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    // Without a snapshot there is nothing to compare with: nothing is recorded.
+    if (!InitialState || WrittenKeys.empty())
+        return;
+    const std::vector<std::string> lines =
+        SettingsChangeLines(*InitialState, WrittenKeys, ReadStoredSettings(WrittenKeys));
+    PostSettingsProtocol(core::Date(), lines);
+}
+
+} // namespace admin
