@@ -358,6 +358,8 @@ std::set<std::string> Writes() {
         "ServiceContractWrite",
         "IssueServiceContractInvoice",
         "LandLeaseSettingsWrite",
+        // Retail shop.
+        "SetShopAccounts",
     };
 }
 
