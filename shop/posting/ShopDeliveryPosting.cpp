@@ -27,15 +27,14 @@ bool RegisterHolds(data::Session& db, const std::string& number) {
     return !db.Db().QueryValue("SELECT 1 FROM DBSys.MMagazin WHERE NoIsk = ?", {number}).IsNull();
 }
 
+// The counter's next number the register does not hold yet (one typed by hand is passed over).
 std::string DrawNumber(data::Session& db) {
-    for (int tries = 0; tries < catalogs::kMaxSkippedNumbers; ++tries) {
-        const std::int64_t n = catalogs::TakeDocumentNumber(db, kDeliveryCounter, 0, false, "", "");
-        if (n <= 0)
-            break;
-        const std::string text = std::to_string(n);
-        if (!RegisterHolds(db, text))
+    int tries = 0;
+    std::int64_t n = 0;
+    while (tries++ < catalogs::kMaxSkippedNumbers &&
+           (n = catalogs::TakeDocumentNumber(db, kDeliveryCounter, 0, false, "", "")) > 0)
+        if (std::string text = std::to_string(n); !RegisterHolds(db, text))
             return text;
-    }
     throw ledger::DocumentError("Не може да бъде получен номер на документа за доставка");
 }
 
