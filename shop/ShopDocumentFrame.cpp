@@ -87,6 +87,8 @@ ShopDocumentFrame::ShopDocumentFrame(ui::Component* owner, const std::string& na
     BitBtn1.SetCaption("Запис");
     SpeedButton4.SetCaption("Сторно");
     SpeedButton3.SetCaption("Изход");
+    for (ui::SpeedButton* b : {&SpeedButton2, &SpeedButton1})
+        b->SetCaption("...");
     BindHeaderEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
@@ -249,10 +251,10 @@ void ShopDocumentFrame::MaskEdit2Exit() {
 
 void ShopDocumentFrame::MaskEdit1Exit() {
     const std::string text = core::Trim(MaskEdit1.Text());
-    if (documents::DateTextBlank(text)) {
-        Refuse(documents::kMissingAccountingDate, MaskEdit1);
+    // The shared date check asks only that a document date given is not after the accounting
+    // date.
+    if (documents::DateTextBlank(text))
         return;
-    }
     if (common::CheckValueType(text, 'D', true)) {
         MaskEdit1.SetText("");
         SetActiveControl(&MaskEdit1);

@@ -105,25 +105,34 @@ void TMag_DostFormRed::BuildControls() {
     BitBtn2.SetModalResult(ui::mrCancel);
 
     ui::RowLayout stock(Panel1, 4);
-    stock.Place(Label10, "Складова наличност :  Количество :", Label11, 14, 0);
-    stock.Place(Label12, "Стойност     :", Label13, 14, 0, 1);
+    Label12.SetCaption("Стойност     :");
+    stock.Place(Label10,
+                "Складова наличност :  Количество :", {{&Label11, 12}, {&Label12}, {&Label13, 14}},
+                0);
     stock.SizeToFit(Panel1);
 
+    ui::RowLayout amounts(Panel2, 4);
+    amounts.Place(Label7, "Количество", Edit2, 12, 0);
+    amounts.Place(Label8, "Стойност", Edit3, 12, 1);
+    amounts.Place(Label9, "Надценка %", Edit8, 12, 2);
+    amounts.Place(Label14, "Надценка", Edit9, 12, 3);
+    amounts.Place(Label17, "Продажна eд. цена", Edit4, 12, 0, 1);
+    amounts.Place(Label15, "Дан. основа", Edit5, 12, 1, 1);
+    amounts.Place(Label16, "ДДС", Edit6, 12, 2, 1);
+    amounts.Place(Label18, "Продажна стойност", Edit7, 12, 3, 1);
+    amounts.SizeToFit(Panel2);
+    // The sale value follows the markup; the unit price and the base come after it.
+    ui::ArrangeTabOrder({&Edit2, &Edit3, &Edit8, &Edit9, &Edit7, &Edit4, &Edit5, &Edit6});
+
     ui::RowLayout rows(*this);
-    rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 40}}, 0);
-    rows.Place(Label3, "Мярка", Label4, 10, 1);
-    rows.Place(Label5, "Цена", Label6, 14, 1, 1);
+    Label5.SetCaption("Цена");
+    rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
+    rows.Place(Label3, "Мярка", {{&Label4, 8}, {&Label5}, {&Label6, 14}}, 1);
     rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
     int row = 2 + rows.RowsFor(Panel1.Height());
-    rows.Place(Label7, "Количество", Edit2, 14, row);
-    rows.Place(Label8, "Стойност", Edit3, 14, row + 1);
-    rows.Place(Label9, "Надценка %", Edit8, 10, row + 2);
-    rows.Place(Label14, "Надценка", Edit9, 14, row + 3);
-    rows.Place(Label15, "Дан. основа", Edit5, 14, row + 1, 1);
-    rows.Place(Label16, "ДДС", Edit6, 14, row + 2, 1);
-    rows.Place(Label17, "Продажна eд. цена", Edit4, 14, row + 3, 1);
-    rows.Place(Label18, "Продажна стойност", Edit7, 14, row + 4, 1);
-    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row + 6);
+    rows.PlaceFree({{&Panel2, ui::RowLayout::kOwnSize}}, row, 0, rows.RowsFor(Panel2.Height()));
+    row += rows.RowsFor(Panel2.Height());
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row);
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
 }
@@ -279,6 +288,7 @@ void TMag_DostFormRed::Edit3Exit() {
         Refuse(kNotANumberText, Edit3);
         return;
     }
+    Edit3.SetText(Amount(core::ParseAmount(text)));
     const auto material = ReadMarkupRow("mag_procenti", "Stoka", row_.MatNo);
     const auto group =
         material ? std::nullopt : ReadMarkupRow("mag_Gr_Stoki", "Gr", materialGroup_);

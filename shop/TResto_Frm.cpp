@@ -14,12 +14,12 @@ namespace shop {
 
 namespace {
 
-void SetResult(ui::Panel& panel, const std::string& text, ui::Color color) {
+void SetResult(ui::Label& result, const std::string& text, ui::Color color) {
     ui::Font f;
     f.FontColor = color;
     f.Bold = true;
-    panel.SetFont(f);
-    panel.SetCaption(text);
+    result.SetFont(f);
+    result.SetCaption(text);
 }
 
 } // namespace
@@ -31,6 +31,10 @@ TResto_Frm::TResto_Frm(ui::Component* owner) : ui::Form(owner, "Resto_Frm") {
     SetKeyPreview(true);
     DPan.SetCaption("Дължима сума:");
     CBtn.SetCaption("Печат на касова бележка");
+    SetResult(RLabel, "", ui::clRed);
+    ui::RowLayout result(RPan, 4);
+    result.PlaceFree({{&RLabel, 36}}, 0);
+    result.SizeToFit(RPan);
     ui::RowLayout paid(PlPan, 4);
     paid.Place(Label1, "Платено в брой", pl, 14, 0);
     paid.SizeToFit(PlPan);
@@ -38,8 +42,8 @@ TResto_Frm::TResto_Frm(ui::Component* owner) : ui::Form(owner, "Resto_Frm") {
     rows.PlaceFree({{&DPan, 40}}, 0);
     rows.PlaceFree({{&PlPan, ui::RowLayout::kOwnSize}}, 1, 0, rows.RowsFor(PlPan.Height()));
     const int row = 1 + rows.RowsFor(PlPan.Height());
-    rows.PlaceFree({{&RPan, 40}}, row);
-    rows.PlaceButtons({&CBtn}, row + 1);
+    rows.PlaceFree({{&RPan, ui::RowLayout::kOwnSize}}, row, 0, rows.RowsFor(RPan.Height()));
+    rows.PlaceButtons({&CBtn}, row + rows.RowsFor(RPan.Height()));
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
@@ -52,15 +56,15 @@ void TResto_Frm::plExit() {
     const double paid = core::ParseAmount(core::Trim(pl.Text()));
     const std::string& mask = common::CurrentSession().AmountMask;
     if (paid == 0 || paid == core::kNotANumber) {
-        SetResult(RPan, "Невалидна стойност!", ui::clRed);
+        SetResult(RLabel, "Невалидна стойност!", ui::clRed);
         return;
     }
     if (paid < DlSuma) {
-        SetResult(RPan, "Платената сума НЕ Е ДОСТАТЪЧНА", ui::clRed);
+        SetResult(RLabel, "Платената сума НЕ Е ДОСТАТЪЧНА", ui::clRed);
         return;
     }
     pl.SetText(core::FormatFloat(mask, paid));
-    SetResult(RPan, "РЕСТО :  " + core::FormatFloat(mask, paid - DlSuma), ui::clBlack);
+    SetResult(RLabel, "РЕСТО :  " + core::FormatFloat(mask, paid - DlSuma), ui::clBlack);
     PlSuma = paid;
     MRes = 1;
 }

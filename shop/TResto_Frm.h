@@ -17,8 +17,9 @@ public:
     ui::Panel PlPan{this, "PlPan"};
     ui::Label Label1{this, "Label1", &PlPan}; // "Платено в брой"
     ui::Edit pl{this, "pl", &PlPan};
-    ui::Panel RPan{this, "RPan"};  // the result
-    ui::Button CBtn{this, "CBtn"}; // "Печат на касова бележка"
+    ui::Panel RPan{this, "RPan"};
+    ui::Label RLabel{this, "RLabel", &RPan}; // the result
+    ui::Button CBtn{this, "CBtn"};           // "Печат на касова бележка"
 
     double DlSuma = 0; // the amount due, set before the window is shown
     double PlSuma = 0; // the amount paid, once it is valid

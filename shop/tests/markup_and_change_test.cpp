@@ -103,7 +103,7 @@ TEST_P(ChangeCalculator, TheResultOfThePaidAmount) {
         f->DlSuma = 37.40;
         f->pl.SetText(c.paid);
         f->plExit();
-        EXPECT_EQ(f->RPan.Caption(), c.result) << c.paid;
+        EXPECT_EQ(f->RLabel.Caption(), c.result) << c.paid;
         f->CBtnClick();
         EXPECT_EQ(f->ModalResult() == ui::mrOk, c.closes) << c.paid;
     }
