@@ -23,6 +23,7 @@
 #include "reports/trade/TradeReportFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
+#include "shop/ShopFeatures.h"
 #include "vat/OlderVatDiskette.h"
 #include "vat/VatAgencyFiles.h"
 #include "vat/VatFeatures.h"
@@ -49,6 +50,7 @@ void RegisterBuiltFeatures() {
     production::RegisterProductionFeatures();
     purchases::RegisterPurchaseFeatures();
     sales::RegisterSalesFeatures();
+    shop::RegisterShopFeatures();
     warehouse::RegisterWarehouseFeatures();
     bank::RegisterBankFeatures();
     assets::RegisterAssetFeatures();

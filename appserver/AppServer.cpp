@@ -63,6 +63,7 @@
 #include "server/api/SettingNotices.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
+#include "shop/posting/ShopOperations.h"
 #include "vat/intrastat/IntrastatOperations.h"
 #include "vat/maintenance/VatLedgerMaintenance.h"
 #include "vat/posting/VatOperations.h"
@@ -306,6 +307,7 @@ AppServer::AppServer(ServerOptions options)
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     designer::RegisterDesignerOperations(*methods_, tableWrites_);
     contracts::RegisterContractOperations(*methods_, tableWrites_);
+    shop::RegisterShopOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
     app::RegisterShellSettings(protectedSettings_);

@@ -363,6 +363,8 @@ std::set<std::string> Writes() {
         "ServiceContractWrite",
         "IssueServiceContractInvoice",
         "LandLeaseSettingsWrite",
+        // Retail shop.
+        "SetShopAccounts",
     };
 }
 

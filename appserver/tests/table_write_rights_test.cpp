@@ -194,6 +194,9 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "ARVnoski", 4, 560, 567},
     {"DBKart", "AgroDogovori", 4, 560, 568},
     {"DBKart", "DogovoriLising", 4, 700, 7001},
+    // The shop's markup tables by material and by group.
+    {"DBKart", "mag_procenti", 4, 803, 804},
+    {"DBKart", "mag_Gr_Stoki", 4, 803, 805},
 };
 
 std::string Row(const server::TableWriteRight& r) {

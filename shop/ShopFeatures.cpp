@@ -1,0 +1,18 @@
+// Registers the shop's windows once.
+#include "shop/ShopFeatures.h"
+
+#include "features/FeatureForms.h"
+#include "shop/MarkupTableWindow.h"
+#include "shop/TMag_DostForm.h"
+#include "shop/TResto_Frm.h"
+
+namespace shop {
+
+void RegisterShopFeatures() {
+    features::RegisterFeatureMdiWindow<TMag_DostForm>("TMag_DostForm");
+    features::RegisterFeatureWindow<TMagProcentiForm>("TMagProcentiForm");
+    features::RegisterFeatureWindow<TMagProcentiGRForm>("TMagProcentiGRForm");
+    InstallChangeCalculator();
+}
+
+} // namespace shop

@@ -1,0 +1,448 @@
+// The row editor of the delivery into a shop.
+#include "shop/TMag_DostFormRed.h"
+
+#include <cmath>
+#include <utility>
+
+#include "catalogs/StockLookup.h"
+#include "common/ClientSession.h"
+#include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PostingSchemes.h"
+#include "common/ServerAccess.h"
+#include "ledger/AccountLookups.h"
+#include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "shop/DeliveryRowAmounts.h"
+#include "shop/ShopVatState.h"
+#include "shop/ShopWindowParts.h"
+
+namespace shop {
+
+namespace {
+
+constexpr const char* kNoData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
+
+// The fields of the material, "\0"-separated as the server gives them.
+struct MaterialCard {
+    std::string Name, Unit, Group, Account, Scheme;
+    double Rate = 0;
+};
+
+std::optional<MaterialCard> ReadMaterial(const std::string& code, int matKind) {
+    const char* account = matKind == 1 ? "m.Smetka303" : "m.Smetka304";
+    const char* scheme = matKind == 1 ? "m.Vari303" : "m.Vari304";
+    std::string res;
+    if (!common::ServerSqlFields(std::string("SELECT m.Text_Text AS Name, r.TextS_Text AS Unit, "
+                                             "m.Gr AS Gr, m.PrDDS AS Rate, ") +
+                                     account + " AS Account, " + scheme +
+                                     " AS Scheme FROM DBKart.Mat m LEFT JOIN DBKart.Mrka r ON "
+                                     "r.Id = m.FirstMr WHERE m.Id = :id",
+                                 {{"id", data::Value(code)}}, "Name,Unit,Gr,Rate,Account,Scheme",
+                                 res) ||
+        res.empty())
+        return std::nullopt;
+    auto f = core::Split(res, '\0');
+    f.resize(6);
+    MaterialCard m{f[0], core::Trim(f[1]), core::Trim(f[2]), core::Trim(f[4]), core::Trim(f[5])};
+    m.Rate = core::ParseAmountDef(core::Trim(f[3]), 0);
+    return m;
+}
+
+std::optional<MarkupRow> ReadMarkupRow(const char* table, const char* key,
+                                       const std::string& code) {
+    if (code.empty())
+        return std::nullopt;
+    std::string res;
+    if (!common::ServerSqlFields(std::string("SELECT Procent, Suma FROM DBKart.") + table +
+                                     " WHERE " + key + " = :code",
+                                 {{"code", data::Value(code)}}, "Procent,Suma", res) ||
+        res.empty())
+        return std::nullopt;
+    auto f = core::Split(res, '\0');
+    f.resize(2);
+    return MarkupRow{core::ParseAmountDef(core::Trim(f[0]), 0),
+                     core::ParseAmountDef(core::Trim(f[1]), 0)};
+}
+
+} // namespace
+
+TMag_DostFormRed::TMag_DostFormRed(ui::Component* owner, DeliveryRowContext context)
+    : ui::Form(owner, "Mag_DostFormRed"), context_(std::move(context)) {
+    const common::ClientSession& s = common::CurrentSession();
+    amountDecimals_ = MaskDecimals(s.AmountMask);
+    quantityDecimals_ = MaskDecimals(s.QuantityMask);
+    priceDecimals_ = MaskDecimals(s.PriceMask);
+    const FirmVatState vat = ReadFirmVatState();
+    registered_ = vat.Registered;
+    vatFrom_ = vat.RegisteredOn;
+    vatTo_ = vat.DeregisteredOn;
+    ledger::GetParamAccount(1, false, vatAccount_);
+    vatAccount_ = core::Trim(vatAccount_);
+    BuildControls();
+    BindEvents();
+    OnShow = [this](ui::Component&) { FormShow(); };
+}
+
+void TMag_DostFormRed::BuildControls() {
+    SetCaption(context_.KindText);
+    SetKeyPreview(true);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    for (ui::Edit* e : {&Edit5, &Edit6}) {
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+    }
+    Edit1.SetMaxLength(30);
+    BitBtn1.SetCaption("ОК");
+    BitBtn2.SetCaption("Отказ");
+    BitBtn2.SetCancel(true);
+    BitBtn2.SetModalResult(ui::mrCancel);
+
+    ui::RowLayout stock(Panel1, 4);
+    Label12.SetCaption("Стойност     :");
+    stock.Place(Label10,
+                "Складова наличност :  Количество :", {{&Label11, 12}, {&Label12}, {&Label13, 14}},
+                0);
+    stock.SizeToFit(Panel1);
+
+    ui::RowLayout amounts(Panel2, 4);
+    amounts.Place(Label7, "Количество", Edit2, 12, 0);
+    amounts.Place(Label8, "Стойност", Edit3, 12, 1);
+    amounts.Place(Label9, "Надценка %", Edit8, 12, 2);
+    amounts.Place(Label14, "Надценка", Edit9, 12, 3);
+    amounts.Place(Label17, "Продажна eд. цена", Edit4, 12, 0, 1);
+    amounts.Place(Label15, "Дан. основа", Edit5, 12, 1, 1);
+    amounts.Place(Label16, "ДДС", Edit6, 12, 2, 1);
+    amounts.Place(Label18, "Продажна стойност", Edit7, 12, 3, 1);
+    amounts.SizeToFit(Panel2);
+    // The sale value follows the markup; the unit price and the base come after it.
+    ui::ArrangeTabOrder({&Edit2, &Edit3, &Edit8, &Edit9, &Edit7, &Edit4, &Edit5, &Edit6});
+
+    ui::RowLayout rows(*this);
+    Label5.SetCaption("Цена");
+    rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
+    rows.Place(Label3, "Мярка", {{&Label4, 8}, {&Label5}, {&Label6, 14}}, 1);
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
+    int row = 2 + rows.RowsFor(Panel1.Height());
+    rows.PlaceFree({{&Panel2, ui::RowLayout::kOwnSize}}, row, 0, rows.RowsFor(Panel2.Height()));
+    row += rows.RowsFor(Panel2.Height());
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row);
+    SetClientWidth(rows.Width());
+    SetClientHeight(rows.Height());
+}
+
+void TMag_DostFormRed::BindEvents() {
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
+    BindPickKeys(
+        Edit1, [this] { Edit1DblClick(); }, [this] { Edit1F9(); });
+    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
+    Edit3.OnEnter = [this](ui::Component&) { Edit3Enter(); };
+    Edit3.OnExit = [this](ui::Component&) { Edit3Exit(); };
+    Edit8.OnExit = [this](ui::Component&) { Edit8Exit(); };
+    Edit9.OnExit = [this](ui::Component&) { Edit9Exit(); };
+    Edit4.OnExit = [this](ui::Component&) { Edit4Exit(); };
+    Edit7.OnEnter = [this](ui::Component&) { Edit7Enter(); };
+    Edit7.OnExit = [this](ui::Component&) { Edit7Exit(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+}
+
+void TMag_DostFormRed::FormShow() {
+    Panel1.SetVisible(!core::Trim(Edit1.Text()).empty() && !row_.MatDesc.empty());
+    if (core::Trim(Edit1.Text()).empty())
+        SetActiveControl(&Edit1);
+}
+
+bool TMag_DostFormRed::Refuse(const std::string& text, ui::Control& focus) {
+    return RefuseOn(*this, text, focus);
+}
+
+std::string TMag_DostFormRed::Amount(double v) const {
+    return PlainNumber(v, amountDecimals_);
+}
+
+double TMag_DostFormRed::Number(const ui::Edit& e) const {
+    return core::ParseAmountDef(core::Trim(e.Text()), 0);
+}
+
+bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
+    const auto m = ReadMaterial(code, context_.MatKind);
+    if (!m)
+        return false;
+    row_.MatNo = code;
+    row_.MatDesc = m->Name;
+    row_.Mesure = m->Unit;
+    materialGroup_ = m->Group;
+    Label2.SetCaption(m->Name);
+    Label4.SetCaption(m->Unit);
+    double quantity = 0, value = 0, price = 0;
+    ledger::GetMaterialStockOnAccount(context_.Warehouse, code, quantity, context_.AccountingDate,
+                                      value, price, context_.MatKind == 1 ? 210 : 205);
+    stockQuantity_ = quantity;
+    row_.Price = price;
+    const common::ClientSession& s = common::CurrentSession();
+    Label6.SetCaption(core::FormatFloat(s.PriceMask, price));
+    Label11.SetCaption(core::FormatFloat(s.QuantityMask, quantity));
+    Label13.SetCaption(core::FormatFloat(s.AmountMask, value));
+    Panel1.SetVisible(true);
+    rate_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_) ? m->Rate : 0;
+    if (!m->Account.empty())
+        SetRowPostingAccount(m->Account, m->Scheme, code);
+    return true;
+}
+
+void TMag_DostFormRed::SetRowPostingAccount(const std::string& account, const std::string& scheme,
+                                            const std::string& material) {
+    common::PostingContext& ctx = common::CurrentPostingContext();
+    ctx.Acc = account;
+    std::string* const levels[] = {&ctx.An1, &ctx.An2, &ctx.An3, &ctx.An4, &ctx.An5};
+    const std::string given[] = {context_.Warehouse, material, "", "", ""};
+    for (std::size_t i = 0; i < 5; ++i)
+        *levels[i] = given[i];
+    std::string res;
+    // Without a scheme code the levels are asked.
+    if (scheme.empty())
+        common::AskPostingMethod(false, res);
+    else
+        common::ResolvePostingScheme(scheme, res);
+    row_.Smetka = core::Trim(ctx.Acc);
+    row_.An = {ctx.An1, ctx.An2, ctx.An3, ctx.An4, ctx.An5};
+}
+
+void TMag_DostFormRed::Edit1Exit() {
+    const std::string code = core::Trim(Edit1.Text());
+    if (code.empty())
+        return;
+    if (code == row_.MatNo && !row_.MatDesc.empty())
+        return;
+    if (!LookUpMaterial(code)) {
+        Label2.SetCaption("");
+        Panel1.SetVisible(false);
+        row_.MatNo.clear();
+        Refuse("Липсва в картотеката!", Edit1);
+    }
+}
+
+void TMag_DostFormRed::Edit1DblClick() {
+    std::string res;
+    common::ShowHelpList(core::Trim(Edit1.Text()), "DBKart", "mat", "Id", "Text_Text", "", "", "",
+                         999, 999, 999, "874. Сделки по ЗДДС", "", 320, res);
+    if (res.empty())
+        return;
+    Edit1.SetText(res);
+    Edit1Exit();
+    SetActiveControl(&Edit2);
+}
+
+void TMag_DostFormRed::Edit1F9() {
+    catalogs::StockAvailabilityRequest request;
+    request.Kind = context_.MatKind == 1 ? "GP" : "S";
+    const core::DateParts day = core::DecodeDate(context_.AccountingDate);
+    request.Year = day.year;
+    request.Month = day.month;
+    request.Warehouse = context_.Warehouse;
+    const auto chosen = catalogs::ShowStockLookupEx(request, core::Trim(Edit1.Text()));
+    if (chosen.Status == catalogs::StockLookupStatus::NoData) {
+        ui::ShowMessageDialog(kNoData, ui::mtInformation, kShopCaption, {ui::mbOK});
+        return;
+    }
+    if (chosen.Status != catalogs::StockLookupStatus::Chosen)
+        return;
+    Edit1.SetText(chosen.Code);
+    Edit1Exit();
+    SetActiveControl(&Edit2);
+}
+
+void TMag_DostFormRed::Edit2Exit() {
+    const std::string text = core::Trim(Edit2.Text());
+    if (text.empty())
+        return;
+    if (!IsNumberText(text)) {
+        Refuse(kNotANumberText, Edit2);
+        return;
+    }
+    Edit2.SetText(PlainNumber(core::ParseAmount(text), quantityDecimals_));
+}
+
+void TMag_DostFormRed::Edit3Enter() {
+    const std::string text = core::Trim(Edit3.Text());
+    if (!text.empty() && !IsNumberText(text)) {
+        Refuse(kNotANumberText, Edit3);
+        return;
+    }
+    const double quantity = Number(Edit2);
+    if (row_.Price != 0 && quantity != 0)
+        Edit3.SetText(Amount(row_.Price * quantity));
+    Edit3.SelectAll();
+}
+
+void TMag_DostFormRed::Edit3Exit() {
+    const std::string text = core::Trim(Edit3.Text());
+    if (!IsNumberText(text)) {
+        Refuse(kNotANumberText, Edit3);
+        return;
+    }
+    Edit3.SetText(Amount(core::ParseAmount(text)));
+    const auto material = ReadMarkupRow("mag_procenti", "Stoka", row_.MatNo);
+    const auto group =
+        material ? std::nullopt : ReadMarkupRow("mag_Gr_Stoki", "Gr", materialGroup_);
+    const MarkupProposal p = ProposeMarkup(material, group);
+    if (p.Percent) {
+        Edit8.SetText(core::DotFloatToStr(*p.Percent));
+    } else if (p.UnitPrice) {
+        Edit4.SetText(PlainNumber(*p.UnitPrice, priceDecimals_));
+        SetActiveControl(&Edit4);
+    }
+}
+
+void TMag_DostFormRed::Edit8Exit() {
+    const std::string text = core::Trim(Edit8.Text());
+    if (!IsNumberText(text)) {
+        Edit8.SetText("");
+        Refuse(kNotANumberText, Edit8);
+        return;
+    }
+    const double percent = core::ParseAmount(text);
+    if (percent < -100) {
+        Edit8.SetText("");
+        Refuse("Невалиден процент!", Edit8);
+        return;
+    }
+    if (percent != 0)
+        Edit9.SetText(Amount(MarkupOfPercent(Number(Edit3), percent, amountDecimals_)));
+}
+
+void TMag_DostFormRed::ShowSaleFromMarkup() {
+    const SaleAmounts a = SaleFromMarkup(Number(Edit3), Number(Edit9), rate_, Number(Edit2),
+                                         amountDecimals_, priceDecimals_);
+    Edit5.SetText(Amount(a.Base));
+    Edit6.SetText(Amount(a.Vat));
+    Edit7.SetText(Amount(a.Sale));
+    if (a.UnitPrice)
+        Edit4.SetText(PlainNumber(*a.UnitPrice, priceDecimals_));
+    Edit9.SetText(Amount(Number(Edit9)));
+}
+
+void TMag_DostFormRed::Edit9Exit() {
+    if (!IsNumberText(Edit9.Text())) {
+        Refuse(kNotANumberText, Edit9);
+        return;
+    }
+    ShowSaleFromMarkup();
+    SetActiveControl(&Edit7);
+}
+
+void TMag_DostFormRed::Edit4Exit() {
+    const std::string text = core::Trim(Edit4.Text());
+    if (!IsNumberText(text)) {
+        Edit4.SetText("");
+        Refuse(kNotANumberText, Edit4);
+        return;
+    }
+    const double price = RoundTo(core::ParseAmount(text), 4);
+    Edit7.SetText(Amount(price * Number(Edit2)));
+    SplitSaleBack();
+    SetActiveControl(&BitBtn1);
+}
+
+void TMag_DostFormRed::SplitSaleBack() {
+    const SplitAmounts a = SplitSale(Number(Edit7), rate_, Number(Edit3), amountDecimals_);
+    Edit6.SetText(Amount(a.Vat));
+    Edit5.SetText(Amount(a.Base));
+    Edit9.SetText(Amount(a.Markup));
+    // The percent of a warehouse value of 0 is undefined: left empty.
+    Edit8.SetText(a.Percent ? core::DotFloatToStr(*a.Percent) : "");
+}
+
+void TMag_DostFormRed::Edit7Enter() {
+    saleTextOnEnter_ = Edit7.Text();
+    const std::string text = core::Trim(Edit7.Text());
+    saleOnEnter_ = IsNumberText(text) ? core::ParseAmount(text) : 0;
+}
+
+void TMag_DostFormRed::Edit7Exit() {
+    if (Edit7.Text() == saleTextOnEnter_)
+        return;
+    if (!IsNumberText(Edit7.Text())) {
+        Edit7.SetText(Amount(saleOnEnter_));
+        saleTextOnEnter_ = Edit7.Text();
+        Refuse("Невалидна стойност!", Edit7);
+        return;
+    }
+    Edit7.SetText(Amount(Number(Edit7)));
+    saleTextOnEnter_ = Edit7.Text();
+    SplitSaleBack();
+}
+
+void TMag_DostFormRed::Load(const DeliveryRowValues& row) {
+    Edit1.SetText(row.MatNo);
+    if (!LookUpMaterial(row.MatNo)) {
+        row_ = row;
+        Label2.SetCaption(row.MatDesc);
+        Label4.SetCaption(row.Mesure);
+    }
+    Edit2.SetText(PlainNumber(row.Amount, quantityDecimals_));
+    Edit3.SetText(Amount(row.Sklad_st));
+    Edit7.SetText(Amount(row.Value));
+    if (row.Amount != 0)
+        Edit4.SetText(PlainNumber(row.Value / row.Amount, priceDecimals_));
+    SplitSaleBack();
+}
+
+void TMag_DostFormRed::BitBtn1Click() {
+    SetModalResult(ui::mrNone);
+    if (core::Trim(row_.MatNo).empty() || row_.MatDesc.empty()) {
+        Refuse("Липсва в картотеката!", Edit1);
+        return;
+    }
+    for (auto [edit, missing] :
+         {std::pair{&Edit2, "Липсва количество!"}, std::pair{&Edit3, "Липсва стойност!"}}) {
+        if (core::Trim(edit->Text()).empty()) {
+            Refuse(missing, *edit);
+            return;
+        }
+        if (!IsNumberText(edit->Text())) {
+            Refuse(kNotANumberText, *edit);
+            return;
+        }
+    }
+    for (ui::Edit* e : {&Edit9, &Edit6, &Edit7})
+        if (!IsNumberText(e->Text())) {
+            Refuse(kNotANumberText, *e);
+            return;
+        }
+    // The four amounts balance to the stotinka, as the server checks them.
+    const auto cents = [this](const ui::Edit& e) {
+        return std::llround(RoundTo(Number(e), amountDecimals_) * 100.0);
+    };
+    if (cents(Edit7) != cents(Edit3) + cents(Edit9) + cents(Edit6)) {
+        Refuse("Продажната стойност не е равна на стойността, надценката и ДДС! Въведете отново "
+               "надценката или продажната стойност.",
+               Edit7);
+        return;
+    }
+    const double quantity = Number(Edit2);
+    if (quantity > stockQuantity_ &&
+        ui::ShowMessageDialog(
+            "Количеството е по-голямо от наличното в склада! Желаете ли да продължите?",
+            ui::mtConfirmation, kShopCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes) {
+        SetActiveControl(&Edit2);
+        return;
+    }
+    row_.Amount = quantity;
+    row_.Sklad_st = RoundTo(Number(Edit3), amountDecimals_);
+    row_.Nadcenka = RoundTo(Number(Edit9), amountDecimals_);
+    row_.DDS = RoundTo(Number(Edit6), amountDecimals_);
+    row_.Value = RoundTo(Number(Edit7), amountDecimals_);
+    row_.Sm4532 = vatAccount_;
+    row_.RegDDS = registered_;
+    SetModalResult(ui::mrOk);
+}
+
+} // namespace shop

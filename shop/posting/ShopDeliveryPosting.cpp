@@ -1,0 +1,132 @@
+// The posting builder of the delivery into a shop and its register of numbers.
+#include "shop/posting/ShopDeliveryPosting.h"
+
+#include <cmath>
+
+#include "catalogs/posting/DocumentCounters.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingCollector.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "shop/posting/ShopAnalytics.h"
+#include "shop/posting/ShopDeliveryRowViews.h"
+
+namespace shop {
+
+namespace {
+
+namespace dr = delivery_rows;
+
+std::int64_t Stotinki(double amount) {
+    return std::llround(amount * 100.0);
+}
+
+bool RegisterHolds(data::Session& db, const std::string& number) {
+    return !db.Db().QueryValue("SELECT 1 FROM DBSys.MMagazin WHERE NoIsk = ?", {number}).IsNull();
+}
+
+// The counter's next number the register does not hold yet (one typed by hand is passed over).
+std::string DrawNumber(data::Session& db) {
+    int tries = 0;
+    std::int64_t n = 0;
+    while (tries++ < catalogs::kMaxSkippedNumbers &&
+           (n = catalogs::TakeDocumentNumber(db, kDeliveryCounter, 0, false, "", "")) > 0)
+        if (std::string text = std::to_string(n); !RegisterHolds(db, text))
+            return text;
+    throw ledger::DocumentError("Не може да бъде получен номер на документа за доставка");
+}
+
+// The row kind the source code takes: 3062 from a warehouse, 3063 from a shop.
+std::int64_t RowKindOfSource(const std::string& source) {
+    if (source == "1")
+        return dr::kFromWarehouse;
+    if (source == "2")
+        return dr::kFromShop;
+    throw ledger::DocumentError("Непознат код на приход в магазина!");
+}
+
+void PostLine(ledger::PostingCollector& postings, const dr::LineRow& line) {
+    const double sale = line.SaleValue(), stock = line.Sklad_st(), markup = line.Nadcenka(),
+                 vat = line.DDS();
+    if (Stotinki(sale) != Stotinki(stock) + Stotinki(markup) + Stotinki(vat))
+        throw ledger::DocumentError("Редът на материал " + core::Trim(line.MatNo()) +
+                                    " не е балансиран!");
+    const ledger::AccountPath shopPath = ledger::TrimmedPath(line.MagSmetkaPath());
+    const std::int64_t no = line.RowNo();
+    const double quantity = line.Amount();
+    postings.PostMove(no, shopPath, ledger::TrimmedPath(line.SmetkaPath()), stock, quantity,
+                      quantity);
+    postings.Post(no, shopPath, ledger::TrimmedPath(line.NadcSmetkaPath()), markup, 0);
+    postings.Post(no, shopPath, ledger::TrimmedPath(line.DDSSmetkaPath()), vat, 0);
+}
+
+} // namespace
+
+ledger::BuiltDocument BuildDelivery(data::Session& db,
+                                    const std::vector<ledger::DocumentRow>& rows) {
+    if (!ReadShopAccounts(db))
+        throw ledger::DocumentError(kShopAccountsMissing);
+    const dr::HeadRow head(ledger::HeaderRow(rows, dr::kHead));
+    const std::int64_t lineKind = RowKindOfSource(core::Trim(head.KodMag()));
+    ledger::BuiltDocument doc;
+    doc.Head.NDoc = core::Trim(head.NDoc());
+    if (core::Length(doc.Head.NDoc) > 20)
+        throw ledger::DocumentError("Номерът на документа е по-дълъг от 20 знака!");
+    doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(head.SchDate()));
+    doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(head.DocDate()));
+    if (!doc.Head.DataSch)
+        throw ledger::DocumentError("Липсва счетоводна дата!");
+    ledger::PostingCollector postings(db);
+    bool anyLine = false;
+    for (const auto& row : rows) {
+        if (row.TipRec == dr::kHead)
+            continue;
+        if (row.TipRec != lineKind)
+            ledger::RefuseRowKind(row);
+        PostLine(postings, dr::LineRow(row));
+        anyLine = true;
+    }
+    if (!anyLine)
+        throw ledger::DocumentError("Няма въведени редове!");
+    if (doc.Head.NDoc.empty())
+        doc.Head.NDoc = DrawNumber(db);
+    doc.Postings = postings.Take();
+    return doc;
+}
+
+void StoreDelivery(data::Session& db, const std::vector<ledger::DocumentRow>&,
+                   const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
+    const std::string& number = built.Head.NDoc;
+    if (RegisterHolds(db, number))
+        throw ledger::DocumentError(kNumberTaken);
+    db.Db().Execute("INSERT INTO DBSys.MMagazin (NoIsk, Year, Month, ArhNo1, ArhNo2) VALUES (?, "
+                    "?, ?, ?, ?)",
+                    {number, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2});
+}
+
+void ReverseDelivery(data::Session& db, const ledger::StoredDocument& original,
+                     const ledger::StoredDocument&) {
+    db.Db().Execute("DELETE FROM DBSys.MMagazin WHERE ArhNo1 = ? AND ArhNo2 = ?",
+                    {original.Arh.Sar1, original.Arh.Sar2});
+}
+
+ledger::DocumentType DeliveryType() {
+    ledger::DocumentType type;
+    type.Ned = kDeliveryNed;
+    type.RightL1 = 1;
+    type.RightL2 = 706;
+    type.RightL3 = 306;
+    type.CheckValues = [](std::int64_t tipRec, std::int64_t rowNo,
+                          const std::vector<std::string>& values) {
+        if (dr::LineRow::IsKind(tipRec))
+            dr::LineRow(tipRec, rowNo, values).CheckNumbers();
+    };
+    type.Build = &BuildDelivery;
+    type.AfterStore = &StoreDelivery;
+    type.AfterReverse = &ReverseDelivery;
+    return type;
+}
+
+} // namespace shop

@@ -1,0 +1,57 @@
+// Registers the shop's document types, operations and table rights once.
+#include "shop/posting/ShopOperations.h"
+
+#include "ledger/posting/PostingBuilders.h"
+#include "server/api/CallContext.h"
+#include "server/api/FirmSession.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
+#include "server/api/WriterTransaction.h"
+#include "shop/posting/ShopAccountsWrite.h"
+#include "shop/posting/ShopDeliveryPosting.h"
+
+namespace shop {
+
+namespace {
+
+bool SetShopAccounts(const server::CallContext&, server::FirmSession& firm,
+                     const std::string& MagSmetka, const std::int32_t& MagSmetkaVID,
+                     const std::string& NadcSmetka, const std::string& DDSSmetka,
+                     const std::string& ZadSmetka, const std::string& PrihodiSmetka,
+                     const bool& KolStoin, std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn())
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(4, 802, 881)) {
+        Msg = "Нямате право да променяте настройките на магазина!";
+        return false;
+    }
+    ShopAccounts a;
+    a.MagSmetka = MagSmetka;
+    a.MagSmetkaVID = MagSmetkaVID;
+    a.NadcSmetka = NadcSmetka;
+    a.DDSSmetka = DDSSmetka;
+    a.ZadSmetka = ZadSmetka;
+    a.PrihodiSmetka = PrihodiSmetka;
+    a.KolStoin = KolStoin;
+    server::WriterTransaction tx(firm);
+    Msg = WriteShopAccounts(tx.Data(), a);
+    if (!Msg.empty())
+        return false;
+    tx.Commit();
+    firm.LogEvent("SetShopAccounts", MagSmetka);
+    return true;
+}
+
+} // namespace
+
+void RegisterShopOperations(server::TServerMethods1Registry& registry,
+                            server::TableWriteRights& writes) {
+    namespace op = server::TServerMethods1Ops;
+    ledger::RegisterDocumentType(DeliveryType());
+    registry.Register<op::SetShopAccounts>(&SetShopAccounts);
+    writes.Allow(
+        {{"DBKart", "mag_procenti", 4, 803, 804}, {"DBKart", "mag_Gr_Stoki", 4, 803, 805}});
+}
+
+} // namespace shop
