@@ -10,6 +10,7 @@
 #include "common/HelpListExport.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
+#include "common/PeriodOrder.h"
 #include "common/ProgramLaunch.h"
 #include "common/SessionId.h"
 #include "common/TCalendar_Frm.h"
@@ -250,10 +251,8 @@ void TInter_KartonTranz::FormKeyPress(char32_t& key) {
 void TInter_KartonTranz::FromDateExit() {
     const auto b = core::TryStrToDate(core::Trim(FromDate.Text()));
     const auto e = core::TryStrToDate(core::Trim(ToDate.Text()));
-    if (b && e && *b > *e) {
-        CardWarn("Невалиден период!!!\r\nНачалната дата е по голяма от крайната???");
+    if (b && e && !common::CheckPeriodOrder(*b, *e))
         SetActiveControl(&FromDate);
-    }
 }
 
 void TInter_KartonTranz::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
