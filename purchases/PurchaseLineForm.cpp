@@ -336,7 +336,10 @@ void PurchaseLineForm::Arrange() {
     inPanel(MadeLb, {{&MadeInCntr, 6}, {&MadeCap, 16}}, 0, 1);
     inPanel(StatLb, {{&StatPrc, 6}, {&StatCap, 40}}, 1, 0);
     inPanel(StatStLb, {{&StatSt, 12}, {&StatStCur}}, 2, 0);
-    IntrPan.SetBounds(IntrPan.Left(), IntrPan.Top(), intr.Width(), intr.Height());
+    intr.SizeToFit(IntrPan);
+    ui::RowLayout barcode(BarcodeP, 2);
+    barcode.PlaceFree({{&BarcodeL, 34}}, 0);
+    barcode.SizeToFit(BarcodeP);
 
     // A service has no rows of the goods' warehouse, batch, second measure, contract, balance,
     // barcode or Intrastat codes: those controls stay hidden, kept beside the buttons (a hidden
@@ -375,7 +378,7 @@ void PurchaseLineForm::Arrange() {
     put(MSmetkaC, {{&MSmetkaL, 60}}, r++);
     if (goods) {
         put(SaldoC, {{&Skol, 12}, {&SSt, 12}, {&EdCena, 12}, {&NSmetkaE, 1}}, r++);
-        rows.PlaceFree({{&BarcodeP, 36}, {&KSML, 6}}, r++);
+        rows.PlaceFree({{&BarcodeP, ui::RowLayout::kOwnSize}, {&KSML, 6}}, r++);
         if (IntrPan.Visible()) {
             const int high = rows.RowsFor(IntrPan.Height());
             rows.PlaceFree({{&IntrPan, ui::RowLayout::kOwnSize}}, r, 0, high);
@@ -397,10 +400,13 @@ void PurchaseLineForm::Arrange() {
             rows.PlaceFree({{l, 1}}, r, 0);
     }
     rows.PlaceButtons({&OKBitBtn, &BitBtn1}, r++);
-    BarcodeL.SetBounds(4, 2, BarcodeP.Width() - 8, BarcodeP.Height() - 4);
-    SBPanel.SetBounds(0, rows.Height(), rows.Width(), rows.RowHeight());
-    SBL.SetBounds(4, 2, rows.Width() - 8, rows.RowHeight() - 4);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height() + rows.RowHeight());
+    // the keys' hint on a strip of its own under the buttons, as wide as the rows
+    const int wide = rows.Width() / rows.CharWidth() - 2;
+    ui::RowLayout hint(SBPanel, 2);
+    hint.PlaceFree({{&SBL, wide - 2}}, 0);
+    hint.SizeToFit(SBPanel);
+    rows.PlaceFree({{&SBPanel, ui::RowLayout::kOwnSize}}, r);
+    rows.SizeToFit(*this);
 }
 
 std::string PurchaseLineForm::Invoice(const char* control) const {

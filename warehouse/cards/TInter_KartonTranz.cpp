@@ -225,10 +225,9 @@ void TInter_KartonTranz::FormShow() {
 
 void TInter_KartonTranz::FormResize() {
     // The buttons end at the right edge of their strip.
-    const int w = Panel2.Width();
-    XlsBtn.SetBounds(w - 10 - 40, 6, 40, 28);
-    PrnBtn.SetBounds(XlsBtn.Left() - 5 - 80, 6, 80, 28);
-    StartSpr.SetBounds(PrnBtn.Left() - 5 - 180, 6, 180, 28);
+    ui::RowLayout strip(Panel2, 6);
+    strip.SetMinWidth(Panel2.Width());
+    strip.PlaceButtons({&StartSpr, &PrnBtn, &XlsBtn}, 0);
 }
 
 void TInter_KartonTranz::FormKeyDown(int& key) {
