@@ -337,9 +337,8 @@ void PurchaseLineForm::Arrange() {
     inPanel(StatLb, {{&StatPrc, 6}, {&StatCap, 40}}, 1, 0);
     inPanel(StatStLb, {{&StatSt, 12}, {&StatStCur}}, 2, 0);
     intr.SizeToFit(IntrPan);
-    ui::RowLayout barcode(BarcodeP, 2);
-    barcode.PlaceFree({{&BarcodeL, 34}}, 0);
-    barcode.SizeToFit(BarcodeP);
+    // the scanned barcode fills its panel
+    BarcodeL.SetAlign(ui::Align::Client);
 
     // A service has no rows of the goods' warehouse, batch, second measure, contract, balance,
     // barcode or Intrastat codes: those controls stay hidden, kept beside the buttons (a hidden
@@ -378,7 +377,7 @@ void PurchaseLineForm::Arrange() {
     put(MSmetkaC, {{&MSmetkaL, 60}}, r++);
     if (goods) {
         put(SaldoC, {{&Skol, 12}, {&SSt, 12}, {&EdCena, 12}, {&NSmetkaE, 1}}, r++);
-        rows.PlaceFree({{&BarcodeP, ui::RowLayout::kOwnSize}, {&KSML, 6}}, r++);
+        rows.PlaceFree({{&BarcodeP, 36}, {&KSML, 6}}, r++);
         if (IntrPan.Visible()) {
             const int high = rows.RowsFor(IntrPan.Height());
             rows.PlaceFree({{&IntrPan, ui::RowLayout::kOwnSize}}, r, 0, high);
@@ -400,13 +399,14 @@ void PurchaseLineForm::Arrange() {
             rows.PlaceFree({{l, 1}}, r, 0);
     }
     rows.PlaceButtons({&OKBitBtn, &BitBtn1}, r++);
-    // the keys' hint on a strip of its own under the buttons, as wide as the rows
-    const int wide = rows.Width() / rows.CharWidth() - 2;
+    // the keys' hint on a strip docked along the bottom, under the rows
     ui::RowLayout hint(SBPanel, 2);
-    hint.PlaceFree({{&SBL, wide - 2}}, 0);
+    hint.PlaceFree({{&SBL, rows.Width() / rows.CharWidth() - 4}}, 0);
     hint.SizeToFit(SBPanel);
-    rows.PlaceFree({{&SBPanel, ui::RowLayout::kOwnSize}}, r);
+    SBPanel.SetAlign(ui::Align::Bottom);
+    SBPanel.SetWidth(rows.Width());
     rows.SizeToFit(*this);
+    SetHeight(Height() + SBPanel.Height());
 }
 
 std::string PurchaseLineForm::Invoice(const char* control) const {
