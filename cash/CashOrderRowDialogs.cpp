@@ -38,6 +38,24 @@ std::string AmountText(double v) {
     return core::FormatFloat(SessionAmountMask(), v);
 }
 
+// A row dialog's frame: its caption, centred, keys to the form first and Enter moving on as Tab.
+void FrameDialog(ui::Form& f, const char* caption) {
+    f.SetCaption(caption);
+    f.SetKeyPreview(true);
+    f.SetPosition(ui::FormPosition::ScreenCenter);
+    f.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+}
+
+// "ОК" and "Изход" (which cancels) on the last row, the dialog sized to its rows.
+void EndRows(ui::Form& f, ui::RowLayout& rows, int row, ui::Button& ok, ui::Button& exit) {
+    ok.SetCaption("ОК");
+    exit.SetCaption("Изход");
+    exit.SetModalResult(ui::mrCancel);
+    exit.SetCancel(true);
+    rows.PlaceButtons({&ok, &exit}, row);
+    rows.SizeToFit(f);
+}
+
 // The pick list of the kinds of basis documents into the code field and its label.
 void PickDocumentKind(ui::Edit& code, ui::Label& text) {
     std::string res;
@@ -89,17 +107,13 @@ std::string DocumentKindText(const std::string& code) {
 
 TPKO1InputF::TPKO1InputF(ui::Component* owner, bool payment)
     : ui::Form(owner, payment ? "RKO1InputF" : "PKO1InputF"), payment_(payment) {
-    SetCaption("Въведете:");
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
+    FrameDialog(*this, "Въведете:");
     Edit2.SetMaxLength(50);
     Edit3.SetMaxLength(10);
     BitBtn3.SetCaption("Сметка");
     ui::Font bold = LSuma.GetFont();
     bold.Bold = true;
     LSuma.SetFont(bold);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Изход");
     ui::RowLayout rows(*this);
     rows.Place(Label1, "Основание док-т:", {{&Edit1, 6}, {&LDoc, 32}}, 0);
     rows.Place(Label2, "Основание текст:", Edit2, 40, 1);
@@ -107,16 +121,12 @@ TPKO1InputF::TPKO1InputF(ui::Component* owner, bool payment)
     rows.PlaceFree({{&BitBtn3}, {&LSmet, 44}}, 3);
     rows.Place(Label4, "Сума:", LSuma, 20, 4);
     rows.Place(Label5, "Межд. сметка:", LMSmet, 44, 5);
-    rows.PlaceButtons({&BitBtn1, &BitBtn2}, 6);
-    rows.SizeToFit(*this);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    BitBtn2.SetCancel(true);
+    EndRows(*this, rows, 6, BitBtn1, BitBtn2);
     Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
     BindF10(Edit1);
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
 }
 
 void TPKO1InputF::Edit1DblClick() {
@@ -186,28 +196,20 @@ void TPKO1InputF::BitBtn1Click() {
 
 TPKO1MOLF::TPKO1MOLF(ui::Component* owner, bool payment)
     : ui::Form(owner, payment ? "RKO1MOLF" : "PKO1MOLF") {
-    SetCaption("Върнат аванс от МОЛ:");
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
+    FrameDialog(*this, "Върнат аванс от МОЛ:");
     Edit1.SetMaxLength(50);
     Edit4.SetMaxLength(10);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Изход");
     ui::RowLayout rows(*this);
     rows.Place(Label1, "Сума:", Edit2, 14, 0);
     rows.Place(Label2, "Основание док-т:", {{&Edit3, 6}, {&LDoc, 30}}, 1);
     rows.Place(Label3, "Основание текст:", Edit1, 38, 2);
     rows.Place(Label4, "Док-т №:", Edit4, 14, 3);
-    rows.PlaceButtons({&BitBtn1, &BitBtn2}, 4);
-    rows.SizeToFit(*this);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    BitBtn2.SetCancel(true);
+    EndRows(*this, rows, 4, BitBtn1, BitBtn2);
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     Edit3.OnDblClick = [this](ui::Component&) { Edit3DblClick(); };
     BindF10(Edit3);
     Edit3.OnExit = [this](ui::Component&) { Edit3Exit(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
 }
 
 void TPKO1MOLF::Edit2Exit() {
@@ -242,25 +244,17 @@ void TPKO1MOLF::BitBtn1Click() {
 }
 
 TRKO1Komand::TRKO1Komand(ui::Component* owner) : ui::Form(owner, "RKO1Komand") {
-    SetCaption("Избор на фактура:");
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
+    FrameDialog(*this, "Избор на фактура:");
     Edit3.SetMaxLength(40);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Изход");
     ui::RowLayout rows(*this);
     rows.Place(Label1, "Текст:", Edit3, 42, 0);
     rows.Place(Label2, "Сума:", Edit2, 14, 1);
     rows.Place(Label3, "Звено:", Edit1, 10, 2);
-    rows.PlaceButtons({&BitBtn1, &BitBtn2}, 3);
-    rows.SizeToFit(*this);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    BitBtn2.SetCancel(true);
+    EndRows(*this, rows, 3, BitBtn1, BitBtn2);
     Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
     BindF10(Edit1);
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
 }
 
 void TRKO1Komand::Edit1DblClick() {
