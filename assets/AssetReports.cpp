@@ -10,6 +10,7 @@
 #include "assets/AssetReportRun.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "documents/DocumentRegister.h"
@@ -508,9 +509,8 @@ void RunAcquiredWrittenOffAssetsReport(const std::string& Caption) {
     for (;;) {
         if (!reporting::AskMonthFrom(from) || !reporting::AskMonthTo(to))
             return;
-        if (from >= 1 && to <= 12 && from <= to)
+        if (common::CheckMonthOrder(from, to) && from >= 1 && to <= 12)
             break;
-        AssetReportWarning("Началният месец е след крайния!");
     }
     run.Add("От месец", std::to_string(from));
     run.Add("До месец", std::to_string(to));

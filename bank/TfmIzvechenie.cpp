@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 #include "bank/BankMessages.h"
 #include "bank/StatementDraft.h"
@@ -114,47 +115,46 @@ TfmIzvechenie::~TfmIzvechenie() {
 }
 
 void TfmIzvechenie::BuildControls() {
-    SetBounds(0, 0, 760, 520);
-    ui::PlaceCaption(Label1, "Банка:", 8, 8, 90);
-    edBank.SetBounds(8, 26, 110, 22);
-    bankL.SetBounds(124, 30, 260, 16);
-    ui::PlaceCaption(Label2, "Банкова сметка:", 8, 52, 120);
-    edBankSm.SetBounds(8, 70, 200, 22);
-    ui::PlaceCaption(Label3, "Дата:", 392, 8, 90);
     MaskEdit1.SetEditMask("!99/99/9999;0;_");
-    MaskEdit1.SetBounds(392, 26, 90, 22);
-    ui::PlaceCaption(Label4, "Извлечение №:", 392, 52, 120);
-    NDocE.SetBounds(392, 70, 120, 22);
     required_ = {&edBank, &edBankSm, &MaskEdit1, &NDocE};
     for (ui::Edit* c : required_)
         c->SetTag(kRequired);
-    auto button = [](ui::Control& b, const char* text, int x, int y, int w) {
-        b.SetCaption(text);
-        b.SetBounds(x, y, w, 28);
-    };
-    button(Button1, "Приход", 8, 104, 100);
+    for (auto [b, text] : {std::pair<ui::Control*, const char*>{&Button1, "Приход"},
+                           {&Button2, "Разход"},
+                           {&Button3, "Изтриване"},
+                           {&Button4, "Корекция"},
+                           {&BitBtn1, "Запис"},
+                           {&SpeedButton4, "Сторно"},
+                           {&SpeedButton5, "Извличане"},
+                           {&SpeedButton3, "Изход"}})
+        b->SetCaption(text);
     Button1.SetTag(100);
-    button(Button2, "Разход", 114, 104, 100);
     Button2.SetTag(200);
-    button(Button3, "Изтриване", 220, 104, 100);
-    button(Button4, "Корекция", 326, 104, 100);
-    DBGrid1.SetBounds(8, 140, 744, 250);
     DBGrid1.SetReadOnly(true);
     NaprL.SetVisible(false);
-    ui::PlaceCaption(Label5, "Старо салдо:", 8, 400, 120);
-    StaroSaldo.SetBounds(130, 400, 120, 16);
-    ui::PlaceCaption(Label6, "Приход за деня:", 8, 420, 120);
-    PRIHCap.SetBounds(130, 420, 120, 16);
-    ui::PlaceCaption(Label7, "Разход за деня:", 8, 440, 120);
-    RazhCap.SetBounds(130, 440, 120, 16);
-    ui::PlaceCaption(Label8, "Ново салдо:", 8, 460, 120);
-    NovoSaldo.SetBounds(130, 460, 120, 16);
-    button(BitBtn1, "Запис", 400, 480, 80);
-    button(SpeedButton4, "Сторно", 486, 480, 80);
-    button(SpeedButton5, "Извличане", 572, 480, 90);
-    button(SpeedButton3, "Изход", 668, 480, 80);
+    ArrangeRows([](ui::RowLayout&, int) { return 0; });
     ui::ArrangeTabOrder({&edBank, &edBankSm, &MaskEdit1, &NDocE, &Button1, &Button2, &Button3,
                          &Button4, &DBGrid1, &BitBtn1});
+}
+
+void TfmIzvechenie::ArrangeRows(const std::function<int(ui::RowLayout&, int)>& currencyRows) {
+    // the bank and its name; the account and the date, the currency's rows, the number; the
+    // second column's captions line up
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Банка:", {{&edBank, 12}, {&bankL, 32}}, 0);
+    rows.Place(Label2, "Банкова сметка:", edBankSm, 24, 1);
+    rows.Place(Label3, "Дата:", MaskEdit1, 11, 1, 1);
+    int row = 2 + currencyRows(rows, 2);
+    rows.Place(Label4, "Извлечение №:", NDocE, 14, row++);
+    rows.PlaceFree({{&Button1, 12}, {&Button2, 12}, {&Button3, 12}, {&Button4, 12}}, row++);
+    rows.PlaceFree({{&DBGrid1, 84}}, row, 0, 10);
+    row += 10;
+    rows.Place(Label5, "Старо салдо:", StaroSaldo, 16, row++);
+    rows.Place(Label6, "Приход за деня:", PRIHCap, 16, row++);
+    rows.Place(Label7, "Разход за деня:", RazhCap, 16, row++);
+    rows.Place(Label8, "Ново салдо:", NovoSaldo, 16, row);
+    rows.PlaceButtons({&BitBtn1, &SpeedButton4, &SpeedButton5, &SpeedButton3}, row + 1);
+    rows.SizeToFit(*this);
 }
 
 void TfmIzvechenie::BindEvents() {
@@ -744,13 +744,11 @@ void TfmIzvechenie::FormClose() {
 // The currency window.
 
 TfmIzvechenieVal::TfmIzvechenieVal(ui::Component* owner) : TfmIzvechenie(owner, true) {
-    Label9.SetCaption("Валута:");
-    Label9.SetBounds(216, 52, 80, 16);
-    edValuta.SetBounds(216, 70, 60, 22);
-    lValuta.SetBounds(282, 74, 100, 16);
-    Label10.SetCaption("Курс:");
-    Label10.SetBounds(520, 8, 80, 16);
-    edKurs.SetBounds(520, 26, 100, 22);
+    ArrangeRows([this](ui::RowLayout& rows, int row) {
+        rows.Place(Label9, "Валута:", edValuta, 6, row);
+        rows.Place(Label10, "Курс:", {{&edKurs, 12}, {&lValuta, 14}}, row, 1);
+        return 1;
+    });
     required_ = {&edBank, &edBankSm, &edValuta, &MaskEdit1, &edKurs, &NDocE};
     for (ui::Edit* c : required_)
         c->SetTag(kRequired);

@@ -4,6 +4,7 @@
 // saved as one document.
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 
 namespace data {
 class MemTable;
+}
+namespace ui {
+class RowLayout;
 }
 
 namespace bank {
@@ -148,6 +152,10 @@ protected:
         std::int64_t Prihod = 0, Razhod = 0;
     };
     std::optional<StoredStatement> stored_;
+
+    // The window by rows; `currencyRows` places the currency's rows from the row it is given
+    // and says how many it took.
+    void ArrangeRows(const std::function<int(ui::RowLayout&, int)>& currencyRows);
 
 private:
     void BuildControls();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "bank/BankMessages.h"
 #include "cash/OpenItemPicks.h"
@@ -58,31 +60,28 @@ std::string Field(const std::string& res, int i, char32_t sep = U'\0') {
 
 } // namespace
 
+void TfmIzvlRed::ArrangeRows(const std::function<void(ui::RowLayout&, int)>& statedRow) {
+    ui::RowLayout rows(*this);
+    // the statement's header: bank, account, date, number and the movement's side
+    rows.PlaceFree({{&L16, 22}, {&L17, 22}, {&L18, 10}, {&L19, 12}, {&Label2, 10}}, 0);
+    rows.PlaceFree({{&LNapr, 60}}, 1);
+    statedRow(rows, 2);
+    rows.PlaceFree({{&DBGrid1, 80}}, 3, 0, 7);
+    rows.PlaceFree({{&BitBtn2}, {&BitBtn3}, {&BitBtn4}}, 10);
+    rows.PlaceButtons({&OKBtn, &BitBtn7}, 10);
+    rows.PlaceFree({{&smPanel, ui::RowLayout::kOwnSize}}, 11, 0, rows.RowsFor(smPanel.Height()));
+    rows.SizeToFit(*this);
+}
+
 TfmIzvlRed::TfmIzvlRed(ui::Component* owner) : ui::Form(owner, "fmIzvlRed") {
     SetCaption("Извлечение - ред");
-    SetBounds(0, 0, 640, 520);
-    auto at = [](ui::Control& c, int x, int y, int w, int h = 22) { c.SetBounds(x, y, w, h); };
-    at(L16, 8, 8, 150, 16);
-    at(L17, 164, 8, 150, 16);
-    at(L18, 320, 8, 90, 16);
-    at(L19, 416, 8, 100, 16);
-    at(LNapr, 8, 28, 400, 16);
-    at(Label2, 520, 8, 100, 16);
-    Label1.SetCaption("Стойност:");
-    at(Label1, 8, 52, 80, 16);
-    at(Edit1, 90, 50, 120);
-    at(DBText1, 220, 52, 120, 16);
-    at(DBGrid1, 8, 80, 624, 180);
     DBGrid1.SetReadOnly(true);
-    auto button = [&](ui::Button& b, const char* text, int x, int y) {
-        b.SetCaption(text);
-        at(b, x, y, 100, 28);
-    };
-    button(BitBtn2, "Добавяне", 8, 268);
-    button(BitBtn3, "Изтриване", 114, 268);
-    button(BitBtn4, "Корекция", 220, 268);
-    button(OKBtn, "OK", 426, 268);
-    button(BitBtn7, "Отказ", 532, 268);
+    for (auto [b, text] : {std::pair<ui::Button*, const char*>{&BitBtn2, "Добавяне"},
+                           {&BitBtn3, "Изтриване"},
+                           {&BitBtn4, "Корекция"},
+                           {&OKBtn, "OK"},
+                           {&BitBtn7, "Отказ"}})
+        b->SetCaption(text);
     OKBtn.SetEnabled(false);
     smPanel.SetVisible(false);
     smCap.SetCaption("Сметка");
@@ -110,9 +109,11 @@ TfmIzvlRed::TfmIzvlRed(ui::Component* owner) : ui::Form(owner, "fmIzvlRed") {
     rows.Place(LText, LText.Caption(), edText, 50, 6);
     rows.PlaceFree({{&NaprBtn, 24}}, 7);
     rows.PlaceButtons({&BitBtn5, &SpeedButton1}, 7);
-    rows.SetMinWidth(624);
-    smPanel.SetBounds(8, 302, rows.Width(), rows.Height());
-    SetBounds(0, 0, std::max(640, rows.Width() + 16), 302 + rows.Height() + 8);
+    rows.SizeToFit(smPanel);
+    Label1.SetCaption("Стойност:");
+    ArrangeRows([this](ui::RowLayout& rows, int row) {
+        rows.Place(Label1, Label1.Caption(), {{&Edit1, 16}, {&DBText1, 16}}, row);
+    });
     ui::ArrangeTabOrder({&Edit1, &DBGrid1, &BitBtn2, &BitBtn3, &BitBtn4,      &OKBtn,  &BitBtn7,
                          &smE,   &EEE[0],  &EEE[1],  &EEE[2],  &EEE[3],       &EEE[4], &edSum,
                          &edKol, &ValKurs, &edText,  &BitBtn5, &SpeedButton1, &NaprBtn});
@@ -746,15 +747,11 @@ TfmIzvlRedVal::TfmIzvlRedVal(ui::Component* owner) : TfmIzvlRed(owner) {
     ValutenRed = true;
     Edit1.SetVisible(false);
     Label1.SetVisible(false);
-    Label3.SetCaption("Количество:");
-    Label3.SetBounds(8, 52, 80, 16);
-    Edit2.SetBounds(90, 50, 120, 22);
-    Label4.SetCaption("Курс:");
-    Label4.SetBounds(220, 52, 40, 16);
-    KursL.SetBounds(262, 50, 90, 22);
-    Label5.SetBounds(360, 52, 120, 16);
-    DBText1.SetBounds(220, 28, 120, 16);
-    DBText2.SetBounds(360, 28, 120, 16);
+    // the stated quantity in currency and the rate; the lines' quantity and value beside them
+    ArrangeRows([this](ui::RowLayout& rows, int row) {
+        rows.Place(Label3, "Количество:", {{&Edit2, 16}, {&Label5, 8}, {&DBText1, 14}}, row);
+        rows.Place(Label4, "Курс:", {{&KursL, 12}, {&DBText2, 14}}, row, 1);
+    });
     ui::ArrangeTabOrder({&Edit2, &KursL, &DBGrid1, &BitBtn2, &BitBtn3, &BitBtn4, &OKBtn, &BitBtn7});
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     KursL.OnExit = [this](ui::Component&) { KursLExit(); };

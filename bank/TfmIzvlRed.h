@@ -3,6 +3,7 @@
 // descendant states the movement in currency and compares the lines' currency quantities.
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 
 namespace data {
 class MemTable;
+}
+namespace ui {
+class RowLayout;
 }
 
 namespace bank {
@@ -118,6 +122,9 @@ public:
     void PickLevelCode(int level);
 
 protected:
+    // The window by rows: the statement's header, the stated row that `statedRow` places on the
+    // row it is given, the lines and their buttons, the posting side's panel.
+    void ArrangeRows(const std::function<void(ui::RowLayout&, int)>& statedRow);
     void ClearPanel();
     int ShownLevels() const;
     virtual void ShowLines();

@@ -128,7 +128,7 @@ void AdvanceReportWindow::BuildControls() {
     ui::RowLayout advance(AvansPanel, 4);
     advance.Place(Label8, "Kъм аванс №", AvansN, 12, 0);
     advance.Place(Label9, "От дата", {{&MaskEdit3, 11}}, 0, 1);
-    AvansPanel.SetBounds(0, 0, advance.Width(), advance.Height() - 4);
+    advance.SizeToFit(AvansPanel);
 
     ui::RowLayout rows(*this);
     Label2.SetCaption("N документ");

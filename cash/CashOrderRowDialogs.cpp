@@ -20,6 +20,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace cash {
 
@@ -37,9 +38,22 @@ std::string AmountText(double v) {
     return core::FormatFloat(SessionAmountMask(), v);
 }
 
-void Place(ui::Label& l, const char* text, int x, int y, int w) {
-    l.SetCaption(text);
-    l.SetBounds(x, y, w, 18);
+// A row dialog's frame: its caption, centred, keys to the form first and Enter moving on as Tab.
+void FrameDialog(ui::Form& f, const char* caption) {
+    f.SetCaption(caption);
+    f.SetKeyPreview(true);
+    f.SetPosition(ui::FormPosition::ScreenCenter);
+    f.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+}
+
+// "ОК" and "Изход" (which cancels) on the last row, the dialog sized to its rows.
+void EndRows(ui::Form& f, ui::RowLayout& rows, int row, ui::Button& ok, ui::Button& exit) {
+    ok.SetCaption("ОК");
+    exit.SetCaption("Изход");
+    exit.SetModalResult(ui::mrCancel);
+    exit.SetCancel(true);
+    rows.PlaceButtons({&ok, &exit}, row);
+    rows.SizeToFit(f);
 }
 
 // The pick list of the kinds of basis documents into the code field and its label.
@@ -93,41 +107,26 @@ std::string DocumentKindText(const std::string& code) {
 
 TPKO1InputF::TPKO1InputF(ui::Component* owner, bool payment)
     : ui::Form(owner, payment ? "RKO1InputF" : "PKO1InputF"), payment_(payment) {
-    SetCaption("Въведете:");
-    SetBounds(0, 0, 460, 250);
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    Place(Label1, "Основание док-т:", 8, 12, 120);
-    Edit1.SetBounds(132, 10, 60, 22);
-    LDoc.SetBounds(200, 12, 250, 18);
-    Place(Label2, "Основание текст:", 8, 42, 120);
-    Edit2.SetBounds(132, 40, 316, 22);
+    FrameDialog(*this, "Въведете:");
     Edit2.SetMaxLength(50);
-    Place(Label3, "Док-т №:", 8, 72, 120);
-    Edit3.SetBounds(132, 70, 120, 22);
     Edit3.SetMaxLength(10);
     BitBtn3.SetCaption("Сметка");
-    BitBtn3.SetBounds(8, 102, 90, 26);
-    LSmet.SetBounds(104, 106, 344, 18);
-    Place(Label4, "Сума:", 8, 136, 90);
-    LSuma.SetBounds(104, 136, 150, 18);
     ui::Font bold = LSuma.GetFont();
     bold.Bold = true;
     LSuma.SetFont(bold);
-    Place(Label5, "Межд. сметка:", 8, 162, 90);
-    LMSmet.SetBounds(104, 162, 344, 18);
-    BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(260, 210, 90, 28);
-    BitBtn2.SetCaption("Изход");
-    BitBtn2.SetBounds(356, 210, 90, 28);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    BitBtn2.SetCancel(true);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Основание док-т:", {{&Edit1, 6}, {&LDoc, 32}}, 0);
+    rows.Place(Label2, "Основание текст:", Edit2, 40, 1);
+    rows.Place(Label3, "Док-т №:", Edit3, 14, 2);
+    rows.PlaceFree({{&BitBtn3}, {&LSmet, 44}}, 3);
+    rows.Place(Label4, "Сума:", LSuma, 20, 4);
+    rows.Place(Label5, "Межд. сметка:", LMSmet, 44, 5);
+    EndRows(*this, rows, 6, BitBtn1, BitBtn2);
     Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
     BindF10(Edit1);
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
 }
 
 void TPKO1InputF::Edit1DblClick() {
@@ -197,33 +196,20 @@ void TPKO1InputF::BitBtn1Click() {
 
 TPKO1MOLF::TPKO1MOLF(ui::Component* owner, bool payment)
     : ui::Form(owner, payment ? "RKO1MOLF" : "PKO1MOLF") {
-    SetCaption("Върнат аванс от МОЛ:");
-    SetBounds(0, 0, 440, 200);
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    Place(Label1, "Сума:", 8, 12, 120);
-    Edit2.SetBounds(132, 10, 120, 22);
-    Place(Label2, "Основание док-т:", 8, 42, 120);
-    Edit3.SetBounds(132, 40, 60, 22);
-    LDoc.SetBounds(200, 42, 230, 18);
-    Place(Label3, "Основание текст:", 8, 72, 120);
-    Edit1.SetBounds(132, 70, 296, 22);
+    FrameDialog(*this, "Върнат аванс от МОЛ:");
     Edit1.SetMaxLength(50);
-    Place(Label4, "Док-т №:", 8, 102, 120);
-    Edit4.SetBounds(132, 100, 120, 22);
     Edit4.SetMaxLength(10);
-    BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(240, 160, 90, 28);
-    BitBtn2.SetCaption("Изход");
-    BitBtn2.SetBounds(336, 160, 90, 28);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    BitBtn2.SetCancel(true);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Сума:", Edit2, 14, 0);
+    rows.Place(Label2, "Основание док-т:", {{&Edit3, 6}, {&LDoc, 30}}, 1);
+    rows.Place(Label3, "Основание текст:", Edit1, 38, 2);
+    rows.Place(Label4, "Док-т №:", Edit4, 14, 3);
+    EndRows(*this, rows, 4, BitBtn1, BitBtn2);
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     Edit3.OnDblClick = [this](ui::Component&) { Edit3DblClick(); };
     BindF10(Edit3);
     Edit3.OnExit = [this](ui::Component&) { Edit3Exit(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
 }
 
 void TPKO1MOLF::Edit2Exit() {
@@ -258,28 +244,17 @@ void TPKO1MOLF::BitBtn1Click() {
 }
 
 TRKO1Komand::TRKO1Komand(ui::Component* owner) : ui::Form(owner, "RKO1Komand") {
-    SetCaption("Избор на фактура:");
-    SetBounds(0, 0, 440, 170);
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    Place(Label1, "Текст:", 8, 12, 80);
-    Edit3.SetBounds(92, 10, 336, 22);
+    FrameDialog(*this, "Избор на фактура:");
     Edit3.SetMaxLength(40);
-    Place(Label2, "Сума:", 8, 42, 80);
-    Edit2.SetBounds(92, 40, 120, 22);
-    Place(Label3, "Звено:", 8, 72, 80);
-    Edit1.SetBounds(92, 70, 80, 22);
-    BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(240, 130, 90, 28);
-    BitBtn2.SetCaption("Изход");
-    BitBtn2.SetBounds(336, 130, 90, 28);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    BitBtn2.SetCancel(true);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Текст:", Edit3, 42, 0);
+    rows.Place(Label2, "Сума:", Edit2, 14, 1);
+    rows.Place(Label3, "Звено:", Edit1, 10, 2);
+    EndRows(*this, rows, 3, BitBtn1, BitBtn2);
     Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
     BindF10(Edit1);
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
 }
 
 void TRKO1Komand::Edit1DblClick() {

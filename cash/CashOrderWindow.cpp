@@ -201,9 +201,10 @@ void CashOrderWindow::BuildControls() {
 
 void CashOrderWindow::PlaceControls(ui::Control* block) {
     const bool currency = InCurrency();
-    // Below the colour strip in leva.
+    // Below the colour strip in leva, docked along the window's top.
     constexpr int kStrip = 8;
-    TopPanel.SetBounds(0, 0, 0, kStrip);
+    TopPanel.SetAlign(ui::Align::Top);
+    TopPanel.SetHeight(kStrip);
     layout_ = std::make_unique<ui::RowLayout>(*this, currency ? 8 : kStrip + 6);
     ui::RowLayout& rows = *layout_;
     int row = 0;
@@ -260,7 +261,7 @@ void CashOrderWindow::PlaceControls(ui::Control* block) {
 
 void CashOrderWindow::FitToLayout() {
     ui::RowLayout& rows = *layout_;
-    TopPanel.SetBounds(0, 0, rows.Width(), TopPanel.Height());
+    TopPanel.SetWidth(rows.Width());
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
 }

@@ -37,7 +37,7 @@ TRKO1Form::TRKO1Form(ui::Component* owner) : CashOrderWindow(owner, OrderCurrenc
     ui::RowLayout osc(OSCPanel, 2);
     osc.PlaceFree({{&OSC_CB}}, 0);
     osc.Place(Label13, "Документ за извличане №", OldDocE, 14, 0, 1);
-    OSCPanel.SetBounds(0, 0, osc.Width(), osc.Height() - 4);
+    osc.SizeToFit(OSCPanel);
     // The power of attorney on one row of its group, after the direction.
     GroupBox1.SetCaption("Пълномощно:");
     PMDate.SetEditMask("!99/99/9999;0;_");
@@ -47,7 +47,7 @@ TRKO1Form::TRKO1Form(ui::Component* owner) : CashOrderWindow(owner, OrderCurrenc
     power.Place(Label14, "№:", PMNum, 12, 0);
     power.Place(Label15, "Дата:", {{&PMDate, 11}, {&SpeedButton2, 2}}, 0, 1);
     power.Place(Label16, "От:", PMOt, 30, 0, 2);
-    GroupBox1.SetBounds(0, 0, power.Width(), power.Height());
+    power.SizeToFit(GroupBox1);
     PlaceControls(&GroupBox1);
     OSCPanel.SetVisible(false);
     OSC_CB.SetChecked(true);

@@ -4,6 +4,7 @@
 #include "catalogs/CodeRowsWindow.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "common/PeriodOrder.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -126,9 +127,8 @@ void TFormPrice::tbPricesBeforePost() {
     }
     const data::Field* from = tbPrices.FindField("FromDate");
     const data::Field* to = tbPrices.FindField("ToDate");
-    if (from != nullptr && to != nullptr && !from->IsNull() && !to->IsNull() &&
-        from->AsDateTime() > to->AsDateTime())
-        throw core::Error("Невалиден период!");
+    if (from != nullptr && to != nullptr && !from->IsNull() && !to->IsNull())
+        common::RequirePeriodOrder(from->AsDateTime(), to->AsDateTime());
     const int current = tbPrices.State() == data::DataSetState::Insert ? -1 : tbPrices.RecNo();
     const auto itemIndex = static_cast<std::size_t>(item.Index());
     for (int i = 0; i < tbPrices.RecordCount(); ++i)

@@ -1,17 +1,35 @@
 // The order of a period's dates.
 #include "common/PeriodOrder.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace common {
 
+namespace {
+
+constexpr const char* kInvalidPeriod = "Невалиден период!";
+
+bool InOrder(bool inOrder) {
+    if (!inOrder)
+        ui::ShowPlainMessage(kInvalidPeriod);
+    return inOrder;
+}
+
+} // namespace
+
 bool CheckPeriodOrder(core::DateTime bDate, core::DateTime eDate) {
-    if (bDate > eDate) {
-        ui::ShowPlainMessage("Невалиден период!");
-        return false;
-    }
-    return true;
+    return InOrder(bDate <= eDate);
+}
+
+bool CheckMonthOrder(int fromMonth, int toMonth) {
+    return InOrder(fromMonth <= toMonth);
+}
+
+void RequirePeriodOrder(core::DateTime bDate, core::DateTime eDate) {
+    if (bDate > eDate)
+        throw core::Error(kInvalidPeriod);
 }
 
 std::optional<TypedPeriod> CheckTypedPeriod(const std::string& fromText,

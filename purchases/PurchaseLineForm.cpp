@@ -336,7 +336,9 @@ void PurchaseLineForm::Arrange() {
     inPanel(MadeLb, {{&MadeInCntr, 6}, {&MadeCap, 16}}, 0, 1);
     inPanel(StatLb, {{&StatPrc, 6}, {&StatCap, 40}}, 1, 0);
     inPanel(StatStLb, {{&StatSt, 12}, {&StatStCur}}, 2, 0);
-    IntrPan.SetBounds(IntrPan.Left(), IntrPan.Top(), intr.Width(), intr.Height());
+    intr.SizeToFit(IntrPan);
+    // the scanned barcode fills its panel
+    BarcodeL.SetAlign(ui::Align::Client);
 
     // A service has no rows of the goods' warehouse, batch, second measure, contract, balance,
     // barcode or Intrastat codes: those controls stay hidden, kept beside the buttons (a hidden
@@ -397,10 +399,14 @@ void PurchaseLineForm::Arrange() {
             rows.PlaceFree({{l, 1}}, r, 0);
     }
     rows.PlaceButtons({&OKBitBtn, &BitBtn1}, r++);
-    BarcodeL.SetBounds(4, 2, BarcodeP.Width() - 8, BarcodeP.Height() - 4);
-    SBPanel.SetBounds(0, rows.Height(), rows.Width(), rows.RowHeight());
-    SBL.SetBounds(4, 2, rows.Width() - 8, rows.RowHeight() - 4);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height() + rows.RowHeight());
+    // the keys' hint on a strip docked along the bottom, under the rows
+    ui::RowLayout hint(SBPanel, 2);
+    hint.PlaceFree({{&SBL, rows.Width() / rows.CharWidth() - 4}}, 0);
+    hint.SizeToFit(SBPanel);
+    SBPanel.SetAlign(ui::Align::Bottom);
+    SBPanel.SetWidth(rows.Width());
+    rows.SizeToFit(*this);
+    SetHeight(Height() + SBPanel.Height());
 }
 
 std::string PurchaseLineForm::Invoice(const char* control) const {

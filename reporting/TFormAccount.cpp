@@ -15,6 +15,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "reporting/AccountItemPick.h"
 
 namespace reporting {
@@ -47,26 +48,14 @@ TFormAccount::TFormAccount(ui::Component* owner)
       levels_{&L1, &L2, &L3, &L4, &L5}, codes_{&TL1, &TL2, &TL3, &TL4, &TL5} {
     SetCaption("PELVA");
     SetKeyPreview(true);
-    SmetkaL.SetBounds(8, 4, 472, 16);
-    KumLb.SetCaption("Към дата");
-    KumLb.SetBounds(8, 24, 60, 16);
-    dataed.SetBounds(70, 22, 90, 21);
     dataed.SetEditMask("!99/99/0000;1;_");
     dataed.SetMaxLength(10);
     dataed.SetText("  .  .    ");
     KumLb.SetVisible(false);
     dataed.SetVisible(false);
-    AccP.SetBounds(4, 48, 376, 170);
     Label3.SetCaption("Сметка");
-    Label3.SetBounds(8, 10, 50, 16);
-    Sm.SetBounds(60, 6, 80, 21);
-    SmL.SetBounds(146, 10, 224, 16);
     for (int i = 1; i <= 5; ++i) {
-        const int top = 6 + i * 26;
-        LevelLabel(i).SetBounds(8, top + 4, 120, 16);
-        Zip(i).SetBounds(130, top, 90, 21);
         Zip(i).SetTag(i);
-        CodeLabel(i).SetBounds(226, top + 4, 144, 16);
         Zip(i).OnDblClick = [this, i](ui::Component&) { LevelPick(i); };
         Zip(i).OnExit = [this, i](ui::Component&) {
             if (!NoLevel(Zip(i).Text()))
@@ -80,7 +69,7 @@ TFormAccount::TFormAccount(ui::Component* owner)
     SetupButton(BitBtn1, "ОК", kStepOk, false, false);
     SetupButton(BitBtn2, "Изход", kStepExit, true, false);
     SetupButton(BackBtn, "Назад", kStepBack, true, false);
-    StackButtons({&BitBtn1, &BitBtn2, &BackBtn}, 52);
+    ArrangeRows(Sm);
     Sm.OnExit = [this](ui::Component&) { RunAccountCheck(); };
     Sm.OnDblClick = [this](ui::Component&) { SmDblClick(); };
     Sm.OnKeyDown = ui::Bind(this, &TFormAccount::SmKeyDown);
@@ -103,12 +92,30 @@ TFormAccount::TFormAccount(ui::Component* owner)
     SetActiveControl(&Sm);
 }
 
+// By rows: the title, the date when it is asked, the account and its levels in their panel (the
+// level names are known only once the account is, so each takes a fixed width), the buttons in a
+// column of their own.
+void TFormAccount::ArrangeRows(ui::Control& account) {
+    ui::RowLayout levels(AccP, 4);
+    levels.PlaceFree({{&Label3, 18}, {&account, 11}, {&SmL, 30}}, 0);
+    for (int i = 1; i <= 5; ++i)
+        levels.PlaceFree({{&LevelLabel(i), 18}, {&Zip(i), 11}, {&CodeLabel(i), 30}}, i);
+    levels.SizeToFit(AccP);
+    ui::RowLayout rows(*this, 4);
+    rows.PlaceFree({{&SmetkaL, 60}}, 0);
+    rows.Place(KumLb, "Към дата", dataed, 12, 1);
+    rows.PlaceFree({{&AccP, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(AccP.Height()));
+    rows.PlaceFree({{&BitBtn1, 12}}, 2, 1);
+    rows.PlaceFree({{&BitBtn2, 12}}, 3, 1);
+    rows.PlaceFree({{&BackBtn, 12}}, 4, 1);
+    rows.SizeToFit(*this);
+}
+
 // The lookups read by key and by statement: the dialog opens no card array of the session, so
 // it closes none that a window behind it keeps open.
 TFormAccount::~TFormAccount() = default;
 
 void TFormAccount::FormShow() {
-    SetBounds(11, 111, Width(), Height());
     ZipFlag = false;
     Prepare();
 }
@@ -289,7 +296,7 @@ TFormAccounts::TFormAccounts(ui::Component* owner) : TFormAccount(owner) {
     SetName("FormAccounts");
     Sm.SetVisible(false);
     Sm.SetTabStop(false);
-    SmCB.SetBounds(60, 6, 80, 21);
+    ArrangeRows(SmCB);
     SmCB.SetStyle(ui::ComboStyle::DropDownList);
     SmCB.OnExit = [this](ui::Component&) { RunAccountCheck(); };
     SmCB.OnEnter = [this](ui::Component&) {

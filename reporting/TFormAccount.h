@@ -54,6 +54,8 @@ public:
     void OpenItemPick(int i);
 
 protected:
+    // Lays the dialog out by rows with `account` as the account's field (the edit, or the list).
+    void ArrangeRows(ui::Control& account);
     // Clears the level and code labels and SmL, hides the analytic fields.
     void ClearLevels();
     void FocusFirstLevel();

@@ -5,9 +5,11 @@ ui::Form subclass that is not a print layout; a window places its controls by ro
 may: a form deriving from the report layout base (report::TFormR_M), a form that holds a report
 of its own (a report::Report member), or any form in printing/. A call outside any class is
 charged to the windows defined in its file when none of them is a print layout. The windows
-that placed by pixels when the check came are listed in scripts/window-bounds.txt
-("file: class"); the list may only shrink. Prints each breach as file:line: what to fix, and
-exits with 1 if there is any.
+that placed by pixels when the check came are listed in scripts/window-bounds.txt with the
+number of their placements ("file: class: count"), a ratchet: a listed window may not gain a
+placement, one that has lost some has its figure lowered (or its line removed at none). Prints
+each breach as file:line: what to fix, and exits with 1 if there is any. --list prints the
+windows that place by pixels now, in the baseline's form.
 """
 import os
 import re
@@ -84,20 +86,50 @@ def main(listing=False):
                     continue
                 owner = sorted(c for c in here if is_window(c))[0]
             line = code.count("\n", 0, m.start()) + 1
-            found.setdefault(f"{path}: {owner}", (line, m.group(1)))
+            found.setdefault(f"{path}: {owner}", []).append((line, m.group(1)))
     if listing:
         for key in sorted(found):
-            print(key)
+            print(f"{key}: {len(found[key])}")
         return 0
-    listed = cppscan.read_baseline(BASELINE)
+    return cppscan.finish("check-window-bounds", breaches(found, read_listed()))
+
+
+def read_listed():
+    """The baseline's windows: "file: class" -> (placements allowed, line of the entry)."""
+    listed = {}
+    for entry, number in cppscan.read_baseline(BASELINE).items():
+        key, _, figure = entry.rpartition(":")
+        if not key or not figure.strip().isdigit():
+            raise SystemExit(f"{BASELINE}:{number}: write the entry as file: class: count")
+        listed[key.strip()] = (int(figure), number)
+    return listed
+
+
+def breaches(found, listed):
     faults = []
-    for key, (line, call) in sorted(found.items()):
-        if key not in listed:
-            path, owner = key.split(": ", 1)
-            faults.append(f"{path}:{line}: {call} in the window "
-                          f"{owner}: place its controls by rows and columns (ui::RowLayout)")
-    faults += cppscan.stale_entries(listed, found, BASELINE, "places nothing by pixels any more")
-    return cppscan.finish("check-window-bounds", faults)
+    for key, places in sorted(found.items()):
+        path, owner = key.split(": ", 1)
+        allowed, number = listed.get(key, (0, 0))
+        if not number:
+            faults += [f"{path}:{line}: {call} in the window {owner}: place its controls by "
+                       "rows and columns (ui::RowLayout)" for line, call in places]
+        elif len(places) > allowed:
+            line, call = places[-1]
+            lines = ", ".join(str(at) for at, _ in places)
+            faults.append(f"{path}:{line}: {call} in the window {owner}: {len(places)} "
+                          f"placements by pixels, more than the {allowed} of {BASELINE}:"
+                          f"{number}: place the added controls by rows and columns "
+                          f"(ui::RowLayout), never raise the figure (placements at lines "
+                          f"{lines})")
+    for key, (allowed, number) in sorted(listed.items(), key=lambda kv: kv[1][1]):
+        n = len(found.get(key, ()))
+        if n == 0:
+            faults.append(f"{BASELINE}:{number}: {key} places nothing by pixels any more: "
+                          "remove it from the list")
+        elif n < allowed:
+            faults.append(f"{BASELINE}:{number}: {key} places {n} controls by pixels now: "
+                          f"lower its figure from {allowed} to {n}")
+    return faults
 
 
 if __name__ == "__main__":

@@ -397,7 +397,6 @@ TEST_P(AssetReports, TheFirstMonthAfterTheLastIsAskedAgain) {
     };
     month("TFormMesFrom", "6");
     month("TFormMesTo", "3");
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     month("TFormMesFrom", "1");
     month("TFormMesTo", "6");
     driver_.OnModal("TFormAcc", ok);
@@ -406,6 +405,8 @@ TEST_P(AssetReports, TheFirstMonthAfterTheLastIsAskedAgain) {
     driver_.OnModal("TFormSprCr", ok);
     RunAcquiredWrittenOffAssetsReport("376. Заприходени и отписани ДА");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден период!");
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "platform/core/Text.h"
@@ -134,10 +135,9 @@ bool MovementSteps::AskMonthOf(Step s) {
         ShowStockError("Невалиден месец!");
         return false;
     }
-    if (r == reporting::kStepOk && s == Step::MonthTo && p_.MonthTo < p_.MonthFrom) {
-        ShowStockError("Крайният месец е преди началния!");
+    if (r == reporting::kStepOk && s == Step::MonthTo &&
+        !common::CheckMonthOrder(p_.MonthFrom, p_.MonthTo))
         return false;
-    }
     const char* caption = s == Step::Month       ? "Месец"
                           : s == Step::MonthFrom ? "От месец"
                                                  : "До месец";

@@ -10,6 +10,7 @@
 #include "common/HelpListExport.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
+#include "common/PeriodOrder.h"
 #include "common/ProgramLaunch.h"
 #include "common/SessionId.h"
 #include "common/TCalendar_Frm.h"
@@ -224,10 +225,9 @@ void TInter_KartonTranz::FormShow() {
 
 void TInter_KartonTranz::FormResize() {
     // The buttons end at the right edge of their strip.
-    const int w = Panel2.Width();
-    XlsBtn.SetBounds(w - 10 - 40, 6, 40, 28);
-    PrnBtn.SetBounds(XlsBtn.Left() - 5 - 80, 6, 80, 28);
-    StartSpr.SetBounds(PrnBtn.Left() - 5 - 180, 6, 180, 28);
+    ui::RowLayout strip(Panel2, 6);
+    strip.SetMinWidth(Panel2.Width());
+    strip.PlaceButtons({&StartSpr, &PrnBtn, &XlsBtn}, 0);
 }
 
 void TInter_KartonTranz::FormKeyDown(int& key) {
@@ -250,10 +250,8 @@ void TInter_KartonTranz::FormKeyPress(char32_t& key) {
 void TInter_KartonTranz::FromDateExit() {
     const auto b = core::TryStrToDate(core::Trim(FromDate.Text()));
     const auto e = core::TryStrToDate(core::Trim(ToDate.Text()));
-    if (b && e && *b > *e) {
-        CardWarn("Невалиден период!!!\r\nНачалната дата е по голяма от крайната???");
+    if (b && e && !common::CheckPeriodOrder(*b, *e))
         SetActiveControl(&FromDate);
-    }
 }
 
 void TInter_KartonTranz::DateKeyPress(ui::MaskEdit& field, char32_t& key) {

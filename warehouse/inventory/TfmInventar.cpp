@@ -59,7 +59,6 @@ TfmInventar::~TfmInventar() = default;
 
 void TfmInventar::BuildControls() {
     SetKeyPreview(true);
-    SetBounds(0, 0, 760, 430);
     Edit2.SetMaxLength(20);
     SetDateMasks({&MaskEdit1, &MaskEdit2});
     SkladED.SetMaxLength(20);

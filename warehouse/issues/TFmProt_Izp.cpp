@@ -53,7 +53,6 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 760, 420);
     SetUpToolButtons(QuitSB, StornoSB);
     SetDateMasks({&SchDate, &MaskEditd});
     ENDoc.SetMaxLength(20);

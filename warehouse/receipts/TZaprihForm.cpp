@@ -67,7 +67,6 @@ void TZaprihForm::BuildControls() {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 760, 400);
     SetDateMasks({&MaskEdit2, &MaskEdit1});
     NumDoc.SetMaxLength(kReceiptCodeLength);
     MalCB.SetCaption("От малоценка");
@@ -92,7 +91,7 @@ void TZaprihForm::BuildControls() {
     mal.PlaceFree({{&MalCB}}, 0);
     mal.Place(Label12, "МОЛ", Label11, 14, 1);
     mal.Place(Label15, "Звено", Label10, 14, 2);
-    PanelMAL.SetBounds(0, 0, mal.Width(), mal.Height());
+    mal.SizeToFit(PanelMAL);
     const struct {
         ui::Panel& Panel;
         ui::Label& Caption;
@@ -104,7 +103,7 @@ void TZaprihForm::BuildControls() {
     for (const auto& p : panels) {
         ui::RowLayout row(p.Panel, 2);
         row.Place(p.Caption, p.Text, {{&p.Code, 8}, {&p.Name, 28}}, 0);
-        p.Panel.SetBounds(0, 0, row.Width(), row.RowHeight());
+        row.SizeToFit(p.Panel);
     }
 
     DocumentHeaderBlock header(*this);

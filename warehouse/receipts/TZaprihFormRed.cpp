@@ -69,6 +69,27 @@ bool ReceiptCardExists(const std::string& code) {
 
 } // namespace
 
+void TZaprihFormRed::ArrangeRows(const std::function<void(ui::RowLayout&, int)>& quantityRow) {
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Label1, 44}}, 0);
+    rows.Place(Label3, "Код", EdMat, 20, 1);
+    rows.Place(PartCap, "Дост. партида", Partida, 12, 1, 1);
+    rows.PlaceFree({{&Label2, 60}}, 2);
+    rows.Place(Label7, Label7.Caption(), {{&Edit2, 14}, {&Label4, 8}}, 3);
+    rows.Place(Label5, "Цена", Label6, 14, 3, 1);
+    int row = 4;
+    if (quantityRow)
+        quantityRow(rows, row++);
+    rows.Place(Label8, "Стойност", Edit3, 14, row);
+    rows.Place(CenLab, "Ед. цена", EdCena, 12, row++, 1);
+    rows.PlaceFree({{&BarcodeP, ui::RowLayout::kOwnSize}}, row++);
+    rows.PlaceFree({{&AutoFill}}, row++);
+    const int stockRows = rows.RowsFor(NalPan.Height());
+    rows.PlaceFree({{&NalPan, ui::RowLayout::kOwnSize}}, row, 0, stockRows);
+    rows.PlaceButtons({&BitBtn1, &SpeedButton1}, row + stockRows);
+    rows.SizeToFit(*this);
+}
+
 TZaprihFormRed::TZaprihFormRed(ui::Component* owner) : ui::Form(owner, "ZaprihFormRed") {
     SetCaption("Материал");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -84,6 +105,7 @@ TZaprihFormRed::TZaprihFormRed(ui::Component* owner) : ui::Form(owner, "ZaprihFo
     SpeedButton1.SetCaption("Отказ");
     SpeedButton1.SetCancel(true);
     SpeedButton1.SetModalResult(ui::mrCancel);
+    Label7.SetCaption("Количество");
     ui::RowLayout barcode(BarcodeP, 2);
     barcode.Place(Label18, "БАРКОД:", BarcodeL, 40, 0);
     barcode.SizeToFit(BarcodeP);
@@ -92,21 +114,7 @@ TZaprihFormRed::TZaprihFormRed(ui::Component* owner) : ui::Form(owner, "ZaprihFo
     stock.Place(Label11, "Стойност", LSum, 16, 1);
     stock.Place(Label12, "Средно претеглена цена", Lcena, 16, 2);
     stock.SizeToFit(NalPan);
-    ui::RowLayout rows(*this);
-    rows.PlaceFree({{&Label1, 44}}, 0);
-    rows.Place(Label3, "Код", EdMat, 20, 1);
-    rows.Place(PartCap, "Дост. партида", Partida, 12, 1, 1);
-    rows.PlaceFree({{&Label2, 60}}, 2);
-    rows.Place(Label7, "Количество", {{&Edit2, 14}, {&Label4, 8}}, 3);
-    rows.Place(Label5, "Цена", Label6, 14, 3, 1);
-    rows.Place(Label8, "Стойност", Edit3, 14, 4);
-    rows.Place(CenLab, "Ед. цена", EdCena, 12, 4, 1);
-    rows.PlaceFree({{&BarcodeP, ui::RowLayout::kOwnSize}}, 5);
-    rows.PlaceFree({{&AutoFill}}, 6);
-    const int stockRows = rows.RowsFor(NalPan.Height());
-    rows.PlaceFree({{&NalPan, ui::RowLayout::kOwnSize}}, 7, 0, stockRows);
-    rows.PlaceButtons({&BitBtn1, &SpeedButton1}, 7 + stockRows);
-    rows.SizeToFit(*this);
+    ArrangeRows({});
     for (ui::Control* c : std::initializer_list<ui::Control*>{&CenLab, &EdCena, &BarcodeP, &NalPan,
                                                               &PartCap, &Partida})
         c->Hide();

@@ -3,6 +3,7 @@
 // value, resolves the debit posting from the item's card and the credit side from the receipt
 // code, and writes the line (or, with automatic filling, a run of numbered cards and lines).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "warehouse/receipts/ReceiptCode.h"
+
+namespace ui {
+class RowLayout;
+}
 
 namespace warehouse {
 
@@ -86,6 +91,8 @@ public:
     virtual void FillFromLine(data::DataSet& line);
 
 protected:
+    // The dialog by rows; `quantityRow`, when given, places a row of its own under the quantity.
+    void ArrangeRows(const std::function<void(ui::RowLayout&, int)>& quantityRow);
     // The values of the line this dialog adds to the receipt's own, before it is posted.
     virtual void FillLineExtra(data::DataSet& line);
     // Finds the item of the code field; false after its message (the focus back in the field).

@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
@@ -169,10 +170,9 @@ void TZaprihForm_2M::AppendRecords(data::DataSet& records) {
 
 TZaprihFormRed_2M::TZaprihFormRed_2M(ui::Component* owner) : TZaprihFormRed(owner) {
     Label7.SetCaption("Основно количество");
-    Label9.SetCaption("Второ количество");
-    Label9.SetBounds(10, 136, 110, 18);
-    Edit4.SetBounds(125, 134, 110, 22);
-    BarcodeP.SetTop(160);
+    ArrangeRows([this](ui::RowLayout& rows, int row) {
+        rows.Place(Label9, "Второ количество", Edit4, 14, row);
+    });
     Edit4.OnEnter = [this](ui::Component&) { Edit4.SelectAll(); };
     Edit4.OnExit = [this](ui::Component&) { Edit2Exit(); };
     AutoFill.Hide();

@@ -76,7 +76,6 @@ void TConsiBack::BuildControls() {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 760, 470);
     SetUpToolButtons(QuitSB, StornoSB);
     edDanN.SetMaxLength(10);
     SchDate.SetEditMask("!99/99/9999;1;_");
@@ -100,7 +99,8 @@ void TConsiBack::BuildControls() {
     customer.Place(Label5, "Банка", {{&edBank, 22}, {&Label6}, {&edBankS, 16}}, 2, 1);
     customer.Place(Label7, "БУЛСТАТ", edBULStat, 20, 3);
     customer.Place(Label8, "Данъчен №", {{&edDanN, 14}, {&Label9}, {&edMOL, 28}}, 3, 1);
-    CustP.SetBounds(8, tools.Height() - 8, customer.Width(), customer.Height());
+    customer.SizeToFit(CustP);
+    tools.PlaceFree({{&CustP, ui::RowLayout::kOwnSize}}, 1, 0, tools.RowsFor(CustP.Height()));
     const int headerTop = CustP.Top() + CustP.Height();
 
     DocumentHeaderBlock header(*this, headerTop);

@@ -232,10 +232,11 @@ TEST_P(MaterialCardWindow, HiddenValuesLeaveFourQuantityColumns) {
 
 TEST_P(MaterialCardWindow, RefusedParameters) {
     auto f = Open("31.03.2024");
-    AnswerOk();
-    f->FromDate.SetText("01.04.2024");
-    f->FromDateExit();
-    EXPECT_TRUE(Shown("Невалиден период!!!\r\nНачалната дата е по голяма от крайната???"));
+    driver_.Focus(f->FromDate);
+    driver_.SetText(f->FromDate, "01.04.2024");
+    driver_.Focus(f->ToDate);
+    EXPECT_TRUE(Shown("Невалиден период!"));
+    EXPECT_EQ(f->ActiveControl(), &f->FromDate);
     f->FromDate.SetText("01.03.2024");
     AnswerOk();
     driver_.Focus(f->SklF);

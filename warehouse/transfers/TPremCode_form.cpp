@@ -112,7 +112,6 @@ TPremCode_form::TPremCode_form(ui::Component* owner) : ui::Form(owner, "PremCode
 TPremCode_form::~TPremCode_form() = default;
 
 void TPremCode_form::BuildControls() {
-    SetBounds(0, 0, 780, 400);
     SetKeyPreview(true);
     DataSch.SetEditMask("!99/99/9999;0;_");
     DataSch.SetMaxLength(10);

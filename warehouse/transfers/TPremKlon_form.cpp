@@ -62,7 +62,6 @@ TPremKlon_form::TPremKlon_form(ui::Component* owner) : ui::Form(owner, "PremKlon
 TPremKlon_form::~TPremKlon_form() = default;
 
 void TPremKlon_form::BuildControls() {
-    SetBounds(0, 0, 780, 430);
     SetKeyPreview(true);
     SetPosition(ui::FormPosition::ScreenCenter);
     DataSch.SetEditMask("!99/99/9999;0;_");
@@ -125,7 +124,7 @@ void TPremKlon_form::Arrange(std::initializer_list<std::pair<ui::Label*, ui::Con
     lines.PlaceFree({{&DBGrid1, 96}}, 0, 0, 6);
     lines.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}}, 6, 0);
     lines.PlaceButtons({&SpeedButton4, &SpeedButton3}, 6);
-    SetBounds(Left(), Top(), lines.Width(), lines.Height());
+    lines.SizeToFit(*this);
 }
 
 void TPremKlon_form::BindEvents() {

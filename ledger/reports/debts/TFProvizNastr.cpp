@@ -7,6 +7,7 @@
 #include "common/EditHelpers.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
+#include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
@@ -507,10 +508,8 @@ void TFProvizNastr::EDoDateExit() {
         return;
     }
     const auto from = core::TryStrToDate(Trimmed(EOtDate));
-    if (from && core::StrToDate(to) < *from) {
-        NastrWarn("Крайната дата е преди началната!");
+    if (from && !common::CheckPeriodOrder(*from, core::StrToDate(to)))
         EDoDate.SetText("");
-    }
 }
 
 void TFProvizNastr::ENastrTextEnter() {
@@ -541,8 +540,7 @@ void TFProvizNastr::BtnSave1Click() {
         SetActiveControl(from ? &EDoDate : &EOtDate);
         return;
     }
-    if (*to < *from) {
-        NastrWarn("Крайната дата е преди началната!");
+    if (!common::CheckPeriodOrder(*from, *to)) {
         SetActiveControl(&EDoDate);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
+#include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
 #include "ledger/posting/TurnoverSheetRows.h"
 #include "ledger/reports/registers/TFormR831.h"
@@ -322,10 +323,6 @@ void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::s
 }
 
 void RunTurnoverSheetForPeriod(int Year, int MonthFrom, int MonthTo) {
-    if (MonthFrom > MonthTo) {
-        ShowError("Началният месец е след крайния!");
-        return;
-    }
     Progress progress("Създаване на справка ОБОРОТНА ВЕДОМОСТ за период ");
     auto f = ui::MakeForm<TFormR831>();
     progress.Step();
@@ -488,9 +485,8 @@ void AskTurnoverSheetForPeriod(const std::string& Title) {
             if (!reporting::AskMonthTo(to))
                 break;
             reporting::ReportInfoAdd("До месец", std::to_string(to));
-            if (from > to) {
+            if (!common::CheckMonthOrder(from, to)) {
                 // A period that ends before it begins is asked again.
-                ShowError("Началният месец е след крайния!");
                 reporting::ReportInfoRemoveRows(2);
                 continue;
             }

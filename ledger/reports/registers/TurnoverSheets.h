@@ -20,7 +20,8 @@ void AskTurnoverSheetForPeriod(const std::string& Title);  // 836
 // Format 1 is the extended 834 with the account names.
 void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::string& Filter,
                        int Format, int Language);
-// The sheet for a period; a first month after the last is refused.
+// The sheet for the months MonthFrom..MonthTo of Year, in order (AskTurnoverSheetForPeriod has
+// refused a first month after the last).
 void RunTurnoverSheetForPeriod(int Year, int MonthFrom, int MonthTo);
 
 // The server's rows (Rep833, only accounts of kinds 0 and 1); false after a refusal or a

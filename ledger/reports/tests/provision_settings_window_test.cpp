@@ -147,13 +147,21 @@ TEST_P(ProvisionSettings, TheSettingsChecksRefuseBadInput) {
     driver_.SetText(f.ENumNastr, "4");
     driver_.SetText(f.EOtDate, "01.06.2014");
     driver_.SetText(f.EDoDate, "01.01.2014");
-    Ok();
     f.EDoDateExit();
-    EXPECT_EQ(driver_.LastMessage(), "Крайната дата е преди началната!");
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден период!");
     EXPECT_EQ(f.EDoDate.Text(), "");
     Ok();
     driver_.Click(f.BtnSave1);
     EXPECT_EQ(driver_.LastMessage(), "Не е зададен период!");
+    // the start moved after the end once the end was typed
+    driver_.SetText(f.EDoDate, "31.12.2014");
+    driver_.SetText(f.EOtDate, "01.01.2015");
+    driver_.Click(f.BtnSave1);
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден период!");
+    EXPECT_EQ(f.ActiveControl(), &f.EDoDate);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.Proviz_1"), 1);
+    driver_.SetText(f.EOtDate, "01.06.2014"); // leaving the end refuses it again
+    EXPECT_EQ(f.EDoDate.Text(), "");
     driver_.SetText(f.EDoDate, "31.12.2014");
     Ok();
     driver_.Click(f.BtnSave1);

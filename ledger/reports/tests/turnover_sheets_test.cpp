@@ -186,11 +186,6 @@ TEST_P(TurnoverSheets, PeriodSheetAndAReversedPeriod) {
     const std::string text = PdfText(pages);
     for (const char* s : {"ОБОРОТНА ВЕДОМОСТ ЗА ПЕРИОД", "От месец:", "До месец:"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
-
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    RunTurnoverSheetForPeriod(2012, 4, 2);
-    EXPECT_EQ(driver_.LastMessage(), "Началният месец е след крайния!");
-    EXPECT_EQ(shown_.size(), 1u);
 }
 
 TEST_P(TurnoverSheets, ExtendedYearToDateSheetTakesTheLanguageHeadings) {
@@ -337,13 +332,12 @@ TEST_P(TurnoverSheets, PeriodEntryAsksTheMonthsAgainWhenReversed) {
         });
     };
     months("4", "2");
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     months("2", "3");
     driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
     CatchPreview();
     AskTurnoverSheetForPeriod("Оборотна ведомост за период");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.Messages().front().Text, "Началният месец е след крайния!");
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден период!");
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(Texts(*shown_[0].Pages, "MonDo"), std::vector<std::string>{"3"});
 }

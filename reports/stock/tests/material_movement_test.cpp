@@ -123,7 +123,6 @@ protected:
         Answer("TFormGod", "GodCB", "2013");
         month("TFormMesFrom", from);
         month("TFormMesTo", badTo);
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         month("TFormMesTo", to);
     }
     void Code(const char* dialog, const char* field, const std::string& text,
@@ -207,7 +206,6 @@ TEST_P(MaterialMovement, APeriodByWarehouse) {
     };
     month("TFormMesFrom", "5");
     month("TFormMesTo", "4");
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     month("TFormMesTo", "5");
     Radio("TFMatOrStoka", 1);
     driver_.OnModal("TSkladForm", [this](ui::Form& f) {
@@ -219,7 +217,7 @@ TEST_P(MaterialMovement, APeriodByWarehouse) {
     Preview();
     ReportMaterialMovementPeriod(true, false);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.Messages().front().Text, "Крайният месец е преди началния!");
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден период!");
     EXPECT_EQ(summary_, (std::vector<std::string>{
                             "Година=2013", "От месец=5", "До месец=5", "Справката е за=Материали",
                             "Склад=Общо за всички складове", "Ограничение=Всички"}));
@@ -283,7 +281,7 @@ TEST_P(MaterialMovement, ByAccountThroughItsStepsWithBack) {
     Preview();
     ReportMaterialMovementByAccount(true, false);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.Messages().front().Text, "Крайният месец е преди началния!");
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден период!");
     EXPECT_EQ(summary_, (std::vector<std::string>{"Година=2013", "От месец=5", "До месец=5",
                                                   "Склад=1", "Ограничение=Всички"}));
     EXPECT_EQ(caption_, "ДВИЖЕНИЕ НА 302 СМЕТКА");
@@ -301,7 +299,7 @@ TEST_P(MaterialMovement, SummedThroughItsSteps) {
     SummedSteps(1);
     ReportMaterialMovementPeriod(false, false);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.Messages().front().Text, "Крайният месец е преди началния!");
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден период!");
     EXPECT_EQ(summary_, (std::vector<std::string>{
                             "Година=2013", "От месец=2", "До месец=12", "Справката е за=Материали",
                             "Склад=Общо за всички складове", "Ограничение=Всички",
@@ -315,7 +313,7 @@ TEST_P(MaterialMovement, SummedThroughItsSteps) {
     SummedSteps(2);
     ReportMaterialMovementPeriod(false, true);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.LastMessage(), "Крайният месец е преди началния!");
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден период!");
     EXPECT_EQ(summary_[6], "Съдържане=Материали и групи");
     EXPECT_EQ(Texts("AnMat"), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Texts("Second10")[0], "17.50"); // A's 7 x 2.5

@@ -8,6 +8,7 @@
 
 #include "common/CatalogTexts.h"
 #include "common/ClientSession.h"
+#include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
@@ -208,9 +209,8 @@ void ReportUpiTurnover() {
         if (reporting::AskMonthFromStep(q.MonthFrom, false) != kStepOk ||
             reporting::AskMonthToStep(q.MonthTo, false) != kStepOk)
             return end();
-        if (q.MonthTo >= q.MonthFrom)
+        if (common::CheckMonthOrder(q.MonthFrom, q.MonthTo))
             break;
-        UpiWarning("Крайният месец е преди началния!");
     }
     reporting::ReportInfoAdd("От месец", std::to_string(q.MonthFrom));
     reporting::ReportInfoAdd("До месец", std::to_string(q.MonthTo));

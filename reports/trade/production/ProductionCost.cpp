@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/ClientSession.h"
+#include "common/PeriodOrder.h"
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/SettingChecks.h"
@@ -66,10 +67,6 @@ struct CostSums {
 
 std::string CostMask(const std::string& mask, const char* def) {
     return mask.empty() ? def : mask;
-}
-
-void CostWarning(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
 enum CostStep { kPcYear, kPcFrom, kPcTo, kPcLots, kPcConfirm };
@@ -207,8 +204,7 @@ void ReportProductionCost(const std::string& Title) {
                 chain.Answer(reporting::kStepExit, -1);
                 break;
             }
-            if (q.ToMonth < q.FromMonth) {
-                CostWarning(kBadPeriod);
+            if (!common::CheckMonthOrder(q.FromMonth, q.ToMonth)) {
                 chain.Answer(reporting::kStepExit, -1);
                 break;
             }

@@ -191,10 +191,9 @@ TEST_P(ProductionCost, StepsAndThePrint) {
     driver_.OnModal("TFormGod", [&](ui::Form& f) { driver_.Click(*f.FindControl("OkBtn")); });
     month("TFormMesFrom", "5");
     month("TFormMesTo", "4");
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     ReportProductionCost("Себестойност на продукцията по звена");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(driver_.LastMessage(), "Невалиден период");
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден период!");
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 

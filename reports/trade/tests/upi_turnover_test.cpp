@@ -11,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/goods/UpiTurnoverReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -110,6 +111,26 @@ TEST_P(UpiTurnover, AnAccountThatIsNotAStockAccountIsRefused) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(PrintUpiTurnover(q));
     EXPECT_EQ(driver_.LastMessage(), "Сметка \"411\" не е описана като складова сметка!");
+}
+
+TEST_P(UpiTurnover, ALastMonthBeforeTheFirstIsAskedAgain) {
+    const auto month = [this](const char* dialog, const char* text, const char* button) {
+        driver_.OnModal(dialog, [this, text, button](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), text);
+            driver_.Click(*f.FindControl(button));
+        });
+    };
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2026");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    month("TFormMesFrom", "5", "BitBtn1");
+    month("TFormMesTo", "4", "BitBtn1");
+    month("TFormMesFrom", "5", "BitBtn2");
+    ReportUpiTurnover();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден период!");
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(UpiTurnover);
