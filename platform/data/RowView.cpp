@@ -2,6 +2,7 @@
 #include "platform/data/RowView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -13,12 +14,38 @@ namespace data {
 
 namespace {
 
+// A number in the plain form stored rows are written in ("-12.5"), read without a copy; none for
+// any other form.
+std::optional<double> PlainNumber(std::string_view t) {
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    if (i == digits)
+        return std::nullopt;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == fraction)
+            return std::nullopt;
+    }
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (i != t.size() || res.ec != std::errc() || res.ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
 // A stored number: the plain float-to-text form, a decimal comma or thousands spaced out; "" is
 // 0. Letters, "nan", "inf" and two separators read as none.
 std::optional<double> StoredNumber(std::string_view text) {
-    std::string s = core::Trim(text);
-    if (s.empty())
+    const std::string_view t = core::TrimView(text);
+    if (t.empty())
         return 0.0;
+    if (const auto plain = PlainNumber(t))
+        return plain;
+    std::string s(t);
     std::replace(s.begin(), s.end(), ',', '.');
     std::erase(s, ' ');
     const auto v = core::TryStrToFloat(s, core::DotFormatSettings());
@@ -29,38 +56,55 @@ std::optional<double> StoredNumber(std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> SudValues(std::string_view sud) {
-    const auto pairAt = [&](std::size_t i, char a, char b) {
-        return i + 1 < sud.size() && sud[i] == a && sud[i + 1] == b;
+void SudValuesInto(std::string_view sud, std::vector<std::string>& values) {
+    std::size_t n = 0;
+    const auto put = [&](std::size_t start, std::size_t end) {
+        if (n == values.size())
+            values.emplace_back();
+        values[n++].assign(sud.data() + start, end - start);
     };
-    // The values counted first, so that the list is made once.
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < sud.size(); ++i)
-        if (pairAt(i, '@', '@') || pairAt(i, '\r', '\n')) {
-            ++count;
-            ++i;
-        } else if (sud[i] == '\r' || sud[i] == '\n') {
-            ++count;
-        }
-    std::vector<std::string> values;
-    values.reserve(sud.empty() ? 0 : count);
     std::size_t start = 0;
     while (start < sud.size()) {
         std::size_t end = start;
-        while (end < sud.size() && sud[end] != '\r' && sud[end] != '\n' && !pairAt(end, '@', '@'))
+        while (end < sud.size()) {
+            const char c = sud[end];
+            if (c == '\r' || c == '\n' || (c == '@' && end + 1 < sud.size() && sud[end + 1] == '@'))
+                break;
             ++end;
-        values.emplace_back(sud.substr(start, end - start));
+        }
+        put(start, end);
         if (end == sud.size())
             break;
         if (sud[end] == '@') {
             start = end + 2;
             if (start == sud.size())
-                values.emplace_back();
+                put(start, start);
             continue;
         }
-        start = end + (pairAt(end, '\r', '\n') ? 2 : 1);
+        start = end + (sud[end] == '\r' && end + 1 < sud.size() && sud[end + 1] == '\n' ? 2 : 1);
     }
+    values.resize(n);
+}
+
+std::vector<std::string> SudValues(std::string_view sud) {
+    // The values counted first, so that the list is made once.
+    std::size_t count = sud.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < sud.size(); ++i)
+        if (sud[i] == '\r' || sud[i] == '\n' ||
+            (sud[i] == '@' && i + 1 < sud.size() && sud[i + 1] == '@')) {
+            ++count;
+            i += sud[i] != '\n' && i + 1 < sud.size() && sud[i + 1] == (sud[i] == '@' ? '@' : '\n');
+        }
+    std::vector<std::string> values;
+    values.reserve(count);
+    SudValuesInto(sud, values);
     return values;
+}
+
+void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud) {
+    tipRec_ = tipRec;
+    rowNo_ = rowNo;
+    SudValuesInto(sud, values_);
 }
 
 const std::string& RowView::At(std::size_t pos) const {

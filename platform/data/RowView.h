@@ -33,6 +33,9 @@ struct RowAccount {
 // The values of a stored or sent SUD text: "@@" or line breaks (CR LF, LF or CR) between them,
 // a final line break starting no further value. An empty text has no values.
 std::vector<std::string> SudValues(std::string_view sud);
+// The same into values, each string already there reused for the value at its place, so that
+// rows read one after another into one list take no new room once it has grown.
+void SudValuesInto(std::string_view sud, std::vector<std::string>& values);
 
 // A value of a row kind: its 1-based position and its name, as the generated views name them
 // (`GoodsRow::Field::Kol1`).
@@ -54,6 +57,9 @@ public:
     // The value as a number ("" is 0); RowValueError, naming the row, kind and value, when it is
     // none or not below kMaxRowNumber in magnitude.
     double NumberOf(RowField field) const { return NumberAt(field.Pos, field.Name); }
+    // The view read again from another stored row, its values' room reused (one view kept for a
+    // loop over many rows of its kinds).
+    void Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud);
 
 protected:
     RowView(std::int64_t tipRec, std::int64_t rowNo, std::vector<std::string> values)
