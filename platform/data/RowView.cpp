@@ -104,12 +104,60 @@ std::vector<std::string> SudValues(std::string_view sud) {
 void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud) {
     tipRec_ = tipRec;
     rowNo_ = rowNo;
-    SudValuesInto(sud, values_);
+    reread_ = true;
+    text_.assign(sud);
+    bounds_.clear();
+    const auto cut = [&](std::size_t start, std::size_t end) {
+        bounds_.push_back(static_cast<std::uint32_t>(start));
+        bounds_.push_back(static_cast<std::uint32_t>(end));
+    };
+    // As SudValuesInto splits it.
+    std::size_t start = 0;
+    while (start < sud.size()) {
+        std::size_t end = start;
+        while (end < sud.size()) {
+            const char c = sud[end];
+            if (c == '\r' || c == '\n' || (c == '@' && end + 1 < sud.size() && sud[end + 1] == '@'))
+                break;
+            ++end;
+        }
+        cut(start, end);
+        if (end == sud.size())
+            break;
+        if (sud[end] == '@') {
+            start = end + 2;
+            if (start == sud.size())
+                cut(start, start);
+            continue;
+        }
+        start = end + (sud[end] == '\r' && end + 1 < sud.size() && sud[end + 1] == '\n' ? 2 : 1);
+    }
+    const std::size_t n = bounds_.size() / 2;
+    if (values_.size() < n)
+        values_.resize(n);
+    made_.assign(n, 0);
+}
+
+const std::vector<std::string>& RowView::Values() const {
+    if (reread_) {
+        for (std::size_t pos = 1; pos <= made_.size(); ++pos)
+            (void)At(pos);
+        values_.resize(made_.size());
+    }
+    return values_;
 }
 
 const std::string& RowView::At(std::size_t pos) const {
     static const std::string empty;
-    return pos >= 1 && pos <= values_.size() ? values_[pos - 1] : empty;
+    if (pos < 1 || pos > Count())
+        return empty;
+    std::string& v = values_[pos - 1];
+    if (reread_ && !made_[pos - 1]) {
+        const std::uint32_t b = bounds_[2 * (pos - 1)], e = bounds_[2 * (pos - 1) + 1];
+        v.assign(text_, b, e - b);
+        made_[pos - 1] = 1;
+    }
+    return v;
 }
 
 double RowView::NumberAt(std::size_t pos, const char* name) const {
@@ -147,9 +195,10 @@ RowAccount RowView::AccountAt(std::size_t pos) const {
 }
 
 std::vector<std::string> RowView::After(std::size_t fixed) const {
-    if (values_.size() <= fixed)
+    const auto& values = Values();
+    if (values.size() <= fixed)
         return {};
-    return {values_.begin() + static_cast<std::ptrdiff_t>(fixed), values_.end()};
+    return {values.begin() + static_cast<std::ptrdiff_t>(fixed), values.end()};
 }
 
 RowWriter::RowWriter(const RowView& row, std::size_t size)
