@@ -54,64 +54,8 @@ std::optional<double> StoredNumber(std::string_view text) {
     return v;
 }
 
-} // namespace
-
-void SudValuesInto(std::string_view sud, std::vector<std::string>& values) {
-    std::size_t n = 0;
-    const auto put = [&](std::size_t start, std::size_t end) {
-        if (n == values.size())
-            values.emplace_back();
-        values[n++].assign(sud.data() + start, end - start);
-    };
-    std::size_t start = 0;
-    while (start < sud.size()) {
-        std::size_t end = start;
-        while (end < sud.size()) {
-            const char c = sud[end];
-            if (c == '\r' || c == '\n' || (c == '@' && end + 1 < sud.size() && sud[end + 1] == '@'))
-                break;
-            ++end;
-        }
-        put(start, end);
-        if (end == sud.size())
-            break;
-        if (sud[end] == '@') {
-            start = end + 2;
-            if (start == sud.size())
-                put(start, start);
-            continue;
-        }
-        start = end + (sud[end] == '\r' && end + 1 < sud.size() && sud[end + 1] == '\n' ? 2 : 1);
-    }
-    values.resize(n);
-}
-
-std::vector<std::string> SudValues(std::string_view sud) {
-    // The values counted first, so that the list is made once.
-    std::size_t count = sud.empty() ? 0 : 1;
-    for (std::size_t i = 0; i < sud.size(); ++i)
-        if (sud[i] == '\r' || sud[i] == '\n' ||
-            (sud[i] == '@' && i + 1 < sud.size() && sud[i + 1] == '@')) {
-            ++count;
-            i += sud[i] != '\n' && i + 1 < sud.size() && sud[i + 1] == (sud[i] == '@' ? '@' : '\n');
-        }
-    std::vector<std::string> values;
-    values.reserve(count);
-    SudValuesInto(sud, values);
-    return values;
-}
-
-void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud) {
-    tipRec_ = tipRec;
-    rowNo_ = rowNo;
-    reread_ = true;
-    text_.assign(sud);
-    bounds_.clear();
-    const auto cut = [&](std::size_t start, std::size_t end) {
-        bounds_.push_back(static_cast<std::uint32_t>(start));
-        bounds_.push_back(static_cast<std::uint32_t>(end));
-    };
-    // As SudValuesInto splits it.
+// Where each value of a SUD text begins and ends, handed to `cut` in their order.
+template <class Cut> void SplitSud(std::string_view sud, const Cut& cut) {
     std::size_t start = 0;
     while (start < sud.size()) {
         std::size_t end = start;
@@ -132,6 +76,40 @@ void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view s
         }
         start = end + (sud[end] == '\r' && end + 1 < sud.size() && sud[end + 1] == '\n' ? 2 : 1);
     }
+}
+
+} // namespace
+
+void SudValuesInto(std::string_view sud, std::vector<std::string>& values) {
+    std::size_t n = 0;
+    SplitSud(sud, [&](std::size_t start, std::size_t end) {
+        if (n == values.size())
+            values.emplace_back();
+        values[n++].assign(sud.data() + start, end - start);
+    });
+    values.resize(n);
+}
+
+std::vector<std::string> SudValues(std::string_view sud) {
+    // The values counted first, so that the list is made once.
+    std::size_t count = 0;
+    SplitSud(sud, [&](std::size_t, std::size_t) { ++count; });
+    std::vector<std::string> values;
+    values.reserve(count);
+    SudValuesInto(sud, values);
+    return values;
+}
+
+void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud) {
+    tipRec_ = tipRec;
+    rowNo_ = rowNo;
+    reread_ = true;
+    text_.assign(sud);
+    bounds_.clear();
+    SplitSud(sud, [&](std::size_t start, std::size_t end) {
+        bounds_.push_back(static_cast<std::uint32_t>(start));
+        bounds_.push_back(static_cast<std::uint32_t>(end));
+    });
     const std::size_t n = bounds_.size() / 2;
     if (values_.size() < n)
         values_.resize(n);
