@@ -3,8 +3,8 @@
 // from 612 in documents 3712), beside the bare statements that give the same rows: the
 // corrections of the receipts at cost, the average prices of 3021 over its turnovers and those
 // corrections, the corrections of the issues at those prices and of the receipts back from the
-// issues of their documents, each written into MesO. Prints the medians, their ratio, each
-// side's peak memory and the rows both sides wrote.
+// issues of their documents, each written into MesO with the texts the chain gives the group.
+// Prints the medians, their ratio, each side's peak memory and the rows both sides wrote.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -75,20 +75,26 @@ void Fill(data::Session& firm, int postings) {
 // The month's lines of 3021 in both arrays.
 const std::string kLines =
     "(SELECT Smetka, An1, An2, An3, An4, An5, \"No\", NED, SAR1, SAR2, SARN, KolDt, SumDt, KolKt,"
-    " SumKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5 FROM DbSysA.S_MST_A WHERE Godina = ?1"
-    " AND Mesec = ?2 AND Smetka = '3021' UNION ALL SELECT Smetka, An1, An2, An3, An4, An5, \"No\","
-    " NED, SAR1, SAR2, SARN, KolDt, SumDt, KolKt, SumKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4,"
-    " KorAn5 FROM DbSysD.S_MST_D WHERE Godina = ?1 AND Mesec = ?2 AND Smetka = '3021')";
+    " SumKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, TextSt FROM DbSysA.S_MST_A WHERE"
+    " Godina = ?1 AND Mesec = ?2 AND Smetka = '3021' UNION ALL SELECT Smetka, An1, An2, An3, An4,"
+    " An5, \"No\", NED, SAR1, SAR2, SARN, KolDt, SumDt, KolKt, SumKt, KorSm, KorAn1, KorAn2,"
+    " KorAn3, KorAn4, KorAn5, TextSt FROM DbSysD.S_MST_D WHERE Godina = ?1 AND Mesec = ?2 AND"
+    " Smetka = '3021')";
 
-// A MesO row of group g from a select of the debit and credit sides and the correction c.
+// A MesO row of group g from a select of the debit and credit sides, the line's text t and the
+// correction c, with the texts the chain gives the group.
 std::string InsertMeso(const char* group, const std::string& select) {
-    return std::string("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, SmDt, DtAn1,"
-                       " DtAn2, DtAn3, DtAn4, DtAn5, SumDt, SmKt, KtAn1, KtAn2, KtAn3, KtAn4,"
-                       " KtAn5, SumKt) SELECT ?1, ?2, 'BARE', '") +
-           group +
-           "', ROW_NUMBER() OVER (ORDER BY o), Dt, D1, D2, D3, D4, D5, c, Kt, K1, K2, K3,"
-           " K4, K5, c FROM (" +
-           select + ")";
+    const std::string texts =
+        std::string(group) == "1"
+            ? "'От себестойност', 'Допълв.съществ.стат.в dt3021'"
+            : (std::string(group) == "6" ? "'Себестойност', 'Кореспонденции със следваща сметка'"
+                                         : "'Себестойност', 'Заприходени със следваща сметка'");
+    return std::string("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, TextInf,"
+                       " TextGroup, StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt,"
+                       " SmKt, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, KolKt, SumKt) SELECT ?1, ?2,"
+                       " 'BARE', '") +
+           group + "', ROW_NUMBER() OVER (ORDER BY o), " + texts +
+           ", t, Dt, D1, D2, D3, D4, D5, 0, c, Kt, K1, K2, K3, K4, K5, 0, c FROM (" + select + ")";
 }
 
 const std::string kOpening = "DtNach - KtNach + DtM1 - KtM1 + DtM2 - KtM2";
@@ -100,15 +106,16 @@ std::vector<std::string> BareSql() {
         "DELETE FROM temp.BarePrice",
         "DELETE FROM temp.BareIssue",
         // The receipts from 611 at the calculated cost.
-        InsertMeso("1", "SELECT l.\"No\" AS o, l.Smetka AS Dt, l.An1 AS D1, l.An2 AS D2,"
-                        " l.An3 AS D3, l.An4 AS D4, l.An5 AS D5, l.KorSm AS Kt, l.KorAn1"
-                        " AS K1, l.KorAn2 AS K2, l.KorAn3 AS K3, l.KorAn4 AS K4, l.KorAn5"
-                        " AS K5, ROUND(l.KolDt * s.Edenica - l.SumDt, 2) AS c FROM " +
-                            kLines +
-                            " l JOIN DBProd.SebStCs s ON s.Godina = ?1 AND s.Mesec = ?2"
-                            " AND s.Smetka = '611' AND s.ZvenoID = l.KorAn2 AND"
-                            " s.IzdelieID = l.KorAn3 AND s.StatID = 50 WHERE l.SumKt = 0"
-                            " AND l.KorSm = '611' AND l.KorAn1 = '99' AND c <> 0"),
+        InsertMeso("1",
+                   "SELECT l.\"No\" AS o, l.TextSt AS t, l.Smetka AS Dt, l.An1 AS D1, l.An2 AS D2,"
+                   " l.An3 AS D3, l.An4 AS D4, l.An5 AS D5, l.KorSm AS Kt, l.KorAn1"
+                   " AS K1, l.KorAn2 AS K2, l.KorAn3 AS K3, l.KorAn4 AS K4, l.KorAn5"
+                   " AS K5, ROUND(l.KolDt * s.Edenica - l.SumDt, 2) AS c FROM " +
+                       kLines +
+                       " l JOIN DBProd.SebStCs s ON s.Godina = ?1 AND s.Mesec = ?2"
+                       " AND s.Smetka = '611' AND s.ZvenoID = l.KorAn2 AND"
+                       " s.IzdelieID = l.KorAn3 AND s.StatID = 50 WHERE l.SumKt = 0"
+                       " AND l.KorSm = '611' AND l.KorAn1 = '99' AND c <> 0"),
         // The average prices of 3021 by warehouse and product.
         "INSERT INTO temp.BarePrice SELECT q.An1, q.An2, CASE WHEN q.k <> 0 AND v.s +"
         " COALESCE(m.s, 0) <> 0 THEN (v.s + COALESCE(m.s, 0)) / q.k ELSE 0 END FROM"
@@ -128,17 +135,19 @@ std::vector<std::string> BareSql() {
             kLines +
             " l JOIN temp.BarePrice p ON p.An1 = l.An1 AND p.An2 = l.An2 WHERE l.NED IN"
             " (3712, 3912) AND l.KorSm = '612' AND l.KorAn1 <> '99' AND ROUND(c, 2) <> 0",
-        InsertMeso("6", "SELECT l.\"No\" AS o, l.KorSm AS Dt, l.KorAn1 AS D1, l.KorAn2 AS"
-                        " D2, l.KorAn3 AS D3, l.KorAn4 AS D4, l.KorAn5 AS D5, l.Smetka AS"
-                        " Kt, l.An1 AS K1, l.An2 AS K2, l.An3 AS K3, l.An4 AS K4, l.An5 AS"
-                        " K5, l.KolKt * p.Price - l.SumKt AS c FROM " +
-                            kLines +
-                            " l JOIN temp.BarePrice p ON p.An1 = l.An1 AND p.An2 = l.An2"
-                            " WHERE l.NED IN (3712, 3912) AND l.KorSm = '612' AND"
-                            " l.KorAn1 <> '99' AND ROUND(c, 2) <> 0"),
+        InsertMeso("6",
+                   "SELECT l.\"No\" AS o, l.TextSt AS t, l.KorSm AS Dt, l.KorAn1 AS D1, l.KorAn2 AS"
+                   " D2, l.KorAn3 AS D3, l.KorAn4 AS D4, l.KorAn5 AS D5, l.Smetka AS"
+                   " Kt, l.An1 AS K1, l.An2 AS K2, l.An3 AS K3, l.An4 AS K4, l.An5 AS"
+                   " K5, l.KolKt * p.Price - l.SumKt AS c FROM " +
+                       kLines +
+                       " l JOIN temp.BarePrice p ON p.An1 = l.An1 AND p.An2 = l.An2"
+                       " WHERE l.NED IN (3712, 3912) AND l.KorSm = '612' AND"
+                       " l.KorAn1 <> '99' AND ROUND(c, 2) <> 0"),
         // The receipts back from 612 with the corrections of the later issues of their
         // documents.
-        InsertMeso("7", "SELECT l.\"No\" AS o, l.Smetka AS Dt, l.An1 AS D1, l.An2 AS D2, l.An3 AS"
+        InsertMeso("7", "SELECT l.\"No\" AS o, l.TextSt AS t, l.Smetka AS Dt, l.An1 AS D1, l.An2 "
+                        "AS D2, l.An3 AS"
                         " D3, l.An4 AS D4, l.An5 AS D5, l.KorSm AS Kt, l.KorAn1 AS K1, l.KorAn2 AS"
                         " K2, l.KorAn3 AS K3, l.KorAn4 AS K4, l.KorAn5 AS K5, (SELECT"
                         " SUM(e.c) FROM temp.BareIssue e WHERE e.SAR1 = l.SAR1 AND e.SAR2 ="

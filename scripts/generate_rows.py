@@ -20,7 +20,7 @@ import sys
 
 TYPES = ("text", "number", "percent", "date", "flag", "account")
 RESERVED = {"TipRec", "RowNo", "Values", "Sud", "At", "After", "IsKind", "FromSud", "HasValue", "ValueText", "NumberOf",
-            "Field", "CheckNumbers"}
+            "Field", "CheckNumbers", "Reread"}
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 KIND = re.compile(r"^[0-9]+(:[A-Za-z_][A-Za-z0-9_]*)?$")
 

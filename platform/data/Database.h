@@ -155,6 +155,9 @@ public:
     std::int64_t ColumnInt(int i) const;
     double ColumnDouble(int i) const;
     std::string ColumnText(int i) const;
+    // The same without a copy, valid until the next Step, Reset or read of the column as
+    // another type.
+    std::string_view ColumnTextView(int i) const;
     // The stored value as it is: null, integer, float, text or bytes.
     Value ColumnValue(int i) const;
     // The stored value read as a field of type t (see ReadStoredValue).

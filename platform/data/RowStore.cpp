@@ -158,12 +158,12 @@ void RowStore::AddColumn(FieldType type) {
     Column c;
     c.kind = KindOfField(type);
     if (c.kind == K::Text)
-        c.text.assign(rows_, nullptr);
+        c.text.assign(filled_, nullptr);
     else if (c.kind == K::Null)
-        c.any.resize(rows_);
+        c.any.resize(filled_);
     else {
-        c.num.assign(rows_, 0);
-        c.nulls.assign((rows_ + 63) / 64, ~std::uint64_t{0});
+        c.num.assign(filled_, 0);
+        c.nulls.assign((filled_ + 63) / 64, ~std::uint64_t{0});
     }
     columns_.push_back(std::move(c));
 }
@@ -177,6 +177,7 @@ void RowStore::Clear() {
     }
     arena_ = std::make_unique<Arena>();
     rows_ = 0;
+    filled_ = 0;
     capacity_ = 0;
 }
 
@@ -209,37 +210,47 @@ void RowStore::ReserveText(std::size_t bytes) {
     arena_->Reserve(bytes);
 }
 
-std::size_t RowStore::AddRow() {
-    const std::size_t r = rows_;
-    const bool newWord = (r & 63) == 0;
+void RowStore::Fill(std::size_t rows) {
+    const std::size_t words = (rows + 63) / 64;
+    // Room doubled as one more cell at a time would double it: buffers of sizes the heap gives
+    // back and takes again, not a new size at every batch.
+    const auto room = [](auto& cells, std::size_t n) {
+        if (n > cells.capacity())
+            cells.reserve(std::max(n, 2 * cells.capacity()));
+    };
     for (Column& c : columns_) {
-        if (c.kind == K::Text)
-            c.text.push_back(nullptr);
-        else if (c.kind == K::Null)
-            c.any.emplace_back();
-        else {
-            c.num.push_back(0);
-            if (newWord)
-                c.nulls.push_back(~std::uint64_t{0});
+        if (c.kind == K::Text) {
+            room(c.text, rows);
+            c.text.resize(rows, nullptr);
+        } else if (c.kind == K::Null) {
+            room(c.any, rows);
+            c.any.resize(rows);
+        } else {
+            room(c.num, rows);
+            c.num.resize(rows, 0);
+            room(c.nulls, words);
+            c.nulls.resize(words, ~std::uint64_t{0});
         }
     }
-    ++rows_;
-    return r;
+    filled_ = rows;
+}
+
+std::size_t RowStore::AddRow() {
+    if (rows_ == filled_) {
+        // A batch of an eighth of the rows held, from 16 to 1,024 rows, within the room reserved
+        // where there is some.
+        std::size_t batch = std::clamp<std::size_t>(rows_ / 8, 16, 1024);
+        if (capacity_ > rows_)
+            batch = std::min(batch, capacity_ - rows_);
+        Fill(rows_ + batch);
+    }
+    return rows_++;
 }
 
 std::size_t RowStore::AddRows(std::size_t n) {
     const std::size_t r = rows_;
-    const std::size_t words = (r + n + 63) / 64;
-    for (Column& c : columns_) {
-        if (c.kind == K::Text) {
-            c.text.resize(r + n, nullptr);
-        } else if (c.kind == K::Null) {
-            c.any.resize(r + n);
-        } else {
-            c.num.resize(r + n, 0);
-            c.nulls.resize(words, ~std::uint64_t{0});
-        }
-    }
+    if (r + n > filled_)
+        Fill(r + n);
     rows_ += n;
     return r;
 }
@@ -276,10 +287,11 @@ const char* RowStore::Keep(const char* text, std::size_t size) {
 
 void RowStore::MakeGeneric(Column& c) {
     std::vector<Value> any;
-    any.reserve(std::max(rows_, capacity_));
+    any.reserve(std::max(filled_, capacity_));
     const std::size_t at = static_cast<std::size_t>(&c - columns_.data());
     for (std::size_t r = 0; r < rows_; ++r)
         any.push_back(Get(r, at));
+    any.resize(filled_);
     c.kind = K::Null;
     c.text = {};
     c.num = {};

@@ -41,7 +41,7 @@ public:
     std::size_t Size() const { return rows_; }
     std::size_t ColumnCount() const;
 
-    // A row of nulls; returns its number.
+    // A row of nulls; returns its number. The cells are made a batch of rows ahead.
     std::size_t AddRow();
     // n rows of nulls at once; returns the first one's number.
     std::size_t AddRows(std::size_t n);
@@ -79,9 +79,14 @@ private:
     const char* Keep(const char* text, std::size_t size);
     void MakeGeneric(Column& c);
 
+    // Null cells made ahead for this many rows (at least rows_), so that rows added one by one
+    // take their cells a batch at a time.
+    void Fill(std::size_t rows);
+
     std::vector<Column> columns_;
     std::unique_ptr<Arena> arena_;
     std::size_t rows_ = 0;
+    std::size_t filled_ = 0;
     std::size_t capacity_ = 0;
 };
 

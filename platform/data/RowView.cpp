@@ -2,6 +2,7 @@
 #include "platform/data/RowView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -13,12 +14,38 @@ namespace data {
 
 namespace {
 
+// A number in the plain form stored rows are written in ("-12.5"), read without a copy; none for
+// any other form.
+std::optional<double> PlainNumber(std::string_view t) {
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    if (i == digits)
+        return std::nullopt;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == fraction)
+            return std::nullopt;
+    }
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (i != t.size() || res.ec != std::errc() || res.ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
 // A stored number: the plain float-to-text form, a decimal comma or thousands spaced out; "" is
 // 0. Letters, "nan", "inf" and two separators read as none.
 std::optional<double> StoredNumber(std::string_view text) {
-    std::string s = core::Trim(text);
-    if (s.empty())
+    const std::string_view t = core::TrimView(text);
+    if (t.empty())
         return 0.0;
+    if (const auto plain = PlainNumber(t))
+        return plain;
+    std::string s(t);
     std::replace(s.begin(), s.end(), ',', '.');
     std::erase(s, ' ');
     const auto v = core::TryStrToFloat(s, core::DotFormatSettings());
@@ -27,45 +54,88 @@ std::optional<double> StoredNumber(std::string_view text) {
     return v;
 }
 
-} // namespace
-
-std::vector<std::string> SudValues(std::string_view sud) {
-    const auto pairAt = [&](std::size_t i, char a, char b) {
-        return i + 1 < sud.size() && sud[i] == a && sud[i + 1] == b;
-    };
-    // The values counted first, so that the list is made once.
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < sud.size(); ++i)
-        if (pairAt(i, '@', '@') || pairAt(i, '\r', '\n')) {
-            ++count;
-            ++i;
-        } else if (sud[i] == '\r' || sud[i] == '\n') {
-            ++count;
-        }
-    std::vector<std::string> values;
-    values.reserve(sud.empty() ? 0 : count);
+// Where each value of a SUD text begins and ends, handed to `cut` in their order.
+template <class Cut> void SplitSud(std::string_view sud, const Cut& cut) {
     std::size_t start = 0;
     while (start < sud.size()) {
         std::size_t end = start;
-        while (end < sud.size() && sud[end] != '\r' && sud[end] != '\n' && !pairAt(end, '@', '@'))
+        while (end < sud.size()) {
+            const char c = sud[end];
+            if (c == '\r' || c == '\n' || (c == '@' && end + 1 < sud.size() && sud[end + 1] == '@'))
+                break;
             ++end;
-        values.emplace_back(sud.substr(start, end - start));
+        }
+        cut(start, end);
         if (end == sud.size())
             break;
         if (sud[end] == '@') {
             start = end + 2;
             if (start == sud.size())
-                values.emplace_back();
+                cut(start, start);
             continue;
         }
-        start = end + (pairAt(end, '\r', '\n') ? 2 : 1);
+        start = end + (sud[end] == '\r' && end + 1 < sud.size() && sud[end + 1] == '\n' ? 2 : 1);
     }
+}
+
+} // namespace
+
+void SudValuesInto(std::string_view sud, std::vector<std::string>& values) {
+    std::size_t n = 0;
+    SplitSud(sud, [&](std::size_t start, std::size_t end) {
+        if (n == values.size())
+            values.emplace_back();
+        values[n++].assign(sud.data() + start, end - start);
+    });
+    values.resize(n);
+}
+
+std::vector<std::string> SudValues(std::string_view sud) {
+    // The values counted first, so that the list is made once.
+    std::size_t count = 0;
+    SplitSud(sud, [&](std::size_t, std::size_t) { ++count; });
+    std::vector<std::string> values;
+    values.reserve(count);
+    SudValuesInto(sud, values);
     return values;
+}
+
+void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud) {
+    tipRec_ = tipRec;
+    rowNo_ = rowNo;
+    reread_ = true;
+    text_.assign(sud);
+    bounds_.clear();
+    SplitSud(sud, [&](std::size_t start, std::size_t end) {
+        bounds_.push_back(static_cast<std::uint32_t>(start));
+        bounds_.push_back(static_cast<std::uint32_t>(end));
+    });
+    const std::size_t n = bounds_.size() / 2;
+    if (values_.size() < n)
+        values_.resize(n);
+    made_.assign(n, 0);
+}
+
+const std::vector<std::string>& RowView::Values() const {
+    if (reread_) {
+        for (std::size_t pos = 1; pos <= made_.size(); ++pos)
+            (void)At(pos);
+        values_.resize(made_.size());
+    }
+    return values_;
 }
 
 const std::string& RowView::At(std::size_t pos) const {
     static const std::string empty;
-    return pos >= 1 && pos <= values_.size() ? values_[pos - 1] : empty;
+    if (pos < 1 || pos > Count())
+        return empty;
+    std::string& v = values_[pos - 1];
+    if (reread_ && !made_[pos - 1]) {
+        const std::uint32_t b = bounds_[2 * (pos - 1)], e = bounds_[2 * (pos - 1) + 1];
+        v.assign(text_, b, e - b);
+        made_[pos - 1] = 1;
+    }
+    return v;
 }
 
 double RowView::NumberAt(std::size_t pos, const char* name) const {
@@ -103,9 +173,10 @@ RowAccount RowView::AccountAt(std::size_t pos) const {
 }
 
 std::vector<std::string> RowView::After(std::size_t fixed) const {
-    if (values_.size() <= fixed)
+    const auto& values = Values();
+    if (values.size() <= fixed)
         return {};
-    return {values_.begin() + static_cast<std::ptrdiff_t>(fixed), values_.end()};
+    return {values.begin() + static_cast<std::ptrdiff_t>(fixed), values.end()};
 }
 
 RowWriter::RowWriter(const RowView& row, std::size_t size)

@@ -33,6 +33,9 @@ struct RowAccount {
 // The values of a stored or sent SUD text: "@@" or line breaks (CR LF, LF or CR) between them,
 // a final line break starting no further value. An empty text has no values.
 std::vector<std::string> SudValues(std::string_view sud);
+// The same into values, each string already there reused for the value at its place, so that
+// rows read one after another into one list take no new room once it has grown.
+void SudValuesInto(std::string_view sud, std::vector<std::string>& values);
 
 // A value of a row kind: its 1-based position and its name, as the generated views name them
 // (`GoodsRow::Field::Kol1`).
@@ -46,14 +49,18 @@ class RowView {
 public:
     std::int64_t TipRec() const { return tipRec_; }
     std::int64_t RowNo() const { return rowNo_; }
-    const std::vector<std::string>& Values() const { return values_; }
+    const std::vector<std::string>& Values() const;
     // The row holds the value (a short row lacks its last ones).
-    bool HasValue(RowField field) const { return field.Pos >= 1 && field.Pos <= values_.size(); }
+    bool HasValue(RowField field) const { return field.Pos >= 1 && field.Pos <= Count(); }
     // The value as stored; "" when the row lacks it.
     const std::string& ValueText(RowField field) const { return At(field.Pos); }
     // The value as a number ("" is 0); RowValueError, naming the row, kind and value, when it is
     // none or not below kMaxRowNumber in magnitude.
     double NumberOf(RowField field) const { return NumberAt(field.Pos, field.Name); }
+    // The view read again from another stored row, its values' room reused (one view kept for a
+    // loop over many rows of its kinds): the text is kept whole and each value is cut out of it
+    // when it is first asked for, so such a view is read from one thread at a time.
+    void Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view sud);
 
 protected:
     RowView(std::int64_t tipRec, std::int64_t rowNo, std::vector<std::string> values)
@@ -77,9 +84,16 @@ private:
     // " на ред 3, вид 22, стойност Kol1": where a refused value stands.
     std::string Where(const char* name) const;
 
+    std::size_t Count() const { return reread_ ? made_.size() : values_.size(); }
+
     std::int64_t tipRec_;
     std::int64_t rowNo_;
-    std::vector<std::string> values_;
+    mutable std::vector<std::string> values_;
+    // A reread row: its text, where each value begins and ends in it, which are cut out yet.
+    bool reread_ = false;
+    std::string text_;
+    std::vector<std::uint32_t> bounds_;
+    mutable std::vector<char> made_;
 };
 
 // A row written by position: `size` empty values to start with, then a value list (VAT groups)

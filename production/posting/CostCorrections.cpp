@@ -2,6 +2,7 @@
 #include "production/posting/CostCorrections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,47 +37,6 @@ std::set<int> TakenNStats(data::Database& d, int year, int month, const MesoGrou
     while (st.Step())
         taken.insert(static_cast<int>(st.ColumnInt(0)));
     return taken;
-}
-
-void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const MesoGroup& g,
-               bool reversed) {
-    data::Database& d = db.Db();
-    data::Transaction tx(d);
-    try {
-        auto ins = d.Prepare(
-            "INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, TextInf, TextGroup,"
-            " StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2,"
-            " KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
-            " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)");
-        // Per month the numbers taken, and the last one given: the next free one lies above it.
-        std::map<std::pair<int, int>, std::pair<std::set<int>, int>> months;
-        for (const auto& l : lines) {
-            const auto month = std::make_pair(l.Year, l.Month);
-            auto known = months.find(month);
-            if (known == months.end())
-                known = months.emplace(month, std::make_pair(TakenNStats(d, l.Year, l.Month, g), 0))
-                            .first;
-            auto& [taken, last] = known->second;
-            int n = last + 1;
-            while (taken.count(n))
-                ++n;
-            last = n;
-            const std::string& dt = reversed ? l.KorSm : l.Smetka;
-            const auto& dtAn = reversed ? l.KorAn : l.An;
-            const std::string& kt = reversed ? l.Smetka : l.KorSm;
-            const auto& ktAn = reversed ? l.An : l.KorAn;
-            ins.Reset();
-            ins.Bind({l.Year,      l.Month,  g.NInf,  g.GroupInf, n,       g.TextInf,
-                      g.TextGroup, l.TextSt, dt,      dtAn[0],    dtAn[1], dtAn[2],
-                      dtAn[3],     dtAn[4],  l.KolDt, l.SumDt,    kt,      ktAn[0],
-                      ktAn[1],     ktAn[2],  ktAn[3], ktAn[4],    l.KolKt, l.SumKt});
-            ins.Run();
-        }
-    } catch (const data::DatabaseError& e) {
-        tx.Rollback();
-        throw;
-    }
-    tx.Commit();
 }
 
 struct Movement {
@@ -149,9 +109,127 @@ std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineF
     return SelectPostingLines(db, f, [](const LedgerLine&) { return true; });
 }
 
-std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f,
-                                           const std::function<bool(const LedgerLine&)>& keep) {
-    std::vector<LedgerLine> out;
+// The numbers taken per month, the last one given (the next free one lies above it), the insert
+// and the copy's own transaction.
+struct MesoCopy::State {
+    State(data::Database& d, const MesoGroup& g, bool reversed)
+        : d(d), g(g), reversed(reversed), tx(d),
+          ins(d.Prepare(
+              "INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, TextInf, TextGroup,"
+              " StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2,"
+              " KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
+              " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)")) {}
+    data::Database& d;
+    MesoGroup g;
+    bool reversed;
+    data::Transaction tx;
+    data::Statement ins;
+    std::map<std::pair<int, int>, std::pair<std::set<int>, int>> months;
+    std::vector<data::Value> values;
+    // The month rounded, and per side what the rounding of its rows needs.
+    struct Side {
+        core::Currency exact, spread;
+        double largest = 0; // the rounded amount of largest absolute value, first met
+        int largestRow = 0;
+        bool any = false;
+        double Round(double v, int n, int decimals) {
+            const double r = RoundHalfAway(v, decimals);
+            exact += core::Currency::FromDouble(v);
+            spread += core::Currency::FromDouble(r);
+            if (!any || std::fabs(r) > std::fabs(largest)) {
+                largest = r;
+                largestRow = n;
+            }
+            any = true;
+            return r;
+        }
+        // The largest row's amount with the difference of the total on it.
+        double Adjusted(int decimals) const {
+            const core::Currency diff =
+                core::Currency::FromDouble(RoundHalfAway(exact.ToDouble(), decimals)) - spread;
+            return RoundHalfAway((core::Currency::FromDouble(largest) + diff).ToDouble(), decimals);
+        }
+    };
+    std::optional<std::pair<int, int>> rounded;
+    int decimals = 0;
+    Side dt, kt;
+};
+
+MesoCopy::MesoCopy(data::Session& db, const MesoGroup& group, bool reversed)
+    : s_(std::make_unique<State>(db.Db(), group, reversed)) {}
+
+MesoCopy::MesoCopy(data::Session& db, const MesoGroup& group, bool reversed, int year, int month,
+                   int decimals)
+    : MesoCopy(db, group, reversed) {
+    s_->rounded = std::make_pair(year, month);
+    s_->decimals = decimals;
+}
+
+MesoCopy::~MesoCopy() = default; // a copy not finished is rolled back with its transaction
+
+void MesoCopy::Add(const LedgerLine& l) {
+    Write(l, l.KolDt, l.SumDt, l.KolKt, l.SumKt);
+}
+
+void MesoCopy::AddCorrection(const LedgerLine& l, double correction) {
+    Write(l, 0, correction, 0, correction);
+}
+
+void MesoCopy::Write(const LedgerLine& l, double kolDt, double sumDt, double kolKt, double sumKt) {
+    State& s = *s_;
+    const MesoGroup& g = s.g;
+    try {
+        const auto month = std::make_pair(l.Year, l.Month);
+        auto known = s.months.find(month);
+        if (known == s.months.end())
+            known = s.months.emplace(month, std::make_pair(TakenNStats(s.d, l.Year, l.Month, g), 0))
+                        .first;
+        auto& [taken, last] = known->second;
+        int n = last + 1;
+        while (taken.count(n))
+            ++n;
+        last = n;
+        if (s.rounded == month) {
+            sumDt = s.dt.Round(sumDt, n, s.decimals);
+            sumKt = s.kt.Round(sumKt, n, s.decimals);
+        }
+        const std::string& dt = s.reversed ? l.KorSm : l.Smetka;
+        const auto& dtAn = s.reversed ? l.KorAn : l.An;
+        const std::string& kt = s.reversed ? l.Smetka : l.KorSm;
+        const auto& ktAn = s.reversed ? l.An : l.KorAn;
+        s.values.assign({l.Year,      l.Month,  g.NInf,  g.GroupInf, n,       g.TextInf,
+                         g.TextGroup, l.TextSt, dt,      dtAn[0],    dtAn[1], dtAn[2],
+                         dtAn[3],     dtAn[4],  kolDt,   sumDt,      kt,      ktAn[0],
+                         ktAn[1],     ktAn[2],  ktAn[3], ktAn[4],    kolKt,   sumKt});
+        s.ins.Reset();
+        s.ins.Bind(s.values);
+        s.ins.Run();
+    } catch (const data::DatabaseError&) {
+        s.tx.Rollback();
+        throw;
+    }
+}
+
+void MesoCopy::Finish() {
+    State& s = *s_;
+    if (s.rounded && s.dt.any) {
+        const auto& [year, month] = *s.rounded;
+        const MesoGroup& g = s.g;
+        for (const auto& [side, column] : {std::pair{&s.dt, "SumDt"}, {&s.kt, "SumKt"}}) {
+            const double adjusted = side->Adjusted(s.decimals);
+            if (adjusted != side->largest)
+                s.d.Execute(std::string("UPDATE DBSys.MesO SET ") + column +
+                                " = ?5 WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND"
+                                " GroupInf = ?4 AND NStat = ?6",
+                            {year, month, g.NInf, g.GroupInf, adjusted, side->largestRow});
+        }
+    }
+    s.tx.Commit();
+}
+
+void ForEachPostingLine(data::Session& db, const PostingLineFilter& f,
+                        const PostingLineNarrowing& n,
+                        const std::function<void(const LedgerLine&)>& each) {
     std::string where = std::string(" WHERE Godina = ?1 AND Mesec = ?2 AND Smetka ") +
                         (f.AccountLike ? "LIKE ?3" : "= ?3");
     std::vector<data::Value> params{f.Year, f.Month, f.Account};
@@ -159,47 +237,75 @@ std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineF
         where += " AND substr(KorSm, 1, length(?4)) = ?4";
         params.emplace_back(f.KorSmPrefix);
     }
+    if (!n.Documents.empty()) {
+        std::string in;
+        for (const int ned : n.Documents) {
+            params.emplace_back(ned);
+            in += (in.empty() ? "?" : ", ?") + std::to_string(params.size());
+        }
+        where += " AND NED IN (" + in + ")";
+    }
+    if (!n.KorAn1.empty()) {
+        params.emplace_back(n.KorAn1);
+        where += " AND KorAn1 = ?" + std::to_string(params.size());
+    }
+    if (n.NoCredit)
+        where += " AND SumKt = 0";
+    LedgerLine l;
     for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
         auto st = db.Db().Prepare(std::string("SELECT DISTINCT ") + kLineColumns + " FROM " +
                                   table + where + " ORDER BY Smetka, An1, An2, An3, An4, An5," +
                                   " Godina, Mesec, \"No\"");
         st.Bind(params);
         while (st.Step()) {
-            LedgerLine l;
             l.Year = static_cast<int>(st.ColumnInt(0));
             l.Month = static_cast<int>(st.ColumnInt(1));
-            l.Smetka = st.ColumnText(2);
+            l.Smetka.assign(st.ColumnTextView(2));
             for (int i = 0; i < 5; ++i) {
-                l.An[static_cast<std::size_t>(i)] = st.ColumnText(3 + i);
-                l.KorAn[static_cast<std::size_t>(i)] = st.ColumnText(18 + i);
+                l.An[static_cast<std::size_t>(i)].assign(st.ColumnTextView(3 + i));
+                l.KorAn[static_cast<std::size_t>(i)].assign(st.ColumnTextView(18 + i));
             }
             l.No = st.ColumnInt(8);
             l.Sar1 = st.ColumnInt(9);
             l.Sar2 = st.ColumnInt(10);
             l.Sarn = st.ColumnInt(11);
-            l.TextSt = st.ColumnText(12);
+            l.TextSt.assign(st.ColumnTextView(12));
             l.SumDt = st.ColumnDouble(13);
             l.SumKt = st.ColumnDouble(14);
             l.KolDt = st.ColumnDouble(15);
             l.KolKt = st.ColumnDouble(16);
-            l.KorSm = st.ColumnText(17);
+            l.KorSm.assign(st.ColumnTextView(17));
             l.Ned = static_cast<int>(st.ColumnInt(23));
             l.BelStorno = static_cast<int>(st.ColumnInt(24));
-            if (keep(l))
-                out.push_back(std::move(l));
+            each(l);
         }
     }
+}
+
+std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f,
+                                           const std::function<bool(const LedgerLine&)>& keep) {
+    std::vector<LedgerLine> out;
+    ForEachPostingLine(db, f, {}, [&](const LedgerLine& l) {
+        if (keep(l))
+            out.push_back(l);
+    });
     return out;
 }
 
 void CopyPostingsToMeso(data::Session& db, const std::vector<LedgerLine>& lines,
                         const MesoGroup& group) {
-    CopyLines(db, lines, group, false);
+    MesoCopy copy(db, group, false);
+    for (const auto& l : lines)
+        copy.Add(l);
+    copy.Finish();
 }
 
 void CopyPostingsToMesoReversed(data::Session& db, const std::vector<LedgerLine>& lines,
                                 const MesoGroup& group) {
-    CopyLines(db, lines, group, true);
+    MesoCopy copy(db, group, true);
+    for (const auto& l : lines)
+        copy.Add(l);
+    copy.Finish();
 }
 
 double SumMesoForPath(data::Session& db, int year, int month, const std::string& nInf, bool debit,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct PostingLineFilter {
     std::string Account;
     std::string KorSmPrefix;  // the corresponding account starts with it; empty: any
     bool AccountLike = false; // Account is a LIKE pattern
+};
+
+// A narrower read of the same lines, each part left out when unset: the documents' types (NED),
+// the first level of the corresponding account as the store compares it, no credit amount.
+struct PostingLineNarrowing {
+    std::vector<int> Documents;
+    std::string KorAn1;
+    bool NoCredit = false;
 };
 
 // One line of the ledger (S_MST_A or S_MST_D).
@@ -42,9 +51,38 @@ std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineF
 std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& filter,
                                            const std::function<bool(const LedgerLine&)>& keep);
 
+// The same lines handed to `each` as they are read, one line object reused for all, none kept.
+void ForEachPostingLine(data::Session& db, const PostingLineFilter& filter,
+                        const PostingLineNarrowing& narrowing,
+                        const std::function<void(const LedgerLine&)>& each);
+
 // Where copied lines go in MesO.
 struct MesoGroup {
     std::string NInf, GroupInf, TextInf, TextGroup;
+};
+
+// Lines copied into a MesO group one by one as they come, numbered as CopyPostingsToMeso
+// numbers them; nothing stays written unless Finish is called. Throws as CopyPostingsToMeso.
+class MesoCopy {
+public:
+    MesoCopy(data::Session& db, const MesoGroup& group, bool reversed);
+    // The rows of the month written rounded as RoundMesoGroup rounds them, the difference of
+    // the total put on the largest at Finish: a group that held no rows of the month before
+    // ends as RoundMesoGroup would leave it after the plain copy.
+    MesoCopy(data::Session& db, const MesoGroup& group, bool reversed, int year, int month,
+             int decimals);
+    ~MesoCopy();
+    MesoCopy(const MesoCopy&) = delete;
+    MesoCopy& operator=(const MesoCopy&) = delete;
+    void Add(const LedgerLine& line);
+    // The line with both amounts `correction` and its quantities 0.
+    void AddCorrection(const LedgerLine& line, double correction);
+    void Finish();
+
+private:
+    void Write(const LedgerLine& line, double kolDt, double sumDt, double kolKt, double sumKt);
+    struct State;
+    std::unique_ptr<State> s_;
 };
 
 // Each line as a MesO row of the group numbered by the smallest free NStat from 1. Throws

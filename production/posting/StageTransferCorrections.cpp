@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/Error.h"
@@ -27,6 +28,14 @@ namespace {
 
 constexpr const char* kFromCosts = "От себестойност";
 constexpr const char* kCosts = "Себестойност";
+
+// The documents that pass a stage's work on to the next.
+const std::vector<int> kNextStageDocuments = {3712, 3912};
+
+// Account codes alike as the ledger compares them; the same bytes asked first.
+bool Same(const std::string& a, const std::string& b) {
+    return a == b || core::SameText(a, b);
+}
 
 // An unused level is "0" or empty alike.
 bool SameLevel(const std::string& a, const std::string& b) {
@@ -79,6 +88,23 @@ private:
     std::map<std::pair<std::string, std::string>, double> prices_;
 };
 
+// Each distinct level code as a small number, so that a kept line holds no text.
+class LevelNumbers {
+public:
+    std::uint32_t Id(const std::string& code) {
+        return ids_.try_emplace(code, static_cast<std::uint32_t>(ids_.size())).first->second;
+    }
+    // The code's number; one no code has when it was never numbered.
+    std::uint32_t Find(const std::string& code) const {
+        const auto it = ids_.find(code);
+        return it == ids_.end() ? kNone : it->second;
+    }
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    std::unordered_map<std::string, std::uint32_t> ids_;
+};
+
 class StageTransferChain {
 public:
     StageTransferChain(data::Session& db, const StageTransferRun& run)
@@ -127,97 +153,113 @@ private:
 
     bool Rounded(double c) const { return RoundHalfAway(c, decimals_) != 0; }
 
+    // The line with its correction as both amounts and its quantities 0, copied; false when the
+    // line has no correction or `keep` refuses it.
+    template <class Correction, class Keep>
+    static std::optional<double> CopyCorrected(MesoCopy& copy, const LedgerLine& l,
+                                               const Correction& correction, const Keep& keep) {
+        const std::optional<double> found = correction(l);
+        const double c = found.value_or(0);
+        if (!keep(c))
+            return std::nullopt;
+        copy.AddCorrection(l, c);
+        return c;
+    }
+
+    // The month's lines of the receipt account that `narrow` leaves; with `pattern`, of every
+    // account it takes when it holds "%".
+    void ForEachReceiptLine(bool pattern, const PostingLineNarrowing& narrow,
+                            const std::function<void(const LedgerLine&)>& each) {
+        const bool like = pattern && receipt_.find('%') != std::string::npos;
+        ForEachPostingLine(db_, {run_.Year, run_.Month, receipt_, "", like}, narrow, each);
+    }
+
     void ReceiptsAtCost(bool skipReversals) {
-        const auto atCost = [&](const LedgerLine& l) {
-            return !(skipReversals && l.BelStorno != 0) && FromAccount(l);
-        };
-        std::vector<LedgerLine> lines;
-        if (receipt_.find('%') == std::string::npos)
-            std::copy_if(ReceiptLines().begin(), ReceiptLines().end(), std::back_inserter(lines),
-                         atCost);
-        else
-            lines = SelectPostingLines(db_, {run_.Year, run_.Month, receipt_, "", true}, atCost);
         auto cost = d_.Prepare("SELECT Edenica FROM DBProd.SebStCs WHERE Godina = ?1 AND"
                                " Mesec = ?2 AND Smetka = ?3 AND ZvenoID = ?4 AND IzdelieID = ?5"
                                " AND StatID = 50");
-        auto corrected = Corrected(
-            std::move(lines),
-            [&](const LedgerLine& l) -> std::optional<double> {
-                cost.Reset();
-                cost.Bind({run_.Year, run_.Month, run_.Account, l.KorAn[1], l.KorAn[2]});
-                if (!cost.Step())
-                    return std::nullopt;
-                return l.KolDt * cost.ColumnDouble(0) - l.SumDt;
-            },
-            [](double c) { return c != 0; });
-        CopyPostingsToMeso(
-            db_, corrected,
-            {kStageTransferInf, "1", kFromCosts, "Допълв.съществ.стат.в dt" + receipt_});
-        RoundMesoGroup(db_, run_.Year, run_.Month, kStageTransferInf, "1", decimals_);
+        const auto correction = [&](const LedgerLine& l) -> std::optional<double> {
+            cost.Reset();
+            cost.Bind({run_.Year, run_.Month, run_.Account, l.KorAn[1], l.KorAn[2]});
+            if (!cost.Step())
+                return std::nullopt;
+            return l.KolDt * cost.ColumnDouble(0) - l.SumDt;
+        };
+        MesoCopy copy(db_,
+                      {kStageTransferInf, "1", kFromCosts, "Допълв.съществ.стат.в dt" + receipt_},
+                      false, run_.Year, run_.Month, decimals_);
+        ForEachReceiptLine(true, {{}, "99", true}, [&](const LedgerLine& l) {
+            if (!(skipReversals && l.BelStorno != 0) && FromAccount(l))
+                CopyCorrected(copy, l, correction, [](double c) { return c != 0; });
+        });
+        copy.Finish();
     }
 
     // A receipt of the receipt account from the run's account.
     bool FromAccount(const LedgerLine& l) const {
-        return l.SumKt == 0 && core::SameText(l.KorSm, run_.Account) && l.KorAn[0] == "99";
+        return l.SumKt == 0 && Same(l.KorSm, run_.Account) && l.KorAn[0] == "99";
     }
 
-    // A line of a document 3712 or 3912 with the next account.
-    bool WithNextStage(const LedgerLine& l) const {
-        return (l.Ned == 3712 || l.Ned == 3912) && core::SameText(l.KorSm, run_.NextAccount);
+    // A line of a document 3712 or 3912 with the next account, an issue to it or (output) a
+    // receipt of what it made.
+    bool WithNextStage(const LedgerLine& l, bool output) const {
+        return (l.Ned == kNextStageDocuments[0] || l.Ned == kNextStageDocuments[1]) &&
+               Same(l.KorSm, run_.NextAccount) && (l.KorAn[0] == "99") == output;
     }
 
-    // The month's lines of the receipt account that the first three groups read, selected once.
-    const std::vector<LedgerLine>& ReceiptLines() {
-        if (!receiptLines_)
-            receiptLines_ = SelectPostingLines(
-                db_, {run_.Year, run_.Month, receipt_, "", false},
-                [this](const LedgerLine& l) { return FromAccount(l) || WithNextStage(l); });
-        return *receiptLines_;
-    }
-
-    std::vector<LedgerLine> NextStageLines(bool output) {
-        std::vector<LedgerLine> lines;
-        std::copy_if(ReceiptLines().begin(), ReceiptLines().end(), std::back_inserter(lines),
-                     [&](const LedgerLine& l) {
-                         return WithNextStage(l) && (l.KorAn[0] == "99") == output;
-                     });
-        return lines;
-    }
-
+    // The issues to the next stage at the average prices, each issue kept as the receipts of its
+    // document read it.
     void IssuesToNextStage() {
-        issues_ = Corrected(
-            NextStageLines(false),
-            [&](const LedgerLine& l) -> std::optional<double> {
-                const auto price = receiptPrices_.Of(l.An[0], l.An[1]);
-                return price ? l.KolKt * *price - l.SumKt : 0.0;
-            },
-            [&](double c) { return Rounded(c); });
-        CopyPostingsToMesoReversed(
-            db_, issues_, {kStageTransferInf, "6", kCosts, "Кореспонденции със следваща сметка"});
+        const auto correction = [&](const LedgerLine& l) -> std::optional<double> {
+            const auto price = receiptPrices_.Of(l.An[0], l.An[1]);
+            return price ? l.KolKt * *price - l.SumKt : 0.0;
+        };
+        MesoCopy copy(db_, {kStageTransferInf, "6", kCosts, "Кореспонденции със следваща сметка"},
+                      true);
+        issues_.clear();
+        ForEachReceiptLine(false, {kNextStageDocuments, "", false}, [&](const LedgerLine& l) {
+            if (!WithNextStage(l, false))
+                return;
+            if (const auto c =
+                    CopyCorrected(copy, l, correction, [&](double c) { return Rounded(c); }))
+                issues_.push_back(
+                    {l.Sar1, l.Sar2, l.Sarn, levels_.Id(l.KorAn[1]), levels_.Id(l.KorAn[2]), *c});
+        });
+        copy.Finish();
+        // By document, each document's issues in the order written.
+        std::stable_sort(issues_.begin(), issues_.end(), [](const Issue& a, const Issue& b) {
+            return std::tie(a.Sar1, a.Sar2) < std::tie(b.Sar1, b.Sar2);
+        });
     }
 
     // The receipt of what N made takes the corrections of the issues after it in its document
     // to the same department and product of N.
     void ReceiptsFromNextStage() {
-        std::multimap<std::pair<std::int64_t, std::int64_t>, const LedgerLine*> byDocument;
-        for (const auto& e : issues_)
-            byDocument.emplace(std::make_pair(e.Sar1, e.Sar2), &e);
-        auto corrected = Corrected(
-            NextStageLines(true),
-            [&](const LedgerLine& d) -> std::optional<double> {
-                double s = 0;
-                const auto [from, to] = byDocument.equal_range({d.Sar1, d.Sar2});
-                for (auto it = from; it != to; ++it) {
-                    const LedgerLine& e = *it->second;
-                    if (d.Sarn < e.Sarn && e.KorAn[1] == d.KorAn[1] && e.KorAn[2] == d.KorAn[2])
-                        s += e.SumDt;
-                }
-                return std::fabs(s) >= kAmountTolerance ? s : 0.0;
-            },
-            [&](double c) { return Rounded(c); });
-        receiptLines_.reset(); // no later group reads them
-        CopyPostingsToMeso(db_, corrected,
-                           {kStageTransferInf, "7", kCosts, "Заприходени със следваща сметка"});
+        const auto correction = [&](const LedgerLine& d) -> std::optional<double> {
+            const Issue key{d.Sar1, d.Sar2, 0, 0, 0, 0};
+            const auto [from, to] = std::equal_range(
+                issues_.begin(), issues_.end(), key, [](const Issue& a, const Issue& b) {
+                    return std::tie(a.Sar1, a.Sar2) < std::tie(b.Sar1, b.Sar2);
+                });
+            double s = 0;
+            if (from != to) {
+                const auto department = levels_.Find(d.KorAn[1]),
+                           product = levels_.Find(d.KorAn[2]);
+                for (auto it = from; it != to; ++it)
+                    if (d.Sarn < it->Sarn && it->Department == department && it->Product == product)
+                        s += it->Correction;
+            }
+            return std::fabs(s) >= kAmountTolerance ? s : 0.0;
+        };
+        MesoCopy copy(db_, {kStageTransferInf, "7", kCosts, "Заприходени със следваща сметка"},
+                      false);
+        ForEachReceiptLine(false, {kNextStageDocuments, "99", false}, [&](const LedgerLine& l) {
+            if (WithNextStage(l, true))
+                CopyCorrected(copy, l, correction, [&](double c) { return Rounded(c); });
+        });
+        copy.Finish();
+        issues_ = {}; // no later group reads them
+        levels_ = {};
     }
 
     std::vector<LedgerLine> FinishedLines(const std::vector<std::string>& accounts,
@@ -292,8 +334,15 @@ private:
     int decimals_;
     std::string receipt_;
     PriceTable receiptPrices_;
-    std::vector<LedgerLine> issues_; // group 6 as written
-    std::optional<std::vector<LedgerLine>> receiptLines_;
+    // What the receipts back read of an issue written in group 6: its document, its place, the
+    // department and product of N as numbers of levels_, and its correction.
+    struct Issue {
+        std::int64_t Sar1, Sar2, Sarn;
+        std::uint32_t Department, Product;
+        double Correction;
+    };
+    std::vector<Issue> issues_;
+    LevelNumbers levels_;
 };
 
 } // namespace

@@ -72,6 +72,43 @@ TEST(RowStoreTest, RewritesAndValuesOfAnotherKindAreKept) {
     EXPECT_EQ(store.Get(r, 2), Value(core::Currency::FromRaw(5)));
 }
 
+TEST(RowStoreTest, RowsAddedOneByOneReadBackAcrossTheirBatches) {
+    RowStore store;
+    store.Reset({{"S", FieldType::String, 10, false}, {"I", FieldType::Integer, 0, false}});
+    // Past several batches of cells made ahead, a column added and one turned generic midway,
+    // some rows by AddRows, texts shared with the row before across a batch's edge.
+    const std::size_t rows = 5000;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::size_t at = r % 7 == 3 ? store.AddRows(1) : store.AddRow();
+        ASSERT_EQ(at, r);
+        if (r % 3 == 0)
+            store.SetInt(r, 1, static_cast<std::int64_t>(r));
+        if (r % 5 == 0)
+            store.SetText(r, 0, "ред", 6);
+        else if (r % 5 == 1)
+            store.CopyText(r, 0, r - 1);
+        if (r == 1500)
+            store.AddColumn(FieldType::Float);
+        if (r >= 1500 && r % 2 == 0)
+            store.SetDouble(r, 2, 0.5);
+        if (r == 3000)
+            store.SetCell(r, 1, Value("текст"));
+    }
+    ASSERT_EQ(store.Size(), rows);
+    EXPECT_EQ(store.Kind(1), Value::Kind::Null);
+    for (std::size_t r = 0; r < rows; ++r) {
+        EXPECT_EQ(store.Get(r, 0), r % 5 <= 1 ? Value("ред") : Value()) << r;
+        const Value i = r == 3000 ? Value("текст")
+                                  : (r % 3 == 0 ? Value(static_cast<std::int64_t>(r)) : Value());
+        EXPECT_EQ(store.Get(r, 1), i) << r;
+        EXPECT_EQ(store.Get(r, 2), r >= 1500 && r % 2 == 0 ? Value(0.5) : Value()) << r;
+    }
+    // Emptied, the store takes rows again from none.
+    store.Clear();
+    EXPECT_EQ(store.AddRow(), 0u);
+    EXPECT_TRUE(store.IsNull(0, 0) && store.IsNull(0, 1) && store.IsNull(0, 2));
+}
+
 TEST(RowStoreTest, CellsCompareAsValues) {
     const std::vector<std::pair<Value, Value>> pairs = {
         {Value(), Value()},       {Value(), Value("a")},     {Value("a"), Value()},

@@ -82,6 +82,51 @@ TEST(RowView, SudValuesSplitAtEverySeparator) {
         EXPECT_EQ(SudValues(sud), values) << sud;
 }
 
+TEST(RowView, ARereadViewHoldsOnlyTheNewRowsValues) {
+    std::vector<std::string> into = {"stale", "stale", "stale", "stale"};
+    SudValuesInto("a@@@@b", into);
+    EXPECT_EQ(into, (std::vector<std::string>{"a", "", "b"}));
+    SudValuesInto("", into);
+    EXPECT_TRUE(into.empty());
+    // One view over rows one after another: a shorter row after a longer one lacks the values it
+    // does not hold, and the kind and row number are the new row's.
+    LineRow r(7, 1, {});
+    r.Reread(7, 1, "дълго име@@12.5@@1@@411@@K1@@K2@@K3@@K4@@K5@@01.02.2024@@x@@y");
+    EXPECT_EQ(r.Name(), "дълго име");
+    EXPECT_EQ(r.Extras(), (std::vector<std::string>{"x", "y"}));
+    r.Reread(8, 2, "b\r\n3\r\n");
+    EXPECT_EQ(r.TipRec(), 8);
+    EXPECT_EQ(r.RowNo(), 2);
+    EXPECT_EQ(r.Name(), "b");
+    EXPECT_EQ(r.Qty(), 3);
+    EXPECT_FALSE(r.HasValue(LineRow::Field::Done));
+    EXPECT_EQ(r.When(), "");
+    EXPECT_TRUE(r.Extras().empty());
+    EXPECT_EQ(r.Values(), SudValues("b\r\n3\r\n"));
+}
+
+TEST(RowView, NumbersReadAlikeInEveryStoredForm) {
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5},
+        {"-0.25", -0.25},
+        {" 7 ", 7},
+        {"1,5", 1.5},
+        {"1 234,5", 1234.5},
+        {"+3", 3},
+        {"5.", 5},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"-0", 0},
+        {"0.1", 0.1},
+        {"00012", 12},
+        {"123456789.123456789", 123456789.123456789},
+    };
+    for (const auto& [text, want] : cases)
+        EXPECT_EQ(LineRow(7, 1, {"a", text}).Qty(), want) << text;
+    // A fraction too small for a double reads as 0, as in the other forms.
+    EXPECT_EQ(LineRow(7, 1, {"a", "0." + std::string(400, '0') + "1"}).Qty(), 0);
+}
+
 TEST(RowView, RefusesANumberThatDoesNotReadNamingKindRowAndValue) {
     for (const char* text : {"1..2", "-", "12,5,0", "abc", "12abc", "nan", "inf", "-inf", "0x10"}) {
         const LineRow r(8, 3, {"a", text});

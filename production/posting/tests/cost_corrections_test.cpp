@@ -174,5 +174,43 @@ TEST_F(CostCorrections, AGroupRoundedKeepsItsTotal) {
     }
 }
 
+TEST_F(CostCorrections, ACopyRoundedAsItIsWrittenEndsAsTheCopyRoundedAfter) {
+    const std::vector<std::vector<double>> cases = {
+        {20.006, 7.004, -1.333},
+        {0.005, 0.005, 0.005},
+        {-0.005, -0.005, -0.005},
+        {0.004, -0.004, 0.333, -0.333},
+        {1.0 / 3, 1.0 / 3, 1.0 / 3, -7.125},
+    };
+    int g = 0;
+    for (const auto& sums : cases) {
+        const std::string after = "A" + std::to_string(++g), written = "W" + std::to_string(g);
+        std::vector<LedgerLine> lines;
+        for (const double s : sums) {
+            LedgerLine l;
+            l.Year = 2024, l.Month = 3, l.Smetka = "303", l.KorSm = "611";
+            l.SumDt = l.SumKt = s;
+            lines.push_back(l);
+        }
+        CopyPostingsToMeso(*db_, lines, {"1333", after, "", ""});
+        RoundMesoGroup(*db_, 2024, 3, "1333", after, 2);
+        MesoCopy copy(*db_, {"1333", written, "", ""}, false, 2024, 3, 2);
+        for (const auto& l : lines)
+            copy.AddCorrection(l, l.SumDt);
+        copy.Finish();
+        EXPECT_EQ(Group(written), Group(after)) << "case " << g;
+    }
+    // A line of another month is written as it is.
+    LedgerLine april;
+    april.Year = 2024, april.Month = 4, april.Smetka = "303", april.KorSm = "611";
+    MesoCopy copy(*db_, {"1333", "M", "", ""}, false, 2024, 3, 2);
+    copy.AddCorrection(april, 0.125);
+    copy.Finish();
+    EXPECT_EQ(db_->Db()
+                  .QueryValue("SELECT SumDt FROM DBSys.MesO WHERE Mesec = 4 AND GroupInf = 'M'")
+                  .AsFloat(),
+              0.125);
+}
+
 } // namespace cost_corrections_test
 } // namespace production

@@ -42,6 +42,18 @@ protected:
             {account, an1, an2, no, kolDt, sumDt, kolKt, sumKt, korSm, korAn[0], korAn[1], korAn[2],
              belStorno});
     }
+    // A line of 3021/W1/S-1 in document `doc` of type 3712 at place `sarn`.
+    void StageLine(int doc, int sarn, double kolDt, double sumDt, double kolKt, double sumKt,
+                   const std::vector<std::string>& korAn) {
+        static int no = 1000;
+        ++no;
+        db_->Db().Execute(
+            "INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, SAR1,"
+            " SAR2, SARN, NStat, KolDt, SumDt, KolKt, SumKt, KorSm, KorAn1, KorAn2, KorAn3)"
+            " VALUES ('3021', 'W1', 'S-1', '0', 2024, 3, ?1, 3712, ?2, 1, ?3, 1, ?4, ?5, ?6, ?7,"
+            " '612', ?8, ?9, ?10)",
+            {no, doc, sarn, kolDt, sumDt, kolKt, sumKt, korAn[0], korAn[1], korAn[2]});
+    }
     // Debit turnovers of March of a stock path.
     void Received(const std::string& account, const std::string& an1, const std::string& an2,
                   double kol, double value) {
@@ -105,6 +117,26 @@ TEST_F(StageTransferCorrections, TheCostGoesOnToFinishedGoodsAndToTheCostOfSales
     // A second run replaces the month's rows.
     Run();
     EXPECT_EQ(Group("2"), std::vector<std::string>{"303/W2 3021/W1 6.00"});
+}
+
+TEST_F(StageTransferCorrections, AReceiptFromTheNextStageTakesTheLaterIssuesOfItsDocument) {
+    Setting(6, 30, 311, 13, "3021");
+    Received("3021", "W1", "S-1", 100, 1000); // the average price 10.00
+    // Document 1: a receipt of what 612 made, then two issues of its product, one of another,
+    // and a receipt after them all.
+    StageLine(1, 1, 2, 30, 0, 0, {"99", "5", "S-1"});
+    StageLine(1, 2, 0, 0, 3, 25, {"1", "5", "S-1"});
+    StageLine(1, 3, 0, 0, 1, 12, {"1", "5", "S-1"});
+    StageLine(1, 4, 0, 0, 1, 7, {"1", "5", "S-2"});
+    StageLine(1, 5, 1, 9, 0, 0, {"99", "5", "S-1"});
+    // Document 2: an issue before its receipt and one at the average price after it.
+    StageLine(2, 1, 0, 0, 1, 4, {"1", "5", "S-1"});
+    StageLine(2, 2, 1, 9, 0, 0, {"99", "5", "S-1"});
+    StageLine(2, 3, 0, 0, 2, 20, {"1", "5", "S-1"});
+    Run();
+    EXPECT_EQ(Group("6"), (std::vector<std::string>{"612/1 3021/W1 5.00", "612/1 3021/W1 -2.00",
+                                                    "612/1 3021/W1 3.00", "612/1 3021/W1 6.00"}));
+    EXPECT_EQ(Group("7"), std::vector<std::string>{"3021/W1 612/99 3.00"});
 }
 
 TEST_F(StageTransferCorrections, APostedSetIsNeitherRebuiltNorCleared) {

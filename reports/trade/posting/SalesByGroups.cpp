@@ -66,7 +66,7 @@ struct Head {
     bool Skip = true;
 };
 
-std::string AnalyticOf(const ir::GoodsRow& g, int level) {
+const std::string& AnalyticOf(const ir::GoodsRow& g, int level) {
     switch (level) {
     case 1:
         return g.An1();
@@ -78,8 +78,10 @@ std::string AnalyticOf(const ir::GoodsRow& g, int level) {
         return g.An4();
     case 5:
         return g.An5();
-    default:
-        return {};
+    default: {
+        static const std::string none;
+        return none;
+    }
     }
 }
 
@@ -331,9 +333,7 @@ void StartDocument(Document& doc, data::Statement& st, const SalesByGroupsQuery&
 }
 
 // The header row: who, how paid, in what currency, and whether its lines count.
-void ReadHeader(Head& head, std::int64_t rowKind, std::int64_t place, const std::string& sud,
-                const SalesByGroupsQuery& q) {
-    const auto h = ir::HeaderRow::FromSud(rowKind, place, sud);
+void ReadHeader(Head& head, ir::HeaderRow& h, const SalesByGroupsQuery& q) {
     head.VidSD = core::Trim(h.Sdel());
     if (head.VidSD.empty())
         head.VidSD = "1";
@@ -354,24 +354,43 @@ struct LineValues {
     double kol = 0, sum = 0, vat = 0, discount = 0, cost = 0;
 };
 
-LineValues ReadLine(std::int64_t rowKind, std::int64_t place, const std::string& sud,
-                    int analyticLevel) {
-    LineValues v;
+// The views and the values of the line being read, kept for the next so that their room is
+// reused.
+class LineReader {
+public:
+    const LineValues& Read(std::int64_t rowKind, std::int64_t place, std::string_view sud,
+                           int analyticLevel);
+
+private:
+    static void Put(std::string& to, const std::string& from) { to.assign(core::TrimView(from)); }
+    ir::GoodsRow goods_{ir::kGoods, 0, {}};
+    ir::ServiceRow service_{ir::kService, 0, {}};
+    LineValues v_;
+};
+
+const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std::string_view sud,
+                                   int analyticLevel) {
+    LineValues& v = v_;
     v.service = rowKind == ir::kService;
     if (v.service) {
-        const auto s = ir::ServiceRow::FromSud(rowKind, place, sud);
-        v.code = core::Trim(s.Mat_Usl());
-        v.unit = core::Trim(s.Mrka1());
-        v.account = core::Trim(s.Smetka());
+        ir::ServiceRow& s = service_;
+        s.Reread(rowKind, place, sud);
+        Put(v.code, s.Mat_Usl());
+        Put(v.unit, s.Mrka1());
+        v.sklad.clear();
+        Put(v.account, s.Smetka());
+        v.extAn.clear();
         v.kol = s.Kol1(), v.sum = s.Suma(), v.vat = s.DDS();
         v.discount = s.OtsStoinost();
+        v.cost = 0;
     } else {
-        const auto g = ir::GoodsRow::FromSud(rowKind, place, sud);
-        v.code = core::Trim(g.Mat_Usl());
-        v.unit = core::Trim(g.Mrka1());
-        v.sklad = core::Trim(g.Skld());
-        v.account = core::Trim(g.Smetka());
-        v.extAn = core::Trim(AnalyticOf(g, analyticLevel));
+        ir::GoodsRow& g = goods_;
+        g.Reread(rowKind, place, sud);
+        Put(v.code, g.Mat_Usl());
+        Put(v.unit, g.Mrka1());
+        Put(v.sklad, g.Skld());
+        Put(v.account, g.Smetka());
+        Put(v.extAn, AnalyticOf(g, analyticLevel));
         v.kol = g.Kol1(), v.sum = g.Suma(), v.vat = g.DDS();
         v.discount = g.OtsStoinost();
         v.cost = g.CenaSch();
@@ -385,6 +404,7 @@ struct LineContext {
     Catalogues& c;
     const std::set<std::string>& finishedGoods;
     std::string group, subgroup, kind;
+    LineReader reader;
 };
 
 // The cells of a kept line.
@@ -450,7 +470,7 @@ void AppendLine(Lines& out, LineContext& x, const Document& doc, std::int64_t ro
     const bool service = rowKind == ir::kService;
     if ((service && q.Subject == 2) || (!service && q.Subject == 3))
         return;
-    const LineValues v = ReadLine(rowKind, place, sud, q.AnalyticLevel);
+    const LineValues& v = x.reader.Read(rowKind, place, sud, q.AnalyticLevel);
     if (q.Accounts == SalesLineAccounts::FinishedGoods && !x.finishedGoods.count(v.account))
         return;
     const std::string base = WithoutLot(v.code);
@@ -483,7 +503,8 @@ public:
         }
         const std::int64_t rowKind = st.ColumnInt(kBelR), place = st.ColumnInt(kSarn);
         if (rowKind == ir::kHeader) {
-            ReadHeader(doc_.head, rowKind, place, st.ColumnText(kSud), x_.q);
+            header_.Reread(rowKind, place, st.ColumnTextView(kSud));
+            ReadHeader(doc_.head, header_, x_.q);
             return;
         }
         if (held_ == lines_.size())
@@ -491,7 +512,7 @@ public:
         Held& l = lines_[held_++];
         l.kind = rowKind;
         l.place = place;
-        l.sud = st.ColumnText(kSud);
+        l.sud.assign(st.ColumnTextView(kSud));
     }
 
     // The held lines of the document written; the next row starts a new one.
@@ -511,6 +532,7 @@ private:
     Lines& out_;
     LineContext& x_;
     Document doc_;
+    ir::HeaderRow header_{ir::kHeader, 0, {}};
     std::vector<Held> lines_;
     std::size_t held_ = 0;
 };
@@ -569,7 +591,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
                             finishedGoods,
                             core::Trim(q.Group),
                             core::Trim(q.Subgroup),
-                            core::Trim(q.GroupKind)};
+                            core::Trim(q.GroupKind),
+                            {}};
     // The archive's documents before the daily array's.
     sg::DocumentRows rows(lines, context);
     for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
