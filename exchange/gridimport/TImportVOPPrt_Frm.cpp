@@ -11,8 +11,8 @@
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -82,7 +82,7 @@ std::string FieldTrimmed(data::DataSet& ds, const char* field) {
 // The articles without "." in their code and the short names of the units; false when the
 // server did not give them.
 bool LoadProtocolCatalogue(std::map<std::string, CatalogueArticle>& articles,
-                   std::map<std::string, std::string>& units) {
+                           std::map<std::string, std::string>& units) {
     std::unique_ptr<data::MemTable> mat, mrka;
     if (!common::ServerSqlTable("SELECT Id, Text_Text, FirstMr, SecondMr, PrDDS, Smetka, "
                                 "Smetka304 FROM DBKart.Mat WHERE NOT (Id LIKE '%.%')",
@@ -232,9 +232,9 @@ void TImportVOPPrt_Frm::ImportClick() {
     }
     const std::vector<int> column = Grid().MeaningColumns();
     const auto cell = [this, &column](Col m, int row, const char* fallback) {
-        const std::string v =
-            column[static_cast<std::size_t>(m)] > 0
-                ? core::Trim(GRD.Cells(column[static_cast<std::size_t>(m)], row)) : std::string();
+        const std::string v = column[static_cast<std::size_t>(m)] > 0
+                                  ? core::Trim(GRD.Cells(column[static_cast<std::size_t>(m)], row))
+                                  : std::string();
         return v.empty() ? std::string(fallback) : v;
     };
     const bool goods = RowType.ItemIndex() == 1;
@@ -291,9 +291,9 @@ void TImportVOPPrt_Frm::ImportClick() {
         }
         ++imported;
     }
-    ui::ShowPlainMessage("Импорирането завърши\r\nПроблеми с типовете данни: " +
-                         std::to_string(problems) + "\r\n" +
-                         "Импортирани записи: " + std::to_string(imported));
+    ui::ShowPlainMessage(
+        "Импорирането завърши\r\nПроблеми с типовете данни: " + std::to_string(problems) + "\r\n" +
+        "Импортирани записи: " + std::to_string(imported));
 }
 
 void ShowProtocolLineImport(data::DataSet& lines, double rate) {

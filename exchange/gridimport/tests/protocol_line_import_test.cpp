@@ -156,7 +156,8 @@ TEST_P(ProtocolLineImport, RowsThatCannotBeComputedNeverReachTheLines) {
     driver_.OnModal("ImportVOPPrt_Frm", [this](ui::Form& w) {
         auto& f = dynamic_cast<TImportVOPPrt_Frm&>(w);
         driver_.Click(f.SpeedButton1);
-        for (const auto& [c, m] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 3}}) {
+        for (const auto& [c, m] :
+             std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 3}}) {
             f.GRD.SetCol(c);
             driver_.Click(f.GRD);
             driver_.Select(f.ColRole, m);
@@ -174,8 +175,8 @@ TEST_P(ProtocolLineImport, RowsThatCannotBeComputedNeverReachTheLines) {
     EXPECT_EQ(driver_.LastMessage(),
               "Импорирането завърши\r\nПроблеми с типовете данни: 2\r\nИмпортирани записи: 1");
     // 3 × 4 = 12, VAT 2.40, kept as goods on 304.
-    EXPECT_EQ(Lines(*f), (std::vector<std::string>{
-                             "1|200|Гайка|бр.|304|3|4|12|2.4|14.4|12|97132|205"}));
+    EXPECT_EQ(Lines(*f),
+              (std::vector<std::string>{"1|200|Гайка|бр.|304|3|4|12|2.4|14.4|12|97132|205"}));
 }
 
 PELVA_BOTH_MODES(ProtocolLineImport);
