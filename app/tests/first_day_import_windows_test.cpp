@@ -71,8 +71,7 @@ TEST_P(FirstDayImportWindows, ThePriceOfTheSeededArticleFromThePriceListCard) {
     EXPECT_EQ(driver_.LastMessage(),
               "Импорирането завърши\r\nПроблеми с типовете данни: 0\r\nИмпортирани записи: 1");
     EXPECT_DOUBLE_EQ(
-        Value("SELECT Price FROM DBKart.PricesMat WHERE IdMat = '1' AND Id = '1'").AsFloat(),
-        15.5);
+        Value("SELECT Price FROM DBKart.PricesMat WHERE IdMat = '1' AND Id = '1'").AsFloat(), 15.5);
 }
 
 TEST_P(FirstDayImportWindows, AProtocolWhoseLinesComeFromAFile) {

@@ -32,7 +32,7 @@ TEST_P(GuiImportWindowsMenu, ThePriceListCardsButtonOpensTheSalePriceImport) {
     ui::App().Reset();
     std::vector<std::string> modals;
     std::string caption;
-    bool buttonShown = false, shot = false;
+    bool buttonShown = false, shot = false, loadedShot = false;
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& modal) {
             auto* card = dynamic_cast<catalogs::TFmKart_price*>(&modal);
@@ -45,6 +45,12 @@ TEST_P(GuiImportWindowsMenu, ThePriceListCardsButtonOpensTheSalePriceImport) {
                     caption = w->Caption();
                     fe.Flush();
                     shot = fe.SaveWindowImage(*w, (shots / "sale-price-import.png").string());
+                    // A file's rows shown: the start row painted, the meanings in row 1.
+                    w->LoadRows({{"IdMat", "Lst", "Цена"}, {"1", "1", "10.50"}, {"2", "1", "7"}},
+                                "prices.csv");
+                    fe.Flush();
+                    loadedShot =
+                        fe.SaveWindowImage(*w, (shots / "sale-price-import-loaded.png").string());
                     w->Close();
                 }
         });
@@ -56,6 +62,7 @@ TEST_P(GuiImportWindowsMenu, ThePriceListCardsButtonOpensTheSalePriceImport) {
     EXPECT_TRUE(buttonShown);
     EXPECT_EQ(caption, "Импорт на продажни цени");
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(loadedShot);
 }
 
 TEST_P(GuiImportWindowsMenu, TheReaderFileConverterAsksTheFileThenTheSeparator) {
@@ -85,8 +92,8 @@ TEST_P(GuiImportWindowsMenu, TheReaderFileConverterAsksTheFileThenTheSeparator) 
         answer.SetInterval(40);
         answer.OnTimer = [&](ui::Component&) {
             if (!fileShot)
-                fileShot = fe.AnswerOpenFileDialog(
-                    file, (shots / "reader-file-open-dialog.png").string());
+                fileShot =
+                    fe.AnswerOpenFileDialog(file, (shots / "reader-file-open-dialog.png").string());
             if (auto text = fe.AnswerMessageBox())
                 boxes.push_back(*text);
         };

@@ -39,7 +39,12 @@ ColumnImportGrid::ColumnImportGrid(ui::RichGrid& grid, ui::CheckBox& mark, ui::C
     grid_.SetFixedCols(1);
     grid_.SetColCount(2);
     grid_.SetRowCount(kControlRows + 1);
-    grid_.SetDefaultColWidth(110);
+    // Wide enough for the longest meaning in the column's heading.
+    int longest = 0;
+    for (const std::string& m : meanings_)
+        longest = std::max(longest, core::Length(m));
+    grid_.SetDefaultColWidth(std::max(110, longest * 7 + 16));
+    grid_.SetColWidth(0, 48); // the row numbers
 }
 
 void ColumnImportGrid::Load(const std::vector<std::vector<std::string>>& rows,

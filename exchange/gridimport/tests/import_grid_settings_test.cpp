@@ -43,16 +43,17 @@ protected:
 
 TEST_P(ImportGridSettings, ColumnWidthsComeBackInTheNextWindowOfTheSameKind) {
     auto f = Loaded<TImportPrice_Frm>();
-    EXPECT_EQ(f->GRD.ColWidth(2), 110);
+    const int start = f->GRD.DefaultColWidth();
+    EXPECT_EQ(f->GRD.ColWidth(2), start);
     f->GRD.SetColWidth(2, 240);
     f->Close();
     EXPECT_EQ(common::ReadRegSetting("ImportPrice_Frm.Col2", "ColSizes"), "240");
     auto g = Loaded<TImportPrice_Frm>();
     EXPECT_EQ(g->GRD.ColWidth(2), 240);
-    EXPECT_EQ(g->GRD.ColWidth(1), 110);
+    EXPECT_EQ(g->GRD.ColWidth(1), start);
     // The protocol's window keeps its own.
     auto h = Loaded<TImportVOPPrt_Frm>();
-    EXPECT_EQ(h->GRD.ColWidth(2), 110);
+    EXPECT_EQ(h->GRD.ColWidth(2), h->GRD.DefaultColWidth());
 }
 
 TEST_P(ImportGridSettings, TheStartRowIsPaintedAndMovesWithIt) {
