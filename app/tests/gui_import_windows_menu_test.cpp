@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellServices.h"
 #include "app/tests/MenuWindowDesk.h"
 #include "catalogs/TFmKart_price.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/gridimport/TImportVOPPrt_Frm.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
+#include "purchases/TFmPrtDost.h"
 #include "reporting/RadioChoiceForms.h"
 #include "testing/BothModes.h"
 #include "testing/ReportTestUtil.h"
@@ -108,6 +111,41 @@ TEST_P(GuiImportWindowsMenu, TheReaderFileConverterAsksTheFileThenTheSeparator) 
     EXPECT_TRUE(separatorShot);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.front().rfind("File is Converted!", 0), 0u) << boxes.front();
+}
+
+TEST_P(GuiImportWindowsMenu, TheProtocolsImportButtonOpensTheLineImport) {
+    const auto shots = apptests::MenuShots("import-windows-menu");
+    testkit::TestServer server("gui-import-windows-protocol");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string caption, kinds;
+    bool shot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& modal) {
+            auto* w = dynamic_cast<exchange::TImportVOPPrt_Frm*>(&modal);
+            if (w == nullptr)
+                return;
+            kinds = w->RowType.Items().Text();
+            w->LoadRows({{"1", "1", "2", "100"}, {"1", "1", "3", "60"}}, "lines.csv");
+            caption = w->Caption();
+            fe.Flush();
+            shot = fe.SaveWindowImage(*w, (shots / "protocol-line-import.png").string());
+        });
+        InstallShellServices(); // as the program's start does: the line import installed
+        desk.Open<purchases::TFmPrtDost>(1, 973, 9713, "Стоки получени с протокол",
+                                         [&](purchases::TFmPrtDost& p) {
+                                             p.edValuta.SetText("1");
+                                             p.edvalK.SetText("1");
+                                             p.ImportXLS.Click();
+                                             ui::App().ProcessMessages();
+                                         });
+    }
+    ui::App().Reset();
+    EXPECT_EQ(caption, "Импортиране от файл.   файл: lines.csv")
+        << ::testing::PrintToString(modals);
+    EXPECT_EQ(kinds, "Материали\r\nСтоки\r\n");
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiImportWindowsMenu,
