@@ -263,10 +263,9 @@ void TImportVOPPrt_Frm::ImportClick() {
         l.Total = *total;
         l.StatValue = *stat;
         l.UnitPrice = *price;
-        if (SkipNull.Checked() && common::RoundUpByMask(quantities, l.Quantity) == 0) {
-            ++imported;
+        // A row left out is not counted: the closing message counts only the rows written.
+        if (SkipNull.Checked() && common::RoundUpByMask(quantities, l.Quantity) == 0)
             continue;
-        }
         const auto mat = articles.find(l.Code);
         if (mat == articles.end()) {
             ui::ShowMessageDialog("Внимание!Внимание!Внимание!\r\n" + l.Code +

@@ -1,7 +1,8 @@
 // The purchase protocol's line import on both roads, through the protocol window's button: a
 // CSV of two known articles and one unknown gives two received lines priced in the rate and the
-// warning, and the protocol then saves; a row that cannot be computed never reaches the lines;
-// a price taken from the price list when the file gives none.
+// warning, a row of no quantity left out uncounted, and the protocol then saves; a row that
+// cannot be computed never reaches the lines; a price taken from the price list when the file
+// gives none.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -130,7 +131,9 @@ protected:
 };
 
 TEST_P(ProtocolLineImport, TwoKnownArticlesAndOneUnknownFromTheProtocolButton) {
-    File("Склад;Код;Кол;Стойност;Страна\r\n1;100;10;50;DE\r\n1;999;1;1;DE\r\n1;200;4;20;\r\n");
+    // The row of no quantity is left out (SkipNull) and not counted.
+    File("Склад;Код;Кол;Стойност;Страна\r\n1;100;10;50;DE\r\n1;999;1;1;DE\r\n1;200;0;0;\r\n"
+         "1;200;4;20;\r\n");
     auto f = Open("1.95583");
     Import({{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 6}}, "3", "", 1);
     f->ImportXLSClick();
