@@ -1,11 +1,14 @@
-// The document-row import installed as the sales windows' import of lines from a file.
+// The document-row imports installed: the sales windows' import of lines from a file and the
+// purchase protocol's import of lines from a spreadsheet.
 #include "exchange/DocumentRowImportHook.h"
 
 #include <string>
 #include <utility>
 
+#include "documents/DocumentServices.h"
 #include "exchange/TDocImport_Frm.h"
 #include "exchange/gridimport/ProformaSizeGrid.h"
+#include "exchange/gridimport/TImportVOPPrt_Frm.h"
 #include "platform/data/MemTable.h"
 #include "sales/ProformaHooks.h"
 
@@ -25,6 +28,8 @@ void InstallDocumentRowImport() {
         ImportProformaRowsFromXls(priceList, currency, vat, date, lines);
     };
     sales::SetProformaHooks(std::move(hooks));
+    documents::Services().ImportProtocolLinesFromSpreadsheet =
+        [](data::DataSet& lines, double rate) { ShowProtocolLineImport(lines, rate); };
 }
 
 } // namespace exchange

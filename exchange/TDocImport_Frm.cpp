@@ -145,6 +145,8 @@ TDocImport_Frm::TDocImport_Frm(ui::Component* owner)
     BitBtn2.SetBounds(610, 456, 130, 30);
 
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
+    grid_.KeepWidths(Name());
+    OnClose = [this](ui::Component&, ui::CloseAction&) { grid_.SaveWidths(); };
     Skld.OnExit = [this](ui::Component&) { SkldExit(); };
     Skld.OnDblClick = [this](ui::Component&) { SkldDblClick(); };
     EdPrice.OnExit = [this](ui::Component&) { EdPriceExit(); };

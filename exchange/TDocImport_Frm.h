@@ -8,7 +8,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/ui/RichGrid.h"
 
 namespace data {
 class DataSet;
@@ -41,7 +41,7 @@ public:
     // The current column's mark and role (the grid shows them in its first two rows).
     ui::CheckBox ColMark{this, "ColMark", &SklPan};
     ui::ComboBox ColRole{this, "ColRole", &SklPan};
-    ui::StringGrid TextGRID{this, "TextGRID"};
+    ui::RichGrid TextGRID{this, "TextGRID"};
     ui::Label PriceLb{this, "PriceLb"};
     ui::Edit EdPrice{this, "EdPrice"};
     ui::Label PrcCap{this, "PrcCap"};

@@ -380,13 +380,9 @@ void PurchaseProtocolWindow::ImportXLSClick() {
         Focus(edvalK);
         return;
     }
-    if (!TempCDS)
-        return;
     const auto& import = documents::Services().ImportProtocolLinesFromSpreadsheet;
-    if (!import) {
-        ui::ShowPlainMessage("Импортът на редове от Excel все още не е наличен!");
+    if (!TempCDS || !import)
         return;
-    }
     import(*TempCDS, common::RoundUpByMask(common::CurrentSession().RateMask, rate));
 }
 

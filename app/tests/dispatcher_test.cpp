@@ -261,9 +261,15 @@ TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
     int opened = 0;
     std::size_t folderQuestions = 0; // each folder question is cancelled; one answer stays queued
     ui::ScriptFolderAnswer(std::nullopt);
+    // Each open-file dialog is left the same way.
+    std::size_t fileQuestions = 0;
+    const auto leaveFile = [](const ui::OpenFileRequest&) { return std::optional<std::string>(); };
+    driver_.OnOpenFile(leaveFile);
     for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
         for (; folderQuestions < ui::ScriptedFolderRequests().size(); ++folderQuestions)
             ui::ScriptFolderAnswer(std::nullopt);
+        for (; fileQuestions < driver_.FileRequests().size(); ++fileQuestions)
+            driver_.OnOpenFile(leaveFile);
         while (driver_.PendingAnswers() < 8) // the date check of the arrays shows five
             driver_.OnModal("*", [](ui::Form& f) {
                 for (const char* b : {"OK", "No", "NoBtn", "CancelBtn"})

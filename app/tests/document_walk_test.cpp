@@ -166,7 +166,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/3039", "записан"},
     {"1/705/3059", "записан"},
     {"1/705/3061", "записан"},
-    {"1/705/3062", "все още не е изградена"},
+    // The reader file's dialog is left: nothing is converted and nothing opens.
+    {"1/705/3062", "(не се отвори)"},
     {"1/705/3063", "Невалиден формат!"},
     {"1/706/306", "Не са зададени сметките на магазина!"},
     {"1/706/307", "все още не е изградена"},
@@ -1676,6 +1677,8 @@ protected:
         scripted_.clear();
         if (row.Menu2 == 805 && row.Feature == 888)
             Expect("TDDSForm", [this](ui::Form& f) { Leave(f); });
+        if (row.Menu2 == 705 && row.Feature == 3062)
+            driver_.OnOpenFile([](const ui::OpenFileRequest&) { return std::nullopt; });
         out_.Feature = std::to_string(row.Menu1) + "/" + std::to_string(row.Menu2) + "/" +
                        std::to_string(row.Feature);
         modalsLeft_ = 40;

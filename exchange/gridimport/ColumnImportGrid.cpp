@@ -4,17 +4,31 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "catalogs/KartImport.h"
+#include "common/Settings.h"
 #include "common/SpreadsheetReader.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
 namespace exchange {
 
 namespace fs = std::filesystem;
 
-ColumnImportGrid::ColumnImportGrid(ui::StringGrid& grid, ui::CheckBox& mark, ui::ComboBox& meaning,
+namespace {
+
+constexpr const char* kWidthSection = "ColSizes";
+
+std::string WidthName(const std::string& window, int c) {
+    return window + ".Col" + std::to_string(c);
+}
+
+} // namespace
+
+ColumnImportGrid::ColumnImportGrid(ui::RichGrid& grid, ui::CheckBox& mark, ui::ComboBox& meaning,
                                    std::vector<std::string> meanings, std::string notImported)
     : grid_(grid), mark_(mark), meaning_(meaning), meanings_(std::move(meanings)),
       notImported_(std::move(notImported)) {
@@ -25,7 +39,12 @@ ColumnImportGrid::ColumnImportGrid(ui::StringGrid& grid, ui::CheckBox& mark, ui:
     grid_.SetFixedCols(1);
     grid_.SetColCount(2);
     grid_.SetRowCount(kControlRows + 1);
-    grid_.SetDefaultColWidth(110);
+    // Wide enough for the longest meaning in the column's heading.
+    int longest = 0;
+    for (const std::string& m : meanings_)
+        longest = std::max(longest, core::Length(m));
+    grid_.SetDefaultColWidth(std::max(110, longest * 7 + 16));
+    grid_.SetColWidth(0, 48); // the row numbers
 }
 
 void ColumnImportGrid::Load(const std::vector<std::vector<std::string>>& rows,
@@ -46,9 +65,42 @@ void ColumnImportGrid::Load(const std::vector<std::vector<std::string>>& rows,
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             grid_.SetCells(static_cast<int>(c) + 1, row, rows[r][c]);
     }
+    if (!widthKey_.empty())
+        for (int c = 0; c < grid_.ColCount(); ++c) {
+            const auto w =
+                core::TryStrToInt(common::ReadRegSetting(WidthName(widthKey_, c), kWidthSection));
+            if (w && *w > 0)
+                grid_.SetColWidth(c, *w);
+        }
+    if (startRow_ >= 0) {
+        const int row = startRow_;
+        startRow_ = -1;
+        MarkStartRow(row);
+    }
     grid_.SetCol(1);
     grid_.SetRow(kControlRows);
     ShowCurrent();
+}
+
+void ColumnImportGrid::KeepWidths(std::string window) {
+    widthKey_ = std::move(window);
+}
+
+void ColumnImportGrid::SaveWidths() const {
+    if (widthKey_.empty())
+        return;
+    for (int c = 0; c < grid_.ColCount(); ++c)
+        common::WriteRegSetting(WidthName(widthKey_, c), std::to_string(grid_.ColWidth(c)),
+                                kWidthSection);
+}
+
+void ColumnImportGrid::MarkStartRow(int row) {
+    if (row == startRow_)
+        return;
+    if (startRow_ >= 0)
+        grid_.SetRowColor(startRow_, std::nullopt);
+    startRow_ = row;
+    grid_.SetRowColor(row, ui::clYellow);
 }
 
 void ColumnImportGrid::SetColumn(int c, bool marked, const std::string& meaning) {

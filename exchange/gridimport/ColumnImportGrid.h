@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Controls.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/ui/RichGrid.h"
 
 namespace exchange {
 
@@ -18,7 +18,7 @@ inline constexpr const char* kColumnMarked = "✓";
 class ColumnImportGrid {
 public:
     // notImported: the meaning that takes a column's mark off (empty when every meaning marks).
-    ColumnImportGrid(ui::StringGrid& grid, ui::CheckBox& mark, ui::ComboBox& meaning,
+    ColumnImportGrid(ui::RichGrid& grid, ui::CheckBox& mark, ui::ComboBox& meaning,
                      std::vector<std::string> meanings, std::string notImported = {});
 
     // The file's rows under the two control rows, none marked; column c (from 1) starts with
@@ -33,14 +33,23 @@ public:
     // The first marked column of each meaning (the index of the meanings), -1 when none.
     std::vector<int> MeaningColumns() const;
 
-    ui::StringGrid& Grid() const { return grid_; }
+    // The column widths kept for the user under `window` (section "ColSizes"): taken on every
+    // load, written by SaveWidths.
+    void KeepWidths(std::string window);
+    void SaveWidths() const;
+    // The row painted as the start row, the one before it plain again.
+    void MarkStartRow(int row);
+
+    ui::RichGrid& Grid() const { return grid_; }
 
 private:
-    ui::StringGrid& grid_;
+    ui::RichGrid& grid_;
     ui::CheckBox& mark_;
     ui::ComboBox& meaning_;
     std::vector<std::string> meanings_;
     std::string notImported_;
+    std::string widthKey_;
+    int startRow_ = -1;
 };
 
 // The file's rows: ".xls" and ".xlsx" their first sheet, ".csv" and ".txt" split at the

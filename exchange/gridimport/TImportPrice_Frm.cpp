@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "common/Settings.h"
 #include "common/SpreadsheetReader.h"
@@ -62,9 +63,17 @@ std::vector<std::string> SalePriceMeanings(bool promo) {
 }
 
 TImportPrice_Frm::TImportPrice_Frm(ui::Component* owner)
-    : ui::Form(owner, "ImportPrice_Frm"), EnablePromoPrices(common::ReadBoolSetting(955, 0, 0, 19)),
-      grid_(GRD, ColMark, ColRole, SalePriceMeanings(EnablePromoPrices)) {
-    SetCaption(kPriceCaption);
+    : TImportPrice_Frm(owner, "ImportPrice_Frm", kPriceCaption,
+                       SalePriceMeanings(common::ReadBoolSetting(955, 0, 0, 19))) {
+    EnablePromoPrices = common::ReadBoolSetting(955, 0, 0, 19);
+    PlaceControls();
+}
+
+TImportPrice_Frm::TImportPrice_Frm(ui::Component* owner, const std::string& name,
+                                   std::string caption, std::vector<std::string> meanings)
+    : ui::Form(owner, name), caption_(std::move(caption)),
+      grid_(GRD, ColMark, ColRole, std::move(meanings)) {
+    SetCaption(caption_);
     SpeedButton1.SetCaption("Избор на файл");
     SpeedButton2.SetCaption("Импортиране");
     StRow.SetText("2");
@@ -72,15 +81,6 @@ TImportPrice_Frm::TImportPrice_Frm(ui::Component* owner)
     CloseBtn.SetCaption("Изход");
     CloseBtn.SetCancel(true);
     Panel2.SetCaption("Общ брой редове: 0");
-    ui::RowLayout rows(*this);
-    rows.PlaceFree({{&SpeedButton1, 0}, {&SpeedButton2, 0}}, 0);
-    rows.Place(StRowLb, "Стартов ред", StRow, 6, 0, 1);
-    rows.PlaceFree({{&ColMark, 0}}, 1);
-    rows.Place(ColRoleLb, "Значение", ColRole, 34, 1, 1);
-    rows.PlaceFree({{&GRD, 100}}, 2, 0, 16);
-    rows.PlaceFree({{&Panel2, 40}}, 18);
-    rows.PlaceButtons({&CloseBtn}, 18);
-    rows.SizeToFit(*this);
     SpeedButton1.OnClick = [this](ui::Component&) { ChooseFile(); };
     SpeedButton2.OnClick = [this](ui::Component&) { ImportClick(); };
     CloseBtn.OnClick = [this](ui::Component&) { Close(); };
@@ -88,7 +88,26 @@ TImportPrice_Frm::TImportPrice_Frm(ui::Component* owner)
     GRD.OnClick = [this](ui::Component&) { grid_.ShowCurrent(); };
     ColMark.OnClick = [this](ui::Component&) { grid_.MarkChanged(); };
     ColRole.OnChange = [this](ui::Component&) { grid_.MeaningChanged(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) { grid_.SaveWidths(); };
     SpeedButton2.SetEnabled(false);
+    grid_.KeepWidths(name);
+    grid_.MarkStartRow(SR);
+}
+
+void TImportPrice_Frm::PlaceControls(int ownRows,
+                                     const std::function<void(ui::RowLayout&, int)>& own) {
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&SpeedButton1, 0}, {&SpeedButton2, 0}}, 0);
+    rows.Place(StRowLb, "Стартов ред", StRow, 6, 0, 1);
+    if (own)
+        own(rows, 1);
+    const int top = 1 + ownRows;
+    rows.PlaceFree({{&ColMark, 0}}, top);
+    rows.Place(ColRoleLb, "Значение", ColRole, 34, top, 1);
+    rows.PlaceFree({{&GRD, 100}}, top + 1, 0, 16);
+    rows.PlaceFree({{&Panel2, 40}}, top + 17);
+    rows.PlaceButtons({&CloseBtn}, top + 17);
+    rows.SizeToFit(*this);
 }
 
 bool TImportPrice_Frm::ChooseFile() {
@@ -109,7 +128,7 @@ bool TImportPrice_Frm::ChooseFile() {
 
 void TImportPrice_Frm::LoadRows(const std::vector<std::vector<std::string>>& rows,
                                 const std::string& file) {
-    SetCaption(std::string(kPriceCaption) + ".   файл: " + fs::path(file).filename().string());
+    SetCaption(caption_ + ".   файл: " + fs::path(file).filename().string());
     grid_.Load(rows, true);
     Panel2.SetCaption("Общ брой редове: " + std::to_string(GRD.RowCount()));
     SpeedButton2.SetEnabled(true);
@@ -120,14 +139,21 @@ void TImportPrice_Frm::StRowExit() {
     // Other values leave the start row as it was.
     if (n && *n > 1 && *n < GRD.RowCount())
         SR = *n;
+    grid_.MarkStartRow(SR);
 }
 
-void TImportPrice_Frm::ImportClick() {
+bool TImportPrice_Frm::CheckStartRow() {
     StRowExit();
     if (GRD.RowCount() <= SR) {
         ui::ShowPlainMessage("Невалиден стартов ред!!!");
-        return;
+        return false;
     }
+    return true;
+}
+
+void TImportPrice_Frm::ImportClick() {
+    if (!CheckStartRow())
+        return;
     const std::vector<int> column = grid_.MeaningColumns();
     const auto cell = [this, &column](std::size_t meaning, int row) {
         return meaning < column.size() && column[meaning] > 0

@@ -1,13 +1,15 @@
 // "Импорт на продажни цени": a file of sale prices shown in the column-assignment grid, its
 // columns given their meanings, the rows from the start row sent to the server and counted.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "exchange/gridimport/ColumnImportGrid.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/ui/RichGrid.h"
+#include "platform/ui/RowLayout.h"
 
 namespace exchange {
 
@@ -17,6 +19,7 @@ std::vector<std::string> SalePriceMeanings(bool promo);
 class TImportPrice_Frm : public ui::Form {
 public:
     explicit TImportPrice_Frm(ui::Component* owner);
+    ~TImportPrice_Frm() override = default;
 
     ui::Button SpeedButton1{this, "SpeedButton1"};
     ui::Button SpeedButton2{this, "SpeedButton2"};
@@ -25,7 +28,7 @@ public:
     ui::CheckBox ColMark{this, "ColMark"};
     ui::Label ColRoleLb{this, "ColRoleLb"};
     ui::ComboBox ColRole{this, "ColRole"};
-    ui::StringGrid GRD{this, "GRD"};
+    ui::RichGrid GRD{this, "GRD"};
     ui::Label Panel2{this, "Panel2"};
     ui::Button CloseBtn{this, "CloseBtn"};
 
@@ -38,11 +41,24 @@ public:
     void LoadRows(const std::vector<std::vector<std::string>>& rows, const std::string& file);
     void StRowExit();
     // "Импортиране": the rows sent, the closing message with the counts.
-    void ImportClick();
+    virtual void ImportClick();
 
     ColumnImportGrid& Grid() { return grid_; }
 
+protected:
+    // A window of the same grid, buttons and start row with its own caption and meanings; it
+    // calls PlaceControls once its own controls exist.
+    TImportPrice_Frm(ui::Component* owner, const std::string& name, std::string caption,
+                     std::vector<std::string> meanings);
+    // The controls placed on their rows; `own` places the window's own controls on `ownRows`
+    // rows from the row it is given, above the grid.
+    void PlaceControls(int ownRows = 0,
+                       const std::function<void(ui::RowLayout&, int firstRow)>& own = nullptr);
+    // The start row after StRowExit; false after "Невалиден стартов ред!!!".
+    bool CheckStartRow();
+
 private:
+    std::string caption_;
     ColumnImportGrid grid_;
 };
 

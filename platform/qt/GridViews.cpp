@@ -2,6 +2,7 @@
 // the dataset's observer interface) for the data-aware grid, with cell editors by the layer's
 // editor kind, and one over a string grid's cells.
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -693,6 +694,10 @@ public:
         const int col = index.column() + fixedCols_, row = index.row() + fixedRows_;
         if (role == Qt::DisplayRole)
             return ToQ(grid_.Cells(col, row));
+        if (role == Qt::BackgroundRole) {
+            const auto color = grid_.RowColor(row);
+            return color ? QVariant(QBrush(ToQColor(*color))) : QVariant();
+        }
         // A rich cell shows in the look of its first run and its alignment.
         auto* rich = dynamic_cast<const ui::RichGrid*>(&grid_);
         const ui::RichText* text = rich ? rich->Rich(col, row) : nullptr;

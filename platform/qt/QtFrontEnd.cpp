@@ -366,6 +366,41 @@ bool QtFrontEnd::AnswerFolderDialog(const std::string& folder, const std::string
     return true;
 }
 
+bool QtFrontEnd::AnswerOpenFileDialog(const std::string& file, const std::string& picture) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->acceptMode() != QFileDialog::AcceptOpen ||
+        dialog->fileMode() == QFileDialog::Directory)
+        return false;
+    const QFileInfo info(ToQ(file));
+    const QString pattern = QStringLiteral("*.") + info.suffix();
+    for (const QString& f : dialog->nameFilters())
+        if (f.contains(pattern, Qt::CaseInsensitive)) {
+            dialog->selectNameFilter(f);
+            break;
+        }
+    if (QDir::cleanPath(dialog->directory().absolutePath()) !=
+        QDir::cleanPath(info.absolutePath())) {
+        dialog->setDirectory(info.absolutePath());
+        QCoreApplication::processEvents();
+    }
+    // The name typed into the name field, as a user does; selectFile() would wait for the
+    // dialog's listing.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr)
+        return false;
+    name->setText(info.absoluteFilePath());
+    QCoreApplication::processEvents();
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty() ||
+        QDir::cleanPath(chosen.constFirst()) != QDir::cleanPath(info.absoluteFilePath()))
+        return false;
+    if (!picture.empty())
+        dialog->grab().save(ToQ(picture), "PNG");
+    // Not accept(): it checks the file again through the listing, which may not be read yet.
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    return true;
+}
+
 std::optional<std::string> QtFrontEnd::AnswerSaveFileDialog(const std::string& file,
                                                             const std::string& picture) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

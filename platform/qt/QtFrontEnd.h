@@ -96,6 +96,10 @@ public:
     // The folder dialog open now, browsed to `folder` as a user does, pictured into the PNG file
     // `picture` (when given) and accepted; false when none is open.
     bool AnswerFolderDialog(const std::string& folder, const std::string& picture);
+    // The open-file dialog open now, browsed to the file's folder, the file chosen under the
+    // type that shows it, pictured into the PNG file `picture` (when given) and accepted; false
+    // when none is open or it does not choose that file.
+    bool AnswerOpenFileDialog(const std::string& file, const std::string& picture);
     // The save-file dialog open now, given the file's full name as a user types it, pictured
     // into `picture` (when given) and accepted with the type it offers; the name of that type.
     // Nullopt when none is open or it does not name the file yet (asked again, it tries again).

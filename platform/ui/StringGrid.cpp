@@ -18,6 +18,7 @@ void StringGrid::Resize(int cols, int rows) {
             cells[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)] =
                 std::move(cells_[Index(c, r)]);
     cells_ = std::move(cells);
+    rowColors_.erase(rowColors_.lower_bound(rows), rowColors_.end());
     colCount_ = cols;
     rowCount_ = rows;
     col_ = std::clamp(col_, std::min(fixedCols_, cols - 1), cols - 1);
@@ -116,6 +117,21 @@ void StringGrid::SetDefaultColWidth(int w) {
         return;
     defaultColWidth_ = w;
     Changed(Property::Columns);
+}
+
+std::optional<Color> StringGrid::RowColor(int row) const {
+    const auto it = rowColors_.find(row);
+    return it == rowColors_.end() ? std::nullopt : std::optional<Color>(it->second);
+}
+
+void StringGrid::SetRowColor(int row, std::optional<Color> color) {
+    if (row < 0 || row >= rowCount_ || RowColor(row) == color)
+        return;
+    if (color)
+        rowColors_[row] = *color;
+    else
+        rowColors_.erase(row);
+    Changed(Property::Cells);
 }
 
 } // namespace ui

@@ -1,9 +1,13 @@
-// A grid of texts: Cells(col, row), sizes, fixed rows and columns, the current cell.
+// A grid of texts: Cells(col, row), sizes, fixed rows and columns, the current cell, the
+// background of rows.
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Graphics.h"
 
 namespace ui {
 
@@ -38,6 +42,10 @@ public:
     int DefaultColWidth() const { return defaultColWidth_; }
     void SetDefaultColWidth(int w);
 
+    // The background of a row's cells; none is the grid's own. Rows outside keep none.
+    std::optional<Color> RowColor(int row) const;
+    void SetRowColor(int row, std::optional<Color> color);
+
 private:
     size_t Index(int col, int row) const;
     void Resize(int cols, int rows);
@@ -46,6 +54,7 @@ private:
     int col_ = 1, row_ = 1;
     int defaultColWidth_ = 64;
     std::vector<std::string> cells_ = std::vector<std::string>(25);
+    std::map<int, Color> rowColors_;
 };
 
 } // namespace ui

@@ -369,8 +369,6 @@ TEST_P(ProtocolFromOrders, TheSpreadsheetImportNeedsCurrencyRateAndTheDataExchan
     f->ImportXLSClick();
     EXPECT_TRUE(Shown("Посочете валутен курс!"));
     f->edvalK.SetText("1.95583");
-    f->ImportXLSClick();
-    EXPECT_TRUE(Shown("Импортът на редове от Excel все още не е наличен!"));
     double rate = 0;
     documents::Services().ImportProtocolLinesFromSpreadsheet = [&rate](data::DataSet&, double r) {
         rate = r;

@@ -1,9 +1,11 @@
 // Grids on the screen: the dataset grid follows the dataset's cursor both ways, refreshes when
 // its rows change and edits cells with the keys; the string grid shows its fixed cells as
-// headers.
+// headers and the background of its rows.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
+#include <QColor>
 #include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -122,6 +124,24 @@ TEST_F(FrontEndTest, TheStringGridShowsItsFixedCellsAsHeadersAndReportsTheChosen
     EXPECT_EQ(form->Cells.Col(), 2);
     EXPECT_EQ(form->Cells.Row(), 2);
     EXPECT_EQ(clicks, 1);
+}
+
+// A row given a background shows it in every cell; taken off, the cells show the grid's own.
+TEST_F(FrontEndTest, AStringGridRowShowsItsBackground) {
+    auto form = ui::MakeForm<TGridForm>();
+    form->Show();
+    form->Cells.SetRowColor(2, ui::clYellow);
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Cells));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    const QVariant yellow = model->data(model->index(1, 1), Qt::BackgroundRole);
+    ASSERT_TRUE(yellow.canConvert<QBrush>());
+    EXPECT_EQ(yellow.value<QBrush>().color(), QColor(255, 255, 0));
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::BackgroundRole).isValid());
+    form->Cells.SetRowColor(2, std::nullopt);
+    Pump();
+    EXPECT_FALSE(model->data(model->index(1, 1), Qt::BackgroundRole).isValid());
 }
 
 // The headings take their columns' alignment and weight, also when only those change; mouse

@@ -82,6 +82,31 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
     EXPECT_EQ(name, FromQ(path));
 }
 
+// A test answers the open dialog as a user does: the file under the type that shows it.
+TEST_F(FrontEndTest, AnOpenDialogIsAnsweredWithTheFileUnderItsType) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rows.csv"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("A;1");
+    }
+    bool answered = false;
+    QString filter;
+    AnswerModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        answered = fe->AnswerOpenFileDialog(FromQ(path), "");
+        filter = dialog->selectedNameFilter();
+    });
+    std::string name;
+    ASSERT_TRUE(ui::OpenFileDialog("Файл", "Excel|*.xls;*.xlsx|Текст|*.csv;*.txt", true, name));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(name, FromQ(path));
+    EXPECT_EQ(filter, QString::fromUtf8("Текст (*.csv *.txt)"));
+}
+
 TEST_F(FrontEndTest, TheSaveDialogGivesTheNameWithItsTypesExtensionAndTheTypeChosen) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -1,6 +1,8 @@
 // The standard controls' rules and the platform's event quirks they keep.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/Error.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -189,6 +191,27 @@ TEST(ControlsTest, StringGridCellsAndSizes) {
     EXPECT_THROW(g.SetRow(0), core::Error); // a fixed row cannot be current
     g.SetRowCount(1);
     EXPECT_EQ(g.FixedRows(), 0);
+}
+
+// A row's background stays with the row while it is in the grid and goes with it.
+TEST(ControlsTest, StringGridRowColors) {
+    TestDriver driver;
+    auto f = MakeForm<TControlsForm>();
+    StringGrid& g = f->Grid;
+    g.SetRowCount(4);
+    g.SetRowColor(3, clYellow);
+    g.SetRowColor(9, clYellow); // outside: none
+    EXPECT_EQ(g.RowColor(3), std::optional<Color>(clYellow));
+    EXPECT_EQ(g.RowColor(2), std::nullopt);
+    EXPECT_EQ(g.RowColor(9), std::nullopt);
+    g.ClearCells();
+    EXPECT_EQ(g.RowColor(3), std::optional<Color>(clYellow));
+    g.SetRowCount(3);
+    g.SetRowCount(4);
+    EXPECT_EQ(g.RowColor(3), std::nullopt);
+    g.SetRowColor(1, clYellow);
+    g.SetRowColor(1, std::nullopt);
+    EXPECT_EQ(g.RowColor(1), std::nullopt);
 }
 
 TEST(ControlsTest, PageControlPages) {
