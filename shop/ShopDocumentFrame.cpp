@@ -14,6 +14,7 @@
 #include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -148,6 +149,13 @@ void ShopDocumentFrame::BindHeaderEvents() {
     };
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    // Every way out asks the shop's question while rows or a typed header would be lost.
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return rows_ && rows_->Active() && !rows_->IsEmpty(); },
+        [] {
+            return ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
+                                         kShopCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes;
+        });
 }
 
 void ShopDocumentFrame::FormShow() {
@@ -222,9 +230,7 @@ void ShopDocumentFrame::FormKeyUp(int& key) {
         BitBtn1.Click();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                                  kShopCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
-            SpeedButton3Click();
+        SpeedButton3Click();
     }
 }
 
@@ -336,7 +342,6 @@ void ShopDocumentFrame::SpeedButton4Click() {
 }
 
 void ShopDocumentFrame::SpeedButton3Click() {
-    ForgetTypedWork();
     Close();
 }
 

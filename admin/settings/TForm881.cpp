@@ -9,6 +9,7 @@
 #include "admin/settings/VatInitialisation.h"
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -106,8 +107,10 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
     for (auto& page : pages_) {
         SettingsPageView* p = page.get();
         p->SaveBtn.OnClick = [this, p](ui::Component&) {
-            if (p->Save())
+            if (p->Save()) {
+                ForgetTypedWork();
                 Saved();
+            }
         };
     }
     InitDDS.SetCaption("Инициализация");
@@ -119,6 +122,8 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
     TreeView1.OnChange = [this](ui::Component&) { TreeView1Change(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     BitBtn1.OnKeyPress = [this](ui::Component&, char32_t& key) { BitBtn1KeyPress(key); };
+    // A value typed on a page and not written asks before the dialog closes.
+    documents::AskBeforeDroppingWork(*this, nullptr, kSettingsCaption);
     FormCreate();
 }
 
