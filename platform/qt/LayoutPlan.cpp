@@ -145,6 +145,50 @@ bool CutCaptionedBand(const std::vector<Box>& labels, const std::vector<Box>& be
     return true;
 }
 
+// Whether two columns fall into bands at the same heights: rows of a label, its field and what
+// follows, cut apart only because a taller control beside them spans several of those rows.
+bool SameBands(const std::vector<Box>& a, const std::vector<Box>& b) {
+    const auto x = Split(a, true), y = Split(b, true);
+    if (x.size() < 2 || x.size() != y.size())
+        return false;
+    auto top = [](const std::vector<Box>& band) {
+        int t = band.front().t;
+        for (const Box& box : band)
+            t = std::min(t, box.t);
+        return t;
+    };
+    auto bottom = [](const std::vector<Box>& band) {
+        int e = band.front().b;
+        for (const Box& box : band)
+            e = std::max(e, box.b);
+        return e;
+    };
+    for (size_t i = 0; i < x.size(); ++i)
+        if (top(x[i]) >= bottom(y[i]) - kOverlap || top(y[i]) >= bottom(x[i]) - kOverlap)
+            return false;
+    return true;
+}
+
+// Neighbouring columns of the same bands joined into one, so that each band becomes a row of
+// its own (a caption beside its field) instead of a column of captions beside a column of
+// fields that Qt sizes apart.
+std::vector<std::vector<Box>> JoinAlignedColumns(std::vector<std::vector<Box>> columns) {
+    std::vector<std::vector<Box>> out;
+    for (auto& col : columns) {
+        if (!out.empty() && SameBands(out.back(), col)) {
+            std::vector<Box> joined = out.back();
+            joined.insert(joined.end(), col.begin(), col.end());
+            // Joined bands that run into each other would not cut apart again.
+            if (Split(joined, true).size() == Split(col, true).size()) {
+                out.back() = std::move(joined);
+                continue;
+            }
+        }
+        out.push_back(std::move(col));
+    }
+    return out;
+}
+
 LayoutNode Cut(const std::vector<Box>& boxes) {
     if (boxes.size() == 1)
         return Leaf(boxes.front().c);
@@ -164,7 +208,7 @@ LayoutNode Cut(const std::vector<Box>& boxes) {
     auto columns = Split(boxes, false);
     if (columns.size() > 1) {
         std::vector<LayoutNode> items;
-        for (auto& col : columns)
+        for (auto& col : JoinAlignedColumns(std::move(columns)))
             items.push_back(Cut(col));
         return Group(LayoutNode::Kind::Row, std::move(items));
     }
