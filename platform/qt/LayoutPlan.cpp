@@ -340,6 +340,28 @@ LayoutNode::Place ButtonPlace(const ui::Control& container, const std::vector<ui
     return before > after ? LayoutNode::Place::Right : LayoutNode::Place::Left;
 }
 
+bool Overlap(const Box& a, const Box& b) {
+    return a.l < b.r - kOverlap && b.l < a.r - kOverlap && a.t < b.b - kOverlap &&
+           b.t < a.b - kOverlap;
+}
+
+// A hidden control whose bounds lie over shown ones (a panel kept at the origin until it is
+// needed) has no place among them: cut with them it would tear rows apart, a field from its
+// caption. It goes after the placed controls instead.
+void SetAsideHiddenOverlaps(std::vector<Box>& placed, std::vector<ui::Control*>& unplaced) {
+    std::vector<Box> kept, aside;
+    for (const Box& b : placed) {
+        const bool over =
+            !b.c->Visible() && std::any_of(placed.begin(), placed.end(), [&](const Box& o) {
+                return o.c != b.c && o.c->Visible() && Overlap(b, o);
+            });
+        (over ? aside : kept).push_back(b);
+    }
+    placed = std::move(kept);
+    for (const Box& b : aside)
+        unplaced.push_back(b.c);
+}
+
 } // namespace
 
 bool IsContainer(const ui::Control& c) {
@@ -408,6 +430,7 @@ ContainerPlan PlanContainer(const ui::Control& container) {
             break;
         }
     }
+    SetAsideHiddenOverlaps(placed, unplaced);
     auto byTop = [](ui::Control* a, ui::Control* b) { return a->Top() < b->Top(); };
     auto byLeft = [](ui::Control* a, ui::Control* b) { return a->Left() < b->Left(); };
     std::stable_sort(plan.top.begin(), plan.top.end(), byTop);

@@ -236,5 +236,22 @@ TEST(LayoutPlanTest, RowsBesideATallerControlKeepTheirCaptionsByTheirFields) {
               "Ll4] Row[Text5 EditL5 Ll5]]] KolP] Row[Label9 EditT BtnEndK]]");
 }
 
+// A hidden panel kept at the origin over the first rows: the rows keep each caption by its field
+// and the panel goes after them.
+TEST(LayoutPlanTest, AHiddenPanelOverTheRowsDoesNotTearThemApart) {
+    Fixture f;
+    f.Add<ui::Label>("StoreLabel", 8, 11, 106, 16);
+    f.Add<ui::Edit>("StoreEdit", 120, 8, 68, 22);
+    f.Add<ui::Label>("StoreName", 194, 11, 188, 16);
+    f.Add<ui::Label>("ItemLabel", 8, 38, 106, 16);
+    f.Add<ui::Edit>("ItemEdit", 120, 35, 128, 22);
+    f.Add<ui::Panel>("CodesPanel", 0, 0, 726, 93).SetVisible(false);
+    f.Add<ui::Label>("QtyLabel", 8, 119, 106, 16);
+    f.Add<ui::Edit>("QtyEdit", 120, 116, 92, 22);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Grid[Row[StoreLabel StoreEdit StoreName] Row[ItemLabel "
+                                   "ItemEdit] Row[QtyLabel QtyEdit]] CodesPanel]");
+}
+
 } // namespace layout_plan_test
 } // namespace qtfe
