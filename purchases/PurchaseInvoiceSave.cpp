@@ -132,8 +132,20 @@ void TDostForm::Zapis() {
     if (check.Differs) {
         if (ui::AskYesNo(check.Question) != ui::mrYes)
             return;
-        if (!BookDifference(rows, check)) {
+        int line = 0;
+        switch (BookDifference(rows, check, &line)) {
+        case DifferenceBooking::Booked:
+            break;
+        case DifferenceBooking::NoRow:
             ui::ShowPlainMessage("Разликата не може да бъде отнесена към ред от документа!");
+            return;
+        case DifferenceBooking::EmptiesRow:
+            ui::ShowPlainMessage(
+                "Разликата в полето \"Стойност\" (" + core::FormatFloat(aMask, check.D) +
+                ") е колкото стойността на ред " + std::to_string(line) +
+                " или по-голяма и редът би останал без стойност. Въведете стойността и ДДС на "
+                "документа (\"+\" в полето \"Стойност\" взема сумите от редовете).");
+            Focus(StojnE);
             return;
         }
     }

@@ -180,7 +180,7 @@ BalanceCheck CheckEQ(const SaveRows& rows, double headerValue, double headerVat,
     return c;
 }
 
-bool BookDifference(SaveRows& rows, const BalanceCheck& check) {
+DifferenceBooking BookDifference(SaveRows& rows, const BalanceCheck& check, int* line) {
     InvoiceRow* largest = nullptr;
     double most = -999999999;
     for (InvoiceRow& r : rows) {
@@ -194,12 +194,20 @@ bool BookDifference(SaveRows& rows, const BalanceCheck& check) {
         }
     }
     if (!largest)
-        return false;
+        return DifferenceBooking::NoRow;
     KindItems k;
     ItemsOf(largest->Kind, k);
-    SetNum(*largest, k.Value, RowAmount(*largest, k.Value) + check.D);
+    const double value = RowAmount(*largest, k.Value), booked = value + check.D;
+    // A difference as large as the row itself is no rounding: the row would be left with no
+    // value, or with one of the other sign, and would post nothing or the wrong way.
+    if (value != 0 && (std::fabs(booked) < 0.00005 || (booked > 0) != (value > 0))) {
+        if (line)
+            *line = static_cast<int>(largest - rows.data()) + 1;
+        return DifferenceBooking::EmptiesRow;
+    }
+    SetNum(*largest, k.Value, booked);
     SetNum(*largest, k.Vat, RowAmount(*largest, k.Vat) + check.G);
-    return true;
+    return DifferenceBooking::Booked;
 }
 
 void PutStOtzad(SaveRows& rows, double rate, const std::string& amountMask) {

@@ -40,9 +40,11 @@ struct BalanceCheck {
 BalanceCheck CheckEQ(const SaveRows& rows, double headerValue, double headerVat,
                      const std::string& currencyMask, const std::string& amountMask);
 // Books the accepted differences on the row of the largest value among those that take them
-// (goods, services outside VAT-ledger column "2", rows under a protocol). False when no row
-// takes them; the rows are then unchanged.
-bool BookDifference(SaveRows& rows, const BalanceCheck& check);
+// (goods, services outside VAT-ledger column "2", rows under a protocol). NoRow when no row
+// takes them, EmptiesRow (with the row's line, from 1) when the difference would leave that row
+// with no value or one of the other sign; the rows are then unchanged.
+enum class DifferenceBooking { Booked, NoRow, EmptiesRow };
+DifferenceBooking BookDifference(SaveRows& rows, const BalanceCheck& check, int* line = nullptr);
 
 // The value each row carries into cost: goods and assets item 18, services item 16, rows under a
 // protocol item 19 in leva (value × rate, amount mask).

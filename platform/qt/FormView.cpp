@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -932,6 +933,12 @@ void FormView::ApplyFocus() {
     QWidget* focus = QApplication::focusWidget();
     if (focus == w || (focus && w->isAncestorOf(focus)))
         return;
+    // A window that is not the active one (after a dialog on a display without a window
+    // manager) keeps its focus widget without Qt's focus: it still gets the keys typed into it.
+    const bool active = w->window()->isActiveWindow();
+    QWidget* held = w->window()->focusWidget();
+    if (!active && (held == w || (held && w->isAncestorOf(held))))
+        return;
     // The layer moves the focus for Tab, Enter and the handlers, so Qt never sees a keyboard
     // focus change of its own: without this, buttons and check boxes draw no focus frame and a
     // user working from the keyboard cannot see where the focus is.
@@ -941,6 +948,15 @@ void FormView::ApplyFocus() {
     bridge_.SetApplyingFocus(true);
     w->setFocus(Qt::TabFocusReason);
     bridge_.SetApplyingFocus(false);
+    // There Qt sends no focus-in, so the field does itself what a Tab into it does: what is
+    // typed next replaces the text instead of landing amid it.
+    if (!active)
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            if (line->inputMask().isEmpty())
+                line->selectAll();
+            else
+                line->home(false);
+        }
 }
 
 QAction* FormView::ActionOf(const ui::MenuItem& item) const {

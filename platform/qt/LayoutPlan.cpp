@@ -145,6 +145,50 @@ bool CutCaptionedBand(const std::vector<Box>& labels, const std::vector<Box>& be
     return true;
 }
 
+// Whether two columns fall into bands at the same heights: rows of a label, its field and what
+// follows, cut apart only because a taller control beside them spans several of those rows.
+bool SameBands(const std::vector<Box>& a, const std::vector<Box>& b) {
+    const auto x = Split(a, true), y = Split(b, true);
+    if (x.size() < 2 || x.size() != y.size())
+        return false;
+    auto top = [](const std::vector<Box>& band) {
+        int t = band.front().t;
+        for (const Box& box : band)
+            t = std::min(t, box.t);
+        return t;
+    };
+    auto bottom = [](const std::vector<Box>& band) {
+        int e = band.front().b;
+        for (const Box& box : band)
+            e = std::max(e, box.b);
+        return e;
+    };
+    for (size_t i = 0; i < x.size(); ++i)
+        if (top(x[i]) >= bottom(y[i]) - kOverlap || top(y[i]) >= bottom(x[i]) - kOverlap)
+            return false;
+    return true;
+}
+
+// Neighbouring columns of the same bands joined into one, so that each band becomes a row of
+// its own (a caption beside its field) instead of a column of captions beside a column of
+// fields that Qt sizes apart.
+std::vector<std::vector<Box>> JoinAlignedColumns(std::vector<std::vector<Box>> columns) {
+    std::vector<std::vector<Box>> out;
+    for (auto& col : columns) {
+        if (!out.empty() && SameBands(out.back(), col)) {
+            std::vector<Box> joined = out.back();
+            joined.insert(joined.end(), col.begin(), col.end());
+            // Joined bands that run into each other would not cut apart again.
+            if (Split(joined, true).size() == Split(col, true).size()) {
+                out.back() = std::move(joined);
+                continue;
+            }
+        }
+        out.push_back(std::move(col));
+    }
+    return out;
+}
+
 LayoutNode Cut(const std::vector<Box>& boxes) {
     if (boxes.size() == 1)
         return Leaf(boxes.front().c);
@@ -164,7 +208,7 @@ LayoutNode Cut(const std::vector<Box>& boxes) {
     auto columns = Split(boxes, false);
     if (columns.size() > 1) {
         std::vector<LayoutNode> items;
-        for (auto& col : columns)
+        for (auto& col : JoinAlignedColumns(std::move(columns)))
             items.push_back(Cut(col));
         return Group(LayoutNode::Kind::Row, std::move(items));
     }
@@ -296,6 +340,28 @@ LayoutNode::Place ButtonPlace(const ui::Control& container, const std::vector<ui
     return before > after ? LayoutNode::Place::Right : LayoutNode::Place::Left;
 }
 
+bool Overlap(const Box& a, const Box& b) {
+    return a.l < b.r - kOverlap && b.l < a.r - kOverlap && a.t < b.b - kOverlap &&
+           b.t < a.b - kOverlap;
+}
+
+// A hidden control whose bounds lie over shown ones (a panel kept at the origin until it is
+// needed) has no place among them: cut with them it would tear rows apart, a field from its
+// caption. It goes after the placed controls instead.
+void SetAsideHiddenOverlaps(std::vector<Box>& placed, std::vector<ui::Control*>& unplaced) {
+    std::vector<Box> kept, aside;
+    for (const Box& b : placed) {
+        const bool over =
+            !b.c->Visible() && std::any_of(placed.begin(), placed.end(), [&](const Box& o) {
+                return o.c != b.c && o.c->Visible() && Overlap(b, o);
+            });
+        (over ? aside : kept).push_back(b);
+    }
+    placed = std::move(kept);
+    for (const Box& b : aside)
+        unplaced.push_back(b.c);
+}
+
 } // namespace
 
 bool IsContainer(const ui::Control& c) {
@@ -364,6 +430,7 @@ ContainerPlan PlanContainer(const ui::Control& container) {
             break;
         }
     }
+    SetAsideHiddenOverlaps(placed, unplaced);
     auto byTop = [](ui::Control* a, ui::Control* b) { return a->Top() < b->Top(); };
     auto byLeft = [](ui::Control* a, ui::Control* b) { return a->Left() < b->Left(); };
     std::stable_sort(plan.top.begin(), plan.top.end(), byTop);

@@ -137,6 +137,17 @@ AccountPath ProtocolStockPath(data::Session& db, const AccountPath& protocol) {
     return p;
 }
 
+// A line that brings a quantity in for no value would post nothing at all: its quantity would be
+// lost from the stock while the document stands as stored.
+void RefuseQuantityWithoutValue(std::int64_t rowNo, const std::string& what, double quantity,
+                                double value) {
+    if (quantity == 0 || value != 0)
+        return;
+    throw DocumentError("Ред " + std::to_string(rowNo) + ": " + what + " е с количество " +
+                        core::FormatFloat("0.000", quantity) +
+                        " и стойност 0. Въведете стойността на реда или на документа.");
+}
+
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
     return ledger::HeaderRow(rows, ir::kHeader);
 }
@@ -214,14 +225,18 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
         switch (row.TipRec) {
         case ir::kGoods: {
             const ir::GoodsRow g(row);
-            b.ToSupplier(row.No, ledger::TrimmedPath(g.SmetkaPath()), g.MSmetka(),
-                         b.InLeva(g.CenaSch()), g.Kol1());
+            const double value = b.InLeva(g.CenaSch());
+            RefuseQuantityWithoutValue(
+                row.No, "стоката " + core::Trim(g.Mat_Usl()) + " в склад " + core::Trim(g.Skld()),
+                g.Kol1(), value);
+            b.ToSupplier(row.No, ledger::TrimmedPath(g.SmetkaPath()), g.MSmetka(), value, g.Kol1());
             break;
         }
         case ir::kAsset: {
             const ir::AssetRow a(row);
-            b.ToSupplier(row.No, ledger::TrimmedPath(a.SmetkaPath()), a.MSmetka(),
-                         b.InLeva(a.CenaSch()), a.Kol1());
+            const double value = b.InLeva(a.CenaSch());
+            RefuseQuantityWithoutValue(row.No, "актива", a.Kol1(), value);
+            b.ToSupplier(row.No, ledger::TrimmedPath(a.SmetkaPath()), a.MSmetka(), value, a.Kol1());
             break;
         }
         case ir::kService: {

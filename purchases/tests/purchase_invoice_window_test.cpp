@@ -969,6 +969,32 @@ TEST_P(PurchaseInvoiceSave, ADifferenceNoRowCanTakeStopsTheSave) {
     EXPECT_TRUE(f.OkBtn.Enabled());
 }
 
+// The header's value and VAT left at 0.00 under the rows: the difference would leave the largest
+// goods row with no value, the document would post nothing, so the save stops and says why.
+TEST_P(PurchaseInvoiceSave, AHeaderLeftAtZeroIsRefusedInsteadOfStoredWithoutPostings) {
+    TDostForm& f = Entered("0", "0");
+    const std::vector<std::string> before = f.Rows.At(1).Items;
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Shown(), "Разликата в полето \"Стойност\" (-500.00) е колкото стойността на ред 2 "
+                       "или по-голяма и редът би останал без стойност. Въведете стойността и ДДС "
+                       "на документа (\"+\" в полето \"Стойност\" взема сумите от редовете).");
+    EXPECT_EQ(before, f.Rows.At(1).Items);
+    EXPECT_TRUE(f.OkBtn.Enabled());
+    EXPECT_EQ(f.ActiveControl(), &f.StojnE);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 0);
+
+    // "+" takes the rows' sums and the save posts them.
+    driver_.Focus(f.StojnE);
+    driver_.TypeText(f, "+");
+    EXPECT_EQ(f.StojnE.Text(), "500.00");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(Postings().size(), 3u);
+}
+
 TEST_P(PurchaseInvoiceSave, ARefusedSaveKeepsTheRowsAndTheProtocolNumberItDrew) {
     testkit::SetFirmSetting(Server(), 955, 0, 0, 3, "1");
     Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"

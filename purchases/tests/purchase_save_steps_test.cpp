@@ -94,7 +94,7 @@ TEST(PurchaseSaveSteps, TheBalanceCheckShowsDifferencesAsTheCurrencyMaskDoes) {
     ASSERT_TRUE(c.Differs);
     EXPECT_EQ(c.Question,
               "ИМА РАЗЛИКА В ПОЛЕТАТА\n\rСтойност (0.10)\n\rДДС (0.00).\n\rЗАПИС ВСЕ ПАК?");
-    ASSERT_TRUE(BookDifference(rows, c));
+    ASSERT_EQ(BookDifference(rows, c), DifferenceBooking::Booked);
     EXPECT_EQ(rows[1].Items[8], "300.096") << "the largest goods row takes it";
 
     // Only free text: nothing to check; only an asset: nothing takes a difference.
@@ -102,8 +102,37 @@ TEST(PurchaseSaveSteps, TheBalanceCheckShowsDifferencesAsTheCurrencyMaskDoes) {
     SaveRows asset = {Asset("1000"), Service("10", "2", "2"), Text("Бележка")};
     c = CheckEQ(asset, 1010.10, 2, "0.00", "0.00");
     ASSERT_TRUE(c.Differs);
-    EXPECT_FALSE(BookDifference(asset, c));
+    EXPECT_EQ(BookDifference(asset, c), DifferenceBooking::NoRow);
     EXPECT_EQ(asset[0].Items[8], "1000");
+}
+
+TEST(PurchaseSaveSteps, ADifferenceThatWouldEmptyTheRowIsNotBooked) {
+    // The header left at 0.00 under a line of 100.00: booking it would leave the goods with a
+    // quantity and no value.
+    struct Case {
+        SaveRows rows;
+        double value, vat;
+        DifferenceBooking expected;
+        int line;
+    };
+    const Case cases[] = {
+        {{Text("Бележка"), Goods("100", "20")}, 0, 0, DifferenceBooking::EmptiesRow, 2},
+        {{Goods("100", "20")}, -50, 0, DifferenceBooking::EmptiesRow, 1},
+        {{Goods("100", "20")}, 99.99, 20, DifferenceBooking::Booked, 0},
+        {{Goods("-100", "-20")}, -100.01, -20, DifferenceBooking::Booked, 0},
+        {{Goods("-100", "-20")}, 0, 0, DifferenceBooking::EmptiesRow, 1},
+    };
+    for (const Case& c : cases) {
+        SaveRows rows = c.rows;
+        const BalanceCheck check = CheckEQ(rows, c.value, c.vat, "0.00", "0.00");
+        ASSERT_TRUE(check.Differs) << c.value;
+        int line = 0;
+        EXPECT_EQ(BookDifference(rows, check, &line), c.expected) << c.value;
+        EXPECT_EQ(line, c.line) << c.value;
+        if (c.expected == DifferenceBooking::EmptiesRow) {
+            EXPECT_EQ(rows.back().Items[8], c.rows.back().Items[8]) << "unchanged";
+        }
+    }
 }
 
 TEST(PurchaseSaveSteps, ServicesAreSpreadOverTheGoodsDirectlyBelowThem) {

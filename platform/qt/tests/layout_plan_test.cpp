@@ -207,5 +207,51 @@ TEST(LayoutPlanTest, TheSignatureChangesWithTheArrangementOnly) {
     EXPECT_NE(Signature(PlanContainer(*f.form)), before);
 }
 
+// Rows of a caption, its field and the code's name beside a taller panel: each row stays a row,
+// its caption by its field, instead of a column of captions beside a column of fields.
+TEST(LayoutPlanTest, RowsBesideATallerControlKeepTheirCaptionsByTheirFields) {
+    Fixture f;
+    f.Add<ui::Label>("STL", 8, 6, 40, 16);
+    f.Add<ui::Label>("Label7", 50, 6, 130, 16);
+    f.Add<ui::Edit>("Accnt", 180, 4, 90, 22);
+    f.Add<ui::Label>("MSText", 276, 8, 300, 16);
+    for (int i = 0; i < 5; ++i) {
+        const int y = 30 + i * 24;
+        f.Add<ui::Label>("Text" + std::to_string(i + 1), 8, y + 4, 170, 16);
+        f.Add<ui::Edit>("EditL" + std::to_string(i + 1), 180, y, 110, 22);
+        f.Add<ui::Label>("Ll" + std::to_string(i + 1), 296, y + 4, 280, 16);
+    }
+    f.Add<ui::Label>("KolLabel", 590, 6, 90, 16);
+    f.Add<ui::Edit>("KolEdit", 680, 4, 96, 22);
+    f.Add<ui::Label>("Label8", 590, 32, 90, 16);
+    f.Add<ui::Edit>("VEdit", 680, 30, 96, 22);
+    f.Add<ui::Label>("Label9", 8, 160, 60, 16);
+    f.Add<ui::Edit>("EditT", 70, 156, 420, 22);
+    f.Add<ui::Button>("BtnEndK", 500, 154, 70, 28);
+    f.Add<ui::Panel>("KolP", 590, 60, 190, 86);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body),
+              "Col[Grid[Row[STL Label7 Accnt MSText KolLabel KolEdit] Row[Text1 EditL1 Ll1 Label8 "
+              "VEdit]] Row[Col[Grid[Row[Text2 EditL2 Ll2] Row[Text3 EditL3 Ll3] Row[Text4 EditL4 "
+              "Ll4] Row[Text5 EditL5 Ll5]]] KolP] Row[Label9 EditT BtnEndK]]");
+}
+
+// A hidden panel kept at the origin over the first rows: the rows keep each caption by its field
+// and the panel goes after them.
+TEST(LayoutPlanTest, AHiddenPanelOverTheRowsDoesNotTearThemApart) {
+    Fixture f;
+    f.Add<ui::Label>("StoreLabel", 8, 11, 106, 16);
+    f.Add<ui::Edit>("StoreEdit", 120, 8, 68, 22);
+    f.Add<ui::Label>("StoreName", 194, 11, 188, 16);
+    f.Add<ui::Label>("ItemLabel", 8, 38, 106, 16);
+    f.Add<ui::Edit>("ItemEdit", 120, 35, 128, 22);
+    f.Add<ui::Panel>("CodesPanel", 0, 0, 726, 93).SetVisible(false);
+    f.Add<ui::Label>("QtyLabel", 8, 119, 106, 16);
+    f.Add<ui::Edit>("QtyEdit", 120, 116, 92, 22);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Grid[Row[StoreLabel StoreEdit StoreName] Row[ItemLabel "
+                                   "ItemEdit] Row[QtyLabel QtyEdit]] CodesPanel]");
+}
+
 } // namespace layout_plan_test
 } // namespace qtfe

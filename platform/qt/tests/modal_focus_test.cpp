@@ -3,6 +3,7 @@
 // takes what is typed next. Both for a top-level window and for a child window of the MDI main
 // window, reached with Tab and with a mouse click.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <ostream>
@@ -150,6 +151,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, ModalFocus,
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// A window that is not the active one (another window took the keyboard, as after a dialog on a
+// display without a window manager) still gets the keys typed into it: a field the program
+// moves the focus to there selects its text, as a Tab into it does, so that the value typed
+// next replaces it instead of landing amid it.
+TEST_F(FrontEndTest, AFieldFocusedInAnInactiveWindowSelectsItsText) {
+    auto form = ui::MakeForm<THeaderForm>();
+    form->Payment.SetText("0.00");
+    form->Show();
+    Pump();
+    QWidget* window = fe->WindowOf(*form)->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->Currency.SetText("1");
+    form->Payment.SetFocus();
+    Pump();
+    auto* line = qobject_cast<QLineEdit*>(W(form->Payment));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->selectedText().toStdString(), "0.00");
+    // The next round of window work leaves the selection as it is.
+    Pump();
+    EXPECT_EQ(line->selectedText().toStdString(), "0.00");
+    other.hide();
+}
 
 } // namespace modal_focus_test
 } // namespace qtfe::testing

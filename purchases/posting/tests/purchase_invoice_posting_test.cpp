@@ -191,6 +191,14 @@ TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {
         {"rows short of the total",
          [](Invoice& i) { i.Add(Invoice::Goods().SetCenaSchText("90")).Add(Invoice::Vat()); },
          "Сумата на документа не съответства на редовете"},
+        // A quantity for no value would post nothing and leave the stock short.
+        {"goods without value",
+         [](Invoice& i) {
+             i.header.SetSum(0).SetDDS(0).SetSumDDS(0);
+             i.Add(Invoice::Goods().SetCenaSchText("0").SetSumaText("0"));
+         },
+         "Ред 2: стоката 100 в склад 1 е с количество 2.000 и стойност 0. Въведете стойността на "
+         "реда или на документа."},
     };
     for (const auto& c : cases) {
         Invoice i;
@@ -201,6 +209,7 @@ TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {
     }
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D"), 0);
 }
 
 PELVA_BOTH_MODES(PurchaseInvoicePosting);
