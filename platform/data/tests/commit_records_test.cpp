@@ -678,6 +678,35 @@ const std::vector<std::string> kCuts[] = {
 INSTANTIATE_TEST_SUITE_P(Cuts, CutCommit,
                          ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kCuts)));
 
+// The day's commit failed on the writer's connection after the cards committed: the cards' change
+// is put back at once, and the commit does not stand.
+TEST_F(CommitRecords, ACommitThatFailedAtTheDayIsPutBackAtOnce) {
+    KeepFile("DbSysD");
+    std::string kart;
+    std::int64_t record = 0;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        kart = Dump(db, "DBKart.Kart");
+        Transaction t(db);
+        db.Execute("UPDATE DBKart.Kart SET Name = 'Алфа ЕАД' WHERE Id = 1");
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "10000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
+                   "FROM n");
+        t.Commit();
+        record = Count(db, "SELECT max(Id) FROM DbSysA.CommitRecords");
+    }
+    LoseCommits("DbSysD");
+    data::DatabaseOptions o;
+    o.CompleteCommits = false; // as the connection that was committing
+    Session s(dir_.Path(), o);
+    ASSERT_NE(Dump(s.Db(), "DBKart.Kart"), kart);
+    EXPECT_FALSE(data::CommitStands(s.Db(), "DbSysA", record));
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DBKart.CommitMarks"), 0);
+}
+
 // A file before the day whose changes outgrow what is kept to put them back: it commits first
 // without a record, and the day's rows, followed since the import, are written as they stand.
 TEST_F(CommitRecords, AFileBeforeTheDayTooChangedToPutBackTakesTheFirstPlace) {
