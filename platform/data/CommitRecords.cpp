@@ -590,9 +590,10 @@ namespace cr = commit_records;
 // The files committing after it are recorded to be completed, row by row or, for a file followed
 // by rowid, as its rows stand at the commit. The files committing before it keep an undo of their
 // changes while it stays small, so that should the pivot not commit, what they committed is put
-// back. The pivot is at first the first file changed; a file committing later takes it once its
-// record grows large and every file before it can still be put back, and a file before it whose
-// undo outgrows its bound takes it back. The files up to the pivot are followed by rowid.
+// back. The pivot is the first file to commit of those changed while they are small; a file
+// committing later takes it once it grows large and every file before it can still be put back,
+// and keeps it; a file before it whose undo outgrows its bound takes it back. The files up to the
+// pivot are followed by rowid.
 struct ChangeLog::Impl {
     explicit Impl(const std::string& mainFile) : Spill(mainFile), Sealed(mainFile) {}
 
@@ -630,12 +631,12 @@ struct ChangeLog::Impl {
     const char* FollowedTable = nullptr;
     cr::TableRowids* FollowedRows = nullptr;
     int Pivot = -1;
-    std::vector<cr::FileUndo> Undo;     // by file
-    std::vector<std::size_t> RedoBytes; // by file: its entries recorded row by row
-    std::vector<char> Tried;            // by file: asked to take the pivot once grown
+    std::vector<cr::FileUndo> Undo; // by file
+    std::vector<std::size_t> Rows;  // by file: the row changes made
+    std::vector<char> Tried;        // by file: asked to take the pivot once grown
 
-    // A record of this many bytes of one file asks it to take the pivot.
-    static constexpr std::size_t kTakeBytes = std::size_t{256} << 10;
+    // A file with this many row changes is large: it takes the pivot when it can, and keeps it.
+    static constexpr std::size_t kLargeRows = 1000;
 
     std::size_t Size() const { return static_cast<std::size_t>(Spill.Size()) + Bytes.size(); }
 
@@ -657,7 +658,8 @@ struct ChangeLog::Impl {
         if (std::find(Firsts.begin(), Firsts.end(), index) != Firsts.end())
             return;
         Firsts.push_back(index);
-        if (Pivot < 0)
+        // A small transaction: its first file to commit is the pivot.
+        if (Pivot < 0 || (index < Pivot && Rows[static_cast<std::size_t>(Pivot)] < kLargeRows))
             Pivot = index;
         // Up to the pivot, followed: should the pivot move before it, its rows are written.
         if (index <= Pivot && index != Home)
@@ -687,11 +689,11 @@ struct ChangeLog::Impl {
         }
     }
 
-    // A file after the pivot whose record grew large takes it when every file changed before it
-    // can be put back; the files up to it are followed from now on.
+    // A file after the pivot grown large takes it when every file changed before it can be put
+    // back; the files up to it are followed from now on.
     void MaybeTakePivot(int f) {
         const auto i = static_cast<std::size_t>(f);
-        if (f <= Pivot || Tried[i] || RedoBytes[i] < kTakeBytes)
+        if (f <= Pivot || Tried[i] || Rows[i] < kLargeRows)
             return;
         Tried[i] = 1;
         for (const int g : Firsts)
@@ -901,7 +903,7 @@ ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
     d_->Followed.assign(d_->Schemas.size(), 0);
     d_->Rowids.resize(d_->Schemas.size());
     d_->Undo.resize(d_->Schemas.size());
-    d_->RedoBytes.assign(d_->Schemas.size(), 0);
+    d_->Rows.assign(d_->Schemas.size(), 0);
     d_->Tried.assign(d_->Schemas.size(), 0);
 }
 
@@ -922,6 +924,8 @@ void ChangeLog::RowChange(sqlite3* db, int op, const char* schema, const char* t
         return;
     d_->Touch(index);
     d_->RecordUndo(db, op, index, schema, table, oldRowid, newRowid);
+    ++d_->Rows[static_cast<std::size_t>(index)];
+    d_->MaybeTakePivot(index);
     if (index == d_->Home)
         return; // committed whole with the record
     if (d_->Followed[static_cast<std::size_t>(index)]) {
@@ -929,16 +933,6 @@ void ChangeLog::RowChange(sqlite3* db, int op, const char* schema, const char* t
                    op == SQLITE_DELETE ? oldRowid : newRowid);
         return;
     }
-    // What this row adds to the record counts toward the file taking the pivot.
-    struct Count {
-        Impl& d;
-        int index;
-        std::size_t before;
-        ~Count() {
-            d.RedoBytes[static_cast<std::size_t>(index)] += d.Size() - std::min(before, d.Size());
-            d.MaybeTakePivot(index);
-        }
-    } count{*d_, index, d_->Size()};
     const std::uint64_t ref = d_->RefOf(schema, table, index);
     std::string& out = d_->Bytes;
     if (op == SQLITE_DELETE) {
@@ -1047,7 +1041,7 @@ void ChangeLog::Clear() {
     for (auto& u : d_->Undo)
         if (!u.Ok || !u.Bytes.empty() || !u.Inserted.empty())
             u.Reset(true);
-    std::fill(d_->RedoBytes.begin(), d_->RedoBytes.end(), 0);
+    std::fill(d_->Rows.begin(), d_->Rows.end(), 0);
     std::fill(d_->Tried.begin(), d_->Tried.end(), 0);
 }
 
