@@ -9,7 +9,7 @@
 // beside a row of DBSys, through the firm's connection (commit records kept) and through a plain
 // connection to the same files, in turns: time, processor time, peak memory and ratios. The
 // cards commit before DBSys; the same rows written into the day's file (DbSysD), which commits
-// after it, are printed too.
+// after it, are printed too, and a package's import: half the rows into DBSys, half into the day.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +27,7 @@
 #include "bench/BenchUtil.h"
 #include "ledger/posting/LedgerOperations.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -252,11 +253,14 @@ Cost Import(data::Database& d, const std::string& alias, long rows) {
     ResetPeak();
     const double cpu = CpuSeconds();
     Cost c;
+    const auto files = core::Split(alias, '+');
     c.Wall = Seconds([&] {
         data::Transaction t(d);
-        d.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(rows) + ") INSERT INTO " + alias +
-                  ".BenchImport SELECT i, 'Стока ' || i, printf('%0400d', i), i * 0.37 FROM n");
+        for (const auto& file : files)
+            d.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                      std::to_string(rows / static_cast<long>(files.size())) + ") INSERT INTO " +
+                      file +
+                      ".BenchImport SELECT i, 'Стока ' || i, printf('%0400d', i), i * 0.37 FROM n");
         d.Execute("UPDATE DBSys.DayState SET FirmaExport = 'True'");
         t.Commit();
     });
@@ -277,13 +281,15 @@ void Imports(const std::string& alias, long rows, int turns) {
     {
         data::Session session(dir);
         data::Database& d = DayReady(session);
-        d.Execute("CREATE TABLE " + alias +
-                  ".BenchImport (Code INTEGER PRIMARY KEY, Name TEXT, Note TEXT, Price REAL)");
+        for (const auto& file : core::Split(alias, '+'))
+            d.Execute("CREATE TABLE " + file +
+                      ".BenchImport (Code INTEGER PRIMARY KEY, Name TEXT, Note TEXT, Price REAL)");
         data::Database bare(dir + "/Bare.db");
         for (const char* a : {"DbSysA", "DBKart", "DBSys", "DbSysD"})
             bare.Attach(session.FilePath(a), a);
         auto empty = [&] {
-            bare.Execute("DELETE FROM " + alias + ".BenchImport");
+            for (const auto& file : core::Split(alias, '+'))
+                bare.Execute("DELETE FROM " + file + ".BenchImport");
             for (const char* a : {"DBKart", "DBSys", "DbSysA", "DbSysD"})
                 bare.ExecuteScript(std::string("PRAGMA ") + a + ".wal_checkpoint(TRUNCATE)");
         };
@@ -321,7 +327,7 @@ int main(int argc, char** argv) {
         std::vector<long> sizes = {100000L, 1000000L};
         if (argc >= 4)
             sizes = {std::atol(argv[3])};
-        for (const char* alias : {"DBKart", "DbSysD"})
+        for (const char* alias : {"DBKart", "DbSysD", "DBSys+DbSysD"})
             for (const long rows : sizes)
                 Imports(alias, rows, turns);
         return 0;

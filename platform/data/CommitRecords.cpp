@@ -40,6 +40,11 @@ namespace commit_records {
 constexpr char kInsert = 'I', kUpdate = 'U', kDelete = 'D', kDefinition = 'S';
 constexpr char kTable = 'T', kRowInsert = 'i', kRowUpdate = 'u', kRowDelete = 'd', kFile = 'P';
 constexpr char kRowsCleared = 'x';
+// 'Z' the undo of one file that commits before the record's first file: schema, then its entries
+// in the order they are applied: 'x' a table's rows inserted between two rowids, deleted (table,
+// first and last rowid); 'r' a row put back whole (table, rowid, count and values); 'v' an
+// update's columns put back (table, rowid, count, and each column's position and old value).
+constexpr char kUndo = 'Z', kUndoInserted = 'x', kUndoRow = 'r', kUndoColumns = 'v';
 
 // The entries of a long transaction go to its record file in parts of about this size.
 constexpr std::size_t kPartBytes = std::size_t{4} << 20;
@@ -474,6 +479,85 @@ private:
     }
 };
 
+// The undo of one file's changes while they stay small: the rowids inserted, exactly, and the
+// old values of the rows changed before, in the order changed.
+struct FileUndo {
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kMaxRanges = 4096;
+    bool Ok = true;
+    std::string Bytes;
+    std::vector<std::size_t> At; // where each entry starts
+    std::map<std::string, std::vector<std::pair<std::int64_t, std::int64_t>>> Inserted;
+    std::size_t Ranges = 0;
+    const char* LastSchema = nullptr; // SQLite's texts of the last row's table
+    const char* LastTable = nullptr;
+    std::vector<std::pair<std::int64_t, std::int64_t>>* Last = nullptr;
+
+    void Reset(bool ok) {
+        Ok = ok;
+        Bytes.clear();
+        Bytes.shrink_to_fit();
+        At.clear();
+        At.shrink_to_fit();
+        Inserted.clear();
+        Ranges = 0;
+        LastSchema = LastTable = nullptr;
+        Last = nullptr;
+    }
+
+    std::vector<std::pair<std::int64_t, std::int64_t>>& RowsOf(const char* schema,
+                                                               const char* table) {
+        if (schema != LastSchema || table != LastTable || !Last) {
+            Last = &Inserted[table];
+            LastSchema = schema;
+            LastTable = table;
+        }
+        return *Last;
+    }
+
+    static bool Has(const std::vector<std::pair<std::int64_t, std::int64_t>>& rows,
+                    std::int64_t v) {
+        return std::any_of(rows.rbegin(), rows.rend(),
+                           [&](const auto& r) { return v >= r.first && v <= r.second; });
+    }
+
+    // False once the ranges are too many to keep.
+    bool Add(std::vector<std::pair<std::int64_t, std::int64_t>>& rows, std::int64_t v) {
+        if (!rows.empty()) {
+            auto& [lo, hi] = rows.back();
+            if (v >= lo && v <= hi)
+                return true;
+            if (hi < INT64_MAX && v == hi + 1) {
+                hi = v;
+                return true;
+            }
+            if (lo > INT64_MIN && v == lo - 1) {
+                lo = v;
+                return true;
+            }
+        }
+        rows.emplace_back(v, v);
+        return ++Ranges <= kMaxRanges;
+    }
+
+    // The entries as they are applied: the inserted rows deleted, then the rest newest first.
+    std::string Applied() const {
+        std::string out;
+        for (const auto& [table, rows] : Inserted)
+            for (const auto& [lo, hi] : rows) {
+                out.push_back(kUndoInserted);
+                PutText(out, table.c_str());
+                PutSigned(out, lo);
+                PutSigned(out, hi);
+            }
+        for (std::size_t i = At.size(); i-- > 0;) {
+            const std::size_t end = i + 1 < At.size() ? At[i + 1] : Bytes.size();
+            out.append(Bytes, At[i], end - At[i]);
+        }
+        return out;
+    }
+};
+
 // The table a statement renames ("ALTER TABLE [schema.]old RENAME TO new"), from and to.
 std::optional<std::pair<std::string, std::string>> RenamedTable(const char* sql) {
     const char* p = sql;
@@ -501,12 +585,15 @@ namespace cr = commit_records;
 // ---- ChangeLog ------------------------------------------------------------------------------
 
 // The files a transaction changes commit one after another, in the order of the connection's
-// databases; the first of them to commit needs no record of its own changes. When that is the
-// file of the records, its changes simply commit with the record. When it is another file (the
-// anchor: an import into the cards beside a row of another file), its changes are not recorded
-// either; the record names it first, and stands only once the anchor holds its mark. Its
-// changed rows are followed by rowid alone, so that should a file committing earlier change
-// after it, they are written into the record at the commit, as they stand then.
+// databases. One of them, the pivot, needs no record of its own changes: the record names it
+// first ("=name", unless it is the file of the records) and stands only once it holds its mark.
+// The files committing after it are recorded to be completed, row by row or, for a file followed
+// by rowid, as its rows stand at the commit. The files committing before it keep an undo of their
+// changes while it stays small, so that should the pivot not commit, what they committed is put
+// back. The pivot is the first file to commit of those changed while they are small; a file
+// committing later takes it once it grows large and every file before it can still be put back,
+// and keeps it; a file before it whose undo outgrows its bound takes it back. The files up to the
+// pivot are followed by rowid.
 struct ChangeLog::Impl {
     explicit Impl(const std::string& mainFile) : Spill(mainFile), Sealed(mainFile) {}
 
@@ -543,6 +630,13 @@ struct ChangeLog::Impl {
     const char* FollowedSchema = nullptr; // SQLite's texts of the last followed row's table
     const char* FollowedTable = nullptr;
     cr::TableRowids* FollowedRows = nullptr;
+    int Pivot = -1;
+    std::vector<cr::FileUndo> Undo; // by file
+    std::vector<std::size_t> Rows;  // by file: the row changes made
+    std::vector<char> Tried;        // by file: asked to take the pivot once grown
+
+    // A file with this many row changes is large: it takes the pivot when it can, and keeps it.
+    static constexpr std::size_t kLargeRows = 1000;
 
     std::size_t Size() const { return static_cast<std::size_t>(Spill.Size()) + Bytes.size(); }
 
@@ -563,18 +657,56 @@ struct ChangeLog::Impl {
     void Touch(int index) {
         if (std::find(Firsts.begin(), Firsts.end(), index) != Firsts.end())
             return;
-        // Before every file changed so far: it may be the first to commit.
-        const bool first =
-            std::all_of(Firsts.begin(), Firsts.end(), [&](int f) { return f > index; });
         Firsts.push_back(index);
-        if (first && index != Home)
+        // A small transaction: its first file to commit is the pivot.
+        if (Pivot < 0 || (index < Pivot && Rows[static_cast<std::size_t>(Pivot)] < kLargeRows))
+            Pivot = index;
+        // Up to the pivot, followed: should the pivot move before it, its rows are written.
+        if (index <= Pivot && index != Home)
             Followed[static_cast<std::size_t>(index)] = 1;
+        if (!Undo[static_cast<std::size_t>(index)].Ok)
+            GiveUpUndo(index);
     }
 
     // The file that commits first of those changed.
     int Anchor() const {
         return Firsts.empty() ? -1 : *std::min_element(Firsts.begin(), Firsts.end());
     }
+
+    bool IsChanged(int f) const {
+        return std::find(Firsts.begin(), Firsts.end(), f) != Firsts.end();
+    }
+
+    // The file's undo is given up: committing before the pivot, it becomes the pivot.
+    void GiveUpUndo(int f) {
+        auto& u = Undo[static_cast<std::size_t>(f)];
+        if (u.Ok)
+            u.Reset(false);
+        if (f < Pivot && IsChanged(f)) {
+            Pivot = f;
+            if (f != Home)
+                Followed[static_cast<std::size_t>(f)] = 1;
+        }
+    }
+
+    // A file after the pivot grown large takes it when every file changed before it can be put
+    // back; the files up to it are followed from now on.
+    void MaybeTakePivot(int f) {
+        const auto i = static_cast<std::size_t>(f);
+        if (f <= Pivot || Tried[i] || Rows[i] < kLargeRows)
+            return;
+        Tried[i] = 1;
+        for (const int g : Firsts)
+            if (g < f && !Undo[static_cast<std::size_t>(g)].Ok)
+                return;
+        Pivot = f;
+        for (const int g : Firsts)
+            if (g <= f && g != Home)
+                Followed[static_cast<std::size_t>(g)] = 1;
+    }
+
+    void RecordUndo(sqlite3* db, int op, int index, const char* schema, const char* table,
+                    std::int64_t oldRowid, std::int64_t newRowid);
 
     void Follow(int index, const char* schema, const char* table, std::int64_t a, std::int64_t b) {
         if (schema != FollowedSchema || table != FollowedTable || !FollowedRows) {
@@ -634,16 +766,26 @@ struct ChangeLog::Impl {
             Tables.pop_back();
         SeenSchema = SeenTable = nullptr;
         FollowedRows = nullptr;
+        // The undo is not cut back: the files still changed give it up, and the first of them
+        // becomes the pivot. A file whose changes were all undone starts again.
+        for (std::size_t f = 0; f < Undo.size(); ++f)
+            Undo[f].Reset(!IsChanged(static_cast<int>(f)));
+        Pivot = Anchor();
+        if (Pivot >= 0 && Pivot != Home)
+            Followed[static_cast<std::size_t>(Pivot)] = 1;
     }
 
-    // The files the record completes: all it changed but its own, the anchor first as "=name"
-    // when it is not the file of the records.
+    // The files the record names: the pivot first as "=name" when it is not the file of the
+    // records, the files it completes, and as "-name" the files it puts back should the pivot
+    // not commit.
     std::string Files() const {
-        const int anchor = Anchor();
-        std::string out = anchor != Home ? "=" + Schemas[static_cast<std::size_t>(anchor)] : "";
+        std::string out = Pivot != Home ? "=" + Schemas[static_cast<std::size_t>(Pivot)] : "";
         for (const int f : Firsts)
-            if (f != Home && f != anchor)
+            if (f != Home && f > Pivot)
                 out += (out.empty() ? "" : ",") + Schemas[static_cast<std::size_t>(f)];
+        for (const int f : Firsts)
+            if (f < Pivot)
+                out += (out.empty() ? "-" : ",-") + Schemas[static_cast<std::size_t>(f)];
         return out;
     }
 
@@ -695,6 +837,61 @@ void ChangeLog::Impl::WriteRows(Database& db, int file) {
     }
 }
 
+// The undo of one row change, while the file's undo stays within its bounds.
+void ChangeLog::Impl::RecordUndo(sqlite3* db, int op, int index, const char* schema,
+                                 const char* table, std::int64_t oldRowid, std::int64_t newRowid) {
+    auto& u = Undo[static_cast<std::size_t>(index)];
+    if (!u.Ok)
+        return;
+    auto& inserted = u.RowsOf(schema, table);
+    if (op == SQLITE_INSERT) {
+        if (!u.Add(inserted, newRowid))
+            GiveUpUndo(index);
+        return;
+    }
+    // A row the transaction inserted is put back by deleting it.
+    const bool fresh = cr::FileUndo::Has(inserted, oldRowid);
+    if (op == SQLITE_UPDATE && newRowid != oldRowid && !u.Add(inserted, newRowid)) {
+        GiveUpUndo(index);
+        return;
+    }
+    if (!fresh) {
+        const int n = sqlite3_preupdate_count(db);
+        auto oldValue = [&](int i) {
+            sqlite3_value* v = nullptr;
+            return sqlite3_preupdate_old(db, i, &v) == SQLITE_OK ? v : nullptr;
+        };
+        u.At.push_back(u.Bytes.size());
+        std::string& out = u.Bytes;
+        if (op == SQLITE_DELETE || newRowid != oldRowid) {
+            out.push_back(cr::kUndoRow);
+            cr::PutText(out, table);
+            cr::PutSigned(out, oldRowid);
+            cr::PutVarint(out, static_cast<std::uint64_t>(n));
+            for (int i = 0; i < n; ++i)
+                cr::PutValue(out, oldValue(i));
+        } else {
+            Changed.clear();
+            for (int i = 0; i < n; ++i) {
+                sqlite3_value* now = nullptr;
+                if (sqlite3_preupdate_new(db, i, &now) != SQLITE_OK ||
+                    !cr::SameValue(oldValue(i), now))
+                    Changed.push_back(i);
+            }
+            out.push_back(cr::kUndoColumns);
+            cr::PutText(out, table);
+            cr::PutSigned(out, oldRowid);
+            cr::PutVarint(out, Changed.size());
+            for (const int i : Changed) {
+                cr::PutVarint(out, static_cast<std::uint64_t>(i));
+                cr::PutValue(out, oldValue(i));
+            }
+        }
+    }
+    if (u.Bytes.size() > cr::FileUndo::kMaxBytes)
+        GiveUpUndo(index);
+}
+
 ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
                      const std::string& mainFile, bool durable)
     : d_(std::make_unique<Impl>(mainFile)) {
@@ -705,6 +902,9 @@ ChangeLog::ChangeLog(std::vector<std::string> schemas, const std::string& home,
     d_->Durable = durable;
     d_->Followed.assign(d_->Schemas.size(), 0);
     d_->Rowids.resize(d_->Schemas.size());
+    d_->Undo.resize(d_->Schemas.size());
+    d_->Rows.assign(d_->Schemas.size(), 0);
+    d_->Tried.assign(d_->Schemas.size(), 0);
 }
 
 ChangeLog::~ChangeLog() {
@@ -723,6 +923,9 @@ void ChangeLog::RowChange(sqlite3* db, int op, const char* schema, const char* t
     if (index < 0 || core::SameText(table, kCommitMarkTable))
         return;
     d_->Touch(index);
+    d_->RecordUndo(db, op, index, schema, table, oldRowid, newRowid);
+    ++d_->Rows[static_cast<std::size_t>(index)];
+    d_->MaybeTakePivot(index);
     if (index == d_->Home)
         return; // committed whole with the record
     if (d_->Followed[static_cast<std::size_t>(index)]) {
@@ -789,6 +992,7 @@ void ChangeLog::StatementStarts(const char* sql) {
     if (index < 0)
         return;
     d_->Touch(index);
+    d_->GiveUpUndo(index); // a definition is not put back
     if (index == d_->Home)
         return;
     // A followed table renamed: its rowids are the new name's.
@@ -833,6 +1037,12 @@ void ChangeLog::Clear() {
     for (auto& r : d_->Rowids)
         r.clear();
     d_->FollowedRows = nullptr;
+    d_->Pivot = -1;
+    for (auto& u : d_->Undo)
+        if (!u.Ok || !u.Bytes.empty() || !u.Inserted.empty())
+            u.Reset(true);
+    std::fill(d_->Rows.begin(), d_->Rows.end(), 0);
+    std::fill(d_->Tried.begin(), d_->Tried.end(), 0);
 }
 
 bool ChangeLog::SpansFiles() const {
@@ -847,11 +1057,20 @@ std::int64_t ChangeLog::WriteRecord(Database& db) {
         bool& s;
         ~Resume() { s = false; }
     } resume{Suspended};
-    // Followed files that do not commit first: their rows as they stand.
-    const int anchor = d_->Anchor();
+    // Followed files that commit after the pivot: their rows as they stand; the files before
+    // it: what puts back their changes.
+    const int pivot = d_->Pivot;
     for (const int f : d_->Firsts)
-        if (f != anchor && d_->Followed[static_cast<std::size_t>(f)])
+        if (f > pivot && d_->Followed[static_cast<std::size_t>(f)])
             d_->WriteRows(db, f);
+    for (const int f : d_->Firsts)
+        if (f < pivot) {
+            d_->Bytes.push_back(cr::kUndo);
+            cr::PutText(d_->Bytes, d_->Schemas[static_cast<std::size_t>(f)].c_str());
+            const std::string undo = d_->Undo[static_cast<std::size_t>(f)].Applied();
+            cr::PutBytes(d_->Bytes, undo.data(), undo.size());
+            d_->Flush();
+        }
     if (d_->SpillError || (d_->Spill.Open() && d_->Durable && !d_->Spill.Sync()))
         throw DatabaseError(
             d_->SpillError == ENOSPC || d_->Spill.Error() == ENOSPC ? SQLITE_FULL : SQLITE_IOERR,
@@ -941,7 +1160,9 @@ struct Columns {
 // Applies the entries of one file.
 class Replay {
 public:
-    Replay(Database& db, std::string schema) : db_(db), schema_(std::move(schema)) {}
+    // With `undo`, only the file's undo is applied.
+    Replay(Database& db, std::string schema, bool undo = false)
+        : db_(db), schema_(std::move(schema)), undo_(undo) {}
 
     void Run(Reader& r) {
         while (!r.AtEnd()) {
@@ -952,7 +1173,7 @@ public:
                 if (ref >= tables_.size())
                     Unreadable();
                 const auto& [schema, table] = tables_[static_cast<std::size_t>(ref)];
-                const bool mine = core::SameText(schema, schema_);
+                const bool mine = !undo_ && core::SameText(schema, schema_);
                 if (kind == kRowUpdate) {
                     Update(r, mine, table);
                 } else if (kind == kRowsCleared) {
@@ -973,6 +1194,17 @@ public:
             const bool mine = core::SameText(schema, schema_);
             if (kind == kTable) {
                 tables_.emplace_back(schema, second);
+            } else if (kind == kUndo) {
+                if (mine && undo_)
+                    Undo(second);
+            } else if (undo_) {
+                if (kind != kDefinition && kind != kInsert && kind != kUpdate && kind != kDelete)
+                    Unreadable();
+                if (kind != kDefinition) {
+                    const std::int64_t oldRowid = r.Signed();
+                    const std::int64_t newRowid = r.Signed();
+                    Row(r, kind, false, second, oldRowid, newRowid);
+                }
             } else if (kind == kDefinition) {
                 if (mine) {
                     db_.ExecuteScript(second);
@@ -989,6 +1221,52 @@ public:
     }
 
 private:
+    // Puts back the file's changes: its inserted rows deleted, then the old values newest first.
+    void Undo(const std::string& bytes) {
+        Reader u(bytes);
+        while (!u.AtEnd()) {
+            const char kind = u.Byte();
+            const std::string table(u.Bytes());
+            if (kind == kUndoInserted) {
+                const std::int64_t lo = u.Signed();
+                const std::int64_t hi = u.Signed();
+                db_.Execute("DELETE FROM " + Qualified(table) + " WHERE rowid BETWEEN ? AND ?",
+                            {Value(lo), Value(hi)});
+            } else if (kind == kUndoRow) {
+                const std::int64_t rowid = u.Signed();
+                const std::uint64_t n = u.Varint();
+                const Columns& c = ColumnsOf(table, n);
+                Statement st = db_.Prepare("INSERT OR REPLACE" + InsertSql(table, c).substr(6));
+                int p = 1;
+                if (!c.RowidAlias)
+                    sqlite3_bind_int64(st.Handle(), p++, rowid);
+                for (std::uint64_t i = 0; i < n; ++i)
+                    u.BindValue(st.Handle(), p++);
+                st.Run();
+            } else if (kind == kUndoColumns) {
+                const std::int64_t rowid = u.Signed();
+                const std::uint64_t k = u.Varint();
+                const Columns& c = ColumnsOf(table);
+                std::string set;
+                std::vector<Value> values;
+                for (std::uint64_t i = 0; i < k; ++i) {
+                    const std::uint64_t column = u.Varint();
+                    if (column >= c.Names.size())
+                        Unreadable();
+                    set += (set.empty() ? "" : ", ") + QuoteIdentifier(c.Names[column]) + " = ?";
+                    values.push_back(u.NextValue());
+                }
+                if (set.empty())
+                    continue;
+                values.emplace_back(rowid);
+                db_.Execute("UPDATE " + Qualified(table) + " SET " + set + " WHERE rowid = ?",
+                            values);
+            } else {
+                Unreadable();
+            }
+        }
+    }
+
     // A row written whole (an insert or an update), or deleted.
     void Row(Reader& r, char kind, bool mine, const std::string& table, std::int64_t oldRowid,
              std::int64_t newRowid) {
@@ -1110,6 +1388,7 @@ private:
 
     Database& db_;
     std::string schema_;
+    bool undo_ = false;
     std::map<std::string, Columns> columns_;
     std::vector<std::pair<std::string, std::string>> tables_; // schema and table by number
 };
@@ -1258,6 +1537,44 @@ void DropRecord(Database& db, const std::string& rs, std::int64_t record, bool p
         ::unlink(RecordFilePath(main, file).c_str());
 }
 
+// Puts back, on each file that committed before the pivot, what the record's transaction
+// changed there, with its mark; the file of the records last, with the record's removal.
+void UndoRecord(Database& db, const std::string& rs, std::int64_t record, const std::string& files,
+                bool parts, const std::string& file) {
+    std::optional<std::string> redo;
+    auto undo = [&](const std::string& schema) {
+        if (!redo)
+            redo = RedoOf(db, rs, record);
+        Reader r(*redo);
+        r.OpenFile(sqlite3_db_filename(db.Handle(), "main"));
+        Replay(db, schema, true).Run(r);
+    };
+    bool home = false;
+    for (const auto& entry : core::Split(files, ',')) {
+        if (entry.size() < 2 || entry[0] != '-')
+            continue;
+        const std::string schema = entry.substr(1);
+        if (core::SameText(schema, rs)) {
+            home = true;
+            continue;
+        }
+        if (!Marked(db, schema, record))
+            continue; // it did not commit either
+        Transaction t(db);
+        undo(schema);
+        db.Execute("DELETE FROM " + QuoteIdentifier(schema) + "." + kCommitMarkTable +
+                       " WHERE Id = ?",
+                   {Value(record)});
+        t.Commit();
+    }
+    Transaction t(db);
+    if (home)
+        undo(rs);
+    DropRecord(db, rs, record, parts, "");
+    t.Commit();
+    DropRecord(db, rs, record, false, file);
+}
+
 // Completes the records of one schema; the number of files completed.
 int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::string>& schemas) {
     std::vector<std::pair<std::int64_t, std::string>> records;
@@ -1274,23 +1591,27 @@ int CompleteRecords(Database& db, const std::string& rs, const std::vector<std::
         const std::string file = FileNameOf(db, rs, record);
         const std::string anchor = AnchorOf(files);
         for (auto schema : core::Split(files, ',')) {
-            if (!schema.empty() && schema[0] == '=')
+            if (!schema.empty() && (schema[0] == '=' || schema[0] == '-'))
                 schema.erase(0, 1);
             if (std::none_of(schemas.begin(), schemas.end(),
                              [&](const std::string& s) { return core::SameText(s, schema); }))
                 throw core::Error("Незавършено съхраняване засяга " + schema +
                                   ", който не е отворен");
         }
-        // Without the anchor's mark the transaction never committed: nothing to complete.
-        if (anchor.empty() || AnchorCommitted(db, anchor, record)) {
-            for (const auto& schema : core::Split(files, ',')) {
-                if (schema.empty() || schema[0] == '=' || Marked(db, schema, record))
-                    continue;
-                if (!redo)
-                    redo = RedoOf(db, rs, record);
-                if (Complete(db, rs, schema, record, *redo))
-                    ++completed;
-            }
+        // Without the anchor's mark the transaction never committed: what the files before it
+        // committed is put back, and there is nothing to complete.
+        if (!anchor.empty() && !AnchorCommitted(db, anchor, record)) {
+            UndoRecord(db, rs, record, files, parts, file);
+            continue;
+        }
+        for (const auto& schema : core::Split(files, ',')) {
+            if (schema.empty() || schema[0] == '=' || schema[0] == '-' ||
+                Marked(db, schema, record))
+                continue;
+            if (!redo)
+                redo = RedoOf(db, rs, record);
+            if (Complete(db, rs, schema, record, *redo))
+                ++completed;
         }
         DropRecord(db, rs, record, parts, file);
     }
@@ -1320,7 +1641,21 @@ bool CommitStands(Database& db, const std::string& home, std::int64_t record) {
     const std::string anchor = cr::AnchorOf(files.AsString());
     if (anchor.empty() || cr::Marked(db, anchor, record))
         return true;
-    // The anchor did not commit, so neither did the transaction: the record goes.
+    // The anchor did not commit, so neither did the transaction. The files committed before it
+    // are put back now; until they are, every write puts them back first.
+    const auto named = core::Split(files.AsString(), ',');
+    if (std::any_of(named.begin(), named.end(),
+                    [](const std::string& f) { return !f.empty() && f[0] == '-'; })) {
+        const std::string main = sqlite3_db_filename(db.Handle(), "main");
+        MarkIncomplete(main);
+        try {
+            CompleteCommits(db);
+            MarkComplete(main);
+        } catch (const core::Error&) {
+        }
+        return false;
+    }
+    // Nothing else committed: the record goes.
     db.Execute("DELETE FROM " + QuoteIdentifier(home) + "." + kCommitRecordTable + " WHERE Id = ?",
                {Value(record)});
     return false;

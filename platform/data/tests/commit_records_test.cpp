@@ -96,6 +96,12 @@ protected:
         }
     }
 
+    // A table defined in the cards: a definition is not put back, so the cards commit without a
+    // record of their own and the files after them are recorded.
+    static void DefineInCards(data::Database& db) {
+        db.ExecuteScript("CREATE TABLE IF NOT EXISTS DBKart.Seen (Id INTEGER)");
+    }
+
     testutil::TestDir dir_;
 };
 
@@ -193,6 +199,7 @@ TEST_F(CommitRecords, ALongStatementIsRecordedInAFileAsItRuns) {
         Session s(dir_.Path());
         auto& db = s.Db();
         Transaction t(db);
+        DefineInCards(db);
         db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Зета')");
         db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                    "60000) INSERT INTO DbSysD.Rows SELECT 1000 + i, 1, i * 0.5, printf('%0200d', "
@@ -225,6 +232,7 @@ TEST_F(CommitRecords, WhatWasUndoneIsCutFromTheRecordsFile) {
         Session s(dir_.Path());
         auto& db = s.Db();
         Transaction t(db);
+        DefineInCards(db);
         db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Тета')");
         db.Execute(many + "100 + i, 1, i, printf('%0200d', i) FROM n");
         {
@@ -329,7 +337,8 @@ TEST_F(CommitRecords, ARecordFileOfATransactionThatNeverCommittedGoes) {
     Session s(dir_.Path());
     EXPECT_FALSE(fs::exists(left));
     Transaction t(s.Db());
-    // The cards commit before the day: the day's rows are recorded.
+    // The cards commit before the day without a record: the day's rows are recorded.
+    DefineInCards(s.Db());
     s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Каппа')");
     s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                    "30000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
@@ -502,6 +511,7 @@ TEST_F(CommitRecords, AFileChangedBeforeAnEarlierOneIsRecordedAsItStands) {
                          "ALTER TABLE DbSysD.Old RENAME TO New;"
                          "INSERT INTO DbSysD.New VALUES (4, 'г');"
                          "DROP TABLE DbSysD.Gone");
+        DefineInCards(db);
         db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Мю')");
         db.Execute("UPDATE DbSysD.Rows SET Sum = -1 WHERE Doc = 1");
         t.Commit();
@@ -529,6 +539,7 @@ TEST_F(CommitRecords, ScatteredRowsOfAFileChangedFirstAreRecordedWhole) {
         auto& db = s.Db();
         Transaction t(db);
         db.Execute("UPDATE DbSysD.Rows SET Sum = -Sum WHERE rowid % 2 = 0");
+        DefineInCards(db);
         db.Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Ню')");
         t.Commit();
         rows = Dump(db, "DbSysD.Rows");
@@ -563,6 +574,167 @@ TEST_F(CommitRecords, ARolledBackSavepointKeepsTheFilesChangedBeforeIt) {
     }
     LoseCommits("DBKart");
     Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
+}
+
+// A large import into the day beside small changes of the files that commit before it (and one
+// after it): the day needs no record of its rows, the files before it keep what puts their
+// changes back. A crash between two files' commits leaves the transaction whole or not at all.
+// The cases: the import made first or last; the files that lost the commit.
+class CutCommit : public CommitRecords,
+                  public ::testing::WithParamInterface<std::tuple<bool, std::vector<std::string>>> {
+protected:
+    static constexpr const char* kTables[] = {"DbSysA.Arch", "DBKart.Kart", "DBSys.Totals",
+                                              "DbSysD.Rows", "DBProd.Plan"};
+
+    std::vector<std::string> DumpAll(data::Database& db) {
+        std::vector<std::string> out;
+        for (const char* t : kTables)
+            out.push_back(Dump(db, t));
+        return out;
+    }
+
+    static void Import(data::Database& db) {
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "30000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
+                   "FROM n");
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "20000) INSERT INTO DBSys.Totals SELECT 'с' || i, i, 0 FROM n");
+    }
+
+    // Every kind of change the undo puts back.
+    static void SmallChanges(data::Database& db) {
+        db.ExecuteScript("INSERT INTO DbSysA.Arch VALUES (2, 'нов');"
+                         "UPDATE DbSysA.Arch SET Note = 'сменен' WHERE Doc = 1;"
+                         "INSERT INTO DBKart.Kart (Name) VALUES ('Пи');"
+                         "UPDATE DBKart.Kart SET Name = 'Пи АД' WHERE Name = 'Пи';"
+                         "UPDATE DBKart.Kart SET Name = 'Алфа АД' WHERE Id = 1;"
+                         "UPDATE DBKart.Kart SET Id = 70 WHERE Id = 1;"
+                         "DELETE FROM DBKart.Kart WHERE Id = 2;"
+                         "INSERT INTO DBKart.Kart VALUES (2, 'Бета нова');"
+                         "UPDATE DBSys.Totals SET Dt = Dt + 1, Kt = 5 WHERE Acc = '304';"
+                         "UPDATE DBSys.Totals SET rowid = 900000 WHERE Acc = '304';"
+                         "INSERT INTO DBProd.Plan VALUES (1, 'план')");
+    }
+};
+
+TEST_P(CutCommit, TheTransactionEndsWholeOrNotAtAll) {
+    const auto& [importFirst, lost] = GetParam();
+    {
+        Session s(dir_.Path());
+        s.Db().ExecuteScript("CREATE TABLE DbSysA.Arch (Doc INTEGER PRIMARY KEY, Note TEXT);"
+                             "INSERT INTO DbSysA.Arch VALUES (1, 'стар');"
+                             "CREATE TABLE DBProd.Plan (Id INTEGER PRIMARY KEY, Note TEXT)");
+    }
+    for (const char* alias : {"DBKart", "DBSys", "DbSysD", "DBProd"})
+        KeepFile(alias);
+    std::vector<std::string> before, after;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        before = DumpAll(db);
+        Transaction t(db);
+        if (importFirst)
+            Import(db);
+        SmallChanges(db);
+        if (!importFirst)
+            Import(db);
+        EXPECT_TRUE(RecordFiles().empty());
+        t.Commit();
+        const std::string files =
+            db.QueryValue("SELECT Files FROM DbSysA.CommitRecords").AsString();
+        EXPECT_EQ(files.rfind("=DbSysD,DBProd,", 0), 0u) << files;
+        for (const char* undone : {"-DbSysA", "-DBKart", "-DBSys"})
+            EXPECT_NE(files.find(undone), std::string::npos) << files;
+        // Of the imports' 7 MB, at most the part written before the day took the first place.
+        EXPECT_LT(Count(db, "SELECT max(length(Redo)) FROM DbSysA.CommitRecords"), 400000);
+        after = DumpAll(db);
+    }
+    for (const auto& alias : lost)
+        LoseCommits(alias);
+    // The day committed when it is not among the files that lost the commit.
+    const bool committed = std::find(lost.begin(), lost.end(), "DbSysD") == lost.end();
+    Session s(dir_.Path());
+    EXPECT_EQ(DumpAll(s.Db()), committed ? after : before);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+    for (const char* marks : {"DBKart.CommitMarks", "DBSys.CommitMarks"})
+        EXPECT_EQ(Count(s.Db(), std::string("SELECT count(*) FROM ") + marks), committed ? 1 : 0);
+    // The files take the next commit.
+    Transaction t(s.Db());
+    s.Db().Execute("INSERT INTO DBKart.Kart (Name) VALUES ('Ро')");
+    s.Db().Execute("INSERT INTO DbSysD.Rows VALUES (3, 3, 3, NULL)");
+    t.Commit();
+    Session again(dir_.Path());
+    EXPECT_EQ(Count(again.Db(), "SELECT count(*) FROM DBKart.Kart WHERE Name = 'Ро'"), 1);
+}
+
+const std::vector<std::string> kCuts[] = {
+    {},                                      // every file committed
+    {"DBProd"},                              // cut after the day
+    {"DbSysD", "DBProd"},                    // cut before the day
+    {"DBSys", "DbSysD", "DBProd"},           // after the cards
+    {"DBKart", "DBSys", "DbSysD", "DBProd"}, // after the archive, which keeps the record
+};
+INSTANTIATE_TEST_SUITE_P(Cuts, CutCommit,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kCuts)));
+
+// The day's commit failed on the writer's connection after the cards committed: the cards' change
+// is put back at once, and the commit does not stand.
+TEST_F(CommitRecords, ACommitThatFailedAtTheDayIsPutBackAtOnce) {
+    KeepFile("DbSysD");
+    std::string kart;
+    std::int64_t record = 0;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        kart = Dump(db, "DBKart.Kart");
+        Transaction t(db);
+        db.Execute("UPDATE DBKart.Kart SET Name = 'Алфа ЕАД' WHERE Id = 1");
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "10000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
+                   "FROM n");
+        t.Commit();
+        record = Count(db, "SELECT max(Id) FROM DbSysA.CommitRecords");
+    }
+    LoseCommits("DbSysD");
+    data::DatabaseOptions o;
+    o.CompleteCommits = false; // as the connection that was committing
+    Session s(dir_.Path(), o);
+    ASSERT_NE(Dump(s.Db(), "DBKart.Kart"), kart);
+    EXPECT_FALSE(data::CommitStands(s.Db(), "DbSysA", record));
+    EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DbSysA.CommitRecords"), 0);
+    EXPECT_EQ(Count(s.Db(), "SELECT count(*) FROM DBKart.CommitMarks"), 0);
+}
+
+// A file before the day whose changes outgrow what is kept to put them back: it commits first
+// without a record, and the day's rows, followed since the import, are written as they stand.
+TEST_F(CommitRecords, AFileBeforeTheDayTooChangedToPutBackTakesTheFirstPlace) {
+    {
+        Session s(dir_.Path());
+        s.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "20000) INSERT INTO DBKart.Kart SELECT 10 + i, printf('к%0100d', i) FROM n");
+    }
+    KeepFile("DbSysD");
+    std::string rows, kart;
+    {
+        Session s(dir_.Path());
+        auto& db = s.Db();
+        Transaction t(db);
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "10000) INSERT INTO DbSysD.Rows SELECT 100 + i, 1, i, printf('%0200d', i) "
+                   "FROM n");
+        db.Execute("UPDATE DBKart.Kart SET Name = 'к' || Id");
+        db.Execute("DELETE FROM DbSysD.Rows WHERE Doc % 7 = 0");
+        t.Commit();
+        EXPECT_EQ(db.QueryValue("SELECT Files FROM DbSysA.CommitRecords").AsString(),
+                  "=DBKart,DbSysD");
+        rows = Dump(db, "DbSysD.Rows");
+        kart = Dump(db, "DBKart.Kart");
+    }
+    LoseCommits("DbSysD");
+    Session s(dir_.Path());
+    EXPECT_EQ(Dump(s.Db(), "DbSysD.Rows"), rows);
     EXPECT_EQ(Dump(s.Db(), "DBKart.Kart"), kart);
 }
 
