@@ -365,8 +365,11 @@ TEST_P(VatRowDialog, OlderDialogWritesDealAndExciseAndEnablesOnlyEntry) {
     EXPECT_EQ(f->edStOp.Text(), "3");
     EXPECT_TRUE(f->newBtn.Enabled());
     EXPECT_FALSE(f->OkBtn.Enabled());
+    // The row the dialog wrote is 888's typed work: the close asks before it drops it.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     f->Close();
     driver_.ProcessMessages();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(VatRowDialog);
