@@ -59,8 +59,9 @@ endfunction()
 # CMakeLists.txt of its own (one family of the subsystem's documents each). The
 # sources are compiled in unity batches (pelva_unity) unless NO_UNITY, the tests unless
 # NO_UNITY_TESTS (a test file's helpers live in a namespace named after the file, so that files
-# batched together do not clash); the tests use the shared precompiled headers (pelva_test_pch),
-# which take most of their compile time away.
+# batched together do not clash); the library uses the libraries' shared precompiled headers
+# (pelva_lib_pch) and the tests those of the tests (pelva_test_pch), which take most of their
+# compile time away.
 function(pelva_library NAME)
   cmake_parse_arguments(ARG "NO_UNITY;NO_UNITY_TESTS;FAMILIES" "" "DEPS;PRIVATE_DEPS;TEST_DEPS"
                         ${ARGN})
@@ -96,6 +97,7 @@ function(pelva_library NAME)
   if(NOT ARG_NO_UNITY)
     pelva_unity(${NAME} ${_src})
   endif()
+  pelva_lib_pch(${NAME})
   if(_tests)
     add_executable(${NAME}_tests ${_tests})
     target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} pelva_testing_day GTest::gmock)
@@ -198,6 +200,29 @@ function(_pelva_test_pch TARGET)
     target_precompile_headers(${TARGET} PRIVATE ${PELVA_TEST_PCH_HEADERS})
   else()
     target_precompile_headers(${TARGET} REUSE_FROM pelva_test_pch)
+  endif()
+endfunction()
+
+# pelva_lib_pch(TARGET)
+# The library TARGET reuses the precompiled headers the libraries share, as pelva_test_pch does
+# for the tests: a library whose options differ (gRPC's -pthread, Qt's) is given PELVA_OWN_PCH
+# in its folder and precompiles the same headers for itself; one below platform/data (which
+# must not see its headers) is given PELVA_NO_PCH.
+function(pelva_lib_pch TARGET)
+  if(PELVA_PCH)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _pelva_lib_pch [[${TARGET}]])")
+  endif()
+endfunction()
+
+function(_pelva_lib_pch TARGET)
+  get_target_property(_none ${TARGET} PELVA_NO_PCH)
+  get_target_property(_own ${TARGET} PELVA_OWN_PCH)
+  if(_none)
+    return()
+  elseif(_own)
+    target_precompile_headers(${TARGET} PRIVATE ${PELVA_LIB_PCH_HEADERS})
+  else()
+    target_precompile_headers(${TARGET} REUSE_FROM pelva_lib_pch)
   endif()
 endfunction()
 

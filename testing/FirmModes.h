@@ -15,7 +15,7 @@ class FirmModes : public testkit::BothModes {
 protected:
     void Exec(const std::string& sql) { Server().FirmExec(sql); }
     data::Value Value(const std::string& sql, const std::vector<data::Value>& params = {}) {
-        return Server().OpenFirm()->Db().QueryValue(sql, params);
+        return Server().BorrowFirm()->Db().QueryValue(sql, params);
     }
     double Number(const std::string& sql) { return Value(sql).AsFloat(); }
 

@@ -11,9 +11,9 @@ namespace testkit {
 
 inline void SetFirmSetting(const TestServer& server, int VidRab, int SubRab, int Nomer,
                            int VidNastr, const std::string& value) {
-    server.OpenFirm()->Db().Execute("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer,"
-                                    " VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                    {VidRab, SubRab, Nomer, VidNastr, value});
+    server.BorrowFirm()->Db().Execute("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer,"
+                                      " VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
+                                      {VidRab, SubRab, Nomer, VidNastr, value});
 }
 
 } // namespace testkit

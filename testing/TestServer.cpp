@@ -96,8 +96,12 @@ std::unique_ptr<data::Session> TestServer::OpenFirm(int firmId) const {
     return server_->Firms().Open(firmId);
 }
 
+appserver::FirmHandle TestServer::BorrowFirm(int firmId) const {
+    return server_->Firms().Open(firmId);
+}
+
 void TestServer::FirmExec(const std::string& sql, int firmId) const {
-    OpenFirm(firmId)->Db().ExecuteScript(sql);
+    BorrowFirm(firmId)->Db().ExecuteScript(sql);
 }
 
 } // namespace testkit

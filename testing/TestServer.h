@@ -51,6 +51,10 @@ public:
 
     // The firm's databases, opened apart from the server's calls.
     std::unique_ptr<data::Session> OpenFirm(int firmId = appserver::kDemoFirmId) const;
+    // A connection of the firm's pool borrowed for a statement or two, as a call borrows one: it
+    // goes back when the handle is destroyed, so the next one does not attach and read every
+    // file of the firm again.
+    appserver::FirmHandle BorrowFirm(int firmId = appserver::kDemoFirmId) const;
     void FirmExec(const std::string& sql, int firmId = appserver::kDemoFirmId) const;
 
 private:
