@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/Session.h"
 
 namespace benchstock {
 
@@ -83,6 +84,17 @@ inline void FillLines(data::Database& db, int year, const std::string& account, 
             st.Reset();
         }
     }
+}
+
+// A goods firm of one year in one transaction: the catalogues and the journal lines as above.
+inline void FillStockYear(data::Session& firm, int year, const std::string& account,
+                          const std::string& kind, int lines, int articles, int warehouses,
+                          const std::vector<int>& kinds) {
+    data::Database& db = firm.Db();
+    data::Transaction t(db);
+    FillCatalogues(db, account, kind, articles, warehouses);
+    FillLines(db, year, account, lines, articles, warehouses, kinds);
+    t.Commit();
 }
 
 } // namespace benchstock

@@ -21,24 +21,17 @@ constexpr int kLines = 500000;
 constexpr int kArticles = 10000;
 constexpr int kWarehouses = 20;
 
-void Fill(data::Session& firm) {
-    data::Database& db = firm.Db();
-    data::Transaction t(db);
-    benchstock::FillCatalogues(db, "304", "S", kArticles, kWarehouses);
-    benchstock::FillLines(db, 2026, "304", kLines, kArticles, kWarehouses, {303, 725, 301, 789});
-    t.Commit();
-}
-
 } // namespace
 
 int main() {
-    testkit::TestServer server("bench-exchange-movement");
-    auto firm = server.OpenFirm();
-    Fill(*firm);
     exchange::MovementRequest r;
+    r.Kind = 2;
     r.From = core::EncodeDate(2026, 1, 1);
     r.To = core::EncodeDate(2026, 12, 31);
-    r.Kind = 2;
+    testkit::TestServer server("bench-exchange-movement");
+    const auto firm = server.OpenFirm();
+    benchstock::FillStockYear(*firm, 2026, "304", "S", kLines, kArticles, kWarehouses,
+                              {303, 725, 301, 789});
     const exchange::MovementStatement bare = exchange::MovementRowsStatement(r);
     std::size_t rows = 0, bytes = 0;
     double sink = 0;

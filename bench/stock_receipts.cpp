@@ -19,20 +19,13 @@ constexpr int kLines = 1000000;
 constexpr int kArticles = 10000;
 constexpr int kWarehouses = 20;
 
-void Fill(data::Session& firm) {
-    data::Database& db = firm.Db();
-    data::Transaction t(db);
-    benchstock::FillCatalogues(db, "304", "S", kArticles, kWarehouses);
-    benchstock::FillLines(db, 2026, "304", kLines, kArticles, kWarehouses, {303, 725, 301, 9750});
-    t.Commit();
-}
-
 } // namespace
 
 int main() {
     testkit::TestServer server("bench-stock-receipts");
     auto firm = server.OpenFirm();
-    Fill(*firm);
+    benchstock::FillStockYear(*firm, 2026, "304", "S", kLines, kArticles, kWarehouses,
+                              {303, 725, 301, 9750});
     stock::ReceiptsRequest r;
     r.From = "2026-06-01";
     r.To = "2026-06-30";

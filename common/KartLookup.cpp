@@ -125,18 +125,29 @@ void OpenKartArrays(const std::vector<std::pair<std::string, std::string>>& kart
     }
 }
 
-std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const std::string& kartName,
-                                              const std::string& returnField,
-                                              const std::vector<KeyValue>& keys) {
+namespace {
+
+// The number of the card array this session keeps open; none when it keeps none.
+std::optional<std::int32_t> KeptArrayNumber(const std::string& alias, const std::string& kartName) {
     const std::string session = SessionToken();
     KeptArrays& kept = Kept();
     std::lock_guard<std::mutex> lock(kept.Mutex);
     const auto found = kept.Numbers.find(ArrayKey(alias, kartName));
     if (kept.Session != session || found == kept.Numbers.end())
         return std::nullopt;
+    return static_cast<std::int32_t>(found->second);
+}
+
+} // namespace
+
+std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const std::string& kartName,
+                                              const std::string& returnField,
+                                              const std::vector<KeyValue>& keys) {
+    const auto number = KeptArrayNumber(alias, kartName);
+    if (!number)
+        return std::nullopt;
     return net::BatchedCall{"RemKartArray_FindKey",
-                            {net::WireValue(static_cast<std::int32_t>(found->second)),
-                             net::WireValue(TypedKeyString(keys)),
+                            {net::WireValue(*number), net::WireValue(TypedKeyString(keys)),
                              net::WireValue(static_cast<std::int32_t>(keys.size())),
                              net::WireValue(returnField), net::WireValue(""),
                              net::WireValue(false)}};
@@ -145,15 +156,12 @@ std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const st
 std::optional<net::BatchedCall> KartRowsRead(const std::string& alias, const std::string& kartName,
                                              const std::vector<KeyValue>& keys, int rowOffset,
                                              int rowCount) {
-    const std::string session = SessionToken();
-    KeptArrays& kept = Kept();
-    std::lock_guard<std::mutex> lock(kept.Mutex);
-    const auto found = kept.Numbers.find(ArrayKey(alias, kartName));
-    if (kept.Session != session || found == kept.Numbers.end())
+    const auto number = KeptArrayNumber(alias, kartName);
+    if (!number)
         return std::nullopt;
     // As RemoteKartFindKeyToMemTable sends it.
     return net::BatchedCall{"RemKartArray_FindKeyRCDS",
-                            {net::WireValue(static_cast<std::int32_t>(found->second)),
+                            {net::WireValue(*number),
                              net::WireValue(static_cast<std::int32_t>(keys.size())),
                              net::WireValue(TypedKeyString(keys)),
                              server::wire::StreamToWire(std::unique_ptr<data::Stream>()),

@@ -15,6 +15,7 @@
 #include "common/SpreadsheetReader.h"
 #include "documents/GoodsLineHost.h"
 #include "documents/TAFOtsStoki.h"
+#include "exchange/gridimport/ImportedGoodsLines.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -313,7 +314,7 @@ void TDocImport_Frm::BitBtn2Click() {
             ++problems;
             continue;
         }
-        documents::GoodsLineRequest req;
+        documents::GoodsLineRequest req = ImportedGoodsLine(code, quantity, TempCDS, SchDt);
         req.PriceList = priceCol >= 0 ? PriceList : priceList;
         req.Currency = TopVal;
         req.Vat = FDDS;
@@ -322,23 +323,12 @@ void TDocImport_Frm::BitBtn2Click() {
         req.Kind = kind;
         req.Customer = CustNum;
         req.DocType = NNED;
-        req.Lines = TempCDS;
-        req.Sign = 22;
-        req.EntryMode = 1;
-        req.Date = SchDt;
-        req.Append = true;
-        req.Import = true;
-        req.ImportCode = code;
-        req.ImportQuantity = quantity;
         req.ImportPrice = price;
         req.Owner = &host;
         if (documents::CallEditInvoiceGoodsLine(req))
             ++imported;
     }
-    ui::ShowMessageDialog(
-        "Импорирането завърши\r\n\r\nПроблеми с типовете данни: " + std::to_string(problems) +
-            "\r\n" + "Импортирани записи: " + std::to_string(imported),
-        ui::mtInformation, "", {ui::mbOK});
+    ShowLinesImported(problems, imported);
     SetModalResult(ui::mrOk);
 }
 

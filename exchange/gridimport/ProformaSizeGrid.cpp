@@ -9,6 +9,7 @@
 #include "common/KartLookup.h"
 #include "common/SpreadsheetReader.h"
 #include "documents/TAFOtsStoki.h"
+#include "exchange/gridimport/ImportedGoodsLines.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -93,7 +94,9 @@ void ImportProformaRowsFromXls(const std::string& priceList, const std::string& 
             ++problems;
             continue;
         }
-        documents::GoodsLineRequest req;
+        documents::GoodsLineRequest req = ImportedGoodsLine(
+            l.Code, l.Quantity, &lines,
+            core::TryStrToDate(core::Trim(date)).value_or(core::DateOf(core::Now())));
         req.PriceList = core::Trim(list);
         req.Currency = currency;
         req.Vat = vat;
@@ -101,13 +104,6 @@ void ImportProformaRowsFromXls(const std::string& priceList, const std::string& 
         req.Warehouse = core::Trim(warehouse);
         req.Kind = 210;
         req.DocType = 789;
-        req.Lines = &lines;
-        req.Sign = 22;
-        req.EntryMode = 1;
-        req.Date = core::TryStrToDate(core::Trim(date)).value_or(core::DateOf(core::Now()));
-        req.Import = true;
-        req.ImportCode = l.Code;
-        req.ImportQuantity = l.Quantity;
         if (documents::CallEditInvoiceGoodsLine(req))
             ++imported;
     }

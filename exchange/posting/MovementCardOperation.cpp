@@ -8,6 +8,7 @@
 
 #include "exchange/posting/SalePriceImport.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -75,10 +76,7 @@ std::unique_ptr<data::MemTable> MovementTable() {
 }
 
 std::string TimeText(core::DateTime t) {
-    const auto p = core::DecodeTime(t);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
-    return buf;
+    return core::FormatDateTime("hh:nn:ss", t);
 }
 
 // A stored ISO date as a date; null when it is none.
@@ -194,13 +192,14 @@ bool MaterialMovementByGroup(const server::CallContext& /*ctx*/, server::FirmSes
     r.Kind = Kind;
     r.Warehouse = Warehouse;
     r.Article = Article;
-    auto rows = BuildMovementRows(firm.Data(), r);
-    if (!rows || rows->IsEmpty())
-        return false;
-    RSStream = data::SaveDataSetToBytes(*rows);
-    RsSize = static_cast<std::int64_t>(RSStream.size());
-    RsIdx = 0;
-    return true;
+    // No lines: false and no stream.
+    const auto rows = BuildMovementRows(firm.Data(), r);
+    if (rows && !rows->IsEmpty()) {
+        RSStream = data::SaveDataSetToBytes(*rows);
+        RsIdx = 0;
+        RsSize = static_cast<std::int64_t>(RSStream.size());
+    }
+    return RsIdx == 0;
 }
 
 bool CreateWarehouseForCustomer(const server::CallContext& /*ctx*/, server::FirmSession& firm,

@@ -366,6 +366,35 @@ bool QtFrontEnd::AnswerFolderDialog(const std::string& folder, const std::string
     return true;
 }
 
+namespace {
+
+// The dialog on the file's folder, the name typed into its name field; true once the dialog
+// names the file, its picture saved when asked for.
+bool TypeFileName(QFileDialog& dialog, const QFileInfo& info, const QString& typed, bool focus,
+                  const std::string& picture) {
+    if (QDir::cleanPath(dialog.directory().absolutePath()) !=
+        QDir::cleanPath(info.absolutePath())) {
+        dialog.setDirectory(info.absolutePath());
+        QCoreApplication::processEvents();
+    }
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr)
+        return false;
+    if (focus)
+        name->setFocus();
+    name->setText(typed);
+    QCoreApplication::processEvents();
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() ||
+        QDir::cleanPath(chosen.constFirst()) != QDir::cleanPath(info.absoluteFilePath()))
+        return false;
+    if (!picture.empty())
+        dialog.grab().save(ToQ(picture), "PNG");
+    return true;
+}
+
+} // namespace
+
 bool QtFrontEnd::AnswerOpenFileDialog(const std::string& file, const std::string& picture) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || dialog->acceptMode() != QFileDialog::AcceptOpen ||
@@ -378,24 +407,10 @@ bool QtFrontEnd::AnswerOpenFileDialog(const std::string& file, const std::string
             dialog->selectNameFilter(f);
             break;
         }
-    if (QDir::cleanPath(dialog->directory().absolutePath()) !=
-        QDir::cleanPath(info.absolutePath())) {
-        dialog->setDirectory(info.absolutePath());
-        QCoreApplication::processEvents();
-    }
     // The name typed into the name field, as a user does; selectFile() would wait for the
     // dialog's listing.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name == nullptr)
+    if (!TypeFileName(*dialog, info, info.absoluteFilePath(), false, picture))
         return false;
-    name->setText(info.absoluteFilePath());
-    QCoreApplication::processEvents();
-    const QStringList chosen = dialog->selectedFiles();
-    if (chosen.isEmpty() ||
-        QDir::cleanPath(chosen.constFirst()) != QDir::cleanPath(info.absoluteFilePath()))
-        return false;
-    if (!picture.empty())
-        dialog->grab().save(ToQ(picture), "PNG");
     // Not accept(): it checks the file again through the listing, which may not be read yet.
     static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     return true;
@@ -407,25 +422,10 @@ std::optional<std::string> QtFrontEnd::AnswerSaveFileDialog(const std::string& f
     if (dialog == nullptr || dialog->acceptMode() != QFileDialog::AcceptSave)
         return std::nullopt;
     const QFileInfo info(ToQ(file));
-    if (QDir::cleanPath(dialog->directory().absolutePath()) !=
-        QDir::cleanPath(info.absolutePath())) {
-        dialog->setDirectory(info.absolutePath());
-        QCoreApplication::processEvents();
-    }
     // The name typed into the name field; the listing the dialog fills meanwhile may take it
     // back, so it is accepted only once the dialog names that file.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name == nullptr)
+    if (!TypeFileName(*dialog, info, info.fileName(), true, picture))
         return std::nullopt;
-    name->setFocus();
-    name->setText(info.fileName());
-    QCoreApplication::processEvents();
-    const QStringList chosen = dialog->selectedFiles();
-    if (chosen.isEmpty() ||
-        QDir::cleanPath(chosen.constFirst()) != QDir::cleanPath(info.absoluteFilePath()))
-        return std::nullopt;
-    if (!picture.empty())
-        dialog->grab().save(ToQ(picture), "PNG");
     std::string type = FromQ(dialog->selectedNameFilter());
     static_cast<QDialog*>(dialog)->accept(); // "Запазване" with the name typed
     return type;
