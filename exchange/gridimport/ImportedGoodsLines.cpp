@@ -20,10 +20,10 @@ documents::GoodsLineRequest ImportedGoodsLine(const std::string& code, double qu
 }
 
 void ShowLinesImported(int problems, int imported) {
-    ui::ShowMessageDialog("Импорирането завърши\r\n\r\nПроблеми с типовете данни: " +
-                              std::to_string(problems) + "\r\n" +
-                              "Импортирани записи: " + std::to_string(imported),
-                          ui::mtInformation, "", {ui::mbOK});
+    ui::ShowMessageDialog(
+        "Импорирането завърши\r\n\r\nПроблеми с типовете данни: " + std::to_string(problems) +
+            "\r\n" + "Импортирани записи: " + std::to_string(imported),
+        ui::mtInformation, "", {ui::mbOK});
 }
 
 } // namespace exchange
