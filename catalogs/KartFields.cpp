@@ -56,11 +56,6 @@ void PlaceKartName(ui::Label& name, int row) {
     name.SetBounds(kColumnLeft[1], KartRowTop(row) + 4, 250, 16);
 }
 
-void PlaceKartNote(ui::Label& note, const std::string& caption, int row) {
-    note.SetCaption(caption);
-    note.SetBounds(kColumnLeft[0], KartRowTop(row) + 4, kColumnLeft[1] + 254 - kColumnLeft[0], 16);
-}
-
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column) {
     const int left = kColumnLeft[column == 0 ? 0 : 1];

@@ -17,8 +17,6 @@ void PlaceKartCombo(TFmKart& card, ui::Label& label, const std::string& caption,
                     ui::ComboBox& combo, int row);
 // A name shown beside a code placed in two columns: the right half of the row, not bound.
 void PlaceKartName(ui::Label& name, int row);
-// A note on a row of its own, across both columns.
-void PlaceKartNote(ui::Label& note, const std::string& caption, int row);
 // A check box keeps its caption beside it.
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column = 0);

@@ -17,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace catalogs {
 
@@ -90,7 +91,10 @@ TFmKart_Customer::TFmKart_Customer(ui::Component* owner) : TFmKart(owner, "FmKar
     PlaceAfterField(edDanN, btnVies, 50);
     SetWidth(std::max(Width(), btnVies.Left() + btnVies.Width() + 16));
     btnVies.OnClick = ui::Bind(this, &TFmKart_Customer::btnViesClick);
-    PlaceKartNote(lbAutoSkld, "Активирано е автоматично създаване на склад със същия номер", 15);
+    // The note on a row of its own below the fields.
+    lbAutoSkld.SetCaption("Активирано е автоматично създаване на склад със същия номер");
+    ui::RowLayout note(*this, KartRowTop(15));
+    note.PlaceFree({{&lbAutoSkld, 0}}, 0);
     lbAutoSkld.SetVisible(false);
     FitKartRows(*this, 16);
 }
