@@ -177,8 +177,8 @@ bool AppendProtocolLine(data::DataSet& t, const ProtocolLine& l, bool goods, dou
         setNumber("DanOsnova", l.Value);
         set("IntraSndCntr", l.SendCountry);
         set("IntraMdCntr", l.OriginCountry);
-        set("IntrStPrc", l.StatProcedure);
-        setNumber("IntrStSt", l.StatValue);
+        set("IntraStatPrc", l.StatProcedure);
+        setNumber("IntraStojn", l.StatValue);
         t.Post();
         return true;
     } catch (const std::exception&) {

@@ -17,6 +17,7 @@
 #include "purchases/PurchaseFeatures.h"
 #include "purchases/TFmPrtDost.h"
 #include "purchases/posting/PurchaseProtocolPosting.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
@@ -132,10 +133,10 @@ protected:
 
 TEST_P(ProtocolLineImport, TwoKnownArticlesAndOneUnknownFromTheProtocolButton) {
     // The row of no quantity is left out (SkipNull) and not counted.
-    File("Склад;Код;Кол;Стойност;Страна\r\n1;100;10;50;DE\r\n1;999;1;1;DE\r\n1;200;0;0;\r\n"
-         "1;200;4;20;\r\n");
+    File("Склад;Код;Кол;Стойност;Страна;Произход;Процедура;Стат.\r\n1;100;10;50;DE;IT;11;55\r\n"
+         "1;999;1;1;DE;;;\r\n1;200;0;0;;;;\r\n1;200;4;20;;;;\r\n");
     auto f = Open("1.95583");
-    Import({{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 6}}, "3", "", 1);
+    Import({{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}, "3", "", 1);
     f->ImportXLSClick();
     EXPECT_TRUE(Shown("Внимание!Внимание!Внимание!\r\n999 не е открит в картотеката,\r\nкоето ще "
                       "предизвика неправилно осчетоводявне на документа!"));
@@ -145,10 +146,24 @@ TEST_P(ProtocolLineImport, TwoKnownArticlesAndOneUnknownFromTheProtocolButton) {
     EXPECT_EQ(Lines(*f),
               (std::vector<std::string>{"1|100|Болт|бр.|302|10|5|50|0|0|97.8|97132|200",
                                         "1|200|Гайка|бр.|302|4|5|20|0|0|39.12|97132|200"}));
+    // The Intrastat columns reach the fields the protocol's save stores.
+    auto& l = *f->Lines();
+    l.First();
+    EXPECT_EQ(l.FieldByName("IntraSndCntr").AsString() + "|" +
+                  l.FieldByName("IntraMdCntr").AsString() + "|" +
+                  l.FieldByName("IntraStatPrc").AsString() + "|" +
+                  l.FieldByName("IntraStojn").AsString(),
+              "DE|IT|11|55");
     testkit::AnswerAfterSave(driver_);
     f->OkBtnClick();
     EXPECT_FALSE(f->Visible());
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.PrtDost").AsInteger(), 1);
+    const auto first = purchases::protocol_rows::GoodsRow::FromSud(
+        97132, 1,
+        Value("SELECT SUD FROM DbSysD.SYS_VR_D WHERE BelR = 97132 ORDER BY SARN LIMIT 1")
+            .AsString());
+    EXPECT_EQ(first.IntraSndCntr() + "|" + first.IntraMdCntr() + "|" + first.IntraStatPrc(),
+              "DE|IT|11");
 }
 
 TEST_P(ProtocolLineImport, RowsThatCannotBeComputedNeverReachTheLines) {
