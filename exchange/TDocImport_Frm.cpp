@@ -25,6 +25,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace exchange {
 
@@ -106,44 +107,41 @@ private:
 
 } // namespace
 
+void TDocImport_Frm::PlaceControls() {
+    ui::RowLayout head(SklPan, 4);
+    head.Place(SklLb, "Склад", {{&Skld, 8}, {&SklCap, 32}}, 0);
+    head.Place(StRowLb, "Импорт от ", {{&StRow, 5}, {&StRowLb2, 0}}, 0, 1);
+    head.PlaceFree({{&Stoki, 0}, {&Materiali, 0}, {&GProd, 0}}, 1);
+    head.PlaceFree({{&ColMark, 0}, {&ColRole, 30}}, 2);
+    head.SizeToFit(SklPan);
+    ui::RowLayout rows(*this, 0);
+    const int top = rows.RowsFor(SklPan.Height());
+    rows.PlaceFree({{&SklPan, ui::RowLayout::kOwnSize}}, 0, 0, top);
+    rows.PlaceFree({{&TextGRID, 100}}, top, 0, 16);
+    rows.Place(PriceLb, "Ценова листа", {{&EdPrice, 8}, {&PrcCap, 32}}, top + 16);
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, top + 17);
+    rows.SizeToFit(*this);
+}
+
 TDocImport_Frm::TDocImport_Frm(ui::Component* owner)
     : ui::Form(owner, "DocImport_Frm"),
       grid_(TextGRID, ColMark, ColRole, {std::begin(kColumnRoles), std::end(kColumnRoles)},
             kNotImported) {
     SetCaption("Импорт на документ ");
-    SetBounds(150, 100, 760, 520);
-    SklPan.SetBounds(0, 0, 760, 96);
-    SklLb.SetCaption("Склад");
-    SklLb.SetBounds(10, 12, 50, 20);
-    Skld.SetBounds(60, 10, 80, 22);
-    SklCap.SetBounds(150, 12, 260, 20);
-    StRowLb.SetCaption("Импорт от ");
-    StRowLb.SetBounds(430, 12, 70, 20);
-    StRow.SetBounds(500, 10, 50, 22);
     StRow.SetText("2");
     StRowLb2.SetCaption("ред");
-    StRowLb2.SetBounds(556, 12, 40, 20);
     Stoki.SetCaption("Стоки");
-    Stoki.SetBounds(10, 40, 100, 20);
     Stoki.SetChecked(true);
     Materiali.SetCaption("Материали");
-    Materiali.SetBounds(120, 40, 110, 20);
     GProd.SetCaption("Готова продукция");
-    GProd.SetBounds(240, 40, 150, 20);
     ColMark.SetCaption("Импортира се");
-    ColMark.SetBounds(10, 68, 130, 20);
-    ColRole.SetBounds(150, 66, 200, 22);
-    TextGRID.SetBounds(0, 96, 760, 350);
-    PriceLb.SetCaption("Ценова листа");
-    PriceLb.SetBounds(10, 462, 90, 20);
-    EdPrice.SetBounds(100, 460, 60, 22);
-    PrcCap.SetBounds(170, 462, 250, 20);
+    PrcCap.SetCaption("");
+    SklCap.SetCaption("");
     BitBtn1.SetCaption("Отказ / Изход");
-    BitBtn1.SetBounds(470, 456, 130, 30);
     BitBtn1.SetCancel(true);
     BitBtn1.SetModalResult(ui::mrCancel);
     BitBtn2.SetCaption("Импортиране");
-    BitBtn2.SetBounds(610, 456, 130, 30);
+    PlaceControls();
 
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     grid_.KeepWidths(Name());

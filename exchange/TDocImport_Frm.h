@@ -76,6 +76,7 @@ public:
     void FormShow();
 
 private:
+    void PlaceControls();
     ColumnImportGrid grid_;
 };
 

@@ -12,6 +12,7 @@
 #include "app/ShellServices.h"
 #include "app/tests/MenuWindowDesk.h"
 #include "catalogs/TFmKart_price.h"
+#include "exchange/TDocImport_Frm.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/gridimport/TImportVOPPrt_Frm.h"
 #include "platform/qt/QtFrontEnd.h"
@@ -146,6 +147,33 @@ TEST_P(GuiImportWindowsMenu, TheProtocolsImportButtonOpensTheLineImport) {
         << ::testing::PrintToString(modals);
     EXPECT_EQ(kinds, "Материали\r\nСтоки\r\n");
     EXPECT_TRUE(shot);
+}
+
+// The document row import, placed by rows: each caption before its field, the grid below the
+// head, the price list and the buttons below the grid.
+TEST(GuiDocumentRowImport, ItsCaptionsSitBeforeTheirFields) {
+    const auto shots = apptests::MenuShots("import-windows-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    {
+        auto w = ui::MakeForm<exchange::TDocImport_Frm>();
+        w->Show();
+        w->LoadRows({{"Код", "Кол", "Цена"}, {"1", "5", "2.40"}});
+        fe.Flush();
+        EXPECT_TRUE(fe.SaveWindowImage(*w, (shots / "document-row-import.png").string()));
+        const auto before = [](const ui::Control& caption, const ui::Control& field) {
+            return caption.Left() + caption.Width() <= field.Left() &&
+                   caption.Top() < field.Top() + field.Height() &&
+                   field.Top() < caption.Top() + caption.Height();
+        };
+        EXPECT_TRUE(before(w->SklLb, w->Skld));
+        EXPECT_TRUE(before(w->StRowLb, w->StRow));
+        EXPECT_TRUE(before(w->PriceLb, w->EdPrice));
+        EXPECT_GE(w->TextGRID.Top(), w->SklPan.Top() + w->SklPan.Height());
+        EXPECT_GE(w->BitBtn2.Top(), w->TextGRID.Top() + w->TextGRID.Height());
+        w->Close();
+    }
+    ui::App().Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiImportWindowsMenu,

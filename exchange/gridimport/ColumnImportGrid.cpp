@@ -35,7 +35,8 @@ ColumnImportGrid::ColumnImportGrid(ui::RichGrid& grid, ui::CheckBox& mark, ui::C
     meaning_.SetStyle(ui::ComboStyle::DropDownList);
     for (const std::string& m : meanings_)
         meaning_.Items().Add(m);
-    grid_.SetFixedRows(kControlRows);
+    // Row 0 (the marks) is the heading; row 1 (the meanings) a row of its own, sky blue and bold.
+    grid_.SetFixedRows(1);
     grid_.SetFixedCols(1);
     grid_.SetColCount(2);
     grid_.SetRowCount(kControlRows + 1);
@@ -107,7 +108,11 @@ void ColumnImportGrid::SetColumn(int c, bool marked, const std::string& meaning)
     if (c < 1 || c >= grid_.ColCount())
         return;
     grid_.SetCells(c, 0, marked ? kColumnMarked : "");
-    grid_.SetCells(c, 1, meaning);
+    ui::TextRun run;
+    run.Text = meaning;
+    run.Bold = true;
+    grid_.SetRich(c, 1, ui::RichText{{run}});
+    grid_.SetRowColor(1, ui::clSkyBlue);
 }
 
 void ColumnImportGrid::ShowCurrent() {

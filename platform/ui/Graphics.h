@@ -20,6 +20,7 @@ constexpr Color clYellow = 0x00FFFF;
 constexpr Color clBlue = 0xFF0000;
 constexpr Color clAqua = 0xFFFF00;
 constexpr Color clWhite = 0xFFFFFF;
+constexpr Color clSkyBlue = 0xF0CAA6;
 constexpr Color clMoneyGreen = 0xC0DCC0;
 constexpr Color clBtnFace = 0x8000000F;
 constexpr Color clWindow = 0x80000005;

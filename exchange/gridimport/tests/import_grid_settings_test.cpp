@@ -59,6 +59,14 @@ TEST_P(ImportGridSettings, ColumnWidthsComeBackInTheNextWindowOfTheSameKind) {
 TEST_P(ImportGridSettings, TheStartRowIsPaintedAndMovesWithIt) {
     auto f = Loaded<TImportPrice_Frm>();
     EXPECT_EQ(f->GRD.RowColor(2), std::optional<ui::Color>(ui::clYellow));
+    // The meanings' row stays sky blue and bold whatever the start row.
+    EXPECT_EQ(f->GRD.FixedRows(), 1);
+    const auto meaningRow = [&f] {
+        const ui::RichText* text = f->GRD.Rich(1, 1);
+        return f->GRD.RowColor(1) == std::optional<ui::Color>(ui::clSkyBlue) && text &&
+               !text->Runs.empty() && text->Runs.front().Bold;
+    };
+    EXPECT_TRUE(meaningRow());
     const struct {
         const char* Text;
         int Painted;
@@ -69,6 +77,7 @@ TEST_P(ImportGridSettings, TheStartRowIsPaintedAndMovesWithIt) {
         EXPECT_EQ(f->SR, c.Painted) << c.Text;
         for (int r = 2; r < f->GRD.RowCount(); ++r)
             EXPECT_EQ(f->GRD.RowColor(r).has_value(), r == c.Painted) << c.Text << " row " << r;
+        EXPECT_TRUE(meaningRow()) << c.Text;
     }
 }
 
