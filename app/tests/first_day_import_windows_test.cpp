@@ -1,9 +1,11 @@
 // The import windows on a fresh installation, on both roads: the sale price of the seeded
 // article 1 in price list 1 imported from a file through the price-list card (4/701/793), and a
 // purchase protocol 9713 entered on screen whose "ImportXLS" adds two lines of article 1 from a
-// CSV before it is saved. The firm is what the first start seeds; the test adds no rows.
+// CSV before it is saved; a reader file of article 1 converted after its reader code is entered.
+// The firm is what the first start seeds; the test adds no rows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,11 +13,13 @@
 #include "app/FeatureDispatch.h"
 #include "app/ShellServices.h"
 #include "app/tests/DemoFirmDay.h"
+#include "catalogs/CodeListCards.h"
 #include "catalogs/TFmKart_price.h"
 #include "common/ClientSession.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/gridimport/TImportVOPPrt_Frm.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "purchases/TFmPrtDost.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/ReportTestUtil.h"
@@ -104,6 +108,43 @@ TEST_P(FirstDayImportWindows, AProtocolWhoseLinesComeFromAFile) {
     testkit::AnswerAfterSave(driver_);
     driver_.Click(f->OkBtn);
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.PrtDost").AsLargeInt(), 1) << Shown();
+}
+
+// The seed has no reader codes: the code of article 1 is entered in its extra data (4/702/798),
+// then a reader file of it is converted into warehouse 1 (1/705/3062).
+TEST_P(FirstDayImportWindows, AReaderFileOfTheSeededArticleIntoTheSeededWarehouse) {
+    driver_.OnModal("FmKartExtendMat", [&](ui::Form& f) {
+        auto& card = dynamic_cast<catalogs::TFmKartExtendMat&>(f);
+        driver_.Click(card.btnNew);
+        driver_.SetText(card.edID, "1");
+        driver_.SetText(card.edE2, "3800001");
+        driver_.Click(card.btnOK);
+        EXPECT_EQ(card.PostResult, 0) << Shown();
+        driver_.Click(card.btnExit);
+        if (!f.CheckModalEnd())
+            f.SetModalResult(ui::mrCancel);
+    });
+    OpenFeature(4, 702, 798, "Допълнителни данни за материалите");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    const std::string input = File("reader.txt", "3800001;3\r\n");
+    for (int choice : {2, 2}) // ";", then a warehouse
+        driver_.OnModal("TWidDnevnikForm", [this, choice](ui::Form& f) {
+            driver_.Select(*f.FindControlAs<ui::RadioGroup>("RedRG"), choice - 1);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    driver_.OnModal("TSkladForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NSkladE"), "1");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    OpenFeature(1, 705, 3062, "Конвертиране на файл от баркод четец");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(driver_.LastMessage().substr(0, 18), "File is Converted!") << Shown();
+    std::ifstream in(std::filesystem::path(input).parent_path() / "Converted.csv",
+                     std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line.substr(0, 6), "1;1;3;") << line;
+    EXPECT_EQ(line.substr(line.size() - 9), ";3800001\r") << line;
 }
 
 PELVA_BOTH_MODES(FirstDayImportWindows);
