@@ -125,6 +125,7 @@ void ShopDocumentFrame::BindHeaderEvents() {
     MaskEdit2.OnExit = [this](ui::Component&) { MaskEdit2Exit(); };
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     MaskEdit1.OnExit = [this](ui::Component&) { MaskEdit1Exit(); };
+    DBEdit1.OnEnter = [this](ui::Component&) { DBEdit1Enter(); };
     OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyUp(key); };
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     // "+" types today's date and moves on.
@@ -272,6 +273,13 @@ void ShopDocumentFrame::MaskEdit1Exit() {
         MaskEdit1.SetText("");
         Refuse(refusal, MaskEdit1);
     }
+}
+
+void ShopDocumentFrame::DBEdit1Enter() {
+    if (documents::DateTextBlank(core::Trim(MaskEdit1.Text())))
+        Refuse("Не е попълнено поле \"Дата\" !", MaskEdit1);
+    else if (givingWarehouse_ && core::Trim(givingWarehouse_->Text()).empty())
+        Refuse("Не е попълнено поле \"Склад\" !", *givingWarehouse_);
 }
 
 bool ShopDocumentFrame::NumberIsFree() {

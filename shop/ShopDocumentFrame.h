@@ -58,6 +58,8 @@ public:
     void MaskEdit2Exit();
     void MaskEdit1Exit();
     void Edit2Exit();
+    // Entering the totals needs the document's date and warehouse.
+    void DBEdit1Enter();
     void SpeedButton4Click();
     void SpeedButton3Click();
 
@@ -97,6 +99,8 @@ private:
 protected:
     // The delivery and the return close after "Сторно"; the sales report and the transfer stay.
     bool closesAfterReversal_ = true;
+    // The giving warehouse's field, which entering the totals asks for.
+    ui::Edit* givingWarehouse_ = nullptr;
 
 private:
     std::unique_ptr<data::MemTable> rows_;

@@ -21,12 +21,10 @@ void BindPickKeys(ui::Edit& field, std::function<void()> pick, std::function<voi
     field.OnKeyUp = [pick = std::move(pick), second = std::move(second)](ui::Component&, int& key,
                                                                          ui::ShiftState) {
         const bool f10 = key == ui::VK_F10, f9 = key == ui::VK_F9 && second;
-        if (!f10 && !f9)
-            return;
-        key = 0;
+        key = 0; // every key released in a lookup field stays there
         if (f10)
             pick();
-        else
+        else if (f9)
             second();
     };
 }

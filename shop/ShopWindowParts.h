@@ -26,7 +26,8 @@ inline bool IsNumberText(const std::string& text) {
 // The refusal in the program's message box, the focus then on the field. Always false.
 bool RefuseOn(ui::Form& form, const std::string& text, ui::Control& focus);
 
-// F10 (and a double click) opens the field's pick list; F9, when given, its second one.
+// F10 (and a double click) opens the field's pick list; F9, when given, its second one. Every
+// key released in the field is consumed.
 void BindPickKeys(ui::Edit& field, std::function<void()> pick,
                   std::function<void()> second = nullptr);
 

@@ -93,6 +93,7 @@ data::RowAccount Path(const std::string& account, const ShopLevels& levels) {
 TMag_DostForm::TMag_DostForm(ui::Component* owner)
     : ShopDocumentFrame(owner, "Mag_DostForm", kDeliveryNed, kDeliveryRegister) {
     SetCaption("Документ за доставка в магазин");
+    givingWarehouse_ = &Edit3;
     BuildControls();
     BindEvents();
 }

@@ -94,10 +94,10 @@ void TMag_DostFormRed::BuildControls() {
     SetCaption(context_.KindText);
     SetKeyPreview(true);
     SetPosition(ui::FormPosition::ScreenCenter);
-    for (ui::Edit* e : {&Edit5, &Edit6}) {
+    // The tax base can be stepped on, not typed; the VAT is only shown.
+    for (ui::Edit* e : {&Edit5, &Edit6})
         e->SetReadOnly(true);
-        e->SetTabStop(false);
-    }
+    Edit6.SetTabStop(false);
     Edit1.SetMaxLength(30);
     BitBtn1.SetCaption("ОК");
     BitBtn2.SetCaption("Отказ");
@@ -111,28 +111,24 @@ void TMag_DostFormRed::BuildControls() {
                 0);
     stock.SizeToFit(Panel1);
 
-    ui::RowLayout amounts(Panel2, 4);
-    amounts.Place(Label7, "Количество", Edit2, 12, 0);
-    amounts.Place(Label8, "Стойност", Edit3, 12, 1);
-    amounts.Place(Label9, "Надценка %", Edit8, 12, 2);
-    amounts.Place(Label14, "Надценка", Edit9, 12, 3);
-    amounts.Place(Label17, "Продажна eд. цена", Edit4, 12, 0, 1);
-    amounts.Place(Label15, "Дан. основа", Edit5, 12, 1, 1);
-    amounts.Place(Label16, "ДДС", Edit6, 12, 2, 1);
-    amounts.Place(Label18, "Продажна стойност", Edit7, 12, 3, 1);
-    amounts.SizeToFit(Panel2);
-    // The sale value follows the markup; the unit price and the base come after it.
-    ui::ArrangeTabOrder({&Edit2, &Edit3, &Edit8, &Edit9, &Edit7, &Edit4, &Edit5, &Edit6});
-
     ui::RowLayout rows(*this);
     Label5.SetCaption("Цена");
     rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
     rows.Place(Label3, "Мярка", {{&Label4, 8}, {&Label5}, {&Label6, 14}}, 1);
     rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
-    int row = 2 + rows.RowsFor(Panel1.Height());
-    rows.PlaceFree({{&Panel2, ui::RowLayout::kOwnSize}}, row, 0, rows.RowsFor(Panel2.Height()));
-    row += rows.RowsFor(Panel2.Height());
-    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row);
+    const int row = 2 + rows.RowsFor(Panel1.Height());
+    rows.Place(Label7, "Количество", Edit2, 12, row);
+    rows.Place(Label8, "Стойност", Edit3, 12, row + 1);
+    rows.Place(Label9, "Надценка %", Edit8, 12, row + 2);
+    rows.Place(Label14, "Надценка", Edit9, 12, row + 3);
+    rows.Place(Label17, "Продажна eд. цена", Edit4, 12, row, 1);
+    rows.Place(Label15, "Дан. основа", Edit5, 12, row + 1, 1);
+    rows.Place(Label16, "ДДС", Edit6, 12, row + 2, 1);
+    rows.Place(Label18, "Продажна стойност", Edit7, 12, row + 3, 1);
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row + 4);
+    // The sale value follows the markup, then "ОК"; the unit price and the base come after it.
+    ui::ArrangeTabOrder(
+        {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit7, &BitBtn1, &Edit4, &Edit5, &BitBtn2});
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
 }

@@ -48,25 +48,24 @@ public:
     ui::Label Label12{this, "Label12", &Panel1};
     ui::Label Label13{this, "Label13", &Panel1}; // the value in stock
     // The amounts, in two columns of their own.
-    ui::Panel Panel2{this, "Panel2"};
-    ui::Label Label7{this, "Label7", &Panel2};
-    ui::Edit Edit2{this, "Edit2", &Panel2}; // the quantity
-    ui::Label Label8{this, "Label8", &Panel2};
-    ui::Edit Edit3{this, "Edit3", &Panel2}; // the warehouse value
-    ui::Label Label9{this, "Label9", &Panel2};
-    ui::Edit Edit8{this, "Edit8", &Panel2}; // the markup percent
-    ui::Label Label14{this, "Label14", &Panel2};
-    ui::Edit Edit9{this, "Edit9", &Panel2}; // the markup amount
-    ui::Label Label15{this, "Label15", &Panel2};
-    ui::Edit Edit5{this, "Edit5", &Panel2}; // the tax base
-    ui::Label Label16{this, "Label16", &Panel2};
-    ui::Edit Edit6{this, "Edit6", &Panel2}; // the VAT
-    ui::Label Label17{this, "Label17", &Panel2};
-    ui::Edit Edit4{this, "Edit4", &Panel2}; // the sale unit price
-    ui::Label Label18{this, "Label18", &Panel2};
-    ui::Edit Edit7{this, "Edit7", &Panel2}; // the sale value
-    ui::Button BitBtn1{this, "BitBtn1"};    // "ОК"
-    ui::Button BitBtn2{this, "BitBtn2"};    // "Отказ"
+    ui::Label Label7{this, "Label7"};
+    ui::Edit Edit2{this, "Edit2"}; // the quantity
+    ui::Label Label8{this, "Label8"};
+    ui::Edit Edit3{this, "Edit3"}; // the warehouse value
+    ui::Label Label9{this, "Label9"};
+    ui::Edit Edit8{this, "Edit8"}; // the markup percent
+    ui::Label Label14{this, "Label14"};
+    ui::Edit Edit9{this, "Edit9"}; // the markup amount
+    ui::Label Label15{this, "Label15"};
+    ui::Edit Edit5{this, "Edit5"}; // the tax base
+    ui::Label Label16{this, "Label16"};
+    ui::Edit Edit6{this, "Edit6"}; // the VAT
+    ui::Label Label17{this, "Label17"};
+    ui::Edit Edit4{this, "Edit4"}; // the sale unit price
+    ui::Label Label18{this, "Label18"};
+    ui::Edit Edit7{this, "Edit7"};       // the sale value
+    ui::Button BitBtn1{this, "BitBtn1"}; // "ОК"
+    ui::Button BitBtn2{this, "BitBtn2"}; // "Отказ"
 
     void FormShow();
     void Edit1Exit();

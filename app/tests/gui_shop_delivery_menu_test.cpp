@@ -18,6 +18,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "shop/TMag_DostForm.h"
+#include "shop/TMag_DostFormRed.h"
 #include "shop/TResto_Frm.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
@@ -38,7 +39,7 @@ TEST(GuiShopDeliveryMenu, TheDeliveryOpensOnTheAccountingDateAndRefusesItsSaveWi
     ui::App().Reset();
     std::string caption, focused;
     std::vector<std::string> refusals;
-    bool found = false, deliveryShot = false;
+    bool found = false, deliveryShot = false, editorShot = false;
     {
         testkit::Workstation ws(server, testkit::Mode::Local);
         common::CurrentSession().CurrentUserNo = 1;
@@ -66,6 +67,23 @@ TEST(GuiShopDeliveryMenu, TheDeliveryOpensOnTheAccountingDateAndRefusesItsSaveWi
                 focused = w->ActiveControl() != nullptr ? w->ActiveControl()->Name() : "";
                 fe.Flush();
                 deliveryShot = fe.SaveWindowImage(*w, (shots / "delivery.png").string());
+                // The row editor from "Въвеждане" once the giving warehouse is typed.
+                ui::Timer editor(nullptr, "ShootTheRowEditor");
+                editor.SetInterval(40);
+                editor.OnTimer = [&](ui::Component&) {
+                    auto* d = dynamic_cast<shop::TMag_DostFormRed*>(ui::App().ActiveModalForm());
+                    if (d == nullptr || d->ModalResult() != ui::mrNone)
+                        return;
+                    fe.Flush();
+                    editorShot = fe.SaveWindowImage(*d, (shots / "delivery-row.png").string());
+                    d->SetModalResult(ui::mrCancel);
+                };
+                w->MaskEdit2.SetText(testkit::TodayText());
+                w->Edit3.SetText("1");
+                editor.SetEnabled(true);
+                EXPECT_TRUE(fe.ClickControl(w->BitBtn3));
+                ui::App().ProcessMessages();
+                editor.SetEnabled(false);
                 // The accounting date typed, as the user does before the save.
                 w->MaskEdit2.SetText(testkit::TodayText());
                 answer.SetEnabled(true);
@@ -83,7 +101,8 @@ TEST(GuiShopDeliveryMenu, TheDeliveryOpensOnTheAccountingDateAndRefusesItsSaveWi
     EXPECT_EQ(caption, "Доставка в магазин");
     EXPECT_EQ(focused, "MaskEdit2");
     EXPECT_TRUE(deliveryShot);
-    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_TRUE(editorShot);
+    ASSERT_EQ(refusals.size(), 1u) << ::testing::PrintToString(refusals);
     EXPECT_NE(refusals[0].find("страница \"Магазин\""), std::string::npos) << refusals[0];
 }
 

@@ -11,6 +11,7 @@
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "shop/DeliveryRowAmounts.h"
 #include "shop/TMag_DostFormRed.h"
 #include "testing/MainWindowModes.h"
@@ -60,6 +61,44 @@ protected:
     }
     static double N(const ui::Edit& e) { return core::ParseAmount(e.Text()); }
 };
+
+// Tab runs material, quantity, warehouse value, markup percent, markup amount, sale value, "ОК",
+// sale unit price, tax base; the VAT is never stepped on.
+TEST_P(DeliveryRowEditor, TabRunsThroughOkBeforeTheUnitPrice) {
+    auto d = Editor();
+    d->Show();
+    d->SetActiveControl(&d->Edit1);
+    std::vector<std::string> order{d->ActiveControl()->Name()};
+    for (int i = 0; i < 7; ++i) {
+        d->SelectNext();
+        order.push_back(d->ActiveControl()->Name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "Edit8", "Edit9", "Edit7",
+                                               "BitBtn1", "Edit4"}));
+    // Leaving the unit price moves to "ОК" by itself; the tax base comes after it in the order.
+    EXPECT_LT(d->Edit4.TabOrder(), d->Edit5.TabOrder());
+    EXPECT_TRUE(d->Edit5.TabStop() && d->Edit5.ReadOnly());
+    EXPECT_FALSE(d->Edit6.TabStop());
+}
+
+// Every key released in the material field stays there; F10 still opens its pick list.
+TEST_P(DeliveryRowEditor, KeysReleasedInTheMaterialFieldAreConsumed) {
+    auto d = Editor();
+    d->Show();
+    for (int key : {int('A'), ui::VK_RETURN, ui::VK_ESCAPE, ui::VK_F2}) {
+        int k = key;
+        d->Edit1.OnKeyUp(d->Edit1, k, ui::ssNone);
+        EXPECT_EQ(k, 0) << key;
+    }
+    bool asked = false;
+    driver_.OnModal("*", [&](ui::Form& f) {
+        asked = true;
+        f.SetModalResult(ui::mrCancel);
+    });
+    int f10 = ui::VK_F10;
+    d->Edit1.OnKeyUp(d->Edit1, f10, ui::ssNone);
+    EXPECT_TRUE(asked);
+}
 
 TEST_P(DeliveryRowEditor, TheMaterialsPercentGivesTheSaleAmountsAndATypedSaleValueSplitsBack) {
     auto d = Editor();

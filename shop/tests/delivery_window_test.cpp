@@ -164,6 +164,33 @@ TEST_P(DeliveryWindow, TheSaveChecksItsFieldsInOrderAndWithoutShopAccountsNamesT
     ReleaseOpenWindows();
 }
 
+// Entering the totals asks for the document's date, then for the giving warehouse.
+TEST_P(DeliveryWindow, EnteringTheTotalsNeedsTheDateAndTheWarehouse) {
+    auto f = Filled("5");
+    const struct {
+        const char* Date;
+        const char* Warehouse;
+        const char* Message; // "" for none
+        const char* Focus;
+    } cases[] = {{"", "1", "Не е попълнено поле \"Дата\" !", "MaskEdit1"},
+                 {"15.03.2024", "", "Не е попълнено поле \"Склад\" !", "Edit3"},
+                 {"15.03.2024", "1", "", "DBEdit1"}};
+    for (const auto& c : cases) {
+        f->MaskEdit1.SetText(c.Date);
+        f->Edit3.SetText(c.Warehouse);
+        const std::size_t shown = driver_.Messages().size();
+        if (*c.Message)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        f->SetActiveControl(&f->DBEdit1);
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << c.Date << "/" << c.Warehouse;
+        EXPECT_EQ(driver_.Messages().size(), shown + (*c.Message ? 1 : 0));
+        if (*c.Message) {
+            EXPECT_EQ(driver_.LastMessage(), c.Message);
+        }
+        EXPECT_EQ(f->ActiveControl()->Name(), c.Focus);
+    }
+}
+
 TEST_P(DeliveryWindow, HeaderChecksRefuseUnknownCodesAndALaterDocumentDate) {
     auto f = ui::MakeForm<TMag_DostForm>();
     f->Show();
