@@ -310,6 +310,7 @@ AppServer::AppServer(ServerOptions options)
     shop::RegisterShopOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
+    admin::RegisterVatLevelsSetting(protectedSettings_);
     app::RegisterShellSettings(protectedSettings_);
     catalogs::RegisterCatalogSettings(protectedSettings_);
     exchange::RegisterExchangeSettings(protectedSettings_);

@@ -9,6 +9,7 @@
 #include "appserver/DataWrites.h"
 #include "appserver/SqlGuard.h"
 #include "catalogs/posting/ReadPolicy.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -105,6 +106,24 @@ std::string GetNastrX(const server::CallContext& ctx, server::FirmSession& firm,
     return it == values->end() ? std::string() : it->second;
 }
 
+// Whether the list of user numbers stored under `list` names the user; an empty list names all.
+bool ListsWriter(server::FirmSession& firm, const server::SettingKey& list, int userId) {
+    const data::Value v = firm.Data().Db().QueryValue(
+        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
+        "VidNastr = ?",
+        {list.VidRab, list.SubRab, list.Nomer, list.VidNastr});
+    bool any = false;
+    for (const std::string& item : core::Split(v.IsNull() ? std::string() : v.AsString(), ',')) {
+        const std::string n = core::Trim(item);
+        if (n.empty())
+            continue;
+        any = true;
+        if (core::TryStrToInt(n) == userId)
+            return true;
+    }
+    return !any;
+}
+
 void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& p1,
                const std::int32_t& p2, const std::int32_t& p3, const std::int32_t& p4,
                const std::string& Sud) {
@@ -122,6 +141,10 @@ void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const 
         if (!keys.MayWrite(p1, p2, p3, p4, ctx.UserId, firm.IsAdmin())) {
             LogRefusal(ctx, firm, "SetNastrX " + key, "защитена настройка, без права");
             throw core::Error(setting->Refusal);
+        }
+        if (setting->WritersList && !ListsWriter(firm, *setting->WritersList, ctx.UserId)) {
+            LogRefusal(ctx, firm, "SetNastrX " + key, "потребителят не е в списъка");
+            throw core::Error("Нямате необходимите права за тази операция !!!");
         }
         if (setting->Check) {
             try {

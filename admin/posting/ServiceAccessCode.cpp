@@ -34,4 +34,12 @@ void RegisterServiceCodeSetting(server::ProtectedSettings& settings) {
     settings.Add(std::move(s));
 }
 
+void RegisterVatLevelsSetting(server::ProtectedSettings& settings) {
+    server::ProtectedSetting s;
+    s.Key = {1, 703, 789, 411};
+    s.WritersList = server::SettingKey{55, 55, 55, 55};
+    s.Refusal = "Нямате необходимите права за тази операция !!!";
+    settings.Add(std::move(s));
+}
+
 } // namespace admin

@@ -26,5 +26,8 @@ bool ServiceCodeMatches(std::string_view storedHash, std::string_view typed);
 
 // The code's hash: written by administrators only and only as a hash, read by administrators only.
 void RegisterServiceCodeSetting(server::ProtectedSettings& settings);
+// The additional VAT levels (1.703.789/411): written only by the users of the list 55.55.55/55
+// (an administrator's setting) while it names any.
+void RegisterVatLevelsSetting(server::ProtectedSettings& settings);
 
 } // namespace admin

@@ -32,6 +32,7 @@ enum class SettingKind {
     List,       // values separated by commas
     Date,       // dd.mm.yyyy
     Color,      // the colour as a decimal number
+    Memo,       // several lines of text, as typed (Enter starts a new line)
 };
 
 struct SettingRow {

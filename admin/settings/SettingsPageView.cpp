@@ -58,6 +58,7 @@ std::string AbsentText(SettingKind kind) {
     case SettingKind::List:
     case SettingKind::Date:
     case SettingKind::Color:
+    case SettingKind::Memo:
         return "";
     default:
         return "-";
@@ -111,6 +112,8 @@ void SettingsPageView::Build(ui::Component& form) {
                 combo->SetStyle(ui::ComboStyle::DropDownList);
                 combo->Items().Assign(core::Split(r.Items, '|'));
                 f.control = std::move(combo);
+            } else if (r.Kind == SettingKind::Memo) {
+                f.control = std::make_unique<ui::Memo>(&form, r.Control, &sheet_);
             } else {
                 f.control = std::make_unique<ui::Edit>(&form, r.Control, &sheet_);
             }
@@ -161,7 +164,10 @@ void SettingsPageView::Place() {
             rows.PlaceFree({{f.control.get(), 0}}, row, column);
             continue;
         }
-        const int chars = IsCombo(*f.row) ? 6 : f.row->Kind == SettingKind::Code ? 8 : 12;
+        const int chars = IsCombo(*f.row)                    ? 6
+                          : f.row->Kind == SettingKind::Code ? 8
+                          : f.row->Kind == SettingKind::Memo ? 40
+                                                             : 12;
         if (f.name)
             rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}},
                        row, column);
@@ -234,11 +240,19 @@ bool SettingsPageView::LoadField(Field& f) {
 }
 
 bool SettingsPageView::Load() {
-    for (Field& f : fields_)
-        if (!LoadField(f)) {
-            RefuseStored(*f.row);
-            return false;
-        }
+    struct Filling {
+        bool& flag;
+        explicit Filling(bool& f) : flag(f) { flag = true; }
+        ~Filling() { flag = false; }
+    };
+    {
+        Filling filling(loading_);
+        for (Field& f : fields_)
+            if (!LoadField(f)) {
+                RefuseStored(*f.row);
+                return false;
+            }
+    }
     // The names beside the code fields, as their exit checks give them.
     for (Field& f : fields_)
         if (const CatalogueField* c = CatalogueOf(f))

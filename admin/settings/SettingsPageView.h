@@ -34,6 +34,8 @@ public:
     // Every control from its setting; a strict setting absent or unreadable stops there with
     // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
     bool Load();
+    // True while Load fills the controls (their click handlers then stay quiet).
+    bool Loading() const { return loading_; }
     // Every control written under its key, in order; a refused write says so and stops (false).
     bool Save();
     // A button of the page's own under its rows ("Инициализация").
@@ -68,6 +70,7 @@ private:
     std::vector<ui::Button*> extra_;
     std::function<void(const SettingKey&)> written_;
     int width_ = 0, height_ = 0;
+    bool loading_ = false;
 };
 
 // The text a check box stores for its kind: "True"/"False", or "1"/"0" for bool01.

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "admin/settings/SettingsChanges.h"
+#include "admin/settings/SettingsPageHandlers.h"
 #include "admin/settings/SettingsServiceCode.h"
 #include "admin/settings/VatInitialisation.h"
 #include "common/KeyboardHelpers.h"
@@ -106,6 +107,7 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
             *this, PageControl1, rows, [this](const SettingKey& k) { WrittenKeys.insert(k); }));
     for (auto& page : pages_) {
         SettingsPageView* p = page.get();
+        WirePageHandlers(*p, ExitFl);
         p->SaveBtn.OnClick = [this, p](ui::Component&) {
             if (p->Save()) {
                 ForgetTypedWork();

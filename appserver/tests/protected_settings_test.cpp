@@ -61,6 +61,30 @@ protected:
     std::unique_ptr<Workstation> clerk_;
 };
 
+// The additional VAT levels: every user changes them while the list of 55.55.55/55 is empty;
+// once it names users, only they do, administrators included.
+TEST_F(ProtectedSettingsTest, TheVatLevelsAreWrittenOnlyByTheUsersOfTheirList) {
+    const AsysKey levels{1, 703, 789, 411}, list{55, 55, 55, 55};
+    const char* refused = "Нямате необходимите права за тази операция !!!";
+    EXPECT_EQ(Write(*clerk_, levels, "True"), "");
+    EXPECT_THAT(Write(*clerk_, list, "2"), HasSubstr(kAdminOnly));
+    const struct {
+        const char* List;
+        bool Clerk, Admin;
+    } cases[] = {{"1", false, true}, {"1, 2", true, true}, {"7", false, false}, {"", true, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Write(*admin_, list, c.List), "") << c.List;
+        const std::string byClerk = Write(*clerk_, levels, "False");
+        EXPECT_EQ(byClerk.empty(), c.Clerk) << c.List << ": " << byClerk;
+        if (!c.Clerk) {
+            EXPECT_THAT(byClerk, HasSubstr(refused));
+        }
+        const std::string byAdmin = Write(*admin_, levels, "True");
+        EXPECT_EQ(byAdmin.empty(), c.Admin) << c.List << ": " << byAdmin;
+    }
+    EXPECT_EQ(Stored(levels), "True");
+}
+
 // A clerk pointed the cashier's daily report at the cashier's shell start-up file and wrote a
 // command into it: every such setting is the administrator's now.
 TEST_F(ProtectedSettingsTest, AClerkWritesNoSettingThatNamesAFileOrActsAsAPermission) {

@@ -29,7 +29,9 @@ const ProtectedSetting* ProtectedSettings::Find(int vidRab, int subRab, int nome
 bool ProtectedSettings::MayWrite(int vidRab, int subRab, int nomer, int vidNastr, int userId,
                                  bool isAdmin) const {
     const ProtectedSetting* s = Find(vidRab, subRab, nomer, vidNastr);
-    return s == nullptr || isAdmin || (s->UserWritesOwn && userId > 0 && nomer == userId);
+    // A key with a list of writers is checked against the list by the write itself.
+    return s == nullptr || isAdmin || s->WritersList ||
+           (s->UserWritesOwn && userId > 0 && nomer == userId);
 }
 
 bool ProtectedSettings::MayRead(int vidRab, int subRab, int nomer, int vidNastr,

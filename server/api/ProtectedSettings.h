@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ProtectedSetting {
     std::string Refusal = kAdminOnlySetting;
     // Throws core::Error with the reason when the value may not be stored; none: any value.
     std::function<void(const std::string& value)> Check;
+    // Written by the users the setting under this key lists (user numbers separated by commas),
+    // administrators as the others; by every user while the list is empty. Set, the key is not
+    // only the administrators'.
+    std::optional<SettingKey> WritersList;
 };
 
 class ProtectedSettings {
