@@ -58,6 +58,11 @@ struct DocumentServices {
     // Data exchange: the package packed and sent to the two addresses; nothing when not
     // installed.
     std::function<void(const std::string& mail1, const std::string& mail2)> SendDailyData;
+    // The postings of a saved document (the ledger's report 850); none: the notice's "Справка"
+    // does nothing.
+    std::function<void(int year, int month, std::int64_t Sar1, std::int64_t Sar2, std::int64_t NED,
+                       core::DateTime AccountingDate)>
+        ShowDocumentEntries;
     // The extraction window of a posted document (NED, year, month, archive number texts,
     // accounting date text); False when not installed.
     std::function<bool(std::int64_t NED, int year, int month, const std::string& sar1,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/posting/ExportMarking.h"
 #include "admin/posting/FirmDataWrite.h"
 #include "admin/posting/OrderDeletion.h"
 #include "admin/posting/ServiceAccessCode.h"
@@ -169,6 +170,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     registry.Register<server::TServerMethods1Ops::ServiceCodeState>(&ServiceCodeState);
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
+    RegisterExportMarking(registry);
     RegisterSettingsProtocolType();
     // L1 = 0: the daily processing and the export record the day state from any workstation.
     writes.Allow({

@@ -110,8 +110,8 @@ void WireVatLevels(SettingsPageView& page) {
             *undoing = true;
             box->SetChecked(*loaded);
             *undoing = false;
-            ui::ShowMessageDialog("Нямате необходимите права за тази операция !!!",
-                                  ui::mtWarning, kSettingsCaption, {ui::mbOK});
+            ui::ShowMessageDialog("Нямате необходимите права за тази операция !!!", ui::mtWarning,
+                                  kSettingsCaption, {ui::mbOK});
             ui::App().Beep();
             return;
         }

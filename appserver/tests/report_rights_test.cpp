@@ -307,6 +307,7 @@ std::set<std::string> Writes() {
         "BackUpDDS",
         "RestoreDDS",
         "InitVatClosing",
+        "MarkDocumentForExport",
         "RegenerateDDSProd_Euro",
         "ObediniavaneDDS_NEW",
         "ImportIncasoDDS",

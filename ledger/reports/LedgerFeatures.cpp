@@ -207,6 +207,11 @@ void RegisterLedgerFeatures() {
     RegisterRatioFormulasWindow();
     InstallLotPickList();
     // Row 1/805/888 opens the manual posting window through the document launcher.
+    documents::Services().ShowDocumentEntries = [](int year, int month, std::int64_t sar1,
+                                                   std::int64_t sar2, std::int64_t ned,
+                                                   core::DateTime date) {
+        ShowDocumentEntriesReport(year, month, sar1, sar2, static_cast<int>(ned), date);
+    };
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);
     };

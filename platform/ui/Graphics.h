@@ -23,6 +23,7 @@ constexpr Color clWhite = 0xFFFFFF;
 constexpr Color clSkyBlue = 0xF0CAA6;
 constexpr Color clMoneyGreen = 0xC0DCC0;
 constexpr Color clBtnFace = 0x8000000F;
+constexpr Color clGradientActiveCaption = 0x8000001B;
 constexpr Color clWindow = 0x80000005;
 constexpr Color clDefault = 0x20000000;
 

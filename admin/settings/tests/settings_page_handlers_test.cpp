@@ -94,8 +94,9 @@ TEST_P(SettingsPageHandlers, OnlyTheListedUsersChangeTheVatLevels) {
         ASSERT_EQ(driver_.PendingAnswers(), 0) << c.List;
         EXPECT_EQ(Box("DDSAnNiva").Checked(), c.May) << c.List;
         EXPECT_EQ(driver_.LastMessage(),
-                  c.May ? "След \"ЗАПИС\" - Рестартирайте Pelva за да се вземат предвид промените !!!"
-                        : "Нямате необходимите права за тази операция !!!")
+                  c.May
+                      ? "След \"ЗАПИС\" - Рестартирайте Pelva за да се вземат предвид промените !!!"
+                      : "Нямате необходимите права за тази операция !!!")
             << c.List;
         EXPECT_EQ(driver_.Messages().size(), shown + 1) << c.List;
         if (c.May) {
