@@ -54,8 +54,7 @@ List MakeList(const std::vector<std::string>& items) {
     return list;
 }
 
-Connection::Connection(const ServerAccount& account, const char* plainScheme,
-                       const char* tlsScheme)
+Connection::Connection(const ServerAccount& account, const char* plainScheme, const char* tlsScheme)
     : account_(account) {
     if (!PlainHost(account_.Host))
         throw MailError("невалиден сървър '" + account_.Host + "'");
@@ -96,9 +95,9 @@ void Connection::Apply() {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!account_.CaFile.empty())
         curl_easy_setopt(c, CURLOPT_CAINFO, account_.CaFile.c_str());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, account_.Tls == TlsMode::Plain
-                                             ? static_cast<long>(CURLUSESSL_NONE)
-                                             : static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_USE_SSL,
+                     account_.Tls == TlsMode::Plain ? static_cast<long>(CURLUSESSL_NONE)
+                                                    : static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, account_.ConnectTimeoutMs);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, account_.TotalTimeoutMs);
     if (!account_.User.empty()) {
@@ -130,9 +129,16 @@ void Connection::Perform(const std::string& what, const Sink* sink) {
         throw MailError(what + ": повече от " + std::to_string(sink->Limit) + " байта");
     if (cancelled_)
         throw MailError(what + ": прекъснато");
-    if (rc != CURLE_OK)
-        throw MailError(what + ": " +
-                        (error_[0] ? std::string(error_) : std::string(curl_easy_strerror(rc))));
+    if (rc == CURLE_OK)
+        return;
+    const std::string reason =
+        what + ": " + (error_[0] ? std::string(error_) : std::string(curl_easy_strerror(rc)));
+    double connected = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_CONNECT_TIME, &connected);
+    if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST ||
+        (rc == CURLE_OPERATION_TIMEDOUT && connected <= 0))
+        throw ConnectError(reason);
+    throw MailError(reason);
 }
 
 void Connection::Close() {

@@ -83,7 +83,8 @@ std::string FtpClient::UrlOf(const std::string& path) const {
         if (at == std::string::npos)
             at = path.size();
         const std::string segment = path.substr(from, at - from);
-        char* e = curl_easy_escape(link_->Handle(), segment.c_str(), static_cast<int>(segment.size()));
+        char* e =
+            curl_easy_escape(link_->Handle(), segment.c_str(), static_cast<int>(segment.size()));
         escaped += e ? e : "";
         curl_free(e);
         if (at < path.size())
@@ -203,8 +204,7 @@ void FtpClient::Delete(const std::string& name) {
 void FtpClient::Rename(const std::string& from, const std::string& to) {
     CheckName(from);
     CheckName(to);
-    Command({"RNFR " + from, "RNTO " + to},
-            "преименуването на '" + from + "'");
+    Command({"RNFR " + from, "RNTO " + to}, "преименуването на '" + from + "'");
 }
 
 void FtpClient::ChangeDir(const std::string& dir) {

@@ -96,7 +96,8 @@ struct FieldValue {
 std::string PercentDecode(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+        if (s[i] == '%' && i + 2 < s.size() &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
             out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
             i += 2;
@@ -243,7 +244,8 @@ struct Walker {
             Out.Attachments.push_back({name, Decoded(h, body)});
             return;
         }
-        if (Out.Text.empty() && (type.Value == "text/plain" || type.Value.rfind("multipart/", 0) == 0))
+        if (Out.Text.empty() &&
+            (type.Value == "text/plain" || type.Value.rfind("multipart/", 0) == 0))
             Out.Text = Decoded(h, body);
     }
 };

@@ -5,7 +5,8 @@
 
 namespace net {
 
-Pop3Client::Pop3Client(ServerAccount account) : link_(std::make_unique<curl::Connection>(account, "pop3", "pop3s")) {}
+Pop3Client::Pop3Client(ServerAccount account)
+    : link_(std::make_unique<curl::Connection>(account, "pop3", "pop3s")) {}
 
 Pop3Client::~Pop3Client() {
     Quit();

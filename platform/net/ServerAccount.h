@@ -17,6 +17,13 @@ public:
     using core::Error::Error;
 };
 
+// No connection to the server was made (refused, unknown host, no answer in time): a caller with
+// a list of hosts tries the next one.
+class ConnectError : public MailError {
+public:
+    using MailError::MailError;
+};
+
 enum class TlsMode {
     Implicit, // smtps, pop3s, ftps: TLS from the first byte
     StartTls, // STARTTLS, STLS or AUTH TLS before the login, required

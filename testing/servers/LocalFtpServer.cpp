@@ -20,11 +20,16 @@ LocalFtpServer::LocalFtpServer(Options options) : options_(std::move(options)) {
     dir_ = pattern;
     std::vector<std::string> argv;
     if (!options_.Certificate && options_.SizeSkew == 0) {
-        argv = {"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "{PORT}", "-d",
-                dir_, "-u", options_.User, "-P", options_.Password, "-w"};
+        argv = {"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1",   "-p",
+                "{PORT}",           "-d", dir_,        "-u", options_.User, "-P",
+                options_.Password,  "-w"};
     } else {
-        argv = {"/usr/bin/python3", std::string(PELVA_TESTING_DIR) + "/ftp_server.py",
-                "{PORT}", dir_, options_.User, options_.Password,
+        argv = {"/usr/bin/python3",
+                std::string(PELVA_TESTING_DIR) + "/ftp_server.py",
+                "{PORT}",
+                dir_,
+                options_.User,
+                options_.Password,
                 std::to_string(options_.SizeSkew)};
         if (options_.Certificate)
             argv.insert(argv.end(),

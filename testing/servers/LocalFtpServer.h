@@ -1,7 +1,7 @@
 // An FTP server for tests: Debian's python3-pyftpdlib on 127.0.0.1 and a free port over a folder
 // with one user who may write; with a certificate it speaks FTPS (AUTH TLS, required) through
-// the small script testing/servers/ftp_server.py over pyftpdlib's handler classes, which also gives the
-// faults tests need. Stopped by its process id with the object.
+// the small script testing/servers/ftp_server.py over pyftpdlib's handler classes, which also gives
+// the faults tests need. Stopped by its process id with the object.
 #pragma once
 #include <memory>
 #include <string>

@@ -227,8 +227,8 @@ std::string LocalPop3Server::Answer(const std::string& line, bool& loggedIn, boo
             return "+OK " + std::to_string(count) + " " + std::to_string(bytes) + "\r\n";
         if (!arg.empty()) {
             const int n = number(arg);
-            return n ? "+OK " + std::to_string(n) + " " +
-                           std::to_string(messages_[n - 1].size()) + "\r\n"
+            return n ? "+OK " + std::to_string(n) + " " + std::to_string(messages_[n - 1].size()) +
+                           "\r\n"
                      : "-ERR no such message\r\n";
         }
         return "+OK\r\n" + list + ".\r\n";

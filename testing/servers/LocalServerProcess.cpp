@@ -122,8 +122,8 @@ TestCertificate::TestCertificate() {
     cert_ = dir_ + "/cert.pem";
     key_ = dir_ + "/key.pem";
     const pid_t pid = Spawn({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
-                             "-keyout", key_, "-out", cert_, "-days", "2", "-subj",
-                             "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-batch"});
+                             "-keyout", key_, "-out", cert_, "-days", "2", "-subj", "/CN=127.0.0.1",
+                             "-addext", "subjectAltName=IP:127.0.0.1", "-batch"});
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0 || !fs::exists(cert_))

@@ -20,8 +20,8 @@ LocalSmtpServer::LocalSmtpServer(const TestCertificate* certificate) {
     std::vector<std::string> argv = {"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l",
                                      "127.0.0.1:{PORT}"};
     if (certificate) {
-        argv.insert(argv.end(), {"--tlscert", certificate->CertFile(), "--tlskey",
-                                 certificate->KeyFile()});
+        argv.insert(argv.end(),
+                    {"--tlscert", certificate->CertFile(), "--tlskey", certificate->KeyFile()});
     }
     argv.insert(argv.end(), {"-c", "aiosmtpd.handlers.Mailbox", dir_ + "/Maildir"});
     process_ = std::make_unique<LocalServerProcess>("LocalSmtpServer (python3-aiosmtpd)", argv);
