@@ -51,7 +51,7 @@ net::ServerAccount Account(const std::string& host, int port, const std::string&
     a.Port = port;
     a.User = user;
     a.Password = password;
-    a.Tls = port == implicitPort      ? net::TlsMode::Implicit
+    a.Tls = port == implicitPort        ? net::TlsMode::Implicit
             : net::IsLoopbackHost(host) ? net::TlsMode::Plain
                                         : net::TlsMode::StartTls;
     a.ConnectTimeoutMs = 10000;
@@ -72,7 +72,8 @@ std::unique_ptr<net::Pop3Client> ConnectPop3() {
     const std::string password = common::ReadRegSetting(kPop3PasswordValue, kMailPasswordKey);
     for (const std::string& host : HostList(common::GetNastr(500, 500, 505, 1))) {
         try {
-            auto client = std::make_unique<net::Pop3Client>(Account(host, *port, user, password, 995));
+            auto client =
+                std::make_unique<net::Pop3Client>(Account(host, *port, user, password, 995));
             client->Connect();
             return client;
         } catch (const net::MailError&) {

@@ -76,10 +76,9 @@ TEST_P(DataMails, SendsToTheFirstHostThatConnects) {
     const fs::path file = folder_ / "ABC_Export_1230_01.02.2019.zip";
     const std::string bytes = std::string("PK\x03\x04\x00\x01", 6) + std::string(3000, 'q');
     std::ofstream(file, std::ios::binary) << bytes;
-    ASSERT_TRUE(SendMailWithAttachments("ivan@site.bg", "Иван Петров",
-                                        "ABC_Export_1230_01.02.2019.zip", "a@x.bg", nullptr,
-                                        {file.string(), (folder_ / "missing.zip").string()},
-                                        "b@x.bg;c@x.bg", "", "Изпращане ..."));
+    ASSERT_TRUE(SendMailWithAttachments(
+        "ivan@site.bg", "Иван Петров", "ABC_Export_1230_01.02.2019.zip", "a@x.bg", nullptr,
+        {file.string(), (folder_ / "missing.zip").string()}, "b@x.bg;c@x.bg", "", "Изпращане ..."));
     EXPECT_TRUE(NoticeShown());
     const auto stored = server.Messages();
     ASSERT_EQ(stored.size(), 1u);
@@ -108,8 +107,8 @@ TEST_P(DataMails, SendsNothingWithoutAPasswordOrAPortAndABodyAloneIsText) {
     common::WriteRegSetting(kSmtpPasswordValue, "smtp-secret", "Mail");
     for (const char* port : {"abc", "0", ""}) {
         common::SetNastr(500, 500, 500, 4, port);
-        EXPECT_FALSE(SendMailWithAttachments("ivan@site.bg", "", "s", "a@x.bg", &body, {}, "", "",
-                                             ""))
+        EXPECT_FALSE(
+            SendMailWithAttachments("ivan@site.bg", "", "s", "a@x.bg", &body, {}, "", "", ""))
             << port;
     }
     // the firm's own password setting is not a password: every user of the firm reads it
@@ -120,8 +119,7 @@ TEST_P(DataMails, SendsNothingWithoutAPasswordOrAPortAndABodyAloneIsText) {
     EXPECT_TRUE(server.Messages().empty());
 
     common::WriteRegSetting(kSmtpPasswordValue, "smtp-secret", "Mail");
-    ASSERT_TRUE(
-        SendMailWithAttachments("ivan@site.bg", "", "s", "a@x.bg", &body, {}, "", "", ""));
+    ASSERT_TRUE(SendMailWithAttachments("ivan@site.bg", "", "s", "a@x.bg", &body, {}, "", "", ""));
     const auto stored = server.Messages();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_NE(stored[0].find("Content-Type: text/plain; charset=UTF-8"), std::string::npos);
@@ -140,8 +138,7 @@ TEST_P(DataMails, ListsTheWaitingMessagesByModeAndFilter) {
          testkit::TestMail("s@x.bg", "x: ABC_1", kDate1),
          testkit::TestMail("t@x.bg", "Оферта", kDate1)});
     Pop3Account(server.Port(), ";127.0.0.1");
-    const std::string date =
-        core::DateTimeToStr(core::EncodeDateTime(2019, 2, 1, 12, 30, 0, 0));
+    const std::string date = core::DateTimeToStr(core::EncodeDateTime(2019, 2, 1, 12, 30, 0, 0));
     std::string list = "Пакети";
     EXPECT_EQ(ListWaitingDataMails(1, "Изчакайте", "ABC", list), 2);
     EXPECT_EQ(list, "Пакети\r\nABC_Export_0930_12.05.2019.zip / s@x.bg (" + date +
@@ -186,8 +183,8 @@ TEST_P(DataMails, ReceivesTheSelectionAndDeletesItAtQuit) {
     EXPECT_TRUE(NoticeShown());
     // a later "p.zip" moves the first aside, over an older "1p.zip"
     std::ofstream(folder_ / "1p.zip") << "old 1-file";
-    testkit::LocalPop3Server later("data", "pop-secret",
-                                   {testkit::TestMail("s@x.bg", "again", kDate1, {{"p.zip", "NEW"}})});
+    testkit::LocalPop3Server later(
+        "data", "pop-secret", {testkit::TestMail("s@x.bg", "again", kDate1, {{"p.zip", "NEW"}})});
     Pop3Account(later.Port());
     ASSERT_TRUE(ReceiveDataMails({}, "", "", "", folder_.string(), false, true));
     EXPECT_EQ(Files(), (std::vector<std::string>{"1p.zip", "p.zip"}));
@@ -220,8 +217,7 @@ TEST_P(DataMails, FiltersBySubjectAfterTheSeparatorAndTestsTheConnection) {
         "data", "pop-secret",
         {testkit::TestMail("s@x.bg", "x; ABC_Export_1230_01.02.2019.rar", kDate1,
                            {{"one.rar", "1"}}),
-         testkit::TestMail("s@x.bg", "ABC_Export_1230_01.02.2019.rar", kDate1,
-                           {{"two.rar", "2"}}),
+         testkit::TestMail("s@x.bg", "ABC_Export_1230_01.02.2019.rar", kDate1, {{"two.rar", "2"}}),
          testkit::TestMail("s@x.bg", "DEF_Export", kDate1, {{"three.rar", "3"}})});
     Pop3Account(server.Port());
     ASSERT_TRUE(ReceiveDataMails({3}, ";", "", "ABC", folder_.string(), false, true));
