@@ -81,7 +81,8 @@ struct Pop3Child {
 } // namespace
 
 int main() {
-    const fs::path dir = fs::temp_directory_path() / ("pelva-bench-mail-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("pelva-bench-mail-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "package.zip";
     std::ofstream(file, std::ios::binary) << RandomBytes();

@@ -7,23 +7,63 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+
 #include <cctype>
+#include <memory>
 #include <stdexcept>
+
+#include "testing/servers/LocalServerProcess.h"
 
 namespace testkit {
 
 namespace {
 
-bool SendAll(int fd, const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const ssize_t n = ::send(fd, text.data() + at, text.size() - at, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        at += static_cast<std::size_t>(n);
+// One connection, plain or, after STLS, over TLS.
+struct Link {
+    int Fd;
+    SSL_CTX* Ctx = nullptr;
+    SSL* Ssl = nullptr;
+    ~Link() {
+        if (Ssl) {
+            SSL_shutdown(Ssl);
+            SSL_free(Ssl);
+        }
+        if (Ctx)
+            SSL_CTX_free(Ctx);
     }
-    return true;
-}
+    bool Send(const std::string& text) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const int n = Ssl ? SSL_write(Ssl, text.data() + at, static_cast<int>(text.size() - at))
+                              : static_cast<int>(
+                                    ::send(Fd, text.data() + at, text.size() - at, MSG_NOSIGNAL));
+            if (n <= 0)
+                return false;
+            at += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    // >0 bytes read, 0 nothing yet, <0 the connection ended.
+    int Receive(char* buf, int size) {
+        if (!(Ssl && SSL_pending(Ssl) > 0)) {
+            pollfd p{Fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                return 0;
+        }
+        const int n = Ssl ? SSL_read(Ssl, buf, size) : static_cast<int>(::recv(Fd, buf, size, 0));
+        return n <= 0 ? -1 : n;
+    }
+    bool StartTls(const std::string& cert, const std::string& key) {
+        Ctx = SSL_CTX_new(TLS_server_method());
+        if (!Ctx || SSL_CTX_use_certificate_file(Ctx, cert.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_use_PrivateKey_file(Ctx, key.c_str(), SSL_FILETYPE_PEM) != 1)
+            return false;
+        Ssl = SSL_new(Ctx);
+        SSL_set_fd(Ssl, Fd);
+        return SSL_accept(Ssl) == 1;
+    }
+};
 
 // The message as a multi-line answer: dot-stuffed, CR LF lines, ending in ".".
 std::string MultiLine(const std::string& text) {
@@ -89,8 +129,13 @@ std::string TestMail(const std::string& from, const std::string& subject, const 
 }
 
 LocalPop3Server::LocalPop3Server(std::string user, std::string password,
-                                 std::vector<std::string> messages)
+                                 std::vector<std::string> messages,
+                                 const TestCertificate* certificate)
     : user_(std::move(user)), password_(std::move(password)), messages_(std::move(messages)) {
+    if (certificate) {
+        certFile_ = certificate->CertFile();
+        keyFile_ = certificate->KeyFile();
+    }
     listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -143,7 +188,8 @@ void LocalPop3Server::Serve() {
 }
 
 void LocalPop3Server::Session(int fd) {
-    if (!SendAll(fd, "+OK test POP3 server ready\r\n"))
+    Link link{fd};
+    if (!link.Send("+OK test POP3 server ready\r\n"))
         return;
     bool loggedIn = false, quit = false;
     std::vector<bool> deleted(Messages().size(), false);
@@ -152,18 +198,25 @@ void LocalPop3Server::Session(int fd) {
     while (!stop_ && !quit) {
         const auto eol = in.find("\r\n");
         if (eol == std::string::npos) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0 || in.size() > 65536)
+            const int n = link.Receive(buf, sizeof buf);
+            if (n < 0 || in.size() > 65536)
                 return; // a dropped session deletes nothing
             in.append(buf, static_cast<std::size_t>(n));
             continue;
         }
         const std::string line = in.substr(0, eol);
         in.erase(0, eol + 2);
-        if (!SendAll(fd, Answer(line, loggedIn, quit, deleted)))
+        if (line == "STLS" && !certFile_.empty() && !link.Ssl) {
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                commands_.push_back(line);
+            }
+            if (!link.Send("+OK begin TLS\r\n") || !link.StartTls(certFile_, keyFile_))
+                return;
+            in.clear();
+            continue;
+        }
+        if (!link.Send(Answer(line, loggedIn, quit, deleted)))
             return;
     }
 }
@@ -177,7 +230,8 @@ std::string LocalPop3Server::Answer(const std::string& line, bool& loggedIn, boo
     std::lock_guard<std::mutex> lock(m_);
     commands_.push_back(verb == "PASS" ? "PASS" : line);
     if (verb == "CAPA")
-        return "+OK\r\nUSER\r\nTOP\r\nUIDL\r\n.\r\n";
+        return std::string("+OK\r\nUSER\r\nTOP\r\nUIDL\r\n") +
+               (certFile_.empty() ? "" : "STLS\r\n") + ".\r\n";
     if (verb == "QUIT") {
         quit = true;
         if (loggedIn) {

@@ -1,6 +1,7 @@
 // A POP3 server for tests: one thread on 127.0.0.1 and a free port, one connection at a time,
 // over messages given as .eml texts. It speaks CAPA, USER/PASS, STAT, LIST, UIDL, TOP, RETR,
-// DELE (removed at QUIT), RSET, NOOP and QUIT, and records the commands it received (PASS
+// DELE (removed at QUIT), RSET, NOOP and QUIT, with a certificate also STLS (OpenSSL), and
+// records the commands it received (PASS
 // without its value) so that a test sees what a client asked.
 #pragma once
 #include <atomic>
@@ -12,9 +13,13 @@
 
 namespace testkit {
 
+class TestCertificate;
+
 class LocalPop3Server {
 public:
-    LocalPop3Server(std::string user, std::string password, std::vector<std::string> messages);
+    // certificate: STLS offered with it (nullptr: plain only).
+    LocalPop3Server(std::string user, std::string password, std::vector<std::string> messages,
+                    const TestCertificate* certificate = nullptr);
     ~LocalPop3Server();
     LocalPop3Server(const LocalPop3Server&) = delete;
     LocalPop3Server& operator=(const LocalPop3Server&) = delete;
@@ -35,6 +40,7 @@ private:
                        std::vector<bool>& deleted);
 
     std::string user_, password_;
+    std::string certFile_, keyFile_;
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

@@ -1,6 +1,7 @@
 // The SMTP, POP3 and FTP clients against the test servers on 127.0.0.1, and the message parser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -190,6 +191,27 @@ TEST(MailClients, Pop3CountsReadsAndDeletesAtQuit) {
     a.Password = "p";
     a.MaxBytes = 100;
     EXPECT_THROW(Pop3Client(a).Retrieve(1), MailError);
+}
+
+TEST(MailClients, Pop3LogsInOnlyAfterAVerifiedStls) {
+    testkit::TestCertificate cert;
+    testkit::LocalPop3Server server("u", "p", {testkit::TestMail("s@x.bg", "a", "")}, &cert);
+    ServerAccount a = Loopback(server.Port(), TlsMode::StartTls);
+    a.User = "u";
+    a.Password = "p";
+    a.CaFile = cert.CertFile();
+    EXPECT_EQ(Pop3Client(a).Count(), 1);
+    const auto commands = server.Commands();
+    const auto stls = std::find(commands.begin(), commands.end(), "STLS");
+    const auto user = std::find(commands.begin(), commands.end(), "USER u");
+    ASSERT_NE(stls, commands.end());
+    EXPECT_LT(stls, user);
+    // an untrusted certificate: the login is never sent
+    const std::size_t before = server.Commands().size();
+    a.CaFile.clear();
+    EXPECT_THROW(Pop3Client(a).Count(), MailError);
+    const auto after = server.Commands();
+    EXPECT_EQ(std::count(after.begin() + static_cast<long>(before), after.end(), "USER u"), 0);
 }
 
 TEST(MailClients, AProgressCallbackCancelsATransfer) {
