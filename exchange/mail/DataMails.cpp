@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "common/Settings.h"
-#include "common/THaltWarningFrm.h"
+#include "common/notice/THaltWarningFrm.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

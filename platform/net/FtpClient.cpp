@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/net/CurlEasy.h"
 
@@ -42,17 +43,12 @@ std::size_t ReadFile(char* buffer, std::size_t size, std::size_t count, void* us
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        auto at = text.find('\n', from);
-        if (at == std::string::npos)
-            at = text.size();
-        std::string line = text.substr(from, at - from);
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty())
-            out.push_back(line);
-        from = at + 1;
+            out.push_back(std::move(line));
     }
     return out;
 }
@@ -94,15 +90,19 @@ std::string FtpClient::UrlOf(const std::string& path) const {
     return link_->Url(escaped);
 }
 
-std::vector<std::string> FtpClient::List(bool facts) {
+CURL* FtpClient::Begin(const std::string& path) {
     if (!link_)
         throw MailError("FTP връзката е затворена");
     link_->Reset();
     CURL* c = link_->Handle();
-    const std::string url = UrlOf(dir_.empty() ? "" : dir_ + "/");
+    curl_easy_setopt(c, CURLOPT_URL, UrlOf(path).c_str()); // libcurl keeps its own copy
+    return c;
+}
+
+std::vector<std::string> FtpClient::List(bool facts) {
+    CURL* c = Begin(dir_.empty() ? "" : dir_ + "/");
     curl::Sink sink;
     sink.Limit = link_->Account().MaxBytes;
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     if (facts)
         curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
     else
@@ -114,12 +114,7 @@ std::vector<std::string> FtpClient::List(bool facts) {
 }
 
 std::int64_t FtpClient::Size(const std::string& name) {
-    if (!link_)
-        throw MailError("FTP връзката е затворена");
-    link_->Reset();
-    CURL* c = link_->Handle();
-    const std::string url = UrlOf(PathOf(name));
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    CURL* c = Begin(PathOf(name));
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     link_->Perform("размерът на '" + name + "'");
     curl_off_t size = -1;
@@ -130,17 +125,12 @@ std::int64_t FtpClient::Size(const std::string& name) {
 }
 
 void FtpClient::Get(const std::string& name, const std::string& localFile) {
-    if (!link_)
-        throw MailError("FTP връзката е затворена");
+    CURL* c = Begin(PathOf(name));
     const std::string temp = localFile + ".part";
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temp.c_str(), "wb"));
     if (!out)
         throw MailError("файлът '" + localFile + "' не може да бъде записан");
-    link_->Reset();
-    CURL* c = link_->Handle();
-    const std::string url = UrlOf(PathOf(name));
     Download d{out.get(), 0, link_->Account().MaxBytes, false};
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteFile);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
     std::error_code ec;
@@ -164,17 +154,12 @@ void FtpClient::Get(const std::string& name, const std::string& localFile) {
 }
 
 void FtpClient::Put(const std::string& localFile, const std::string& name) {
-    if (!link_)
-        throw MailError("FTP връзката е затворена");
+    CURL* c = Begin(PathOf(name));
     std::unique_ptr<std::FILE, FileCloser> in(std::fopen(localFile.c_str(), "rb"));
     std::error_code ec;
     const auto size = std::filesystem::file_size(localFile, ec);
     if (!in || ec)
         throw MailError("файлът '" + localFile + "' не може да бъде прочетен");
-    link_->Reset();
-    CURL* c = link_->Handle();
-    const std::string url = UrlOf(PathOf(name));
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, &ReadFile);
     curl_easy_setopt(c, CURLOPT_READDATA, in.get());
@@ -183,14 +168,9 @@ void FtpClient::Put(const std::string& localFile, const std::string& name) {
 }
 
 void FtpClient::Command(const std::vector<std::string>& commands, const std::string& what) {
-    if (!link_)
-        throw MailError("FTP връзката е затворена");
-    link_->Reset();
-    CURL* c = link_->Handle();
+    CURL* c = Begin(dir_.empty() ? "" : dir_ + "/");
     // After the change into the current folder, so the names are relative to it.
     const curl::List quote = curl::MakeList(commands);
-    const std::string url = UrlOf(dir_.empty() ? "" : dir_ + "/");
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(c, CURLOPT_POSTQUOTE, quote.get());
     link_->Perform(what);

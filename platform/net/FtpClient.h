@@ -43,6 +43,8 @@ public:
 
 private:
     std::string PathOf(const std::string& name) const;
+    // The handle reset for a new request to the path (relative to the login folder).
+    void* Begin(const std::string& path); // a CURL*
     std::string UrlOf(const std::string& path) const;
     void Command(const std::vector<std::string>& commands, const std::string& what);
 

@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "platform/core/Text.h"
 #include "platform/net/ServerAccount.h"
 
 namespace net {
@@ -12,15 +13,6 @@ namespace net {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string Trimmed(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
-        ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
-        --b;
-    return std::string(s.substr(a, b - a));
-}
 
 bool PlainAscii(std::string_view s) {
     for (unsigned char ch : s)
@@ -47,15 +39,15 @@ MailAddress ParseOne(const std::string& entry) {
     std::string address = entry;
     if (lt != std::string::npos) {
         const auto gt = entry.find('>', lt);
-        if (gt == std::string::npos || Trimmed(entry.substr(gt + 1)) != "")
+        if (gt == std::string::npos || core::Trim(entry.substr(gt + 1)) != "")
             throw MailError("невалиден адрес '" + entry + "'");
         address = entry.substr(lt + 1, gt - lt - 1);
-        std::string name = Trimmed(entry.substr(0, lt));
+        std::string name = core::Trim(entry.substr(0, lt));
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
             name = name.substr(1, name.size() - 2);
         out.Name = name;
     }
-    out.Address = Trimmed(address);
+    out.Address = core::Trim(address);
     if (!ValidAddress(out.Address))
         throw MailError("невалиден адрес '" + entry + "'");
     return out;
@@ -130,7 +122,7 @@ std::vector<MailAddress> ParseAddressList(std::string_view text) {
     std::string entry;
     bool quoted = false, angle = false;
     auto flush = [&] {
-        const std::string e = Trimmed(entry);
+        const std::string e = core::Trim(entry);
         entry.clear();
         if (!e.empty())
             out.push_back(ParseOne(e));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/core/Text.h"
 #include "platform/net/MailHeaders.h"
 #include "platform/net/ServerAccount.h"
 
@@ -18,15 +19,6 @@ std::string Lower(std::string_view s) {
     for (char& ch : out)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return out;
-}
-
-std::string Trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
-        ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
-        --b;
-    return std::string(s.substr(a, b - a));
 }
 
 using Headers = std::map<std::string, std::string>;
@@ -61,7 +53,7 @@ void SplitEntity(std::string_view raw, Headers& headers, std::string_view& body,
     std::string name, value;
     auto flush = [&] {
         if (!name.empty() && !headers.count(name))
-            headers[name] = Trim(value);
+            headers[name] = core::Trim(value);
         name.clear();
         value.clear();
     };
@@ -75,14 +67,14 @@ void SplitEntity(std::string_view raw, Headers& headers, std::string_view& body,
             line.remove_suffix(1);
         from = at + 1;
         if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
-            value += " " + Trim(line);
+            value += " " + core::Trim(line);
             continue;
         }
         flush();
         const auto colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
-        name = Lower(Trim(line.substr(0, colon)));
+        name = Lower(core::Trim(line.substr(0, colon)));
         value = std::string(line.substr(colon + 1));
     }
     flush();
@@ -132,14 +124,14 @@ FieldValue ParseField(const std::string& text) {
         piece += ch;
     }
     pieces.push_back(piece);
-    out.Value = Lower(Trim(pieces[0]));
+    out.Value = Lower(core::Trim(pieces[0]));
     std::map<std::string, std::string> continued;
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         const auto eq = pieces[i].find('=');
         if (eq == std::string::npos)
             continue;
-        std::string key = Lower(Trim(pieces[i].substr(0, eq)));
-        std::string value = Trim(pieces[i].substr(eq + 1));
+        std::string key = Lower(core::Trim(pieces[i].substr(0, eq)));
+        std::string value = core::Trim(pieces[i].substr(eq + 1));
         if (!key.empty() && key.back() == '*') {
             key.pop_back();
             const auto q1 = value.find('\'');

@@ -68,19 +68,18 @@ struct Link {
 // The message as a multi-line answer: dot-stuffed, CR LF lines, ending in ".".
 std::string MultiLine(const std::string& text) {
     std::string out;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        auto at = text.find('\n', from);
-        if (at == std::string::npos)
-            at = text.size();
-        std::string line = text.substr(from, at - from);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line[0] == '.')
-            out += ".";
-        out += line + "\r\n";
-        from = at + 1;
+    bool lineStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (lineStart && ch == '.')
+            out += '.';
+        lineStart = ch == '\n';
+        if (ch == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r'; // a bare LF becomes CR LF
+        out += ch;
     }
+    if (!text.empty() && !lineStart)
+        out += "\r\n";
     return out + ".\r\n";
 }
 
@@ -174,16 +173,16 @@ void LocalPop3Server::FailRetrieve(int n, int times) {
 }
 
 void LocalPop3Server::Serve() {
+    pollfd waiting{listen_, POLLIN, 0};
     while (!stop_) {
-        pollfd p{listen_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0)
+        waiting.revents = 0;
+        if (::poll(&waiting, 1, 50) <= 0 || !(waiting.revents & POLLIN))
             continue;
-        const int fd = ::accept(listen_, nullptr, nullptr);
-        if (fd < 0)
-            continue;
-        ++connections_;
-        Session(fd);
-        ::close(fd);
+        if (const int fd = ::accept(listen_, nullptr, nullptr); fd >= 0) {
+            ++connections_;
+            Session(fd);
+            ::close(fd);
+        }
     }
 }
 

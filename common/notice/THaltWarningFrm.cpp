@@ -1,5 +1,5 @@
 // The stay-on-top notice window in notice mode.
-#include "common/THaltWarningFrm.h"
+#include "common/notice/THaltWarningFrm.h"
 
 #include <algorithm>
 
