@@ -13,10 +13,12 @@
 #include "documents/TErrorFrm.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/DocumentRowImportHook.h"
+#include "exchange/mail/DataMails.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
+#include "vat/MailPackages.h"
 
 namespace app {
 
@@ -60,6 +62,19 @@ void InstallShellServices() {
     };
     exchange::SetCatalogueExportHooks(std::move(hooks));
     exchange::InstallDocumentRowImport();
+    // The data packages travel by the program's own POP3 and SMTP clients; the mailbox and the
+    // sender's account come from the settings each call reads.
+    vat::MailPackageServices mail;
+    mail.ListWaitingDataMails = [](const vat::WaitingMailsRequest& request, int& count,
+                                   std::string& list) {
+        count = exchange::ListWaitingDataMails(request.Mode, request.WaitText,
+                                               request.SubjectFilter, list);
+    };
+    mail.SendMailWithAttachments = [](const vat::PackageMail& m) {
+        return exchange::SendMailWithAttachments(m.From, m.FromName, m.Subject, m.To, nullptr,
+                                                 {m.Attachment}, m.Cc, "", "");
+    };
+    vat::SetMailPackageServices(std::move(mail));
     documents::Services().SetInactivityTimer = [](bool running) {
         if (TMainForm* main = MainWindow())
             main->LockTimer.SetEnabled(running);

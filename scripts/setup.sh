@@ -13,6 +13,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev libxlsxwriter-dev fonts-dejavu-core poppler-utils
   libpugixml-dev libcurl4-openssl-dev libfreexl-dev libsodium-dev libssl-dev
   xvfb xauth zbar-tools faketime nodejs
+  python3-aiosmtpd python3-pyftpdlib python3-openssl openssl
 )
 
 missing=()

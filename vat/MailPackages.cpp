@@ -136,7 +136,8 @@ void CheckPendingImports(int Mode, std::set<int>& Selection) {
     WaitingMailsRequest request;
     request.Hosts = MailSetting(500, 500, 505, 1);
     request.User = MailSetting(500, 500, 505, 2);
-    request.Password = MailSetting(500, 500, 505, 3);
+    // The password is the user's own, never a firm setting that every user reads.
+    request.Password = common::ReadRegSetting("Pop3Password", "Mail");
     request.Mode = Mode;
     request.WaitText = "Системата е в процес на изтегляне на данните!\r\nНе прекъсвайте Pelva!!!";
     if (common::SettingTextToBool(MailSetting(1, 805, 848, 511)))

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/Settings.h"
 #include "reports/trade/TUpdateDlg_Frm.h"
 #include "testing/FirmModes.h"
+#include "testing/TestRegistry.h"
 #include "vat/MailPackages.h"
 
 namespace vat {
@@ -44,7 +46,8 @@ protected:
         SetMailPackageServices(std::move(services));
         common::SetNastr(1, 805, 848, 507, "a@x.bg;b@x.bg;c@x.bg");
         common::SetNastr(500, 500, 500, 2, "me@x.bg");
-        common::SetNastr(500, 500, 505, 3, "pop-secret");
+        registry_ = std::make_unique<testkit::TestRegistry>("vat_mail_", int(GetParam()));
+        common::WriteRegSetting("Pop3Password", "pop-secret", "Mail");
     }
     void TearDown() override {
         SetMailPackageServices({});
@@ -63,6 +66,7 @@ protected:
         return n;
     }
 
+    std::unique_ptr<testkit::TestRegistry> registry_;
     fs::path dir_;
     std::string oldDataDir_;
     bool hadDataDir_ = false;
