@@ -87,8 +87,8 @@ TDriveSelForm::TDriveSelForm(ui::Component* owner) : ui::Form(owner, "DriveSelFo
     DriveCombo.SetStyle(ui::ComboStyle::DropDownList);
 
     ui::RowLayout top(P2, 4);
-    top.Place(Label2, "Избрана директория:", DirLabel, 44, 0);
-    top.PlaceFree({{&DriveCombo, 60}}, 1);
+    top.Place(Label2, "Избрана директория:", DirLabel, 64, 0);
+    top.PlaceFree({{&DriveCombo, 40}}, 1);
     top.SizeToFit(P2);
     ui::RowLayout bottom(P1, 4);
     bottom.SetMinWidth(top.Width());
@@ -97,12 +97,13 @@ TDriveSelForm::TDriveSelForm(ui::Component* owner) : ui::Form(owner, "DriveSelFo
     ui::RowLayout rows(*this, 0);
     rows.PlaceFree({{&P2, ui::RowLayout::kOwnSize}}, 0, 0, rows.RowsFor(P2.Height()));
     const int listRow = rows.RowsFor(P2.Height());
-    rows.PlaceFree({{&DirectoryListBoxEx1, 60}}, listRow, 0, 14);
+    rows.PlaceFree({{&DirectoryListBoxEx1, 84}}, listRow, 0, 14);
     rows.PlaceFree({{&P1, ui::RowLayout::kOwnSize}}, listRow + 14, 0, rows.RowsFor(P1.Height()));
     rows.SizeToFit(*this);
 
     DirectoryListBoxEx1.OnChange = [this](ui::Component&) {
         DirLabel.SetCaption(DirectoryListBoxEx1.Directory());
+        ShowDriveOfList();
     };
     DriveCombo.OnChange = [this](ui::Component&) { DriveComboChange(); };
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
@@ -112,7 +113,25 @@ TDriveSelForm::TDriveSelForm(ui::Component* owner) : ui::Form(owner, "DriveSelFo
 void TDriveSelForm::FormShow() {
     // A start folder that does not exist leaves the list where it was; DirLabel keeps it.
     DirectoryListBoxEx1.SetDirectory(DFDir);
+    ShowDriveOfList();
     SetActiveControl(&DriveCombo);
+}
+
+void TDriveSelForm::ShowDriveOfList() {
+    // The drive that holds the list's folder: the longest one that starts its path.
+    const std::string& folder = DirectoryListBoxEx1.Directory();
+    int best = -1;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < drives_.size(); ++i) {
+        const std::string& d = drives_[i];
+        const bool holds = folder == d || (folder.rfind(d, 0) == 0 &&
+                                           (d.back() == '/' || folder[d.size()] == '/'));
+        if (holds && d.size() >= length) {
+            best = static_cast<int>(i);
+            length = d.size();
+        }
+    }
+    DriveCombo.SetItemIndex(best);
 }
 
 void TDriveSelForm::DriveComboChange() {

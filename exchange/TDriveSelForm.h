@@ -31,6 +31,7 @@ public:
 
 private:
     void DriveComboChange();
+    void ShowDriveOfList();
 
     std::vector<std::string> drives_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/TDriveSelForm.h"
+#include "platform/core/Text.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
@@ -95,6 +96,12 @@ TEST_F(FolderWindow, ADriveMovesTheListAndEnterMovesTheFocusOn) {
         EXPECT_EQ(d.Drives().front(), "/");
         ASSERT_EQ(d.DriveCombo.Items().Count(), static_cast<int>(d.Drives().size()));
         EXPECT_TRUE(d.DriveCombo.Focused());
+        // The drive shown is the one that holds the start folder, in capitals.
+        const int shown = d.DriveCombo.ItemIndex();
+        ASSERT_GE(shown, 0);
+        const std::string& drive = d.Drives()[static_cast<std::size_t>(shown)];
+        EXPECT_EQ(root_.Path().rfind(drive, 0), 0u) << drive;
+        EXPECT_EQ(d.DriveCombo.Text(), core::UpperCase(drive));
         driver_.Select(d.DriveCombo, 0);
         EXPECT_EQ(d.DirectoryListBoxEx1.Directory(), "/");
         EXPECT_EQ(d.DirLabel.Caption(), "/");
