@@ -1,26 +1,11 @@
 // The entry of the VAT export files: the year, period and date (the VAT period choice), then
-// the target directory.
+// the target directory (the folder choice window).
 // The files themselves are written by the VAT subsystem, which installs its writers here.
 #pragma once
 #include <functional>
 #include <string>
 
-#include "platform/core/DateTime.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
-
 namespace app {
-
-class TDriveSelForm : public ui::Form {
-public:
-    explicit TDriveSelForm(ui::Component* owner);
-
-    ui::Edit DirEdit{this, "DirEdit"};
-    ui::Button BrowseBtn{this, "BrowseBtn"}; // the folder dialog, its choice into DirEdit
-    ui::Label DirLabel{this, "DirLabel"};    // the chosen directory
-    ui::Button OKBtn{this, "OKBtn"};
-    ui::Button CancelBtn{this, "CancelBtn"};
-};
 
 // The writers of the files: for 2007 and later, and for earlier years.
 using VatFilesWriter = std::function<void(int year, int period, const std::string& directory,

@@ -15,7 +15,6 @@
 #include "exchange/DocumentRowImportHook.h"
 #include "exchange/mail/DataMails.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/InputBox.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
 #include "vat/MailPackages.h"
@@ -32,11 +31,6 @@ void InstallShellServices() {
     common::SetCatalogLookup(&catalogLookup);
     common::InstallYearMonthPrompts();
     exchange::CatalogueExportHooks hooks;
-    hooks.SelectDirectory = [](const std::string& start) {
-        std::string folder = start;
-        return ui::InputQuery("Избор на папка", "Папка за експорт:", folder) ? folder
-                                                                             : std::string();
-    };
     hooks.SessionTimer = [](bool run) {
         if (TMainForm* main = MainWindow())
             main->LockTimer.SetEnabled(run);

@@ -77,6 +77,8 @@ public:
     std::string CurrentContract;
     // The contract number the contract pick list returned last, "0" when none was chosen.
     std::string LastContractId = "0";
+    // The imported data mails stay on the mail server (the waiting-mails picker's box).
+    bool KeepMailsOnServer = false;
 
     // Flags and values of the firm's settings.
     bool RemindUnitChange = false;

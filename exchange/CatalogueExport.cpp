@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/StringList.h"
 #include "platform/ui/TProgressForm.h"
@@ -129,9 +130,7 @@ void ExportCataloguesXml(const std::string& Folder, ui::StringList* List,
     }
     std::string dir = Folder;
     if (Folder.empty()) {
-        if (!g_hooks.SelectDirectory)
-            throw core::Error("Изборът на папка не е наличен");
-        dir = g_hooks.SelectDirectory(ReadRegSetting(kRegValue));
+        dir = ui::SelectDirectoryDialog(ReadRegSetting(kRegValue));
     }
     ProgressGuard progress;
     ui::ShowProgress("Експортиране на картотеки", total);

@@ -29,8 +29,6 @@ struct ResultListLayout {
 
 // What the export and import use of the program's other parts; the program installs them.
 struct CatalogueExportHooks {
-    // The directory chooser: starts at startDir; the chosen folder, "" on cancel.
-    std::function<std::string(const std::string& startDir)> SelectDirectory;
     // Stops (false) and runs again (true) the main window's session timer.
     std::function<void(bool run)> SessionTimer;
     // Resets the session idle clock.

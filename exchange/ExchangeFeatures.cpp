@@ -8,6 +8,7 @@
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
 #include "exchange/ReaderFileConverters.h"
+#include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
@@ -36,6 +37,7 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
 void RegisterExchangeFeatures() {
     features::RegisterFeatureProcedures(kExchangeProcedures);
     RegisterReportExportWindow();
+    InstallDirectoryDialog();
     catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;
     catalogs::SetCustomerCardHooks(std::move(hooks));

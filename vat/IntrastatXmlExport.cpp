@@ -9,11 +9,11 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
-#include "exchange/CatalogueExport.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
@@ -187,11 +187,10 @@ void AskIntrastatXmlExport(const std::string& Title, int Flow) {
     const int number = IntrastatDeclarationNumber(year, month, Flow);
     const std::string fileName =
         IntrastatXmlFileName(session.FirmText("f_bulstat"), year, month, number, letter, Flow);
-    const auto& select = exchange::GetCatalogueExportHooks().SelectDirectory;
     std::string start = common::ReadRegSetting(kIntrastatXmlFolderValue);
     if (start.empty())
         start = core::DocumentsDir();
-    const std::string dir = select ? core::Trim(select(start)) : std::string();
+    const std::string dir = core::Trim(ui::SelectDirectoryDialog(start));
     if (dir.empty()) {
         reporting::ReportInfoClose();
         return;

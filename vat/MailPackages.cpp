@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/FeatureRights.h"
 #include "common/Settings.h"
 #include "platform/core/Format.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 #include "reports/trade/TUpdateDlg_Frm.h"
+#include "vat/TSelectMail_Frm.h"
 
 namespace vat {
 
@@ -161,77 +163,16 @@ void CheckPendingImports(int Mode, std::set<int>& Selection) {
     SelectMailPackages(list, Selection);
 }
 
-TSelectMail_Frm::TSelectMail_Frm(ui::Component* owner) : ui::Form(owner, "SelectMail_Frm") {
-    SetCaption("Получени данни за импорт");
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 640, 420);
-    Grid.SetBounds(8, 8, 616, 320);
-    Grid.SetColCount(3);
-    Grid.SetFixedCols(0);
-    Grid.SetFixedRows(1);
-    Grid.SetCells(0, 0, "№");
-    Grid.SetCells(1, 0, "Описание");
-    Grid.SetCells(2, 0, "Изпращач");
-    SaveOnServer.SetCaption("Запазване на данните върху сървъра (без изтриване на импорта)");
-    SaveOnServer.SetBounds(8, 336, 616, 17);
-    OKBtn.SetCaption("ОК");
-    OKBtn.SetDefault(true);
-    OKBtn.SetModalResult(ui::mrOk);
-    OKBtn.SetBounds(220, 360, 90, 25);
-    CancelBtn.SetCaption("Отказ");
-    CancelBtn.SetCancel(true);
-    CancelBtn.SetModalResult(ui::mrCancel);
-    CancelBtn.SetBounds(330, 360, 90, 25);
-    // A click on the description, or the space bar, ticks or clears the row's box.
-    auto toggle = [this] {
-        const int row = Grid.Row();
-        if (row < 1 || row >= Grid.RowCount())
-            return;
-        const bool on = !Ticked.count(row);
-        if (on)
-            Ticked.insert(row);
-        else
-            Ticked.erase(row);
-        std::string text = Grid.Cells(1, row);
-        const std::string box = on ? "☑ " : "☐ ";
-        text = box + (text.size() >= 4 ? text.substr(4) : text);
-        Grid.SetCells(1, row, text);
-    };
-    Grid.OnClick = [this, toggle](ui::Component&) {
-        if (Grid.Col() == 1)
-            toggle();
-    };
-    Grid.OnKeyPress = [toggle](ui::Component&, char32_t& key) {
-        if (key == U' ') {
-            key = 0;
-            toggle();
-        }
-    };
-}
-
 void SelectMailPackages(const std::string& List, std::set<int>& Selection) {
+    common::CurrentSession().KeepMailsOnServer = false;
     Selection.clear();
     const std::vector<std::string> lines = MailListLines(List);
     if (lines.empty())
         return;
     auto f = ui::MakeForm<TSelectMail_Frm>();
-    f->SaveOnServer.SetChecked(false);
-    const int count = static_cast<int>(lines.size());
-    f->Grid.SetRowCount(std::max(count, 2));
-    for (int i = 1; i < count; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
-        const auto slash = line.find('/');
-        f->Grid.SetCells(0, i, std::to_string(i));
-        f->Grid.SetCells(1, i, "☐ " + line.substr(0, slash));
-        f->Grid.SetCells(2, i, slash == std::string::npos ? "" : line.substr(slash + 1));
-    }
-    if (f->ShowModal() != ui::mrOk)
-        return;
-    for (int row : f->Ticked) {
-        const auto number = core::TryStrToInt(f->Grid.Cells(0, row));
-        if (number && *number >= 0 && *number <= 255)
-            Selection.insert(*number);
-    }
+    f->Fill(lines);
+    if (f->ShowModal() == ui::mrOk)
+        Selection = f->TickedNumbers();
 }
 
 void RunMailPackageChecksAtStart() {

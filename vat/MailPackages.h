@@ -7,10 +7,6 @@
 #include <set>
 #include <string>
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/StringGrid.h"
-
 namespace vat {
 
 // A request to the mailbox: the POP3 hosts, user and password (handed only to the service), the
@@ -42,24 +38,12 @@ void SetMailPackageServices(MailPackageServices services);
 void CheckUnsentPackages();
 // Mode 0 reports the waiting packages, mode 1 lets the user pick them into Selection.
 void CheckPendingImports(int Mode, std::set<int>& Selection);
-// The picker over the list; Selection the ticked rows' numbers up to 255.
+// The picker over the list (TSelectMail_Frm); Selection the ticked rows' numbers.
 void SelectMailPackages(const std::string& List, std::set<int>& Selection);
 // What the main window runs at its start when setting 1/805/848/512 is on: the waiting check in
 // mode 0, then the unsent check. Silent without the mail services.
 void RunMailPackageChecksAtStart();
 // Feature 1/805/896: the waiting check in mode 0, or the notice that the exchange is not built.
 void CheckPendingImportsFeature();
-
-class TSelectMail_Frm : public ui::Form {
-public:
-    explicit TSelectMail_Frm(ui::Component* owner);
-
-    ui::StringGrid Grid{this, "Grid"};
-    ui::CheckBox SaveOnServer{this, "SaveOnServer"};
-    ui::Button OKBtn{this, "OKBtn"};
-    ui::Button CancelBtn{this, "CancelBtn"};
-    // The ticks of the rows' check boxes, by row.
-    std::set<int> Ticked;
-};
 
 } // namespace vat

@@ -6,12 +6,12 @@
 
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
-#include "exchange/CatalogueExport.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/DateAsks.h"
@@ -152,8 +152,7 @@ void OlderVatReturnEditor::SpeedButton1Click() {
     for (auto& [cell, f] : cells_)
         if (f.Edit.get() == ActiveControl())
             CellExit(cell);
-    const auto& select = exchange::GetCatalogueExportHooks().SelectDirectory;
-    const std::string dir = select ? core::Trim(select("")) : std::string();
+    const std::string dir = core::Trim(ui::SelectDirectoryDialog(""));
     if (dir.empty())
         return;
     std::string number;

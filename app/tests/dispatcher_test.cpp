@@ -25,11 +25,11 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/FolderDialog.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/FolderWindowAnswers.h"
 #include "testing/Workstation.h"
 
 namespace app {
@@ -259,19 +259,17 @@ TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
     // a message, never a crash. Questions and messages are answered as they come.
     driver_.SetFailOnException(false);
     int opened = 0;
-    std::size_t folderQuestions = 0; // each folder question is cancelled; one answer stays queued
-    ui::ScriptFolderAnswer(std::nullopt);
     // Each open-file dialog is left the same way.
     std::size_t fileQuestions = 0;
     const auto leaveFile = [](const ui::OpenFileRequest&) { return std::optional<std::string>(); };
     driver_.OnOpenFile(leaveFile);
     for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
-        for (; folderQuestions < ui::ScriptedFolderRequests().size(); ++folderQuestions)
-            ui::ScriptFolderAnswer(std::nullopt);
         for (; fileQuestions < driver_.FileRequests().size(); ++fileQuestions)
             driver_.OnOpenFile(leaveFile);
         while (driver_.PendingAnswers() < 8) // the date check of the arrays shows five
-            driver_.OnModal("*", [](ui::Form& f) {
+            driver_.OnModal("*", [this](ui::Form& f) {
+                if (f.Name() == "DriveSelForm") // each folder question is left with "Изход"
+                    return testkit::ChooseFolder(driver_, std::nullopt)(f);
                 for (const char* b : {"OK", "No", "NoBtn", "CancelBtn"})
                     if (auto* c = f.FindControlAs<ui::Button>(b)) {
                         c->Click();

@@ -21,7 +21,6 @@
 #include "admin/TExportForm.h"
 #include "admin/TFormFirma.h"
 #include "app/BuiltFeatures.h"
-#include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
@@ -78,6 +77,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/FolderWindowAnswers.h"
 #include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
@@ -703,10 +703,9 @@ protected:
                     driver_.Focus(e->BitBtn1);
                     seen.push_back("export " + e->LDate.Caption());
                     driver_.Click(e->BitBtn1);
-                } else if (auto* d = dynamic_cast<TDriveSelForm*>(&f)) {
-                    driver_.SetText(d->DirEdit, folder);
+                } else if (f.Name() == "DriveSelForm") {
                     seen.push_back("folder");
-                    driver_.Click(d->OKBtn);
+                    testkit::ChooseFolder(driver_, folder)(f);
                 } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
                     seen.push_back(q->TextL.Caption());
                     driver_.Click(q->YesBtn);

@@ -25,7 +25,6 @@
 #include "admin/TFormFirma.h"
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
-#include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
@@ -47,6 +46,7 @@
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
 #include "documents/TFmUslug.h"
+#include "exchange/TDriveSelForm.h"
 #include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -918,7 +918,7 @@ protected:
             },
             [] {});
     }
-    // The VAT files of the month into a folder chosen by browsing ("...").
+    // The VAT files of the month into a folder chosen in the folder window.
     void AddVatFiles(testkit::GuiScript& script) {
         std::filesystem::create_directories(run_.vatDir);
         AddOpen(script, "79-open-vat-files", 5, 50, 579);
@@ -933,32 +933,25 @@ protected:
                 EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
             });
         script.Add(
-            "81-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
+            "81-vat-files-folder", [] { return ModalAs<exchange::TDriveSelForm>() != nullptr; },
             [this] {
-                auto& d = *ModalAs<TDriveSelForm>();
+                auto& d = *ModalAs<exchange::TDriveSelForm>();
                 Shot(d, "81-vat-files-folder");
-                EXPECT_TRUE(fe_->ClickControl(d.BrowseBtn));
+                d.DirectoryListBoxEx1.SetDirectory(run_.vatDir);
             });
         script.Add(
-            "82-vat-files-folder-browsing",
+            "82-vat-files-folder-chosen",
             [this] {
-                return fe_->AnswerFolderDialog(
-                    run_.vatDir, shots_ + "/firstday-82-vat-files-folder-browsing.png");
-            },
-            [] {});
-        script.Add(
-            "83-vat-files-folder-chosen-by-browsing",
-            [this] {
-                auto* d = ModalAs<TDriveSelForm>();
-                return d != nullptr && d->DirEdit.Text().find("vat-files") != std::string::npos;
+                auto* d = ModalAs<exchange::TDriveSelForm>();
+                return d != nullptr && d->DirLabel.Caption().find("vat-files") != std::string::npos;
             },
             [this] {
-                auto& d = *ModalAs<TDriveSelForm>();
-                run_.chosenDir = d.DirEdit.Text();
+                auto& d = *ModalAs<exchange::TDriveSelForm>();
+                run_.chosenDir = d.DirectoryListBoxEx1.Directory();
                 EXPECT_EQ(d.DirLabel.Caption(), run_.chosenDir);
-                EXPECT_TRUE(fe_->ShowsWhole(d.DirLabel)); // the folder under its field, whole
-                Shot(d, "83-vat-files-folder-chosen-by-browsing");
-                EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+                EXPECT_TRUE(fe_->ShowsWhole(d.DirLabel)); // the folder above the drives, whole
+                Shot(d, "82-vat-files-folder-chosen");
+                EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
             });
         script.Add(
             "84-vat-files-written",

@@ -13,11 +13,11 @@
 #include "common/ClientSession.h"
 #include "designer/TFGS_Import.h"
 #include "designer/TNast_GS.h"
+#include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/FolderDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "reporting/TUniBoxForm.h"
@@ -53,12 +53,7 @@ TEST(GuiReportTransferMenu, AReportExportedAndImportedUnderAnotherNumberOpensInT
     {
         testkit::Workstation ws(server, testkit::Mode::Local);
         common::CurrentSession().CurrentUserNo = 1;
-        // The folder the user picks in the chooser.
-        const ui::FolderChooser qtChooser =
-            ui::SetFolderChooser([&](const ui::SelectFolderRequest& r) {
-                folders.push_back(r.Folder);
-                return std::optional<std::string>(folder.Path());
-            });
+        exchange::InstallDirectoryDialog();
         auto main = ui::MakeForm<TMainForm>();
         ui::App().SetMainForm(main.get());
         main->Show();
@@ -66,7 +61,12 @@ TEST(GuiReportTransferMenu, AReportExportedAndImportedUnderAnotherNumberOpensInT
         answer.SetInterval(40);
         answer.OnTimer = [&](ui::Component&) {
             ui::Form* modal = ui::App().ActiveModalForm();
-            if (auto* box = dynamic_cast<reporting::TUniBoxForm*>(modal)) {
+            if (auto* f = dynamic_cast<exchange::TDriveSelForm*>(modal)) {
+                // The folder the user picks in the folder window.
+                folders.push_back(f->DirLabel.Caption());
+                f->DirectoryListBoxEx1.SetDirectory(folder.Path());
+                f->BitBtn1.Click();
+            } else if (auto* box = dynamic_cast<reporting::TUniBoxForm*>(modal)) {
                 box->Edit1.SetText(number);
                 box->BitBtn1.Click();
             } else if (auto* m = dynamic_cast<ui::MessageForm*>(modal)) {
@@ -127,7 +127,6 @@ TEST(GuiReportTransferMenu, AReportExportedAndImportedUnderAnotherNumberOpensInT
         ui::App().ProcessMessages();
         ui::App().SetMainForm(nullptr);
         main.reset();
-        ui::SetFolderChooser(qtChooser);
     }
     ui::App().Reset();
     EXPECT_EQ(listed, 1);

@@ -11,10 +11,10 @@
 
 #include "admin/TExportForm.h"
 #include "app/BuiltFeatures.h"
-#include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
+#include "exchange/TDriveSelForm.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/qt/QtFrontEnd.h"
@@ -57,10 +57,10 @@ TEST(GuiVatAgencyFiles, Year2013ReachesTheCurrentWriter) {
                 f->PeriodDDSExit();
                 seen.push_back("export " + f->LDate.Caption());
                 f->BitBtn1.Click();
-            } else if (auto* d = dynamic_cast<TDriveSelForm*>(modal)) {
-                d->DirEdit.SetText(dir);
+            } else if (auto* d = dynamic_cast<exchange::TDriveSelForm*>(modal)) {
+                d->DirectoryListBoxEx1.SetDirectory(dir);
                 seen.push_back("directory");
-                d->OKBtn.Click();
+                d->BitBtn1.Click();
             } else if (auto* q = dynamic_cast<ui::TDlgForm*>(modal)) {
                 fe.Flush();
                 seen.push_back(q->TextL.Caption());

@@ -22,17 +22,19 @@
 #include "common/TDLGComboBox_Frm.h"
 #include "common/TFormGod.h"
 #include "common/YearMonthPrompts.h"
+#include "exchange/TDriveSelForm.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "platform/ui/FolderDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/TProgressForm.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/TFormArhNo.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/FolderWindowAnswers.h"
+#include "testing/ReportTestUtil.h"
 
 namespace app {
 
@@ -266,14 +268,12 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
         form.PeriodDDS.SetText("3");
         form.BitBtn1.Click();
     });
-    driver_.OnModal("DriveSelForm", [](ui::Form& f) {
-        auto& dlg = static_cast<TDriveSelForm&>(f);
-        dlg.DirEdit.SetText("/tmp/vat");
-        dlg.OKBtn.Click();
-    });
+    exchange::InstallDirectoryDialog();
+    const reporttest::TempDir vat;
+    testkit::AnswerFolderWindow(driver_, vat.Path());
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
     EXPECT_EQ(year, "2019");
-    EXPECT_EQ(written, "2019/3 /tmp/vat");
+    EXPECT_EQ(written, "2019/3 " + vat.Path());
     // Cancel in the export form stops before the directory is asked.
     written.clear();
     driver_.OnModal("ExportForm", driver_.PressButton("QuitBtn"));
@@ -282,37 +282,41 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
     SetVatFilesWriters({});
 }
 
-// The directory of the VAT files is chosen by browsing: the folder dialog starts at what the
-// field holds and its choice fills the field; a cancelled dialog leaves the field alone.
-TEST_P(ServiceOperations, VatFilesDirectoryIsChosenByBrowsing) {
+// The directory of the VAT files is chosen in the folder window, which starts empty: "Изход"
+// after moving writes nothing, "OK" hands the writer the folder the list shows.
+TEST_P(ServiceOperations, VatFilesGoIntoTheFolderChosenInTheFolderWindow) {
     common::CurrentSession().Nastr_4_802_700_3 = true;
     common::CurrentSession().WorkYear = 2019;
-    std::string written;
+    exchange::InstallDirectoryDialog();
+    std::vector<std::string> written;
     SetVatFilesWriters(
-        {[&](int, int, const std::string& dir, const std::string&) { written = dir; }, {}});
-    driver_.OnModal("ExportForm", [](ui::Form& f) {
-        auto& form = static_cast<admin::TExportForm&>(f);
-        form.PeriodDDS.SetText("3");
-        form.BitBtn1.Click();
-    });
-    std::string afterCancel;
+        {[&](int, int, const std::string& dir, const std::string&) { written.push_back(dir); },
+         {}});
+    const auto period = [this] {
+        driver_.OnModal("ExportForm", [](ui::Form& f) {
+            auto& form = static_cast<admin::TExportForm&>(f);
+            form.PeriodDDS.SetText("3");
+            form.BitBtn1.Click();
+        });
+    };
+    const reporttest::TempDir root;
+    std::filesystem::create_directories(root.File("chosen"));
+    period();
     driver_.OnModal("DriveSelForm", [&](ui::Form& f) {
-        auto& dlg = static_cast<TDriveSelForm&>(f);
-        driver_.SetText(dlg.DirEdit, "/tmp/typed");
-        ui::ScriptFolderAnswer(std::nullopt);
-        driver_.Click(dlg.BrowseBtn);
-        afterCancel = dlg.DirEdit.Text();
-        ui::ScriptFolderAnswer("/tmp/chosen by browsing");
-        driver_.Click(dlg.BrowseBtn);
-        driver_.Click(dlg.OKBtn);
+        auto& dlg = static_cast<exchange::TDriveSelForm&>(f);
+        EXPECT_EQ(dlg.DirLabel.Caption(), "");
+        dlg.DirectoryListBoxEx1.SetDirectory(root.Path());
+        driver_.Click(dlg.QuitBtn);
     });
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
-    EXPECT_EQ(afterCancel, "/tmp/typed");
-    EXPECT_EQ(written, "/tmp/chosen by browsing");
-    const auto& asked = ui::ScriptedFolderRequests();
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].Title, "Избор на директория");
-    EXPECT_EQ(asked[0].Folder, "/tmp/typed");
+    EXPECT_TRUE(written.empty());
+    period();
+    std::vector<std::string> starts;
+    testkit::AnswerFolderWindow(driver_, root.File("chosen"), &starts);
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_EQ(starts, std::vector<std::string>{""});
+    EXPECT_EQ(written, std::vector<std::string>{root.File("chosen")});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
     SetVatFilesWriters({});
 }
 

@@ -19,10 +19,10 @@
 #include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseShares.h"
+#include "exchange/TDriveSelForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/ui/FolderDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -31,6 +31,7 @@
 #include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/FolderWindowAnswers.h"
 #include "testing/PickLists.h"
 #include "testing/PostingLines.h"
 #include "testing/PreviewPages.h"
@@ -533,7 +534,8 @@ TEST_P(LeaseContractEntry, ThePaymentFileHoldsEachHeirsRentAtThePrice) {
                 driver_.SetText(static_cast<ui::TInputForm&>(box).Value, typed);
                 driver_.PressButton("OKBtn")(box);
             });
-        ui::ScriptFolderAnswer(dir.string());
+        exchange::InstallDirectoryDialog();
+        testkit::AnswerFolderWindow(driver_, dir.string());
         driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
         driver_.OnModal("MessageForm", [this, &closing](ui::Form& f) {
             closing = static_cast<ui::MessageForm&>(f).MessageText();

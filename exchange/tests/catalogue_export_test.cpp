@@ -9,11 +9,13 @@
 #include "common/WorkSession.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/CatalogueXml.h"
+#include "exchange/TDriveSelForm.h"
 #include "exchange/TableFiles.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/StringList.h"
+#include "testing/FolderWindowAnswers.h"
 #include "testing/RoadFixtures.h"
 
 namespace exchange {
@@ -131,21 +133,16 @@ TEST_F(CatalogueExportLocal, TheRowTextQuotesOnlyWhatNeedsIt) {
 
 TEST_F(CatalogueExportLocal, TableFilesSkipUnmarkedAndMissingCataloguesAndCountTheRest) {
     XmlMode(false);
-    std::string started;
-    SetCatalogueExportHooks({[&](const std::string& start) {
-                                 started = start;
-                                 return out_;
-                             },
-                             {},
-                             {},
-                             {}});
+    std::vector<std::string> started;
+    InstallDirectoryDialog();
+    std::filesystem::create_directories(out_);
+    testkit::AnswerFolderWindow(driver_, out_, &started);
     WriteRegSetting("ExportKarts", "/предишна");
     driver_.OnModal("MessageForm", driver_.PressButton("OK")); // Nyama: the server has no table
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     ui::StringList list;
     ExportCataloguesXml("", &list, "arh");
-    SetCatalogueExportHooks({});
-    EXPECT_EQ(started, "/предишна");
+    EXPECT_EQ(started, std::vector<std::string>{"/предишна"});
     EXPECT_EQ(ReadRegSetting("ExportKarts"), out_);
     ASSERT_FALSE(driver_.Messages().empty());
     EXPECT_EQ(driver_.Messages().back().Text,
@@ -276,8 +273,7 @@ TEST_F(CatalogueExportServer, ImportShowsTheServersResultWhileTheTimerStandsStil
     std::vector<std::string> events;
     std::vector<std::string> shown;
     ResultListLayout seen;
-    SetCatalogueExportHooks({{},
-                             [&](bool run) { events.push_back(run ? "run" : "stop"); },
+    SetCatalogueExportHooks({[&](bool run) { events.push_back(run ? "run" : "stop"); },
                              [&] { events.push_back("reset"); },
                              [&](data::MemTable& rows, const ResultListLayout& layout) {
                                  events.push_back("list");
@@ -301,8 +297,7 @@ TEST_F(CatalogueExportServer, ImportShowsTheServersResultWhileTheTimerStandsStil
 TEST_F(CatalogueExportServer, ImportWithNothingToImportSaysSoAndRestartsTheTimer) {
     std::vector<std::string> events;
     SetCatalogueExportHooks(
-        {{},
-         [&](bool run) { events.push_back(run ? "run" : "stop"); },
+        {[&](bool run) { events.push_back(run ? "run" : "stop"); },
          {},
          [&](data::MemTable&, const ResultListLayout&) { events.push_back("list"); }});
     ImportCataloguesOnServer();

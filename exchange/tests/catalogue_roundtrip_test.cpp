@@ -47,7 +47,7 @@ protected:
     // The import's result rows as "catalogue:imported:rejected:message".
     std::vector<std::string> Import() {
         std::vector<std::string> shown;
-        SetCatalogueExportHooks({{}, {}, {}, [&](data::MemTable& rows, const ResultListLayout&) {
+        SetCatalogueExportHooks({{}, {}, [&](data::MemTable& rows, const ResultListLayout&) {
                                      for (rows.First(); !rows.Eof(); rows.Next())
                                          shown.push_back(rows.Fields(1).AsString() + ":" +
                                                          rows.Fields(2).AsString() + ":" +

@@ -11,17 +11,18 @@
 #include "designer/ReportTransfer.h"
 #include "designer/TFGS_Import.h"
 #include "designer/TNast_GS.h"
+#include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "platform/core/Paths.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/FolderDialog.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/FolderWindowAnswers.h"
 #include "testing/ReportTestUtil.h"
 
 namespace exchange {
@@ -29,6 +30,7 @@ namespace report_transfer_test {
 
 class ReportTransfer : public testkit::FirmModes {
 protected:
+    ReportTransfer() { InstallDirectoryDialog(); }
     // Report `id` built in the designer: a caption with borders and two formula levels.
     void Build(int id, const std::string& formula) {
         designer::ReportDefinition d;
@@ -62,14 +64,14 @@ protected:
                 w->Spravki.FieldByName("Izbor").SetAsBoolean(true);
                 w->Spravki.Post();
             }
-        ui::ScriptFolderAnswer(dir_.Path());
+        testkit::AnswerFolderWindow(driver_, dir_.Path());
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         driver_.Click(w->Button1);
         ASSERT_EQ(driver_.LastMessage(), "Експортът приключи успешно!");
     }
 
     std::string Import() {
-        ui::ScriptFolderAnswer(dir_.Path());
+        testkit::AnswerFolderWindow(driver_, dir_.Path());
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         designer::ImportDesignerReports();
         return driver_.LastMessage();

@@ -9,7 +9,6 @@
 #include "common/ServerAccess.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
-#include "exchange/CatalogueExport.h"
 #include "exchange/DocumentPackage.h"
 #include "exchange/TExportDocForm.h"
 #include "ledger/posting/DayState.h"
@@ -18,6 +17,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
@@ -108,9 +108,7 @@ bool ExportDocumentsByNumberRange() {
             form->NED_EExit(form->NED_E);
         if (form->ShowModal() != ui::mrOk)
             return done;
-        const auto& select = exchange::GetCatalogueExportHooks().SelectDirectory;
-        const std::string folder =
-            select ? select(common::ReadRegSetting(kExportPath)) : std::string();
+        const std::string folder = ui::SelectDirectoryDialog(common::ReadRegSetting(kExportPath));
         if (core::Trim(folder).empty())
             return false;
         const std::int64_t from = *form->FromNo(), to = *form->ToNo();

@@ -15,6 +15,11 @@ FolderChooser& Chooser() {
     return chooser;
 }
 
+DirectoryDialog& TheDirectoryDialog() {
+    static DirectoryDialog dialog;
+    return dialog;
+}
+
 struct Script {
     std::deque<std::optional<std::string>> Answers;
     std::vector<SelectFolderRequest> Requests;
@@ -55,7 +60,15 @@ bool SelectFolderDialog(const std::string& title, std::string& folder) {
     return true;
 }
 
+DirectoryDialog SetDirectoryDialog(DirectoryDialog dialog) {
+    return std::exchange(TheDirectoryDialog(), std::move(dialog));
+}
+
 std::string SelectDirectoryDialog(const std::string& start) {
+    if (TheDirectoryDialog()) {
+        const DirectoryDialog dialog = TheDirectoryDialog();
+        return dialog(start);
+    }
     std::string folder = start;
     return SelectFolderDialog("Изберете папка", folder) ? folder : std::string();
 }

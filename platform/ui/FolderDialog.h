@@ -23,8 +23,13 @@ FolderChooser SetFolderChooser(FolderChooser chooser);
 // Asks for an existing folder, starting at `folder`. True with the chosen folder in it; false
 // (unchanged) when the user cancels or there is no screen.
 bool SelectFolderDialog(const std::string& title, std::string& folder);
-// The drive and folder chooser starting at `start`: the chosen folder, empty on cancel.
+// The drive and folder chooser starting at `start`: the chosen folder, empty on cancel. The
+// installed directory dialog asks; without one, the folder chooser above.
 std::string SelectDirectoryDialog(const std::string& start);
+// The program's directory dialog behind SelectDirectoryDialog.
+using DirectoryDialog = std::function<std::string(const std::string& start)>;
+// Installs it (empty: none) and returns the one before.
+DirectoryDialog SetDirectoryDialog(DirectoryDialog dialog);
 
 // The test driver's script (installed while a driver lives): the next folder dialog gets this
 // answer, nothing standing for Cancel; a dialog without an answer throws ScriptError naming its

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "exchange/CatalogueExport.h"
+#include "exchange/TDriveSelForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Paths.h"
@@ -22,6 +22,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/FolderWindowAnswers.h"
 #include "testing/IntrastatDocuments.h"
 #include "testing/YearMonthAnswers.h"
 #include "vat/DataSetXml.h"
@@ -52,13 +53,7 @@ protected:
         folder_ = core::TempRoot() + "/pelva-intrastat-xml-" + std::to_string(::getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        exchange::CatalogueExportHooks hooks;
-        hooks.SelectDirectory = [this](const std::string& start) {
-            starts_.push_back(start);
-            return chosen_;
-        };
-        exchange::SetCatalogueExportHooks(hooks);
-        chosen_ = folder_;
+        exchange::InstallDirectoryDialog();
         auto& firm = Ws().Session().FirmData;
         firm["f_bulstat"] = kBulstat;
         firm["faddr_text"] = "ул. Витоша 1";
@@ -68,7 +63,6 @@ protected:
         firm["fupaln_lice"] = "Иван Иванов";
     }
     void TearDown() override {
-        exchange::SetCatalogueExportHooks({});
         std::filesystem::remove_all(folder_);
         db_.reset();
         FirmModes::TearDown();
@@ -98,6 +92,7 @@ protected:
     void Export(int flow, const char* year, const char* month, int kind) {
         Steps(year, month, kind);
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        testkit::AnswerFolderWindow(driver_, folder_, &starts_);
         AskIntrastatXmlExport("Интрастат XML", flow);
     }
     std::string DeclNoms() {
@@ -120,7 +115,7 @@ protected:
     }
 
     std::unique_ptr<data::Session> db_;
-    std::string folder_, chosen_;
+    std::string folder_;
     std::vector<std::string> starts_;
 };
 
@@ -262,8 +257,8 @@ TEST_P(IntrastatXml, ExitOrACancelledFolderWritesNothing) {
     });
     AskIntrastatXmlExport("Интрастат XML", 1);
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
-    chosen_.clear();
     Steps("2013", "3", 1);
+    testkit::AnswerFolderWindow(driver_, std::nullopt);
     AskIntrastatXmlExport("Интрастат XML", 1);
     EXPECT_TRUE(Files().empty());
     EXPECT_TRUE(driver_.Messages().empty());

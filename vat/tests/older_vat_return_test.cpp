@@ -11,14 +11,16 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/DataSetHelpers.h"
-#include "exchange/CatalogueExport.h"
+#include "exchange/TDriveSelForm.h"
 #include "platform/data/Table.h"
 #include "platform/ui/InputBox.h"
 #include "reporting/TFormData.h"
 #include "testing/FirmModes.h"
+#include "testing/FolderWindowAnswers.h"
 #include "vat/OlderVatFiles.h"
 #include "vat/OlderVatReturn.h"
 #include "vat/OlderVatReturnEditor.h"
@@ -146,11 +148,8 @@ TEST_P(OlderVatReturnTest, DeclarationFileFromTheEditor) {
                             (Local() ? "_l" : "_s");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const exchange::CatalogueExportHooks saved = exchange::GetCatalogueExportHooks();
-    std::string chosen = dir;
-    exchange::CatalogueExportHooks hooks = saved;
-    hooks.SelectDirectory = [&](const std::string&) { return chosen; };
-    exchange::SetCatalogueExportHooks(hooks);
+    exchange::InstallDirectoryDialog();
+    std::optional<std::string> chosen = dir;
     const auto payment = [&](const std::string& number) {
         driver_.OnModal("InputForm", [&, number](ui::Form& f) {
             auto& box = dynamic_cast<ui::TInputForm&>(f);
@@ -174,6 +173,7 @@ TEST_P(OlderVatReturnTest, DeclarationFileFromTheEditor) {
             driver_.Focus(paid);
             driver_.SetText(paid, "7");
             driver_.Focus(e.CellEdit("K_60"));
+            testkit::AnswerFolderWindow(driver_, chosen);
             answers();
             driver_.Click(e.SpeedButton1);
             driver_.Click(e.BitBtn2);
@@ -183,7 +183,7 @@ TEST_P(OlderVatReturnTest, DeclarationFileFromTheEditor) {
     };
     const std::string file = dir + "/DEKLAR.TXT";
 
-    chosen.clear();
+    chosen.reset();
     run(5, [] {});
     EXPECT_FALSE(std::filesystem::exists(file));
 
@@ -202,7 +202,6 @@ TEST_P(OlderVatReturnTest, DeclarationFileFromTheEditor) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text,
               OlderDeclarationFileText(ReadOlderVatFirm(), {false, 0, 0, 7, "12", "15.06.2006"}));
-    exchange::SetCatalogueExportHooks(saved);
     std::filesystem::remove_all(dir);
 }
 

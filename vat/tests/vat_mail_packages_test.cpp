@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "platform/ui/TestDriver.h"
 #include "reports/trade/TUpdateDlg_Frm.h"
 #include "testing/FirmModes.h"
+#include "testing/ScopedSession.h"
 #include "testing/TestRegistry.h"
+#include "testing/day/TestDay.h"
 #include "vat/MailPackages.h"
+#include "vat/TSelectMail_Frm.h"
 
 namespace vat {
 namespace vat_mail_packages_test {
@@ -140,11 +145,11 @@ TEST_P(MailPackages, ReportsOrPicksTheWaitingPackages) {
     list_ = "Пакети\r\nA/x\r\nB/y\r\nC/z";
     driver_.OnModal("SelectMail_Frm", [&](ui::Form& f) {
         auto& p = dynamic_cast<TSelectMail_Frm&>(f);
-        EXPECT_FALSE(p.SaveOnServer.Checked());
-        EXPECT_EQ(p.Grid.Cells(2, 3), "z");
+        EXPECT_FALSE(p.LeavCopy.Checked());
+        EXPECT_EQ(p.MailGrd.Cells(2, 3), "z");
         for (int row : {2, 3})
-            p.Grid.UserSelectCell(1, row);
-        driver_.Click(p.OKBtn);
+            p.MailGrd.UserSelectCell(1, row);
+        driver_.Click(p.AdvToolButton2);
     });
     CheckPendingImports(1, selection);
     EXPECT_EQ(selection, (std::set<int>{2, 3}));
@@ -179,6 +184,133 @@ TEST_P(MailPackages, WithoutTheServicesTheStartIsSilent) {
 }
 
 PELVA_BOTH_MODES(MailPackages);
+
+// The picker of waiting mails, without a server: 300 lines, two of them ticked far apart.
+class MailPicker : public ::testing::Test {
+protected:
+    static std::string Lines(int count) {
+        std::string list;
+        for (int i = 1; i <= count; ++i)
+            list += "\r\nABC_" + std::to_string(i) + " / s" + std::to_string(i % 7) +
+                    "@x.bg (01.02.2019)";
+        return list;
+    }
+    ui::TestDriver driver_{testkit::Now()};
+    testkit::ScopedSession session_; // after the driver, which resets the application
+};
+
+TEST_F(MailPicker, TheTickedRowsNumbersComeBackAlsoAbove255) {
+    std::set<int> selection = {7};
+    driver_.OnModal("SelectMail_Frm", [this](ui::Form& f) {
+        auto& p = dynamic_cast<TSelectMail_Frm&>(f);
+        EXPECT_EQ(p.MailGrd.RowCount(), 301);
+        for (int row : {2, 280})
+            p.MailGrd.UserSelectCell(1, row);
+        p.MailGrd.UserSelectCell(2, 5); // the sender's column ticks nothing
+        EXPECT_EQ(p.MailGrd.Cells(1, 280), "☑ ABC_280 ");
+        driver_.Click(p.AdvToolButton2);
+    });
+    SelectMailPackages(Lines(300), selection);
+    EXPECT_EQ(selection, (std::set<int>{2, 280}));
+
+    driver_.OnModal("SelectMail_Frm", [this](ui::Form& f) {
+        auto& p = dynamic_cast<TSelectMail_Frm&>(f);
+        for (int row : {2, 280})
+            p.MailGrd.UserSelectCell(1, row);
+        driver_.Click(p.AdvToolButton1);
+    });
+    SelectMailPackages(Lines(300), selection);
+    EXPECT_TRUE(selection.empty());
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_F(MailPicker, TheWindowsColumnsMenuAndButtonsAreTheDocumentedOnes) {
+    auto p = ui::MakeForm<TSelectMail_Frm>();
+    p->Fill({"", "ABC/1 / s@x.bg (01.02.2019)"});
+    EXPECT_EQ(p->Caption(), "Получени данни за импорт");
+    EXPECT_EQ(p->MailGrd.Cells(0, 1), "1");
+    EXPECT_EQ(p->MailGrd.Cells(1, 1), "☐ ABC");
+    EXPECT_EQ(p->MailGrd.Cells(2, 1), "1 / s@x.bg (01.02.2019)");
+    const struct {
+        int width;
+        const char* title;
+    } columns[] = {
+        {25, ""}, {262, "Получени данни, чакащи за импортиране"}, {260, "Данните са изпратени от"}};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(p->MailGrd.ColWidth(c), columns[c].width);
+        ASSERT_NE(p->MailGrd.Rich(c, 0), nullptr);
+        EXPECT_EQ(p->MailGrd.Rich(c, 0)->Plain(), columns[c].title);
+        EXPECT_EQ(p->MailGrd.Rich(c, 0)->Align, ui::TextAlignment::Center);
+    }
+    EXPECT_EQ(p->N1.Caption(), "Маркирай избраните");
+    EXPECT_EQ(p->N1.Tag(), 10);
+    EXPECT_EQ(p->N2.Caption(), "Демаркирай избраните");
+    EXPECT_EQ(p->N2.Tag(), 20);
+    EXPECT_EQ(p->email1.Caption(), "Сортирай по \"email\"");
+    EXPECT_EQ(p->Label1.Caption(), "Запазване на данните върху сървъра (без изтриване на импорта)");
+    EXPECT_EQ(p->AdvToolButton1.Caption(), "Отказ / Изход");
+    EXPECT_EQ(p->AdvToolButton2.Caption(), "Изтегляне");
+    EXPECT_EQ(p->MailGrd.GetPopupMenu(), &p->PopupMenu1);
+}
+
+// The popup marks and clears the selected rows; sorting by the sender keeps each row's number
+// and box, so the numbers still name the mails.
+TEST_F(MailPicker, MarkingAndSortingKeepTheRowsNumbers) {
+    std::set<int> selection;
+    driver_.OnModal("SelectMail_Frm", [this](ui::Form& f) {
+        auto& p = dynamic_cast<TSelectMail_Frm&>(f);
+        p.MailGrd.UserSelect(1, 1, 2, 4);
+        driver_.ClickMenu(p.N1);
+        p.MailGrd.UserSelect(1, 2, 2, 3);
+        driver_.ClickMenu(p.N2);
+        EXPECT_EQ(p.TickedNumbers(), (std::set<int>{1, 4}));
+        driver_.ClickMenu(p.email1);
+        EXPECT_EQ(p.MailGrd.Cells(2, 1), "a@x.bg (02.02.2019)");
+        EXPECT_EQ(p.MailGrd.Cells(0, 1), "4");
+        EXPECT_TRUE(p.Ticked(1));
+        EXPECT_EQ(p.MailGrd.Cells(0, 4), "1");
+        EXPECT_TRUE(p.Ticked(4));
+        driver_.Click(p.AdvToolButton2);
+    });
+    SelectMailPackages("\r\nP1/d@x.bg (01.02.2019)\r\nP2/c@x.bg (01.02.2019)\r\n"
+                       "P3/b@x.bg (01.02.2019)\r\nP4/a@x.bg (02.02.2019)",
+                       selection);
+    EXPECT_EQ(selection, (std::set<int>{1, 4}));
+}
+
+// The box, or a click on its label, writes the session's keep-on-server flag; each filling
+// starts with it off.
+TEST_F(MailPicker, TheKeepOnServerBoxWritesTheSessionsFlag) {
+    common::ClientSession& session = common::CurrentSession();
+    ASSERT_EQ(&session, &session_);
+    session.KeepMailsOnServer = true;
+    std::set<int> selection;
+    bool atStart = true;
+    driver_.OnModal("SelectMail_Frm", [&](ui::Form& f) {
+        auto& p = dynamic_cast<TSelectMail_Frm&>(f);
+        atStart = session.KeepMailsOnServer;
+        driver_.Click(p.LeavCopy);
+        driver_.Click(p.AdvToolButton2);
+    });
+    SelectMailPackages(Lines(3), selection);
+    EXPECT_FALSE(atStart);
+    EXPECT_TRUE(session.KeepMailsOnServer);
+    driver_.OnModal("SelectMail_Frm", [&](ui::Form& f) {
+        auto& p = dynamic_cast<TSelectMail_Frm&>(f);
+        driver_.Click(p.Label1);
+        EXPECT_TRUE(p.LeavCopy.Checked());
+        EXPECT_TRUE(session.KeepMailsOnServer);
+        driver_.Click(p.Label1);
+        driver_.Click(p.AdvToolButton1);
+    });
+    SelectMailPackages(Lines(3), selection);
+    EXPECT_FALSE(session.KeepMailsOnServer);
+    // No lines: nothing is shown and the flag is off.
+    session.KeepMailsOnServer = true;
+    SelectMailPackages("", selection);
+    EXPECT_FALSE(session.KeepMailsOnServer);
+    EXPECT_EQ(driver_.ShownForms().size(), 2u);
+}
 
 } // namespace vat_mail_packages_test
 } // namespace vat

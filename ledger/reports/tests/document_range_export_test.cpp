@@ -6,12 +6,13 @@
 
 #include <filesystem>
 
-#include "exchange/CatalogueExport.h"
+#include "exchange/TDriveSelForm.h"
 #include "exchange/TExportDocForm.h"
 #include "ledger/reports/DocumentsByNumberRange.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "testing/FirmModes.h"
+#include "testing/FolderWindowAnswers.h"
 
 namespace ledger {
 namespace document_range_export_test {
@@ -40,12 +41,9 @@ protected:
         folder_ = core::TempRoot() + "/pelva-range-export-" + std::to_string(::getpid());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        exchange::CatalogueExportHooks hooks;
-        hooks.SelectDirectory = [this](const std::string&) { return folder_; };
-        exchange::SetCatalogueExportHooks(hooks);
+        exchange::InstallDirectoryDialog();
     }
     void TearDown() override {
-        exchange::SetCatalogueExportHooks({});
         std::filesystem::remove_all(folder_);
         FirmModes::TearDown();
     }
@@ -70,6 +68,7 @@ protected:
             d.ANE2.SetText(to);
             d.IzvlB.Click();
         });
+        testkit::AnswerFolderWindow(driver_, folder_);
     }
 
     std::string folder_;
