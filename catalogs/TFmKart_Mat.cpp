@@ -155,7 +155,7 @@ void TFmKart_Mat::ApplyComposedCode(int kind, const std::string& composed) {
     const std::string code = composed.substr(0, at);
     data::DataSet& ds = Rows();
     ds.Fields(0).SetAsString(StoredArticleCode(code));
-    if (at != std::string::npos && core::Trim(edName.Text()).empty()) {
+    if (at != std::string::npos) {
         if (const std::string name = ComposedArticleName(kind, composed.substr(at + 1));
             !name.empty())
             if (data::Field* f = ds.FindField("Text_Text"))

@@ -80,8 +80,8 @@ public:
     // F8 in the code of a new card: the composer of kind 0.
     void NumKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
 
-    // The composed text into the code, the group fields and (when still empty) the name of the
-    // new card.
+    // The composed text into the code, the group fields and (when the generator names the
+    // article) the name of the new card.
     void ApplyComposedCode(int kind, const std::string& composed);
 };
 

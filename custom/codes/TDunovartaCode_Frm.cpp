@@ -15,12 +15,12 @@ namespace {
 constexpr const char* kPackGroupColumns = "Означение#80@Наименование#300";
 constexpr int kPackMaxCode = 20;
 
-// "(ID in ('a','b',...))" over the keys given.
+// "(ID='a')Or(ID='b')..." over the keys given.
 std::string KeysIn(std::initializer_list<const char*> keys) {
     std::string list;
     for (const char* k : keys)
-        list += (list.empty() ? "" : ",") + Literal(k);
-    return "(ID in (" + list + "))";
+        list += (list.empty() ? "(ID=" : "Or(ID=") + Literal(k) + ")";
+    return list;
 }
 
 bool StartsWithTvy(const std::string& group) {

@@ -85,7 +85,7 @@ void TVuskelCode_Frm::GrDblClick(ui::Edit& edit) {
         key = PickSegment(edit, Segment::Group, "", "", "Група#80@Наименование#300",
                           OnProducts(edit) ? "(ID<>" + Literal("8") + ")And(ID<>" + Literal("9") +
                                                  ")"
-                                           : "(ID in (" + Literal("8") + "," + Literal("9") + "))");
+                                           : "(ID=" + Literal("8") + ")Or(ID=" + Literal("9") + ")");
         break;
     case 20:
         key = PickSegment(edit, Segment::Subgroup, GroupOf(edit).Text(), "",
