@@ -76,6 +76,15 @@ double EdgeFactor(const std::string& edge) {
     return 0;
 }
 
+// The first text in byte order after every text that begins with prefix.
+std::string BytesAfter(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xFF)
+        prefix.pop_back();
+    if (!prefix.empty())
+        prefix.back() = static_cast<char>(static_cast<unsigned char>(prefix.back()) + 1);
+    return prefix.empty() ? std::string("\xFF") : prefix;
+}
+
 } // namespace
 
 std::string LikeLiteral(const std::string& text) {
@@ -95,9 +104,12 @@ std::string ReserveSerial(data::Session& db, const std::string& prefix, std::int
     std::int64_t highest = 0;
     // The four characters after the prefix read as a number (0 when none).
     auto st = d.Prepare("SELECT MAX(CAST(substr(Id, ?2, 4) AS BIGINT)) FROM DBKart.Mat WHERE Id "
-                        "LIKE ?1 ESCAPE '\\' AND instr(Id, '.') = 0");
+                        "COLLATE BINARY >= ?3 AND Id COLLATE BINARY < ?4 AND Id LIKE ?1 ESCAPE "
+                        "'\\' AND instr(Id, '.') = 0");
     st.Bind(1, data::Value(LikeLiteral(prefix) + "%"));
     st.Bind(2, data::Value(after));
+    st.Bind(3, data::Value(prefix));
+    st.Bind(4, data::Value(BytesAfter(prefix)));
     if (st.Step() && !st.ColumnIsNull(0))
         highest = st.ColumnInt(0);
     const data::Value reserved = d.QueryValue(

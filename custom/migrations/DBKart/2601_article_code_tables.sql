@@ -17,3 +17,6 @@ CREATE TABLE Kart_YulmoLenta (
     Name VARCHAR(120) COLLATE BG NOT NULL DEFAULT '',
     PRIMARY KEY (CID, Nom)
 );
+
+-- The codes of a prefix found by their bytes: the serial of a prefix reads only its own codes.
+CREATE INDEX Mat_IdBytes ON Mat (Id COLLATE BINARY);
