@@ -1,6 +1,7 @@
 // The serial of an article-code prefix (ReserveArticleSerial's reservation) over a materials
 // table of 500,000 codes, beside the bare statement that finds the highest code of the prefix
-// (over the same index of the codes' bytes, run on SQLite). Prints the medians, their ratio and the serials.
+// (over the same index of the codes' bytes, run on SQLite). Prints the medians, their ratio and the
+// serials.
 #include <cstdio>
 #include <string>
 

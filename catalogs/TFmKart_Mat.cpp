@@ -88,8 +88,7 @@ std::vector<CodePart> ArticleCodeParts(int kind, const std::string& code) {
         return {{"Gr", 1}, {"GrCh", 2}, {"GrChCh", 2}};
     case 10:
         if (!code.empty() && code[0] == '#')
-            return {{"", 1},        {"Gr", 2},    {"GrCh", 2},
-                    {"GrChCh", 2}, {"Color", 2}, {"SIZE", 4}};
+            return {{"", 1}, {"Gr", 2}, {"GrCh", 2}, {"GrChCh", 2}, {"Color", 2}, {"SIZE", 4}};
         return {{"Gr", 1}, {"GrCh", 2}, {"GrChCh", 2}};
     default:
         return {};

@@ -13,8 +13,9 @@ namespace custom {
 namespace {
 
 constexpr const char* kGroupColumns = "Означение#80@Наименование#300";
-constexpr const char* kPradulKinds = "01 - Квадратен клин\n02 - Висок клин\n03 - Равен фусбет\n04 - "
-                                     "МСУ ток\n05 - МСУ платформа";
+constexpr const char* kPradulKinds =
+    "01 - Квадратен клин\n02 - Висок клин\n03 - Равен фусбет\n04 - "
+    "МСУ ток\n05 - МСУ платформа";
 
 std::string Remembered(int kind) {
     return common::GetNastr(4, 702, 755, kind);

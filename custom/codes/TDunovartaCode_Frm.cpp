@@ -132,8 +132,8 @@ std::string TDunovartaCode_Frm::Composed() const {
         return "§" + CilGr.Text() + Dizain.Text() + PrintPos.Text() + PrnKomplekt.Text() +
                At(DACode) + At(DesignName) + At(CilDiameter) + At(CilObikolka) + At(CilPlosht) +
                At(BrPisti) + At(BrOpak) + At(CilDost);
-    return "#" + Gr.Text() + SGR.Text() + Vid.Text() + Clr.Text() + VidPlat.Text() +
-           At(PLength) + At(Razmer) + At(PThikness) + At(PWeight) + At(Diameter) + "@" +
+    return "#" + Gr.Text() + SGR.Text() + Vid.Text() + Clr.Text() + VidPlat.Text() + At(PLength) +
+           At(Razmer) + At(PThikness) + At(PWeight) + At(Diameter) + "@" +
            std::to_string(std::max(0, Rotation.ItemIndex()));
 }
 
@@ -147,9 +147,9 @@ void TDunovartaCode_Frm::SegmentDblClick(ui::Edit& edit) {
         Pick(edit, PickSegment(edit, Segment::Group, "", "", kPackGroupColumns,
                                KeysIn({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})));
     else if (&edit == &Gr)
-        Pick(edit, PickSegment(edit, Segment::Group, "", "", kPackGroupColumns,
-                               KeysIn({"K", "L", "C", "P", "E", "M", "S", "F", "I", "T", "V", "Y",
-                                       "Z"})));
+        Pick(edit, PickSegment(
+                       edit, Segment::Group, "", "", kPackGroupColumns,
+                       KeysIn({"K", "L", "C", "P", "E", "M", "S", "F", "I", "T", "V", "Y", "Z"})));
     else if (&edit == &CilGr)
         Pick(edit, PickSegment(edit, Segment::Group, "", "", kPackGroupColumns,
                                KeysIn({"CT", "CF", "CH", "CC", "CS"})));
@@ -227,8 +227,8 @@ bool TDunovartaCode_Frm::MaterialRefused() {
         bool exists = false;
         try {
             exists = common::ConnectedServer().NextPackagingIndex(
-                group, group == "7" ? prefix : prefix + Dost.Text(), DostID.Text(),
-                Thicknes.Text(), index);
+                group, group == "7" ? prefix : prefix + Dost.Text(), DostID.Text(), Thicknes.Text(),
+                index);
         } catch (const core::Error& e) {
             CodeMessage(e.what());
             return true;

@@ -82,10 +82,10 @@ void TVuskelCode_Frm::GrDblClick(ui::Edit& edit) {
     std::string key;
     switch (edit.Tag()) {
     case 10:
-        key = PickSegment(edit, Segment::Group, "", "", "Група#80@Наименование#300",
-                          OnProducts(edit) ? "(ID<>" + Literal("8") + ")And(ID<>" + Literal("9") +
-                                                 ")"
-                                           : "(ID=" + Literal("8") + ")Or(ID=" + Literal("9") + ")");
+        key =
+            PickSegment(edit, Segment::Group, "", "", "Група#80@Наименование#300",
+                        OnProducts(edit) ? "(ID<>" + Literal("8") + ")And(ID<>" + Literal("9") + ")"
+                                         : "(ID=" + Literal("8") + ")Or(ID=" + Literal("9") + ")");
         break;
     case 20:
         key = PickSegment(edit, Segment::Subgroup, GroupOf(edit).Text(), "",
@@ -204,9 +204,9 @@ void TGrelmudinCode_Frm::GrExit(ui::Edit& edit) {
 }
 
 void TGrelmudinCode_Frm::PColorDblClick() {
-    const std::string key = core::Trim(PickSegment(PColor, Segment::Colour, "", "",
-                                                   "Код#80@Наименование#300", "", 320,
-                                                   "792. Групи материали и стоки"));
+    const std::string key =
+        core::Trim(PickSegment(PColor, Segment::Colour, "", "", "Код#80@Наименование#300", "", 320,
+                               "792. Групи материали и стоки"));
     if (key.empty())
         return;
     PColor.SetText(CutToEdit(PColor, key));

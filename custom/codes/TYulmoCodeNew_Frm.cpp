@@ -56,8 +56,7 @@ std::string TYulmoCodeNew_Frm::Composed() const {
 void TYulmoCodeNew_Frm::CodeMatDblClick() {
     std::string key;
     common::ShowHelpList(MatCode, "FBDATA", "Mat", "Id", "Text_Text", "", "", "", 4, 702, 755,
-                         "Картотека - Материали и стоки", "Означение#150@Наименование#500", 0,
-                         key);
+                         "Картотека - Материали и стоки", "Означение#150@Наименование#500", 0, key);
     if (key.empty())
         return;
     MatCode = key;

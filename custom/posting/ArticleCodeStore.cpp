@@ -217,10 +217,11 @@ TapeRecipePlan PlanTapeRecipe(data::Session& db, const std::string& matCode,
         L = E * k / 0.1;
     }
     if (size.Glue == "3" || size.Glue == "4" || size.Glue == "5") {
-        const data::Value cod = db.Db().QueryValue(
-            "SELECT Cod FROM DBKart.Kart_YulmoLenta WHERE CID = ?1 AND Nom = ?2",
-            {size.Edge, size.Colour});
-        const Article tape = FindArticle(db, cod.IsNull() ? std::string() : core::Trim(cod.AsString()));
+        const data::Value cod =
+            db.Db().QueryValue("SELECT Cod FROM DBKart.Kart_YulmoLenta WHERE CID = ?1 AND Nom = ?2",
+                               {size.Edge, size.Colour});
+        const Article tape =
+            FindArticle(db, cod.IsNull() ? std::string() : core::Trim(cod.AsString()));
         if (tape.Found)
             plan.Needs.push_back({tape.Id, L * 1.2669});
         else
@@ -235,8 +236,8 @@ TapeRecipePlan PlanTapeRecipe(data::Session& db, const std::string& matCode,
 std::string WriteTapeRecipe(data::Session& db, const std::string& code,
                             const TapeRecipePlan& plan) {
     int n = 1;
-    auto taken = db.Db().Prepare(
-        "SELECT 1 FROM DBProd.Recepti WHERE IzdelieID = ?1 AND ReceptaID = ?2");
+    auto taken =
+        db.Db().Prepare("SELECT 1 FROM DBProd.Recepti WHERE IzdelieID = ?1 AND ReceptaID = ?2");
     for (;; ++n) {
         taken.Reset();
         taken.Bind(1, data::Value(code));

@@ -56,7 +56,6 @@ TapeRecipePlan PlanTapeRecipe(data::Session& db, const std::string& matCode,
                               const std::string& sizeKey, const std::string& kind);
 // The plan written as the smallest free recipe of code, in the caller's transaction; returns
 // the recipe number.
-std::string WriteTapeRecipe(data::Session& db, const std::string& code,
-                            const TapeRecipePlan& plan);
+std::string WriteTapeRecipe(data::Session& db, const std::string& code, const TapeRecipePlan& plan);
 
 } // namespace custom

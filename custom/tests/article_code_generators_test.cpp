@@ -74,7 +74,7 @@ TEST_P(ArticleCodeGenerators, SchemeZeroFromPickListsSplitsIntoTheCard) {
         auto& g = dynamic_cast<TDoruvCode_frm&>(f);
         EXPECT_EQ(g.ActiveControl(), &g.Razmer);
         const std::pair<ui::Edit*, std::pair<const char*, const char*>> picks[] = {
-            {&g.cust, {"Id", "015"}}, {&g.POL, {"Id", "2"}},    {&g.Art, {"Id1", "11"}},
+            {&g.cust, {"Id", "015"}},   {&g.POL, {"Id", "2"}},  {&g.Art, {"Id1", "11"}},
             {&g.MOdel, {"Id2", "104"}}, {&g.Col, {"Id", "07"}}, {&g.Razmer, {"Id", "0040"}}};
         for (const auto& [edit, pick] : picks) {
             Pick(pick.first, pick.second);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "appserver/ServerOptions.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "catalogs/TFormMatGr.h"
 #include "common/ClientSession.h"
@@ -13,7 +14,6 @@
 #include "custom/codes/TVuskelCode_Frm.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "appserver/ServerOptions.h"
 #include "testing/FirmModes.h"
 
 namespace custom {

@@ -60,7 +60,8 @@ TEST_P(TapeSettings, OkKeepsTheFourTextsAndCancelNone) {
 }
 
 TEST_P(TapeSettings, ACoefficientMustBeANumber) {
-    for (ui::Edit TYulmoNastr_frm::*edit : {&TYulmoNastr_frm::Koef_Glue, &TYulmoNastr_frm::Koef_g}) {
+    for (ui::Edit TYulmoNastr_frm::*edit :
+         {&TYulmoNastr_frm::Koef_Glue, &TYulmoNastr_frm::Koef_g}) {
         auto f = Settings();
         driver_.SetText(f->LNum, "L1");
         driver_.SetText((*f).*edit, "две");
@@ -79,8 +80,7 @@ TEST_P(TapeSettings, ATapeTypedIntoTheGridIsFoundByTheRecipe) {
     f->SetCaption("Картотека - ленти");
     f->Show();
     driver_.DblClick(f->Grd); // browsing: no pick list
-    EXPECT_TRUE(driver_.ShownForms().empty() ||
-                driver_.ShownForms().back() != "FormHelp");
+    EXPECT_TRUE(driver_.ShownForms().empty() || driver_.ShownForms().back() != "FormHelp");
     f->Tb.Append();
     f->Tb.FieldByName("CID").SetAsString("2");
     f->Tb.FieldByName("Nom").SetAsString("1");

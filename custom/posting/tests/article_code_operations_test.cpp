@@ -55,15 +55,15 @@ protected:
         st.Bind(1, data::Value(product));
         st.Bind(2, data::Value(recipe));
         while (st.Step())
-            needs.push_back({static_cast<int>(st.ColumnInt(0)), st.ColumnText(1),
-                             st.ColumnDouble(2)});
+            needs.push_back(
+                {static_cast<int>(st.ColumnInt(0)), st.ColumnText(1), st.ColumnDouble(2)});
         return needs;
     }
     std::string Generate(const std::string& size, const std::string& kind = "1",
                          const std::string& base = "B1", bool* written = nullptr) {
         std::string msg;
-        const bool ok = Ws().Proxy().GenerateTapeRecipe("1B1000000000000" + size, base, size,
-                                                        kind, msg);
+        const bool ok =
+            Ws().Proxy().GenerateTapeRecipe("1B1000000000000" + size, base, size, kind, msg);
         if (written)
             *written = ok;
         return msg;
@@ -77,11 +77,9 @@ TEST_P(ArticleCodeOperations, TheSerialFollowsTheHighestCodeOfThePrefix) {
     const struct {
         std::string Prefix, Want;
     } cases[] = {
-        {"10204", "018"}, // the codes with "." are left out
-        {"10205", "100"},
-        {"1020a_", "1235"}, // four digits kept whole; "_" matched as it stands
-        {"1020a%", "001"},
-        {"10204", "019"}, // the last serial is held: the next one follows it
+        {"10204", "018"},                      // the codes with "." are left out
+        {"10205", "100"},  {"1020a_", "1235"}, // four digits kept whole; "_" matched as it stands
+        {"1020a%", "001"}, {"10204", "019"},   // the last serial is held: the next one follows it
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ws().Proxy().ReserveArticleSerial(c.Prefix), c.Want) << c.Prefix;
