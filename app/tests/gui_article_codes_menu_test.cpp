@@ -10,6 +10,7 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "common/Settings.h"
+#include "custom/codes/ArticleCodeComposer.h"
 #include "custom/codes/TVuskelCode_Frm.h"
 #include "custom/tape/TYulmoLenta_Frm.h"
 #include "custom/tape/TYulmoNastr_frm.h"
@@ -39,8 +40,7 @@ TEST_P(GuiArticleCodesMenu, TheCardsNewOpensTheGeneratorAndTheTapeWindowsOpen) {
                 shot += fe.SaveWindowImage(f, (shots / ("codes-card-" + mode + ".png")).string());
                 fe.ClickControl(card->btnNew);
             } else if (auto* g = dynamic_cast<custom::TVuskelCode_Frm*>(&f)) {
-                generator = {g->Name(), g->Caption(), g->MatPage.Caption(),
-                             g->ProdPage.Caption()};
+                generator = {g->Name(), g->Caption(), g->MatPage.Caption(), g->ProdPage.Caption()};
                 width = g->Width();
                 fe.Flush();
                 shot += fe.SaveWindowImage(f, (shots / ("codes-vuskel-" + mode + ".png")).string());
@@ -70,6 +70,31 @@ TEST_P(GuiArticleCodesMenu, TheCardsNewOpensTheGeneratorAndTheTapeWindowsOpen) {
     EXPECT_EQ(glueLabel, "Артикулен номeр за лепило");
     EXPECT_EQ(tapesCaption, "Картотека - ленти|Номер ъгъл|Арт. номер");
     EXPECT_EQ(shot, 4);
+}
+
+// Every generator shown by the composer fits the screen; each is saved as a picture.
+TEST_P(GuiArticleCodesMenu, EveryGeneratorFitsTheScreen) {
+    const auto shots = apptests::MenuShots("article-codes-menu");
+    testkit::TestServer server("gui-article-codes-generators");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::vector<std::pair<std::string, int>> widths;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& f) {
+            widths.emplace_back(f.Name(), f.Width());
+            fe.Flush();
+            fe.SaveWindowImage(f, (shots / ("codes-" + f.Name() + ".png")).string());
+        });
+        for (int kind : {0, 1, 2, 3, 4, 5, 8, 10}) {
+            std::string code;
+            EXPECT_FALSE(custom::ComposeArticleCode(kind, code)) << kind;
+        }
+    }
+    ui::App().Reset();
+    ASSERT_EQ(widths.size(), 8u);
+    for (const auto& [name, width] : widths)
+        EXPECT_LE(width, 800) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiArticleCodesMenu,

@@ -1,6 +1,8 @@
 // The packaging articles' code generator of scheme 8.
 #include "custom/codes/TDunovartaCode_Frm.h"
 
+#include <algorithm>
+
 #include "common/ServerAccess.h"
 #include "custom/codes/CodeSegments.h"
 #include "platform/core/Error.h"

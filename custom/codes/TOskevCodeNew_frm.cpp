@@ -1,6 +1,8 @@
 // The article-code generator of scheme 3: materials and finished products on two pages.
 #include "custom/codes/TOskevCodeNew_frm.h"
 
+#include <algorithm>
+
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
 #include "custom/codes/CodeSegments.h"
@@ -76,7 +78,8 @@ void TOskevCodeNew_frm::LayOutPages() {
     prod.Place(lbVidPlat, "Материал на плата", VidPlat, 5, 3);
     prod.Place(lbClr, "Цвят", Clr, 7, 4);
     prod.Place(lbRazmer, "Размер", Razmer, 6, 5);
-    prod.SetMinWidth(mat.Width());
+    // Wide enough for both tabs.
+    prod.SetMinWidth(std::max(mat.Width(), 40 * mat.CharWidth()));
     prod.SizeToFit(CodeType);
     ui::RowLayout rows(*this);
     rows.PlaceFree({{&CodeType, ui::RowLayout::kOwnSize}}, 0, 0, prod.RowsFor(CodeType.Height()));

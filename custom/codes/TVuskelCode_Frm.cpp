@@ -1,6 +1,8 @@
 // The group-serial article-code generators of schemes 9 and 10.
 #include "custom/codes/TVuskelCode_Frm.h"
 
+#include <algorithm>
+
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "custom/codes/CodeSegments.h"
@@ -56,7 +58,8 @@ void TVuskelCode_Frm::LayOutPages(bool grelmudin) {
     if (grelmudin)
         prod.Place(lbPColor, "Цвят", PColor, 6, row++);
     prod.Place(lbPUID, grelmudin ? "Размер" : "Пореден номер", PUID, 8, row);
-    prod.SetMinWidth(mat.Width());
+    // Wide enough for both tabs.
+    prod.SetMinWidth(std::max(mat.Width(), 34 * mat.CharWidth()));
     prod.SizeToFit(CodeType);
     const int rows = prod.RowsFor(CodeType.Height());
     ui::RowLayout form(*this);

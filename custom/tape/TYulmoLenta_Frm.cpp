@@ -37,7 +37,7 @@ void TYulmoLenta_Frm::FormShow() {
     Grd.AddColumn("CID", "Номер ъгъл", 90);
     Grd.AddColumn("Nom", "Номер на цвят", 100);
     Grd.AddColumn("Cod", "Арт. номер", 140);
-    Grd.AddColumn("Name", "Наименование", 300);
+    Grd.AddColumn("Name", "Наименование", 220);
     Grd.SetDataSet(&Tb);
 }
 
