@@ -12,6 +12,7 @@
 #include "catalogs/CatalogFeatures.h"
 #include "catalogs/CatalogFormFeatures.h"
 #include "contracts/ContractFeatures.h"
+#include "custom/CustomFeatures.h"
 #include "designer/DesignerFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
@@ -42,6 +43,7 @@ void RegisterBuiltFeatures() {
     catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
     contracts::RegisterContractFeatures();
+    custom::RegisterCustomFeatures();
     designer::RegisterDesignerFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();

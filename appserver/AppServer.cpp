@@ -28,6 +28,7 @@
 #include "catalogs/posting/CatalogOperations.h"
 #include "catalogs/posting/CatalogSettings.h"
 #include "contracts/posting/ContractOperations.h"
+#include "custom/posting/CustomOperations.h"
 #include "designer/posting/DesignerOperations.h"
 #include "exchange/posting/ExchangeSettings.h"
 #include "exchange/posting/MovementCardOperation.h"
@@ -308,6 +309,7 @@ AppServer::AppServer(ServerOptions options)
     designer::RegisterDesignerOperations(*methods_, tableWrites_);
     contracts::RegisterContractOperations(*methods_, tableWrites_);
     shop::RegisterShopOperations(*methods_, tableWrites_);
+    custom::RegisterCustomOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
     admin::RegisterVatLevelsSetting(protectedSettings_);

@@ -42,6 +42,25 @@ bool ArticleExists(const std::string& code) {
 
 } // namespace
 
+std::string StoredArticleCode(const std::string& code) {
+    for (const char* mark : {"#", "§"})
+        if (code.rfind(mark, 0) == 0)
+            return code.substr(std::string(mark).size());
+    return code;
+}
+
+std::string ComposedArticleName(int kind, const std::string& data) {
+    if (kind != 5 && kind != 9 && kind != 10)
+        return {};
+    std::string name;
+    for (const auto& part : core::Split(data, kind == 5 ? '#' : '@')) {
+        const std::string p = core::Trim(part);
+        if (!p.empty())
+            name += (name.empty() ? "" : " ") + p;
+    }
+    return name;
+}
+
 void SetArticleCodeComposer(ArticleCodeComposer composer) {
     Composer() = std::move(composer);
 }
@@ -61,6 +80,16 @@ std::vector<CodePart> ArticleCodeParts(int kind, const std::string& code) {
         return {{"Gr", 3}, {"GrCh", 2}, {"GrChCh", 2}, {"Color", 3}};
     case 4:
         return {{"Gr", 1}, {"GrCh", 3}, {"GrChCh", 2}, {"Color", 2}, {"SIZE", 2}};
+    case 5: // kind of base material, base material, size
+        return {{"", 1}, {"", 13}, {"SIZE", 6}};
+    case 9:
+        if (!code.empty() && code[0] == '#')
+            return {{"", 1}, {"Gr", 1}, {"GrCh", 3}, {"GrChCh", 2}};
+        return {{"Gr", 1}, {"GrCh", 2}, {"GrChCh", 2}};
+    case 10:
+        if (!code.empty() && code[0] == '#')
+            return {{"", 1}, {"Gr", 2}, {"GrCh", 2}, {"GrChCh", 2}, {"Color", 2}, {"SIZE", 4}};
+        return {{"Gr", 1}, {"GrCh", 2}, {"GrChCh", 2}};
     default:
         return {};
     }
@@ -117,11 +146,20 @@ void TFmKart_Mat::NumKeyDown(ui::Component&, int& key, ui::ShiftState) {
         ApplyComposedCode(0, code);
 }
 
-void TFmKart_Mat::ApplyComposedCode(int kind, const std::string& code) {
+void TFmKart_Mat::ApplyComposedCode(int kind, const std::string& composed) {
     if (KartState != 1 || !HasRows())
         return;
+    // The code ends at the first "@"; what follows is the generator's data about the article.
+    const auto at = composed.find('@');
+    const std::string code = composed.substr(0, at);
     data::DataSet& ds = Rows();
-    ds.Fields(0).SetAsString(code);
+    ds.Fields(0).SetAsString(StoredArticleCode(code));
+    if (at != std::string::npos) {
+        if (const std::string name = ComposedArticleName(kind, composed.substr(at + 1));
+            !name.empty())
+            if (data::Field* f = ds.FindField("Text_Text"))
+                f->SetAsString(name);
+    }
     int pos = 1;
     const int length = core::Length(code);
     for (const auto& part : ArticleCodeParts(kind, code)) {

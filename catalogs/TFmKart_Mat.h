@@ -22,6 +22,11 @@ struct CodePart {
     int Width = 0;
 };
 std::vector<CodePart> ArticleCodeParts(int kind, const std::string& code);
+// The code of the card: the composed code without its page mark ("#" products, "§" cylinders).
+std::string StoredArticleCode(const std::string& code);
+// The article's name from the names a generator gives behind the code's "@" (kinds 5, 9 and
+// 10, joined by blanks); empty for the other kinds.
+std::string ComposedArticleName(int kind, const std::string& data);
 
 class TFmKart_Mat : public TFmKart {
 public:
@@ -75,8 +80,9 @@ public:
     // F8 in the code of a new card: the composer of kind 0.
     void NumKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
 
-    // The composed text into the code and the group fields of the new card.
-    void ApplyComposedCode(int kind, const std::string& code);
+    // The composed text into the code, the group fields and (when the generator names the
+    // article) the name of the new card.
+    void ApplyComposedCode(int kind, const std::string& composed);
 };
 
 // The card opened by a caller: caption "755. Картотека материали и стоки", staying on top,

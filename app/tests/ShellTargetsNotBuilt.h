@@ -53,8 +53,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},
     // customer features
-    {"TYulmoLenta_Frm", "F193"},
-    {"TYulmoNastr_frm", "F193"},
     {"TVuskelSpr_Frm", "F204"},
     {"EmptyFeatureProcedure", "F206"},
     {"ExportBuyerPeriodDataToXls", "F206"},

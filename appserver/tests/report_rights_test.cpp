@@ -55,6 +55,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"Prod_PlanStocks", {{0, testkit::Today()}}},
         {"ServiceContractLines", {{0, "1"}}},
         {"SpisakProformi", {{5, "F_Proformi"}}},
+        {"NextPackagingIndex", {{0, "7"}, {1, "1010"}}},
         // Ledger registers and statements.
         {"RazrezAN", {{0, year}, {1, 7}, {2, "411"}, {3, "An1"}, {13, 1}, {14, 1}, {25, 7}}},
         {"Rep_DVD_vl", {{0, today}, {1, today}, {2, today}}},
@@ -276,6 +277,9 @@ std::set<std::string> Writes() {
         "CreateWarehouseForCustomer",
         "ImportSalePrices",
         "KartApplyUpdates",
+        // The article-code generators' serials and tape recipes.
+        "ReserveArticleSerial",
+        "GenerateTapeRecipe",
         // Numbers drawn and given back.
         "GetNumDoc",
         "GetConsecutiveNumDoc",

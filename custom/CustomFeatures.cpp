@@ -1,0 +1,17 @@
+// The customer-specific windows and the article-code composer.
+#include "custom/CustomFeatures.h"
+
+#include "custom/codes/ArticleCodeComposer.h"
+#include "custom/tape/TYulmoLenta_Frm.h"
+#include "custom/tape/TYulmoNastr_frm.h"
+#include "features/FeatureForms.h"
+
+namespace custom {
+
+void RegisterCustomFeatures() {
+    features::RegisterFeatureWindow<TYulmoNastr_frm>("TYulmoNastr_frm");
+    features::RegisterFeatureWindow<TYulmoLenta_Frm>("TYulmoLenta_Frm");
+    InstallArticleCodeComposer();
+}
+
+} // namespace custom
