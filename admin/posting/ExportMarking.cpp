@@ -46,11 +46,11 @@ bool MarkDocumentForExport(const server::CallContext& ctx, server::FirmSession& 
         throw core::RefusalError("Нямате право да маркирате документи за експорт!");
     }
     for (const char* table : {"DbSysD.SYS_VD_D", "DbSysA.SYS_VD_A"}) {
-        db.Db().Execute(std::string("UPDATE ") + table +
-                            " SET ImpExpInd = -1, DataImpexp = ?, ImpExpUsr = ? WHERE Godina = ? "
-                            "AND Mesec = ? AND NED = ? AND SAR1 = ? AND SAR2 = ?",
-                        {core::ToIsoDateTime(core::Now()), ctx.UserId,
-                         Year, Month, Ned, Sar1, Sar2});
+        db.Db().Execute(
+            std::string("UPDATE ") + table +
+                " SET ImpExpInd = -1, DataImpexp = ?, ImpExpUsr = ? WHERE Godina = ? "
+                "AND Mesec = ? AND NED = ? AND SAR1 = ? AND SAR2 = ?",
+            {core::ToIsoDateTime(core::Now()), ctx.UserId, Year, Month, Ned, Sar1, Sar2});
         if (db.Db().Changes() > 0)
             return true;
     }

@@ -21,9 +21,8 @@ TEST(ExportMarkingList, NamesTheUserByWholeNumbers) {
         const char* List;
         int User;
         bool Listed;
-    } cases[] = {{"5", 5, true},       {"15", 5, false},   {"5,12", 12, true},
-                 {" 5 , 12 ", 5, true}, {"5,12", 1, false}, {"", 5, false},
-                 {"5, 15", 1, false},   {",", 5, false}};
+    } cases[] = {{"5", 5, true},     {"15", 5, false}, {"5,12", 12, true},  {" 5 , 12 ", 5, true},
+                 {"5,12", 1, false}, {"", 5, false},   {"5, 15", 1, false}, {",", 5, false}};
     for (const auto& c : cases)
         EXPECT_EQ(admin::ListedForExportMarking(c.List, c.User), c.Listed)
             << c.List << " / " << c.User;
