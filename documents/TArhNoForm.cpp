@@ -18,6 +18,15 @@
 
 namespace documents {
 
+const std::vector<std::array<std::int32_t, 4>>& ArchiveNoticeSettings() {
+    static const std::vector<std::array<std::int32_t, 4>> keys{{4, 802, 900, 1},
+                                                               {4, 802, 900, 2},
+                                                               {4, 802, 900, 3},
+                                                               {4, 802, 880, 810},
+                                                               {4, 802, 880, 811}};
+    return keys;
+}
+
 TArhNoForm::TArhNoForm(ui::Component* owner) : ui::Form(owner, "ArhNoForm") {
     SetBorderStyle(ui::BorderStyle::None);
     SetFormStyle(ui::FormStyle::StayOnTop);
@@ -65,6 +74,7 @@ void TArhNoForm::PlaceControls() {
 }
 
 void TArhNoForm::FormCreate() {
+    common::ReadSettingsAhead(ArchiveNoticeSettings()); // one call for those not kept yet
     const common::ClientSession& s = common::CurrentSession();
     if (common::ReadBoolSetting(4, 802, 900, 1) &&
         admin::ListedForExportMarking(common::GetNastr(4, 802, 900, 2), s.CurrentUserNo)) {

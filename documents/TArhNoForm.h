@@ -2,7 +2,9 @@
 // postings of the document ("Справка"), the marking for the data export for the users the
 // settings name (4.802.900/1-3), and the panel blinking unless 4.802.880/810 fixes its colour.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
@@ -11,6 +13,9 @@
 #include "platform/ui/Timer.h"
 
 namespace documents {
+
+// The settings the notice reads, to be read ahead with a window's others.
+const std::vector<std::array<std::int32_t, 4>>& ArchiveNoticeSettings();
 
 class TArhNoForm : public ui::Form {
 public:

@@ -9,6 +9,7 @@
 #include "common/KartLookup.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
+#include "documents/TArhNoForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -86,7 +87,14 @@ void TNewOtsFAFakt::ReadOpeningAhead() {
         with.push_back(std::move(*read));
     if (auto read = FirmCurrencyNameAhead())
         with.push_back(std::move(*read));
-    common::ReadSettingsAhead(kKeys, std::move(with));
+    // The archive-number notice of its first save reads its settings with these.
+    static const std::vector<std::array<std::int32_t, 4>> keys = [] {
+        std::vector<std::array<std::int32_t, 4>> all = kKeys;
+        const auto& notice = documents::ArchiveNoticeSettings();
+        all.insert(all.end(), notice.begin(), notice.end());
+        return all;
+    }();
+    common::ReadSettingsAhead(keys, std::move(with));
     common::OpenKartArrays({{"FBDATA", "Napr_Prod"},
                             {"DBKart", "SmPoZvena"},
                             {"FBDATA", "Klienty"},

@@ -196,6 +196,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "DogovoriLising", 4, 700, 7001},
     // The shop's markup tables by material and by group.
     {"DBKart", "mag_procenti", 4, 803, 804},
+    {"DBKart", "Kart_YulmoLenta", 4, 540, 542},
     {"DBKart", "mag_Gr_Stoki", 4, 803, 805},
 };
 
