@@ -24,13 +24,13 @@ constexpr const char* kTextImport = "TFTPImport_Frm.TextImport";
 // Positions 1-42 of the agency's row in the ledger table's order; the row's values beyond them
 // have no column in the table.
 const std::vector<std::string> kColumns = {
-    "Godina",        "Period",        "Vid",          "Klon",        "VidDoc",       "NDoc",
-    "Sar1",          "Sar2",          "Counter",      "DataDoc",     "IdCust",       "CustName",
-    "VidStok",       "RNom",          "ObDanOsn",     "ObDDS",       "DanOsn20",     "DDS20",
-    "DanOsnVOP",     "DanOsn82",      "DDSVop82",     "DDSDr",       "DanOsn7",      "DDS7",
-    "DanOsn_Gl3",    "DanOsnVod",     "DanOsn_Chl140", "DanOsn_Chl22", "DanOsn_Chl69", "DanOsn_VOP",
-    "DanOsn_3Str",   "Dost_0",        "Dost_20",      "Dost_DDS20",  "Dost_Ch",      "Dost_DDSCh",
-    "Dost_GodKor",   "Dost_3Strana",  "FlagStorno",   "Star1",       "Star2",        "Dost_163a"};
+    "Godina",      "Period",       "Vid",           "Klon",         "VidDoc",       "NDoc",
+    "Sar1",        "Sar2",         "Counter",       "DataDoc",      "IdCust",       "CustName",
+    "VidStok",     "RNom",         "ObDanOsn",      "ObDDS",        "DanOsn20",     "DDS20",
+    "DanOsnVOP",   "DanOsn82",     "DDSVop82",      "DDSDr",        "DanOsn7",      "DDS7",
+    "DanOsn_Gl3",  "DanOsnVod",    "DanOsn_Chl140", "DanOsn_Chl22", "DanOsn_Chl69", "DanOsn_VOP",
+    "DanOsn_3Str", "Dost_0",       "Dost_20",       "Dost_DDS20",   "Dost_Ch",      "Dost_DDSCh",
+    "Dost_GodKor", "Dost_3Strana", "FlagStorno",    "Star1",        "Star2",        "Dost_163a"};
 
 std::string InsertStatement() {
     std::string names, marks;
@@ -120,8 +120,7 @@ std::vector<PurchaseLedgerRow> PurchaseLedgerRows(const data::DataSet& table) {
     std::vector<PurchaseLedgerRow> out;
     for (t.First(); !t.Eof(); t.Next()) {
         if (static_cast<int>(out.size()) >= kMaxLedgerRows)
-            throw core::Error("Файлът има повече от " + std::to_string(kMaxLedgerRows) +
-                              " реда!");
+            throw core::Error("Файлът има повече от " + std::to_string(kMaxLedgerRows) + " реда!");
         PurchaseLedgerRow r;
         r.Line = static_cast<int>(t.FieldByName("Line").AsInteger());
         r.Godina = static_cast<int>(t.FieldByName("Godina").AsInteger());
@@ -154,7 +153,7 @@ std::int64_t WritePurchaseLedgerRows(data::Session& db, int Godina, int Period, 
                                      const std::vector<PurchaseLedgerRow>& rows) {
     if (!ValidPeriod(Godina, Period))
         throw core::RefusalError("Невалиден данъчен период: " + std::to_string(Period) + " - " +
-                          std::to_string(Godina));
+                                 std::to_string(Godina));
     data::Database& d = db.Db();
     if (Replace)
         d.Execute("DELETE FROM DBSys.DDSPROD_EURO WHERE Godina = ? AND Period = ? AND Vid = ?",
@@ -167,10 +166,10 @@ std::int64_t WritePurchaseLedgerRows(data::Session& db, int Godina, int Period, 
     for (const PurchaseLedgerRow& r : rows) {
         if (!ValidPeriod(r.Godina, r.Period))
             throw core::RefusalError("Невалиден период на " + LineText(r) + ": " +
-                              std::to_string(r.Godina) + std::to_string(r.Period));
+                                     std::to_string(r.Godina) + std::to_string(r.Period));
         if (core::Length(r.NDoc) > 10)
             throw core::RefusalError("Номерът на документа на " + LineText(r) +
-                              " е по-дълъг от 10 знака: " + r.NDoc);
+                                     " е по-дълъг от 10 знака: " + r.NDoc);
         supplier.Reset();
         supplier.Bind({data::Value(r.VatNumber)});
         const std::string id = supplier.Step() ? supplier.ColumnText(0) : r.VatNumber;
@@ -179,8 +178,9 @@ std::int64_t WritePurchaseLedgerRows(data::Session& db, int Godina, int Period, 
         try {
             insert.Run();
         } catch (const data::DatabaseError&) {
-            throw core::RefusalError("Документ " + r.NDoc + " (вид " + r.VidDoc + ") на " + LineText(r) +
-                              " се повтаря в дневника за периода: нищо не е импортирано!");
+            throw core::RefusalError("Документ " + r.NDoc + " (вид " + r.VidDoc + ") на " +
+                                     LineText(r) +
+                                     " се повтаря в дневника за периода: нищо не е импортирано!");
         }
         ++written;
     }

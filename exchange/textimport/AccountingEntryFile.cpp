@@ -35,11 +35,11 @@ struct Column {
 
 // The file's fields in their order.
 constexpr Column kColumns[] = {
-    {"DocNum", false, 20},   {"DocDate", false, 10}, {"DtSmetka", false, 20}, {"DtAn1", false, 20},
-    {"DtAn2", false, 20},    {"DtAn3", false, 20},   {"DtAn4", false, 20},    {"DtAn5", false, 20},
-    {"DtKol", true, 0},      {"DtSum", true, 0},     {"KtSmetka", false, 20}, {"KtAn1", false, 20},
-    {"KtAn2", false, 20},    {"KtAn3", false, 20},   {"KtAn4", false, 20},    {"KtAn5", false, 20},
-    {"KtKol", true, 0},      {"KtSum", true, 0},     {"Text", false, 50},
+    {"DocNum", false, 20}, {"DocDate", false, 10}, {"DtSmetka", false, 20}, {"DtAn1", false, 20},
+    {"DtAn2", false, 20},  {"DtAn3", false, 20},   {"DtAn4", false, 20},    {"DtAn5", false, 20},
+    {"DtKol", true, 0},    {"DtSum", true, 0},     {"KtSmetka", false, 20}, {"KtAn1", false, 20},
+    {"KtAn2", false, 20},  {"KtAn3", false, 20},   {"KtAn4", false, 20},    {"KtAn5", false, 20},
+    {"KtKol", true, 0},    {"KtSum", true, 0},     {"Text", false, 50},
 };
 
 std::unique_ptr<data::MemTable> EntryTable() {

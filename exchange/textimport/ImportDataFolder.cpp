@@ -64,7 +64,7 @@ void ImportAccountingDataFromFolder() {
         TellFolder("Обработката приключи успешно!");
     else
         TellFolder("Обработката приключи с грешки: " + std::to_string(counts.Failed) +
-             " неосчетоводени документа.");
+                   " неосчетоводени документа.");
 }
 
 } // namespace exchange

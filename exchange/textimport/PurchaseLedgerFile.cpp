@@ -102,8 +102,8 @@ bool ReadAmount(const std::string& text, double& value) {
 bool AskReplace(int godina, int period) {
     ui::Owned<ui::MessageForm> box = ui::CreateMessageDialog(
         "Съществуват данни за този данъчен период: " + std::string(period < 10 ? "0" : "") +
-            std::to_string(period) + " - " +
-            std::to_string(godina) + " !\r\nЖелаете ли да препокриете наличните данни?",
+            std::to_string(period) + " - " + std::to_string(godina) +
+            " !\r\nЖелаете ли да препокриете наличните данни?",
         ui::kProgramCaption, ui::mtConfirmation, {ui::mbYes, ui::mbNo});
     for (ui::Button* b : box->Buttons()) {
         b->SetDefault(b->Name() == "No");
@@ -115,13 +115,12 @@ bool AskReplace(int godina, int period) {
 
 bool Prepare(LedgerRun& s, TextImportRun& run) {
     s = LedgerRun{};
-    const std::vector<std::string> lines =
-        ReadImportLines(run.FileName, FileCodePage::Windows1251);
+    const std::vector<std::string> lines = ReadImportLines(run.FileName, FileCodePage::Windows1251);
     const std::string title = lines.empty() ? std::string() : lines[0];
     const std::string eik = core::Trim(common::FirmText("f_bulstat"));
     if (eik.empty() || core::Pos(", " + eik + " ", title) == 0) {
         TellLedger("Избраният файл не отговаря на текущата фирма (несъответстващ ЕИК)!\r\n"
-             "Импортирането не може да продължи!");
+                   "Импортирането не може да продължи!");
         return false;
     }
     const std::string marker = "данъчен период ";

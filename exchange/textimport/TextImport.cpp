@@ -8,14 +8,15 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "common/ChoiceDialog.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "exchange/textimport/TextImportFile.h"
-#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/ui/FileDialog.h"
@@ -26,12 +27,9 @@
 namespace exchange {
 
 const TextImportKind kTextImportKinds[7] = {
-    {3, "Импорт на фактури (Стандартни) "},
-    {4, "Импорт на фактури (PPC/PDA)"},
-    {5, "Импорт на наличност от PPC/PDA"},
-    {7, "Импорт на фактури доставки (НЕД 725) "},
-    {8, "Импорт продажби(789) Zimmelhorf "},
-    {10, "Импорт на дневник покупки от НАП"},
+    {3, "Импорт на фактури (Стандартни) "},  {4, "Импорт на фактури (PPC/PDA)"},
+    {5, "Импорт на наличност от PPC/PDA"},   {7, "Импорт на фактури доставки (НЕД 725) "},
+    {8, "Импорт продажби(789) Zimmelhorf "}, {10, "Импорт на дневник покупки от НАП"},
     {11, "Импорт счет. статии - НЕД 889"},
 };
 
@@ -99,14 +97,27 @@ bool ChooseSeparator(TextImportRun& run) {
         run.Separator = core::Copy(set, 1, 1);
         return true;
     }
-    if (run.Kind == 10 && core::SameText(std::filesystem::path(run.FileName).extension().string(),
-                                         ".csv")) {
+    if (run.Kind == 10 &&
+        core::SameText(std::filesystem::path(run.FileName).extension().string(), ".csv")) {
         run.Separator = ";";
         return true;
     }
     ui::ShowMessageDialog("Не е зададен разделител за импорт (262-0-1-8)!", ui::mtWarning,
                           ui::kProgramCaption, {ui::mbOK});
     return false;
+}
+
+// Field 0 as a number ("12", "12.0", "12,0"); nothing when it is none.
+std::optional<double> DocumentNumber(const std::string& field) {
+    static const core::FormatSettings point = [] {
+        core::FormatSettings f;
+        f.DecimalSeparator = '.';
+        return f;
+    }();
+    const auto n = core::TryStrToFloat(core::StringReplace(field, ",", "."), point);
+    if (!n || !std::isfinite(*n) || std::fabs(*n) > 9e18)
+        return std::nullopt;
+    return n;
 }
 
 // Lines and documents of the file; false, with the message shown, when a document number of
@@ -127,14 +138,14 @@ bool CountDocuments(TextImportRun& run, const TextImportHandler& h,
             continue;
         }
         const std::string field = core::Trim(common::Qstr(line, 0, sep));
-        const double n = core::ParseAmountDef(field, std::nan(""));
-        if (field.empty() || !std::isfinite(n) || std::fabs(n) > 9e18) {
+        const std::optional<double> n = DocumentNumber(field);
+        if (!n) {
             ui::ShowMessageDialog("Невалиден номер на документ на ред " + std::to_string(i + 1) +
                                       ": " + field,
                                   ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
             return false;
         }
-        const auto number = static_cast<std::int64_t>(n);
+        const auto number = static_cast<std::int64_t>(*n);
         if (number != previous)
             ++run.Documents;
         previous = number;
@@ -168,16 +179,15 @@ bool RunLines(TextImportRun& run, const TextImportHandler& h,
 void Import(TextImportRun& run, const TextImportHandler& h) {
     if (h.Prepare && !h.Prepare(run))
         return;
-    const std::vector<std::string> lines =
-        ReadImportLines(run.FileName, run.Kind == 10 ? FileCodePage::Windows1251 : FileCodePage::Detect);
+    const std::vector<std::string> lines = ReadImportLines(
+        run.FileName, run.Kind == 10 ? FileCodePage::Windows1251 : FileCodePage::Detect);
     if (!CountDocuments(run, h, lines))
         return;
     if (run.Interactive &&
-        ui::ShowMessageDialog("Във файл " + run.FileName + " са открити " +
-                                  std::to_string(run.Documents) + " документа!\r\n" +
-                                  "Желаете ли да бъдат импортирани?",
-                              ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) !=
-            ui::mrYes)
+        ui::ShowMessageDialog(
+            "Във файл " + run.FileName + " са открити " + std::to_string(run.Documents) +
+                " документа!\r\n" + "Желаете ли да бъдат импортирани?",
+            ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     const core::DateTime start = core::Now();
     run.Imported = 0;
@@ -186,12 +196,12 @@ void Import(TextImportRun& run, const TextImportHandler& h) {
     if (h.Finish && !h.Finish(run))
         return;
     if (run.Interactive)
-        ui::ShowMessageDialog("Импортирането завърши успешно!\r\nОбщ брой: " +
-                                  std::to_string(run.Documents) + " документа!\r\nИмпортирани: " +
-                                  std::to_string(run.Imported) + " документа!" + "\r\r\n" +
-                                  "Импортирането е започнало в " + ClockText(start) +
-                                  " и е отнело " + ElapsedText(start, core::Now()),
-                              ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
+        ui::ShowMessageDialog(
+            "Импортирането завърши успешно!\r\nОбщ брой: " + std::to_string(run.Documents) +
+                " документа!\r\nИмпортирани: " + std::to_string(run.Imported) + " документа!" +
+                "\r\r\n" + "Импортирането е започнало в " + ClockText(start) + " и е отнело " +
+                ElapsedText(start, core::Now()),
+            ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
 }
 
 } // namespace text_import
@@ -211,8 +221,7 @@ const TextImportHandler* FindTextImportHandler(int kind) {
     return it == t.byKind.end() ? nullptr : &it->second;
 }
 
-void TextImport(const std::string& ImpFileName, int ImpType, bool HasTitle,
-                const ImportLog& log) {
+void TextImport(const std::string& ImpFileName, int ImpType, bool HasTitle, const ImportLog& log) {
     TextImportRun run;
     run.HasTitle = HasTitle;
     run.Log = log ? log : ImportLog(&BatchLog);
