@@ -73,9 +73,8 @@ protected:
 
 // The columns are the table's first ones, in its order, as the ledger's readers name them.
 TEST_P(PurchaseLedgerRows, TheColumnsAreTheTablesOwnInItsOrder) {
-    const std::string names =
-        Query("SELECT group_concat(name, ',') FROM (SELECT name FROM "
-              "pragma_table_info('DDSPROD_EURO', 'DBSys') ORDER BY cid)");
+    const std::string names = Query("SELECT group_concat(name, ',') FROM (SELECT name FROM "
+                                    "pragma_table_info('DDSPROD_EURO', 'DBSys') ORDER BY cid)");
     const std::vector<std::string> table = core::Split(names, ',');
     const std::vector<std::string>& ours = PurchaseLedgerColumns();
     ASSERT_LE(ours.size(), table.size());
@@ -92,13 +91,15 @@ TEST_P(PurchaseLedgerRows, TheSupplierByEitherFormAndOnlyThePeriodReplaced) {
     const std::vector<PurchaseLedgerRow> rows = {Row(3, "111", "1"), Row(4, "222", "2"),
                                                  Row(5, "333", "3")};
     EXPECT_EQ(Send(rows, true), 3);
-    EXPECT_EQ(Query("SELECT group_concat(r, '|') FROM (SELECT Vid || ' ' || Period || ' ' || "
-                    "NDoc || ' ' || coalesce(IdCust, '') || ' ' || coalesce(RNom, '') || ' ' || "
-                    "Dost_0 || ' ' || Dost_20 || ' ' || Dost_DDS20 || ' ' || ObDanOsn || ' ' || "
-                    "Klon || ' ' || coalesce(Dost_163a, '') AS r FROM DBSys.DDSPROD_EURO WHERE Vid = 9 ORDER BY "
-                    "Period, RNom)"),
-              "9 1 0000000001 71 1 3.0 100.0 20.0 0.0 0 0|9 1 0000000002 72 2 3.0 100.0 "
-              "20.0 0.0 0 0|9 1 0000000003 333 3 3.0 100.0 20.0 0.0 0 0|9 2 n   0.0 0.0 0.0 0.0 0 ");
+    EXPECT_EQ(
+        Query("SELECT group_concat(r, '|') FROM (SELECT Vid || ' ' || Period || ' ' || "
+              "NDoc || ' ' || coalesce(IdCust, '') || ' ' || coalesce(RNom, '') || ' ' || "
+              "Dost_0 || ' ' || Dost_20 || ' ' || Dost_DDS20 || ' ' || ObDanOsn || ' ' || "
+              "Klon || ' ' || coalesce(Dost_163a, '') AS r FROM DBSys.DDSPROD_EURO WHERE Vid = 9 "
+              "ORDER BY "
+              "Period, RNom)"),
+        "9 1 0000000001 71 1 3.0 100.0 20.0 0.0 0 0|9 1 0000000002 72 2 3.0 100.0 "
+        "20.0 0.0 0 0|9 1 0000000003 333 3 3.0 100.0 20.0 0.0 0 0|9 2 n   0.0 0.0 0.0 0.0 0 ");
     // Without Replace the period's rows stay: a number already there refuses the whole call.
     try {
         Send({Row(3, "444", "9"), Row(4, "111", "1")}, false);
@@ -129,9 +130,9 @@ TEST_P(PurchaseLedgerRights, AUserWithoutTheImportsRightIsRefused) {
     EXPECT_THROW(common::ConnectedServer().ImportPurchaseLedgerRows(
                      2024, 1, false, sent, static_cast<std::int64_t>(sent.size()), written),
                  net::RemoteError);
-    EXPECT_EQ(Server().OpenFirm()->Db().QueryValue("SELECT COUNT(*) FROM DBSys.DDSPROD_EURO")
-                  .AsInteger(),
-              0);
+    EXPECT_EQ(
+        Server().OpenFirm()->Db().QueryValue("SELECT COUNT(*) FROM DBSys.DDSPROD_EURO").AsInteger(),
+        0);
 }
 
 PELVA_BOTH_MODES(PurchaseLedgerRows);

@@ -47,8 +47,8 @@ void AddDocument(data::Database& db, int d, const std::string& debit) {
     row(1, h.TipRec(), AtAt(h));
     row(2, p.TipRec(), AtAt(p));
     std::vector<data::Value> line = key;
-    line.insert(line.end(), {1, 1, debit, "0", "0", "0", "0", "0", 10.0, 0.0, "411", "0", "0", "0",
-                             "0", "0", 10.0, 0.0, "Внос", 0, 0, 0});
+    line.insert(line.end(), {1,   1,   debit, "0", "0", "0",  "0", "0",    10.0, 0.0, "411",
+                             "0", "0", "0",   "0", "0", 10.0, 0.0, "Внос", 0,    0,   0});
     db.Execute("INSERT INTO SYS_VS_X VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                "?, ?, ?, ?, ?, ?, ?, ?, ?)",
                line);

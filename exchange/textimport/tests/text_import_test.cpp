@@ -13,8 +13,8 @@
 #include "common/TDLGComboBox_Frm.h"
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/textimport/TextImport.h"
-#include "ledger/posting/ManualPostingRowViews.h"
 #include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/ManualPostingRowViews.h"
 #include "ledger/posting/PostingTypes.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
@@ -172,9 +172,8 @@ TEST_P(PurchaseLedger, RefusedFilesWriteNothing) {
                     LedgerFile(kTwoRows, "Дневник покупки, 123456789 , данъчен период 202413")),
                10, false);
     Answer("OK");
-    TextImport(
-        File("date.csv", LedgerFile({"BG1;П;202401;01;1;31-02-2024;С;1;0;0;0;0;0;0;0;0"})), 10,
-        false);
+    TextImport(File("date.csv", LedgerFile({"BG1;П;202401;01;1;31-02-2024;С;1;0;0;0;0;0;0;0;0"})),
+               10, false);
     EXPECT_EQ(Shown(), (Texts{"Избраният файл не отговаря на текущата фирма (несъответстващ "
                               "ЕИК)!\r\nИмпортирането не може да продължи!",
                               "Невалиден данъчен период във файла: 202413",
@@ -276,8 +275,8 @@ TEST_P(AccountingEntries, TheStructureIsCheckedBeforeAnythingIsPosted) {
         {Line("7", "a") + "\r\n\r\n" + Line("8", "b") + "\r\n",
          "Нарушена структура на файла - липсват колони (ред №2)!\r\nИмпортирането ще бъде "
          "прекратено!"},
-        {Line("7", "a") + "\r\n" +
-             core::StringReplace(Line("8", "b"), ";0;10;b", ";0;10.001;b") + "\r\n",
+        {Line("7", "a") + "\r\n" + core::StringReplace(Line("8", "b"), ";0;10;b", ";0;10.001;b") +
+             "\r\n",
          "Нарушена структура на файла - има разминаване м/у сумите по Дт./Кт. (ред №2)!\r\n"
          "Импортирането ще бъде прекратено!"},
     };
@@ -321,18 +320,19 @@ TEST_P(TextImportRunTest, TheListAndTheCountOnFieldZero) {
     TextImport({}, 0, false);
     EXPECT_EQ(caption_, "Импортиране на данни");
     EXPECT_EQ(label_, "Вид на импорта");
-    EXPECT_EQ(kinds_, (Texts{"Импорт на фактури (Стандартни) ", "Импорт на фактури (PPC/PDA)",
-                             "Импорт на наличност от PPC/PDA",
-                             "Импорт на фактури доставки (НЕД 725) ",
-                             "Импорт продажби(789) Zimmelhorf ", "Импорт на дневник покупки от НАП",
-                             "Импорт счет. статии - НЕД 889"}));
+    EXPECT_EQ(kinds_,
+              (Texts{"Импорт на фактури (Стандартни) ", "Импорт на фактури (PPC/PDA)",
+                     "Импорт на наличност от PPC/PDA", "Импорт на фактури доставки (НЕД 725) ",
+                     "Импорт продажби(789) Zimmelhorf ", "Импорт на дневник покупки от НАП",
+                     "Импорт счет. статии - НЕД 889"}));
     ASSERT_EQ(driver_.FileRequests().size(), 1u);
     EXPECT_EQ(driver_.FileRequests()[0].Filter,
               "Coma Separated (*.csv)|*.csv|Text files |*.txt|Spreadsheet files "
               "(*.xls;*.xlsx)|*.xls;*.xlsx");
     ASSERT_EQ(Shown().size(), 2u);
-    EXPECT_EQ(Shown()[0], "Във файл " + path + " са открити 6 документа!\r\nЖелаете ли да бъдат "
-                                               "импортирани?");
+    EXPECT_EQ(Shown()[0], "Във файл " + path +
+                              " са открити 6 документа!\r\nЖелаете ли да бъдат "
+                              "импортирани?");
     EXPECT_EQ(Shown()[1].substr(0, Shown()[1].find("\r\r\n")),
               "Импортирането завърши успешно!\r\nОбщ брой: 6 документа!\r\nИмпортирани: 40 "
               "документа!");
