@@ -3,6 +3,8 @@
 // firm's writer.
 #include "exchange/posting/PurchaseLedgerImport.h"
 
+#include <unordered_map>
+
 #include "platform/core/Error.h"
 #include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
@@ -65,6 +67,17 @@ std::vector<data::Value> RowValues(const PurchaseLedgerRow& r, const std::string
     v[33] = data::Value(r.Vat);     // Dost_DDS20
     v[41] = data::Value(std::string("0"));
     return v;
+}
+
+// The customers whose VAT number begins with "BG", by that number in capitals: read once, so that
+// a file of many rows asks the catalogue once; of two cards with one number the lowest wins.
+std::unordered_map<std::string, std::string> SuppliersByVatNumber(data::Database& d) {
+    std::unordered_map<std::string, std::string> out;
+    auto st = d.Prepare("SELECT DanN, Id FROM DBKart.Klienty WHERE upper(substr(DanN, 1, 2)) = "
+                        "'BG' ORDER BY Id");
+    while (st.Step())
+        out.emplace(core::UpperCase(st.ColumnText(0)), st.ColumnText(1));
+    return out;
 }
 
 std::string LineText(const PurchaseLedgerRow& r) {
@@ -159,8 +172,14 @@ std::int64_t WritePurchaseLedgerRows(data::Session& db, int Godina, int Period, 
         d.Execute("DELETE FROM DBSys.DDSPROD_EURO WHERE Godina = ? AND Period = ? AND Vid = ?",
                   {data::Value(std::int64_t{Godina}), data::Value(std::int64_t{Period}),
                    data::Value(std::int64_t{kImportedLedgerVid})});
-    auto supplier =
-        d.Prepare("SELECT Id FROM DBKart.Klienty WHERE DanN IN ('BG' || ?1, 'BG ' || ?1) LIMIT 1");
+    const std::unordered_map<std::string, std::string> suppliers = SuppliersByVatNumber(d);
+    const auto supplierOf = [&suppliers](const std::string& vat) {
+        for (const char* prefix : {"BG", "BG "})
+            if (const auto it = suppliers.find(core::UpperCase(prefix + vat));
+                it != suppliers.end())
+                return it->second;
+        return vat;
+    };
     auto insert = d.Prepare(InsertStatement());
     std::int64_t written = 0;
     for (const PurchaseLedgerRow& r : rows) {
@@ -170,9 +189,7 @@ std::int64_t WritePurchaseLedgerRows(data::Session& db, int Godina, int Period, 
         if (core::Length(r.NDoc) > 10)
             throw core::RefusalError("Номерът на документа на " + LineText(r) +
                                      " е по-дълъг от 10 знака: " + r.NDoc);
-        supplier.Reset();
-        supplier.Bind({data::Value(r.VatNumber)});
-        const std::string id = supplier.Step() ? supplier.ColumnText(0) : r.VatNumber;
+        const std::string id = supplierOf(r.VatNumber);
         insert.Reset();
         insert.Bind(RowValues(r, id, written + 1));
         try {

@@ -50,8 +50,8 @@ std::int64_t CountImportedLedgerRows(data::Session& db, int Godina, int Period);
 
 // Writes the rows in the caller's transaction: the period's kind-9 rows deleted first when
 // Replace; each row's supplier the customer whose DanN is "BG" or "BG " and the VAT number, else
-// the VAT number; running numbers from 1. Throws core::Error naming the line of a row that
-// cannot be written (the caller rolls back). The number of rows written.
+// the VAT number (its letters in any case); running numbers from 1. Throws core::Error naming the
+// line of a row that cannot be written (the caller rolls back). The number of rows written.
 std::int64_t WritePurchaseLedgerRows(data::Session& db, int Godina, int Period, bool Replace,
                                      const std::vector<PurchaseLedgerRow>& rows);
 
