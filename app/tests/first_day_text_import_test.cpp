@@ -11,6 +11,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
 #include "common/TDLGComboBox_Frm.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Text.h"
 #include "testing/ReportTestUtil.h"
 
@@ -54,6 +55,12 @@ TEST_P(FirstDayTextImport, EntriesOnTheSeededChartOfAccounts) {
     EXPECT_DOUBLE_EQ(
         Value("SELECT SUM(SumDt) FROM DbSysD.SYS_VS_D WHERE NED = 889 AND DtSm = '501'").AsFloat(),
         360);
+    // Printed and extracted as the manual posting is.
+    const documents::DocumentKind* kind = documents::FindDocumentKind(889);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->Name, "мемориален ордер");
+    EXPECT_TRUE(kind->Print);
+    EXPECT_TRUE(kind->Extraction.Load);
 }
 
 TEST_P(FirstDayTextImport, TheAgencysLedgerOnceTheFirmsNumberIsTyped) {

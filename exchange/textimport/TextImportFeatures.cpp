@@ -1,5 +1,6 @@
 // The text import's registrations: the two procedures, kinds 10 and 11 in the handler table,
-// and 889 printed and extracted as the manual posting 888 is, whoever registers 888's.
+// and 889 extracted as the manual posting 888 is, whoever registers 888's (printing/ prints 889
+// with 888's memorial order).
 #include "exchange/textimport/TextImportFeatures.h"
 
 #include "documents/DocumentKinds.h"
@@ -34,12 +35,6 @@ void RegisterImportedEntryKind() {
     documents::DocumentKind kind;
     kind.Ned = kImportedEntryNed;
     kind.Name = "мемориален ордер";
-    kind.Print = [](const documents::PostedDocument& d) {
-        const documents::DocumentKind& manual = ManualPostingKind();
-        if (!manual.Print)
-            throw core::Error("Не е налично: печат на мемориален ордер");
-        manual.Print(d);
-    };
     kind.Extraction.Menu1 = 1;
     kind.Extraction.Menu2 = 805;
     kind.Extraction.Feature = kManualPostingKind;
