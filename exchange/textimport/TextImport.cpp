@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/ChoiceDialog.h"
+#include "common/SessionId.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "exchange/textimport/TextImportFile.h"
@@ -162,6 +163,9 @@ bool RunLines(TextImportRun& run, const TextImportHandler& h,
         for (std::size_t i = static_cast<std::size_t>(h.SkipLines); i < lines.size(); ++i) {
             if (core::Trim(lines[i]).empty())
                 continue;
+            std::string sid;
+            common::NewSessionId(run.SessionId, sid);
+            run.SessionId = sid;
             if (h.Line && !h.Line(run, lines[i], static_cast<int>(i + 1))) {
                 ui::CloseProgress();
                 return false;

@@ -19,9 +19,10 @@ struct TextImportRun {
     bool HasTitle = false;
     std::string Separator; // one character; empty for kind 11, which splits at ";" itself
     ImportLog Log;
-    int Lines = 0;     // lines of the counting pass
-    int Documents = 0; // documents found
-    int Imported = 0;  // documents imported
+    std::string SessionId; // the suffix of the handler's work tables, fresh for every line
+    int Lines = 0;         // lines of the counting pass
+    int Documents = 0;     // documents found
+    int Imported = 0;      // documents imported
 };
 
 // The work of one kind. Prepare runs before the counting pass: false ends the import without

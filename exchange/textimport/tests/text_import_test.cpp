@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -297,9 +298,11 @@ class TextImportRunTest : public TextImportTest {};
 // documents counted on field 0, asked, every line handed over, the closing message.
 TEST_P(TextImportRunTest, TheListAndTheCountOnFieldZero) {
     Texts seen;
+    std::set<std::string> sessions;
     TextImportHandler h;
-    h.Line = [&seen](TextImportRun& run, const std::string& line, int lineNo) {
+    h.Line = [&seen, &sessions](TextImportRun& run, const std::string& line, int lineNo) {
         seen.push_back(std::to_string(lineNo) + ":" + line.substr(0, line.find(';')));
+        sessions.insert(run.SessionId);
         ++run.Imported;
         return true;
     };
@@ -339,6 +342,7 @@ TEST_P(TextImportRunTest, TheListAndTheCountOnFieldZero) {
     EXPECT_NE(Shown()[1].find("\r\r\nИмпортирането е започнало в "), std::string::npos);
     ASSERT_EQ(seen.size(), 40u);
     EXPECT_EQ(seen[39], "40:105");
+    EXPECT_EQ(sessions.size(), 40u); // each line its own work tables
     EXPECT_EQ(ui::ProgressForm(), nullptr);
 
     // Field 0 "abc" on line 4: refused by the count, nothing handed over.
