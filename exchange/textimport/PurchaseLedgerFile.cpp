@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/ClientSession.h"
+#include "common/NoDefaultQuestion.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
@@ -100,17 +101,11 @@ bool ReadAmount(const std::string& text, double& value) {
 }
 
 bool AskReplace(int godina, int period) {
-    ui::Owned<ui::MessageForm> box = ui::CreateMessageDialog(
+    return common::ConfirmDefaultNo(
         "Съществуват данни за този данъчен период: " + std::string(period < 10 ? "0" : "") +
             std::to_string(period) + " - " + std::to_string(godina) +
             " !\r\nЖелаете ли да препокриете наличните данни?",
-        ui::kProgramCaption, ui::mtConfirmation, {ui::mbYes, ui::mbNo});
-    for (ui::Button* b : box->Buttons()) {
-        b->SetDefault(b->Name() == "No");
-        if (b->Name() == "No")
-            box->SetActiveControl(b);
-    }
-    return box->ShowModal() == ui::mrYes;
+        ui::kProgramCaption);
 }
 
 bool Prepare(LedgerRun& s, TextImportRun& run) {
