@@ -16,6 +16,7 @@
 #include "app/TFirmaCh_Frm.h"
 #include "app/TFormMess.h"
 #include "common/ClientSession.h"
+#include "common/NoDefaultQuestion.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "common/VersionCompare.h"
@@ -660,16 +661,9 @@ void TLogoForm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
     if (key == ui::VK_UP && shift == (ui::ssCtrl | ui::ssShift) && DataModule() != nullptr &&
         DataModule()->ClientSQLCon.Connected()) {
         key = 0;
-        auto box =
-            ui::CreateMessageDialog("Системата ще пристъпи към обновяване на версията!\r\n"
-                                    "Сигурни ли сте, че желаете да продължите?",
-                                    ui::App().Title(), ui::mtConfirmation, {ui::mbYes, ui::mbNo});
-        for (ui::Button* b : box->Buttons()) {
-            b->SetDefault(b->Name() == "No");
-            if (b->Name() == "No")
-                box->SetActiveControl(b);
-        }
-        if (box->ShowModal() == ui::mrYes)
+        if (common::ConfirmDefaultNo("Системата ще пристъпи към обновяване на версията!\r\n"
+                                     "Сигурни ли сте, че желаете да продължите?",
+                                     ui::App().Title()))
             GOUpdate();
     }
 }

@@ -1,6 +1,7 @@
 // The data exchange's procedures: the catalogue export as XML and the import on the server;
 // the export of report definitions; the reader-file converters; the movement card by account
-// group; the warehouse of a customer when every customer has one.
+// group; the warehouse of a customer when every customer has one; the text import and the
+// accounting data of the ImportData folder.
 #include "exchange/ExchangeFeatures.h"
 
 #include "catalogs/TFmKart_Customer.h"
@@ -12,6 +13,7 @@
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
 
 namespace exchange {
@@ -42,6 +44,7 @@ void RegisterExchangeFeatures() {
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;
     catalogs::SetCustomerCardHooks(std::move(hooks));
     catalogs::SetSalePriceImport(&ShowSalePriceImport);
+    RegisterTextImportFeatures();
 }
 
 } // namespace exchange

@@ -331,7 +331,7 @@ void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t
 void InstallAccountingAndCashPrints() {
     using documents::PostedDocument;
     using documents::RegisterDocumentKind;
-    for (const int ned : {888, 999})
+    for (const int ned : {888, 889, 999})
         RegisterDocumentKind(
             {.Ned = ned, .Name = "мемориален ордер", .Print = [](const PostedDocument& d) {
                  PrintMemorialOrder(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), d.Ned);

@@ -1,4 +1,4 @@
-// The accounting note (memorial order, 888 and 999), the advance reports in leva (7079) and in
+// The accounting note (memorial order, 888, 889 and 999), the advance reports in leva (7079) and in
 // currency (7078) and the copy of a cash receipt slip (800) printed from their posted rows.
 #pragma once
 #include <cstdint>
@@ -18,7 +18,7 @@ void PrintCurrencyAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::i
 // set); "Няма  данни за справката!" when it has no rows.
 void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2);
 
-// Registers the kinds of these prints (800, 888, 999, 7078, 7079) and of the accounting papers
+// Registers the kinds of these prints (800, 888, 889, 999, 7078, 7079) and of the accounting papers
 // whose prints are not built yet (the fixed-asset acts 713, 715, 717, the settings protocol 881).
 void InstallAccountingAndCashPrints();
 

@@ -65,8 +65,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},
     // data exchange
-    {"ImportAccountingDataFromFolder", "F212"},
-    {"TFTPImport_Frm.TextImport", "F212"},
     {"ExportDailyData", "F216"},
     {"ImportDailyDataPackage", "F216"},
     {"RunDocumentImport", "F216"},

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "exchange/posting/ImportedEntryType.h"
+#include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -225,6 +228,8 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
         &MaterialMovementByGroup, server::RightsOfFeatures({"RunWarehouseMovementReport"}));
     registry.Register<op::CreateWarehouseForCustomer>(&CreateWarehouseForCustomer);
     RegisterSalePriceImport(registry);
+    RegisterPurchaseLedgerImport(registry);
+    ledger::RegisterDocumentType(ImportedEntryType());
 }
 
 } // namespace exchange

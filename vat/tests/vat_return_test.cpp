@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TFormGod.h"
 #include "platform/core/Error.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "vat/TNewSprDDS_Frm.h"
 #include "vat/TPrnNewSprDDS_Frm.h"
@@ -114,6 +117,35 @@ TEST_P(VatReturnTest, PeriodSumsLeaveOutDeletedImportedAndFilteredRows) {
     // The annual return sums every period of the year and carries the setting.
     common::SetNastr(4, 802, 881, 800, "0.8");
     Expect(*Built(2013, kAnnualReturn), {{"K_11", 1200}, {"K_33", 0.8}, {"K_40", 136}}, "annual");
+}
+
+// The revenue agency's purchase ledger imported through its operation (the workstation's rows
+// stream, by field names) stays out of the return of its period.
+TEST_P(VatReturnTest, TheImportedAgencyLedgerStaysOut) {
+    Row(2024, 1, 2, "77", "Dost_20, Dost_DDS20", "600, 120");
+    data::MemTable rows;
+    const std::pair<const char*, data::FieldType> fields[] = {
+        {"Line", data::FieldType::Integer},    {"Godina", data::FieldType::Integer},
+        {"Period", data::FieldType::Integer},  {"VatNumber", data::FieldType::String},
+        {"CustName", data::FieldType::String}, {"VidDoc", data::FieldType::String},
+        {"NDoc", data::FieldType::String},     {"DataDoc", data::FieldType::String},
+        {"VidStok", data::FieldType::String},  {"Base", data::FieldType::Float},
+        {"Vat", data::FieldType::Float},       {"Field14", data::FieldType::Float},
+        {"Field15", data::FieldType::Float}};
+    for (const auto& [name, type] : fields)
+        rows.AddFieldDef(name, type, type == data::FieldType::String ? 40 : 0);
+    rows.CreateDataSet();
+    for (std::int64_t i = 1; i <= 2; ++i)
+        rows.AppendRecord({i + 2, std::int64_t{2024}, std::int64_t{1},
+                           "11111111" + std::to_string(i), "Доставчик", "01",
+                           "000000004" + std::to_string(i), "2024-01-05", "", 100.0, 20.0, 0.0,
+                           0.0});
+    const data::Bytes sent = data::SaveDataSetToBytes(rows);
+    std::int64_t written = 0;
+    ASSERT_TRUE(common::ConnectedServer().ImportPurchaseLedgerRows(
+        2024, 1, false, sent, static_cast<std::int64_t>(sent.size()), written));
+    ASSERT_EQ(written, 2);
+    Expect(*Built(2024, 1), {{"K_31", 600}, {"K_41", 120}}, "the agency's rows left out");
 }
 
 // Where the triangular and the art. 82 bases go by year; from 2014 a special regime stays out.
