@@ -212,6 +212,10 @@ public:
     std::int64_t Execute(const std::string& sql, const std::vector<Value>& params = {});
     // Several statements separated by ";", without parameters.
     void ExecuteScript(const std::string& sql);
+    // The same, statement by statement: beforeEach(arg) runs once each statement is prepared and
+    // before it runs (the authorizer has then seen what the statement uses).
+    using BeforeStatement = void (*)(void* arg);
+    void ExecuteScript(const std::string& sql, BeforeStatement beforeEach, void* arg);
     // First column of the first row, null when there is no row.
     Value QueryValue(const std::string& sql, const std::vector<Value>& params = {});
 

@@ -1,6 +1,8 @@
 // Applies SQL migrations once each and checks that none of them loses stored data.
 #include "platform/data/Migrations.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -34,27 +36,108 @@ struct TableShape {
     std::set<std::string> columns; // upper case
 };
 
-std::map<std::string, TableShape> Snapshot(Database& db) {
-    std::vector<std::string> tables;
-    {
-        auto st = db.Prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                             "name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name <> '_migrations'");
-        while (st.Step())
-            tables.push_back(st.ColumnText(0));
-    }
-    std::map<std::string, TableShape> out;
-    for (const auto& t : tables) {
-        if (!IsValidIdentifier(t))
-            continue; // not one of ours
-        TableShape shape;
-        shape.rows = db.QueryValue("SELECT count(*) FROM main." + QuoteIdentifier(t)).AsLargeInt();
-        auto st = db.Prepare("SELECT name FROM pragma_table_info(?, 'main')");
-        st.Bind(1, Value(t));
-        while (st.Step())
-            shape.columns.insert(core::UpperCase(st.ColumnText(0)));
-        out[core::UpperCase(t)] = std::move(shape);
+// The tables of the main file (upper case), without SQLite's own and the record table.
+std::set<std::string> TableNames(Database& db) {
+    std::set<std::string> out;
+    auto st = db.Prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
+                         "name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name <> '_migrations'");
+    while (st.Step()) {
+        const std::string name = st.ColumnText(0);
+        if (IsValidIdentifier(name)) // else not one of ours
+            out.insert(core::UpperCase(name));
     }
     return out;
+}
+
+TableShape Shape(Database& db, const std::string& table) {
+    TableShape shape;
+    shape.rows = db.QueryValue("SELECT count(*) FROM main." + QuoteIdentifier(table)).AsLargeInt();
+    auto st = db.Prepare("SELECT name FROM pragma_table_info(?, 'main')");
+    st.Bind(1, Value(table));
+    while (st.Step())
+        shape.columns.insert(core::UpperCase(st.ColumnText(0)));
+    return shape;
+}
+
+// The tables of the main file that a migration's statements may change, each with its shape
+// from before the first statement that names it. SQLite's authorizer names every table that a
+// statement writes, drops or alters, also through triggers and foreign key actions, while it
+// prepares the statement; a table that no statement names keeps its rows and columns.
+struct Watch {
+    Database* Db = nullptr;
+    std::set<std::string> Existing; // before the migration
+    std::set<std::string> Named;    // by the statement being prepared
+    bool Everything = false;        // the schema itself written, or another file attached
+    bool Reading = false;           // the watch's own statements
+    std::map<std::string, TableShape> Before;
+};
+
+int NoteWrite(void* arg, int action, const char* a1, const char* a2, const char* a3, const char*) {
+    auto& w = *static_cast<Watch*>(arg);
+    if (w.Reading)
+        return SQLITE_OK;
+    const char* table = a1;
+    const char* schema = a3;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_DROP_TABLE:
+        break;
+    case SQLITE_ALTER_TABLE:
+        schema = a1;
+        table = a2;
+        break;
+    case SQLITE_PRAGMA:
+        if (a1 && sqlite3_stricmp(a1, "writable_schema") == 0)
+            w.Everything = true;
+        return SQLITE_OK;
+    case SQLITE_ATTACH:
+        w.Everything = true;
+        return SQLITE_OK;
+    default:
+        return SQLITE_OK;
+    }
+    if (!table || !schema || sqlite3_stricmp(schema, "main") != 0)
+        return SQLITE_OK;
+    try {
+        w.Named.insert(core::UpperCase(table));
+    } catch (...) {
+        return SQLITE_DENY; // unchecked, so not run
+    }
+    return SQLITE_OK;
+}
+
+// Before each statement runs: the shapes of the tables it names that are still as they were.
+void TakeNamed(void* arg) {
+    auto& w = *static_cast<Watch*>(arg);
+    if (w.Everything)
+        w.Named.insert(w.Existing.begin(), w.Existing.end());
+    w.Reading = true;
+    try {
+        for (const auto& t : w.Named)
+            if (w.Existing.count(t) && !w.Before.count(t))
+                w.Before[t] = Shape(*w.Db, t);
+    } catch (...) {
+        w.Reading = false;
+        throw;
+    }
+    w.Reading = false;
+    w.Named.clear();
+}
+
+// Runs the migration's script, returning the shapes before it of the tables it may change.
+std::map<std::string, TableShape> RunWatched(Database& db, const std::string& sql) {
+    Watch w;
+    w.Db = &db;
+    w.Existing = TableNames(db);
+    struct Restore {
+        Database& Db;
+        AccessPolicy Previous;
+        ~Restore() { Db.SetAccessPolicy(Previous); }
+    } restore{db, db.SetAccessPolicy({&NoteWrite, &w})};
+    db.ExecuteScript(sql, &TakeNamed, &w);
+    return std::move(w.Before);
 }
 
 void CheckNothingLost(const Migration& m, const std::map<std::string, TableShape>& before,
@@ -88,13 +171,18 @@ void ApplyOne(Database& db, const Migration& m, bool& applied) {
         applied = false;
         return;
     }
-    const auto before = Snapshot(db);
+    std::map<std::string, TableShape> before;
     try {
-        db.ExecuteScript(m.Sql);
+        before = RunWatched(db, m.Sql);
     } catch (const core::Error& e) {
         throw core::Error("Миграцията " + m.Owner + "/" + m.Id + " не е приложена: " + e.Message());
     }
-    CheckNothingLost(m, before, Snapshot(db));
+    const std::set<std::string> now = TableNames(db);
+    std::map<std::string, TableShape> after;
+    for (const auto& entry : before)
+        if (now.count(entry.first))
+            after[entry.first] = Shape(db, entry.first);
+    CheckNothingLost(m, before, after);
     db.Execute("INSERT INTO main._migrations(Owner, Id, Applied) VALUES (?, ?, ?)",
                {Value(m.Owner), Value(m.Id), Value(core::ToIsoDateTime(core::Now()))});
     tx.Commit();
