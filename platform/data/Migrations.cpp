@@ -274,8 +274,11 @@ int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) 
             const std::string alias = Session::CheckAlias(m->Alias);
             auto& db = conns[alias];
             if (!db) {
-                // Unqualified names in the scripts go to the alias's own file.
-                db = std::make_unique<Database>(session.FilePath(alias));
+                // Unqualified names in the scripts go to the alias's own file, kept on the disk
+                // as the session keeps it.
+                DatabaseOptions options;
+                options.Durable = session.Options().Durable;
+                db = std::make_unique<Database>(session.FilePath(alias), options);
                 db->ExecuteScript(std::string("CREATE TABLE IF NOT EXISTS main.") + kRecordTable +
                                   "(Owner VARCHAR(64) NOT NULL, Id VARCHAR(128) NOT NULL, "
                                   "Applied DATETIME NOT NULL, PRIMARY KEY (Owner, Id))");
