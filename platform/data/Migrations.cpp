@@ -3,15 +3,20 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
 
@@ -354,8 +359,149 @@ DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
     return DeclaredSchema(std::move(tables));
 }
 
+namespace {
+
+std::uint64_t Fnv1a(std::uint64_t h, std::string_view text) {
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string Hex(std::uint64_t h) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        hex[static_cast<std::size_t>(i)] = kDigits[h & 15];
+    return hex;
+}
+
+// "schema-<program>-": the files of one program; then the hash of the migrations, the SQLite
+// version and the program's file (a rebuilt program makes its own).
+struct KeptName {
+    std::string Prefix;
+    std::string File;
+};
+
+KeptName KeptSchemaName(const std::vector<Migration>& migrations) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    struct stat st {};
+    std::string program = "program";
+    std::uint64_t h = Fnv1a(1469598103934665603ull, sqlite3_libversion());
+    if (!ec && ::stat(exe.c_str(), &st) == 0) {
+        program = exe.filename().string() + "-" + Hex(Fnv1a(1469598103934665603ull, exe.string()));
+        h = Fnv1a(h, exe.string() + "|" + std::to_string(st.st_size) + "|" +
+                         std::to_string(st.st_mtim.tv_sec) + "." +
+                         std::to_string(st.st_mtim.tv_nsec));
+    }
+    for (const auto& m : migrations)
+        for (const std::string* part : {&m.Owner, &m.Alias, &m.Id, &m.Sql})
+            h = Fnv1a(Fnv1a(h, *part), std::string_view("\0", 1));
+    KeptName n;
+    n.Prefix = "schema-" + program + "-";
+    n.File = n.Prefix + Hex(h) + ".txt";
+    return n;
+}
+
+// A table a line: its alias, its name and its columns separated by tabs; the last line "end".
+// Empty when a name holds a tab or a line break.
+std::string SchemaText(const DeclaredSchema& schema) {
+    std::string out;
+    for (const auto& t : schema.Tables()) {
+        std::vector<std::string> fields = {t.Alias, t.Name};
+        fields.insert(fields.end(), t.Columns.begin(), t.Columns.end());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].find_first_of("\t\n") != std::string::npos)
+                return {};
+            out += (i ? "\t" : "") + fields[i];
+        }
+        out += "\n";
+    }
+    return out + "end\n";
+}
+
+// Removes the program's other kept schemas (of its earlier builds).
+void RemoveEarlier(const std::string& folder, const KeptName& name) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = e.path().filename().string();
+        std::error_code ignore;
+        if (file.rfind(name.Prefix, 0) == 0 && file != name.File)
+            std::filesystem::remove(e.path(), ignore);
+    }
+}
+
+std::optional<DeclaredSchema> SchemaFromText(std::string_view text) {
+    std::vector<DeclaredTable> tables;
+    while (!text.empty()) {
+        const std::size_t eol = text.find('\n');
+        if (eol == std::string_view::npos)
+            return std::nullopt; // cut short
+        const std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol + 1);
+        if (line == "end")
+            return text.empty() ? std::optional<DeclaredSchema>(DeclaredSchema(std::move(tables)))
+                                : std::nullopt;
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            parts.emplace_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
+            if (tab == std::string_view::npos)
+                break;
+            from = tab + 1;
+        }
+        if (parts.size() < 2)
+            return std::nullopt;
+        tables.push_back({parts[0], parts[1], {parts.begin() + 2, parts.end()}});
+    }
+    return std::nullopt;
+}
+
+std::mutex keptFolderMutex;
+std::string keptFolder;
+
+} // namespace
+
+DeclaredSchema KeptSchema(const std::vector<Migration>& migrations, const std::string& folder) {
+    const KeptName name = KeptSchemaName(migrations);
+    const std::string path = folder + "/" + name.File;
+    try {
+        if (const auto text = core::ReadWholeFile(path))
+            if (auto schema = SchemaFromText(*text))
+                return std::move(*schema);
+    } catch (const core::Error&) {
+        // unreadable: made anew
+    }
+    DeclaredSchema schema = DeclareSchema(migrations);
+    const std::string text = SchemaText(schema);
+    try {
+        if (!text.empty() && core::ForceDirectories(folder)) {
+            core::WriteFileAtomically(path, text, 0600);
+            RemoveEarlier(folder, name);
+        }
+    } catch (const core::Error&) {
+        // not kept: the next program makes it again
+    }
+    return schema;
+}
+
+void KeepRegisteredSchemaIn(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(keptFolderMutex);
+    keptFolder = folder;
+}
+
 const DeclaredSchema& RegisteredSchema() {
-    static const DeclaredSchema schema = DeclareSchema(RegisteredMigrations());
+    static const DeclaredSchema schema = [] {
+        std::string folder;
+        {
+            std::lock_guard<std::mutex> lock(keptFolderMutex);
+            folder = keptFolder;
+        }
+        return folder.empty() ? DeclareSchema(RegisteredMigrations())
+                              : KeptSchema(RegisteredMigrations(), folder);
+    }();
     return schema;
 }
 

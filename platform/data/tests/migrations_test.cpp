@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 #include "platform/data/tests/TestDir.h"
@@ -186,6 +189,44 @@ TEST(Migrations, TheDeclaredSchemaIsWhatTheyLeaveInEmptyFiles) {
     // The registered migrations' schema is made once.
     EXPECT_EQ(&data::RegisteredSchema(), &data::RegisteredSchema());
     EXPECT_NE(data::RegisteredSchema().Find("DBKart", "Kart"), nullptr);
+}
+
+TEST(Migrations, TheDeclaredSchemaIsKeptForTheSameMigrationsOnly) {
+    testutil::TestDir dir;
+    const std::string folder = dir.Path() + "/kept";
+    auto list = Embedded();
+    const auto made = data::KeptSchema(list, folder);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto Columns = [](const data::DeclaredSchema& s, const char* alias, const char* table) {
+        const data::DeclaredTable* t = s.Find(alias, table);
+        return t ? t->Columns : std::vector<std::string>{"(none)"};
+    };
+    EXPECT_EQ(Columns(made, "DBKart", "Kart"),
+              (std::vector<std::string>{"Kod", "Name", "Cena", "Mqrka"}));
+
+    // Read back from the file: a table written there by hand shows it was not made again.
+    const std::string kept = *core::ReadWholeFile(files[0].string());
+    ASSERT_GE(kept.size(), 4u);
+    std::ofstream(files[0], std::ios::trunc)
+        << kept.substr(0, kept.size() - 4) << "DBSys\tMarker\tX\nend\n";
+    EXPECT_EQ(Columns(data::KeptSchema(list, folder), "DBSys", "Marker"),
+              std::vector<std::string>{"X"});
+    // A file cut short is made again.
+    std::ofstream(files[0], std::ios::trunc) << kept.substr(0, kept.size() - 4);
+    const auto again = data::KeptSchema(list, folder);
+    EXPECT_EQ(again.Find("DBSys", "Marker"), nullptr);
+    EXPECT_EQ(Columns(again, "DBKart", "Kart"), Columns(made, "DBKart", "Kart"));
+
+    // Another migration, or another text of one, is another schema.
+    list.push_back({"other", "DBSys", "0001_a", "CREATE TABLE Ostatak (Id INTEGER)"});
+    EXPECT_EQ(Columns(data::KeptSchema(list, folder), "DBSys", "Ostatak"),
+              std::vector<std::string>{"Id"});
+    list.back().Sql = "CREATE TABLE Ostatak (Id INTEGER, Ime TEXT)";
+    EXPECT_EQ(Columns(data::KeptSchema(list, folder), "DBSys", "Ostatak"),
+              (std::vector<std::string>{"Id", "Ime"}));
 }
 
 } // namespace migrations_test
