@@ -668,14 +668,14 @@ void Database::ExecuteScript(const std::string& sql) {
     }
 }
 
-void Database::ExecuteScript(const std::string& sql, BeforeStatement beforeEach, void* arg) {
+void Database::ExecuteScript(const std::string& sql, AroundStatement around, void* arg) {
     const char* next = sql.c_str();
     while (next && *next) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, next, -1, &st, &next);
         if (rc == SQLITE_OK && st) {
             try {
-                beforeEach(arg);
+                around(arg, true);
             } catch (...) {
                 sqlite3_finalize(st);
                 throw;
@@ -684,6 +684,7 @@ void Database::ExecuteScript(const std::string& sql, BeforeStatement beforeEach,
             }
             if (rc == SQLITE_DONE)
                 rc = SQLITE_OK;
+            around(arg, false);
         }
         if (rc != SQLITE_OK) {
             StatementFailed();

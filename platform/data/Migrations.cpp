@@ -74,6 +74,8 @@ struct Watch {
     std::set<std::string> Named;    // by the statement being prepared
     bool Everything = false;        // the schema itself written, or another file attached
     bool Reading = false;           // the watch's own statements
+    bool Running = false;           // a statement of the migration
+    bool Missed = false;            // a table named while it ran (prepared again) was not taken
     std::map<std::string, TableShape> Before;
 };
 
@@ -94,11 +96,15 @@ int NoteWrite(void* arg, int action, const char* a1, const char* a2, const char*
         table = a2;
         break;
     case SQLITE_PRAGMA:
-        if (a1 && sqlite3_stricmp(a1, "writable_schema") == 0)
+        if (a1 && sqlite3_stricmp(a1, "writable_schema") == 0) {
             w.Everything = true;
+            w.Missed = w.Missed || w.Running;
+        }
         return SQLITE_OK;
     case SQLITE_ATTACH:
+    case SQLITE_DROP_VTABLE: // its own tables go unnamed
         w.Everything = true;
+        w.Missed = w.Missed || w.Running;
         return SQLITE_OK;
     default:
         return SQLITE_OK;
@@ -106,7 +112,11 @@ int NoteWrite(void* arg, int action, const char* a1, const char* a2, const char*
     if (!table || !schema || sqlite3_stricmp(schema, "main") != 0)
         return SQLITE_OK;
     try {
-        w.Named.insert(core::UpperCase(table));
+        const std::string name = core::UpperCase(table);
+        if (w.Running)
+            w.Missed = w.Missed || (w.Existing.count(name) && !w.Before.count(name));
+        else
+            w.Named.insert(name);
     } catch (...) {
         return SQLITE_DENY; // unchecked, so not run
     }
@@ -114,8 +124,11 @@ int NoteWrite(void* arg, int action, const char* a1, const char* a2, const char*
 }
 
 // Before each statement runs: the shapes of the tables it names that are still as they were.
-void TakeNamed(void* arg) {
+void TakeNamed(void* arg, bool starts) {
     auto& w = *static_cast<Watch*>(arg);
+    w.Running = false;
+    if (!starts)
+        return;
     if (w.Everything)
         w.Named.insert(w.Existing.begin(), w.Existing.end());
     w.Reading = true;
@@ -129,6 +142,7 @@ void TakeNamed(void* arg) {
     }
     w.Reading = false;
     w.Named.clear();
+    w.Running = true;
 }
 
 // Runs the migration's script, returning the shapes before it of the tables it may change.
@@ -142,6 +156,8 @@ std::map<std::string, TableShape> RunWatched(Database& db, const std::string& sq
         ~Restore() { Db.SetAccessPolicy(Previous); }
     } restore{db, db.SetAccessPolicy({&NoteWrite, &w})};
     db.ExecuteScript(sql, &TakeNamed, &w);
+    if (w.Missed)
+        throw core::Error("таблица, която миграцията променя, не може да бъде проверена");
     return std::move(w.Before);
 }
 
