@@ -72,7 +72,7 @@ struct Watch {
     Database* Db = nullptr;
     std::set<std::string> Existing; // before the migration
     std::set<std::string> Named;    // by the statement being prepared
-    bool Everything = false;        // the schema itself written, or another file attached
+    bool Everything = false;        // the schema written, a file attached, a virtual table dropped
     bool Reading = false;           // the watch's own statements
     bool Running = false;           // a statement of the migration
     bool Missed = false;            // a table named while it ran (prepared again) was not taken
