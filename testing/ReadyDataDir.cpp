@@ -18,6 +18,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
+#include "platform/data/Migrations.h"
 
 namespace testkit {
 
@@ -151,6 +152,8 @@ std::string ReadyDataDirsRoot() {
 }
 
 bool CopyReadyDataDir(const appserver::ServerOptions& options) {
+    // The declared schema of the program's migrations is made once beside the ready directories.
+    data::KeepRegisteredSchemaIn(ReadyDataDirsRoot());
     if (options.AdminPassword.empty())
         return false;
     static std::mutex inProcess;

@@ -42,7 +42,9 @@ protected:
             session_ = server_->OpenFirm();
         } else {
             dir_ = FreshDir(name);
-            session_ = std::make_unique<data::Session>(dir_);
+            data::DatabaseOptions options;
+            options.Durable = false; // the folder does not outlive the test
+            session_ = std::make_unique<data::Session>(dir_, options);
             if (WithTables())
                 data::ApplyRegisteredMigrations(*session_);
         }

@@ -668,6 +668,35 @@ void Database::ExecuteScript(const std::string& sql) {
     }
 }
 
+void Database::ExecuteScript(const std::string& sql, AroundStatement around, void* arg) {
+    const char* next = sql.c_str();
+    while (next && *next) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, next, -1, &st, &next);
+        if (rc == SQLITE_OK && st) {
+            try {
+                around(arg, true);
+            } catch (...) {
+                sqlite3_finalize(st);
+                throw;
+            }
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            around(arg, false);
+        }
+        if (rc != SQLITE_OK) {
+            StatementFailed();
+            const std::string msg = sqlite3_errmsg(db_);
+            const int code = sqlite3_extended_errcode(db_);
+            sqlite3_finalize(st);
+            throw DatabaseError(code, msg + "\nSQL: " + sql);
+        }
+        sqlite3_finalize(st);
+    }
+}
+
 Value Database::QueryValue(const std::string& sql, const std::vector<Value>& params) {
     Statement st = Prepare(sql);
     st.Bind(params);

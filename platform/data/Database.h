@@ -212,6 +212,10 @@ public:
     std::int64_t Execute(const std::string& sql, const std::vector<Value>& params = {});
     // Several statements separated by ";", without parameters.
     void ExecuteScript(const std::string& sql);
+    // The same, statement by statement: around(arg, true) once each statement is prepared (the
+    // authorizer has then seen what it uses) and before it runs, around(arg, false) once it has.
+    using AroundStatement = void (*)(void* arg, bool starts);
+    void ExecuteScript(const std::string& sql, AroundStatement around, void* arg);
     // First column of the first row, null when there is no row.
     Value QueryValue(const std::string& sql, const std::vector<Value>& params = {});
 

@@ -1,15 +1,22 @@
 // Applies SQL migrations once each and checks that none of them loses stored data.
 #include "platform/data/Migrations.h"
 
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
 
@@ -34,27 +41,124 @@ struct TableShape {
     std::set<std::string> columns; // upper case
 };
 
-std::map<std::string, TableShape> Snapshot(Database& db) {
-    std::vector<std::string> tables;
-    {
-        auto st = db.Prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                             "name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name <> '_migrations'");
-        while (st.Step())
-            tables.push_back(st.ColumnText(0));
-    }
-    std::map<std::string, TableShape> out;
-    for (const auto& t : tables) {
-        if (!IsValidIdentifier(t))
-            continue; // not one of ours
-        TableShape shape;
-        shape.rows = db.QueryValue("SELECT count(*) FROM main." + QuoteIdentifier(t)).AsLargeInt();
-        auto st = db.Prepare("SELECT name FROM pragma_table_info(?, 'main')");
-        st.Bind(1, Value(t));
-        while (st.Step())
-            shape.columns.insert(core::UpperCase(st.ColumnText(0)));
-        out[core::UpperCase(t)] = std::move(shape);
+// The tables of the main file (upper case), without SQLite's own and the record table.
+std::set<std::string> TableNames(Database& db) {
+    std::set<std::string> out;
+    auto st = db.Prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
+                         "name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name <> '_migrations'");
+    while (st.Step()) {
+        const std::string name = st.ColumnText(0);
+        if (IsValidIdentifier(name)) // else not one of ours
+            out.insert(core::UpperCase(name));
     }
     return out;
+}
+
+TableShape Shape(Database& db, const std::string& table) {
+    TableShape shape;
+    shape.rows = db.QueryValue("SELECT count(*) FROM main." + QuoteIdentifier(table)).AsLargeInt();
+    auto st = db.Prepare("SELECT name FROM pragma_table_info(?, 'main')");
+    st.Bind(1, Value(table));
+    while (st.Step())
+        shape.columns.insert(core::UpperCase(st.ColumnText(0)));
+    return shape;
+}
+
+// The tables of the main file that a migration's statements may change, each with its shape
+// from before the first statement that names it. SQLite's authorizer names every table that a
+// statement writes, drops or alters, also through triggers and foreign key actions, while it
+// prepares the statement; a table that no statement names keeps its rows and columns.
+struct Watch {
+    Database* Db = nullptr;
+    std::set<std::string> Existing; // before the migration
+    std::set<std::string> Named;    // by the statement being prepared
+    bool Everything = false;        // the schema written, a file attached, a virtual table dropped
+    bool Reading = false;           // the watch's own statements
+    bool Running = false;           // a statement of the migration
+    bool Missed = false;            // a table named while it ran (prepared again) was not taken
+    std::map<std::string, TableShape> Before;
+};
+
+int NoteWrite(void* arg, int action, const char* a1, const char* a2, const char* a3, const char*) {
+    auto& w = *static_cast<Watch*>(arg);
+    if (w.Reading)
+        return SQLITE_OK;
+    const char* table = a1;
+    const char* schema = a3;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_DROP_TABLE:
+        break;
+    case SQLITE_ALTER_TABLE:
+        schema = a1;
+        table = a2;
+        break;
+    case SQLITE_PRAGMA:
+        if (a1 && sqlite3_stricmp(a1, "writable_schema") == 0) {
+            w.Everything = true;
+            w.Missed = w.Missed || w.Running;
+        }
+        return SQLITE_OK;
+    case SQLITE_ATTACH:
+    case SQLITE_DROP_VTABLE: // its own tables go unnamed
+        w.Everything = true;
+        w.Missed = w.Missed || w.Running;
+        return SQLITE_OK;
+    default:
+        return SQLITE_OK;
+    }
+    if (!table || !schema || sqlite3_stricmp(schema, "main") != 0)
+        return SQLITE_OK;
+    try {
+        const std::string name = core::UpperCase(table);
+        if (w.Running)
+            w.Missed = w.Missed || (w.Existing.count(name) && !w.Before.count(name));
+        else
+            w.Named.insert(name);
+    } catch (...) {
+        return SQLITE_DENY; // unchecked, so not run
+    }
+    return SQLITE_OK;
+}
+
+// Before each statement runs: the shapes of the tables it names that are still as they were.
+void TakeNamed(void* arg, bool starts) {
+    auto& w = *static_cast<Watch*>(arg);
+    w.Running = false;
+    if (!starts)
+        return;
+    if (w.Everything)
+        w.Named.insert(w.Existing.begin(), w.Existing.end());
+    w.Reading = true;
+    try {
+        for (const auto& t : w.Named)
+            if (w.Existing.count(t) && !w.Before.count(t))
+                w.Before[t] = Shape(*w.Db, t);
+    } catch (...) {
+        w.Reading = false;
+        throw;
+    }
+    w.Reading = false;
+    w.Named.clear();
+    w.Running = true;
+}
+
+// Runs the migration's script, returning the shapes before it of the tables it may change.
+std::map<std::string, TableShape> RunWatched(Database& db, const std::string& sql) {
+    Watch w;
+    w.Db = &db;
+    w.Existing = TableNames(db);
+    struct Restore {
+        Database& Db;
+        AccessPolicy Previous;
+        ~Restore() { Db.SetAccessPolicy(Previous); }
+    } restore{db, db.SetAccessPolicy({&NoteWrite, &w})};
+    db.ExecuteScript(sql, &TakeNamed, &w);
+    if (w.Missed)
+        throw core::Error("таблица, която миграцията променя, не може да бъде проверена");
+    return std::move(w.Before);
 }
 
 void CheckNothingLost(const Migration& m, const std::map<std::string, TableShape>& before,
@@ -88,13 +192,18 @@ void ApplyOne(Database& db, const Migration& m, bool& applied) {
         applied = false;
         return;
     }
-    const auto before = Snapshot(db);
+    std::map<std::string, TableShape> before;
     try {
-        db.ExecuteScript(m.Sql);
+        before = RunWatched(db, m.Sql);
     } catch (const core::Error& e) {
         throw core::Error("Миграцията " + m.Owner + "/" + m.Id + " не е приложена: " + e.Message());
     }
-    CheckNothingLost(m, before, Snapshot(db));
+    const std::set<std::string> now = TableNames(db);
+    std::map<std::string, TableShape> after;
+    for (const auto& entry : before)
+        if (now.count(entry.first))
+            after[entry.first] = Shape(db, entry.first);
+    CheckNothingLost(m, before, after);
     db.Execute("INSERT INTO main._migrations(Owner, Id, Applied) VALUES (?, ?, ?)",
                {Value(m.Owner), Value(m.Id), Value(core::ToIsoDateTime(core::Now()))});
     tx.Commit();
@@ -186,8 +295,11 @@ int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) 
             const std::string alias = Session::CheckAlias(m->Alias);
             auto& db = conns[alias];
             if (!db) {
-                // Unqualified names in the scripts go to the alias's own file.
-                db = std::make_unique<Database>(session.FilePath(alias));
+                // Unqualified names in the scripts go to the alias's own file, kept on the disk
+                // as the session keeps it.
+                DatabaseOptions options;
+                options.Durable = session.Options().Durable;
+                db = std::make_unique<Database>(session.FilePath(alias), options);
                 db->ExecuteScript(std::string("CREATE TABLE IF NOT EXISTS main.") + kRecordTable +
                                   "(Owner VARCHAR(64) NOT NULL, Id VARCHAR(128) NOT NULL, "
                                   "Applied DATETIME NOT NULL, PRIMARY KEY (Owner, Id))");
@@ -263,8 +375,149 @@ DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
     return DeclaredSchema(std::move(tables));
 }
 
+namespace {
+
+std::uint64_t Fnv1a(std::uint64_t h, std::string_view text) {
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string Hex(std::uint64_t h) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        hex[static_cast<std::size_t>(i)] = kDigits[h & 15];
+    return hex;
+}
+
+// "schema-<program>-": the files of one program; then the hash of the migrations, the SQLite
+// version and the program's file (a rebuilt program makes its own).
+struct KeptName {
+    std::string Prefix;
+    std::string File;
+};
+
+KeptName KeptSchemaName(const std::vector<Migration>& migrations) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    struct stat st {};
+    std::string program = "program";
+    std::uint64_t h = Fnv1a(1469598103934665603ull, sqlite3_libversion());
+    if (!ec && ::stat(exe.c_str(), &st) == 0) {
+        program = exe.filename().string() + "-" + Hex(Fnv1a(1469598103934665603ull, exe.string()));
+        h = Fnv1a(h, exe.string() + "|" + std::to_string(st.st_size) + "|" +
+                         std::to_string(st.st_mtim.tv_sec) + "." +
+                         std::to_string(st.st_mtim.tv_nsec));
+    }
+    for (const auto& m : migrations)
+        for (const std::string* part : {&m.Owner, &m.Alias, &m.Id, &m.Sql})
+            h = Fnv1a(Fnv1a(h, *part), std::string_view("\0", 1));
+    KeptName n;
+    n.Prefix = "schema-" + program + "-";
+    n.File = n.Prefix + Hex(h) + ".txt";
+    return n;
+}
+
+// A table a line: its alias, its name and its columns separated by tabs; the last line "end".
+// Empty when a name holds a tab or a line break.
+std::string SchemaText(const DeclaredSchema& schema) {
+    std::string out;
+    for (const auto& t : schema.Tables()) {
+        std::vector<std::string> fields = {t.Alias, t.Name};
+        fields.insert(fields.end(), t.Columns.begin(), t.Columns.end());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].find_first_of("\t\n") != std::string::npos)
+                return {};
+            out += (i ? "\t" : "") + fields[i];
+        }
+        out += "\n";
+    }
+    return out + "end\n";
+}
+
+// Removes the program's other kept schemas (of its earlier builds).
+void RemoveEarlier(const std::string& folder, const KeptName& name) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = e.path().filename().string();
+        std::error_code ignore;
+        if (file.rfind(name.Prefix, 0) == 0 && file != name.File)
+            std::filesystem::remove(e.path(), ignore);
+    }
+}
+
+std::optional<DeclaredSchema> SchemaFromText(std::string_view text) {
+    std::vector<DeclaredTable> tables;
+    while (!text.empty()) {
+        const std::size_t eol = text.find('\n');
+        if (eol == std::string_view::npos)
+            return std::nullopt; // cut short
+        const std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol + 1);
+        if (line == "end")
+            return text.empty() ? std::optional<DeclaredSchema>(DeclaredSchema(std::move(tables)))
+                                : std::nullopt;
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            parts.emplace_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
+            if (tab == std::string_view::npos)
+                break;
+            from = tab + 1;
+        }
+        if (parts.size() < 2)
+            return std::nullopt;
+        tables.push_back({parts[0], parts[1], {parts.begin() + 2, parts.end()}});
+    }
+    return std::nullopt;
+}
+
+std::mutex keptFolderMutex;
+std::string keptFolder;
+
+} // namespace
+
+DeclaredSchema KeptSchema(const std::vector<Migration>& migrations, const std::string& folder) {
+    const KeptName name = KeptSchemaName(migrations);
+    const std::string path = folder + "/" + name.File;
+    try {
+        if (const auto text = core::ReadWholeFile(path))
+            if (auto schema = SchemaFromText(*text))
+                return std::move(*schema);
+    } catch (const core::Error&) {
+        // unreadable: made anew
+    }
+    DeclaredSchema schema = DeclareSchema(migrations);
+    const std::string text = SchemaText(schema);
+    try {
+        if (!text.empty() && core::ForceDirectories(folder)) {
+            core::WriteFileAtomically(path, text, 0600);
+            RemoveEarlier(folder, name);
+        }
+    } catch (const core::Error&) {
+        // not kept: the next program makes it again
+    }
+    return schema;
+}
+
+void KeepRegisteredSchemaIn(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(keptFolderMutex);
+    keptFolder = folder;
+}
+
 const DeclaredSchema& RegisteredSchema() {
-    static const DeclaredSchema schema = DeclareSchema(RegisteredMigrations());
+    static const DeclaredSchema schema = [] {
+        std::string folder;
+        {
+            std::lock_guard<std::mutex> lock(keptFolderMutex);
+            folder = keptFolder;
+        }
+        return folder.empty() ? DeclareSchema(RegisteredMigrations())
+                              : KeptSchema(RegisteredMigrations(), folder);
+    }();
     return schema;
 }
 

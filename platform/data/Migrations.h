@@ -61,4 +61,11 @@ DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations);
 // The schema of RegisteredMigrations(), made on first use and kept.
 const DeclaredSchema& RegisteredSchema();
 
+// The declared schema of the migrations kept in a file of `folder` named by their texts and the
+// SQLite version: read from it when it is there and whole, else made and written to it.
+DeclaredSchema KeptSchema(const std::vector<Migration>& migrations, const std::string& folder);
+// From now on RegisteredSchema(), when first used, goes through KeptSchema in `folder`: the
+// programs that start many times on the same migrations (the tests) make it once.
+void KeepRegisteredSchemaIn(const std::string& folder);
+
 } // namespace data

@@ -52,7 +52,8 @@ bool Session::IsTempAlias(std::string_view name) {
     return core::SameText(name, kTemp);
 }
 
-Session::Session(std::string dataDir, DatabaseOptions options) : dataDir_(std::move(dataDir)) {
+Session::Session(std::string dataDir, DatabaseOptions options)
+    : dataDir_(std::move(dataDir)), options_(options) {
     while (dataDir_.size() > 1 && dataDir_.back() == '/')
         dataDir_.pop_back();
     if (!core::ForceDirectories(dataDir_))

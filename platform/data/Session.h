@@ -26,6 +26,8 @@ public:
 
     Database& Db() { return *db_; }
     const std::string& DataDir() const { return dataDir_; }
+    // What the session's files were opened with (another connection to them follows it).
+    const DatabaseOptions& Options() const { return options_; }
 
     // The alias names in their own spelling: DBKart, DBPelva, DBSys, DbSysA, DbSysD, DBProd,
     // DBStruct, DBDict, DBKont, Temp.
@@ -49,6 +51,7 @@ public:
 
 private:
     std::string dataDir_;
+    DatabaseOptions options_;
     std::unique_ptr<Database> db_;
 };
 

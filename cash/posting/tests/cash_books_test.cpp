@@ -26,7 +26,9 @@ protected:
         dir_ = core::TempRoot() + "/pelva-cash-books-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
+        data::DatabaseOptions options;
+        options.Durable = false; // the folder does not outlive the test
+        session_ = std::make_unique<data::Session>(dir_, options);
         data::ApplyRegisteredMigrations(*session_);
         Db().Execute("INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (24, 'ПКО'), "
                      "(25, 'РКО')");

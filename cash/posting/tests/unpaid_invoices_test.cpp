@@ -25,7 +25,9 @@ protected:
         dir_ = core::TempRoot() + "/pelva-unpaid-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
+        data::DatabaseOptions options;
+        options.Durable = false; // the folder does not outlive the test
+        session_ = std::make_unique<data::Session>(dir_, options);
         data::ApplyRegisteredMigrations(*session_);
         Db().ExecuteScript(
             "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (4, '411:1,2');"

@@ -24,7 +24,9 @@ protected:
         dir_ = core::TempRoot() + "/pelva-" + what + "-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
+        data::DatabaseOptions options;
+        options.Durable = false; // the folder does not outlive the test
+        session_ = std::make_unique<data::Session>(dir_, options);
         data::ApplyRegisteredMigrations(*session_);
     }
     void TearDown() override {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 #include "platform/data/tests/TestDir.h"
@@ -72,6 +75,23 @@ TEST(Migrations, OneThatLosesDataOrFailsIsRolledBackAndNotRecorded) {
         {"x", "DBKart", "0001_delete", "DELETE FROM Kart WHERE Kod = 2"},
         {"x", "DBKart", "0001_drop_column", "ALTER TABLE Kart DROP COLUMN Cena"},
         {"x", "DBKart", "0001_broken", "CREATE TABLE Other(a INTEGER); CREATE TABLE Kart(a)"},
+        // Rows lost where no statement names the table: through a trigger, or the replacing of a
+        // row that two others conflict with.
+        {"x", "DBKart", "0001_trigger",
+         "CREATE TABLE Other(a INTEGER); CREATE TRIGGER OtherIn AFTER INSERT ON Other BEGIN "
+         "DELETE FROM Kart WHERE Kod = NEW.a; END; INSERT INTO Other VALUES (2)"},
+        {"x", "DBKart", "0001_replace",
+         "CREATE TABLE Other(a INTEGER); CREATE UNIQUE INDEX KartName ON Kart(Name);"
+         "INSERT OR REPLACE INTO Kart(Kod, Name) VALUES (1, 'b')"},
+        // Lost by a later statement than the first to name the table, or by a table made anew.
+        {"x", "DBKart", "0001_later",
+         "CREATE TABLE Other(a INTEGER); INSERT INTO Kart(Kod, Name) VALUES (3, 'c');"
+         "DELETE FROM Kart WHERE Kod < 3"},
+        {"x", "DBKart", "0001_anew",
+         "CREATE TABLE Other(a INTEGER); DROP TABLE Kart; CREATE TABLE Kart(Kod INTEGER PRIMARY "
+         "KEY, Name TEXT, Cena REAL, Mqrka TEXT)"},
+        {"x", "DBKart", "0001_rename_column", "ALTER TABLE Kart RENAME COLUMN Cena TO Price"},
+        {"x", "DBKart", "0001_rename", "CREATE TABLE Other(a); ALTER TABLE Kart RENAME TO Kart3"},
     };
     for (const auto& m : bad) {
         EXPECT_THROW(data::ApplyMigrations(s, {m}), core::Error) << m.Id;
@@ -92,6 +112,33 @@ TEST(Migrations, OneThatLosesDataOrFailsIsRolledBackAndNotRecorded) {
     EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart.Kart"), 2);
     EXPECT_THROW(data::ApplyMigrations(s, {{"x", "Temp", "0001_t", "CREATE TABLE T(a)"}}),
                  core::Error);
+}
+
+TEST(Migrations, RowsLostThroughAForeignKeyAreCaught) {
+    testutil::TestDir dir;
+    Session s(dir.Path());
+    const Migration tables{"x", "DBKart", "0001_tables",
+                           "CREATE TABLE Grupi(Kod INTEGER PRIMARY KEY);"
+                           "CREATE TABLE Stoki(Kod INTEGER PRIMARY KEY, Grupa INTEGER "
+                           "REFERENCES Grupi(Kod) ON DELETE CASCADE);"
+                           "INSERT INTO Grupi VALUES (1); INSERT INTO Stoki VALUES (10, 1)"};
+    ASSERT_EQ(data::ApplyMigrations(s, {tables}), 1);
+    // The group comes back, its goods do not.
+    const Migration again{"x", "DBKart", "0002_again",
+                          "DELETE FROM Grupi WHERE Kod = 1; INSERT INTO Grupi VALUES (1)"};
+    try {
+        data::ApplyMigrations(s, {tables, again});
+        ADD_FAILURE();
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("редове от таблицата STOKI"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart.Stoki"), 1);
+    // Rows of a table the migration makes and empties are its own.
+    const Migration work{"x", "DBKart", "0002_work",
+                         "CREATE TABLE Work(a); INSERT INTO Work VALUES (1); DELETE FROM Work;"
+                         "DROP TABLE Work; UPDATE Stoki SET Grupa = 1"};
+    EXPECT_EQ(data::ApplyMigrations(s, {tables, work}), 1);
 }
 
 TEST(Migrations, OneOwnerMayUseTheSameIdInSeveralAliases) {
@@ -142,6 +189,44 @@ TEST(Migrations, TheDeclaredSchemaIsWhatTheyLeaveInEmptyFiles) {
     // The registered migrations' schema is made once.
     EXPECT_EQ(&data::RegisteredSchema(), &data::RegisteredSchema());
     EXPECT_NE(data::RegisteredSchema().Find("DBKart", "Kart"), nullptr);
+}
+
+TEST(Migrations, TheDeclaredSchemaIsKeptForTheSameMigrationsOnly) {
+    testutil::TestDir dir;
+    const std::string folder = dir.Path() + "/kept";
+    auto list = Embedded();
+    const auto made = data::KeptSchema(list, folder);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto Columns = [](const data::DeclaredSchema& s, const char* alias, const char* table) {
+        const data::DeclaredTable* t = s.Find(alias, table);
+        return t ? t->Columns : std::vector<std::string>{"(none)"};
+    };
+    EXPECT_EQ(Columns(made, "DBKart", "Kart"),
+              (std::vector<std::string>{"Kod", "Name", "Cena", "Mqrka"}));
+
+    // Read back from the file: a table written there by hand shows it was not made again.
+    const std::string kept = *core::ReadWholeFile(files[0].string());
+    ASSERT_GE(kept.size(), 4u);
+    std::ofstream(files[0], std::ios::trunc)
+        << kept.substr(0, kept.size() - 4) << "DBSys\tMarker\tX\nend\n";
+    EXPECT_EQ(Columns(data::KeptSchema(list, folder), "DBSys", "Marker"),
+              std::vector<std::string>{"X"});
+    // A file cut short is made again.
+    std::ofstream(files[0], std::ios::trunc) << kept.substr(0, kept.size() - 4);
+    const auto again = data::KeptSchema(list, folder);
+    EXPECT_EQ(again.Find("DBSys", "Marker"), nullptr);
+    EXPECT_EQ(Columns(again, "DBKart", "Kart"), Columns(made, "DBKart", "Kart"));
+
+    // Another migration, or another text of one, is another schema.
+    list.push_back({"other", "DBSys", "0001_a", "CREATE TABLE Ostatak (Id INTEGER)"});
+    EXPECT_EQ(Columns(data::KeptSchema(list, folder), "DBSys", "Ostatak"),
+              std::vector<std::string>{"Id"});
+    list.back().Sql = "CREATE TABLE Ostatak (Id INTEGER, Ime TEXT)";
+    EXPECT_EQ(Columns(data::KeptSchema(list, folder), "DBSys", "Ostatak"),
+              (std::vector<std::string>{"Id", "Ime"}));
 }
 
 } // namespace migrations_test
