@@ -48,8 +48,8 @@ std::string_view ComparableCode(std::string_view code, std::string& room) {
 }
 
 Names::Names(data::Database& d, const CatalogueSql& sql)
-    : d_(d), sql_(sql), one_(d.Prepare(std::string("SELECT ") + sql.columns + sql.from +
-                                       " WHERE " + sql.key + " = ?")) {}
+    : d_(d), sql_(sql), one_(d.Prepare(std::string("SELECT ") + sql.columns + sql.from + " WHERE " +
+                                       sql.key + " = ?")) {}
 
 const std::vector<std::string>& Names::Find(std::string_view code) {
     const std::string_view key = ComparableCode(code, room_);
@@ -122,7 +122,8 @@ Catalogues::Catalogues(data::Database& d)
                    "u.Id", "DBKart.Usl", kArticleColumns}),
       warehouses(d, {"Text_Text", " FROM DBKart.Skld", "Id", "DBKart.Skld", 1}),
       units(d, {"Text_Text", " FROM DBKart.Mrka", "Id", "DBKart.Mrka", 1}),
-      currencies(d, {"SText", " FROM DBKart.Wid_Valuta", "CAST(Id AS TEXT)", "DBKart.Wid_Valuta",
-                     1}) {}
+      currencies(d,
+                 {"SText", " FROM DBKart.Wid_Valuta", "CAST(Id AS TEXT)", "DBKart.Wid_Valuta", 1}) {
+}
 
 } // namespace trade::sales_by_groups
