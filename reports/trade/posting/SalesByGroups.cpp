@@ -328,8 +328,9 @@ struct LineValues {
 // reused.
 class LineReader {
 public:
+    // The account only when `accounts` asks for it.
     const LineValues& Read(std::int64_t rowKind, std::int64_t place, std::string_view sud,
-                           int analyticLevel);
+                           int analyticLevel, bool accounts);
 
 private:
     ir::GoodsRow goods_{ir::kGoods, 0, {}};
@@ -338,7 +339,7 @@ private:
 };
 
 const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std::string_view sud,
-                                   int analyticLevel) {
+                                   int analyticLevel, bool accounts) {
     using core::TrimView;
     LineValues& v = v_;
     v.service = rowKind == ir::kService;
@@ -348,7 +349,7 @@ const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std
         v.code = TrimView(s.Mat_Usl());
         v.unit = TrimView(s.Mrka1());
         v.sklad = {};
-        v.account = TrimView(s.Smetka());
+        v.account = accounts ? TrimView(s.Smetka()) : std::string_view();
         v.extAn = {};
         v.kol = s.Kol1(), v.sum = s.Suma(), v.vat = s.DDS();
         v.discount = s.OtsStoinost();
@@ -359,8 +360,8 @@ const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std
         v.code = TrimView(g.Mat_Usl());
         v.unit = TrimView(g.Mrka1());
         v.sklad = TrimView(g.Skld());
-        v.account = TrimView(g.Smetka());
-        v.extAn = TrimView(AnalyticOf(g, analyticLevel));
+        v.account = accounts ? TrimView(g.Smetka()) : std::string_view();
+        v.extAn = analyticLevel != 0 ? TrimView(AnalyticOf(g, analyticLevel)) : std::string_view();
         v.kol = g.Kol1(), v.sum = g.Suma(), v.vat = g.DDS();
         v.discount = g.OtsStoinost();
         v.cost = g.CenaSch();
@@ -373,9 +374,12 @@ const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std
 // query's articles and groups keep it, and the first line that holds its texts.
 struct Article {
     static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kTexts = 12;
     bool service = false;
     std::string code, base;
-    const std::vector<std::string>* card = nullptr;
+    // The texts of its lines in the order of WriteArticle's columns, parts of the card and of
+    // the codes above.
+    std::array<std::string_view, kTexts> texts;
     std::int64_t kolMr2 = 0;
     double koef = 0;
     bool kept = false;
@@ -397,22 +401,24 @@ struct LineContext {
     const Article* writtenArticle = nullptr;
 };
 
-Article MakeArticle(LineContext& x, bool service, std::string_view code) {
-    Article a;
+// The article of a code, made where it is kept: its texts are parts of its own strings.
+void MakeArticle(LineContext& x, Article& a, bool service, std::string_view code) {
     a.service = service;
     a.code = std::string(code);
     a.base = WithoutLot(a.code);
     if (!InList(x.q.Articles, a.code) && !InList(x.q.Articles, a.base))
-        return a;
+        return;
     const auto& art = (service ? x.c.services : x.c.articles).Of(a.base);
     const auto& own = service ? art : x.c.articles.Of(a.code);
     const auto& card = own[1].empty() && own[0].empty() ? art : own;
-    a.card = &card;
+    a.texts = {card[1], card[2], card[3],
+               card[4], card[5], x.q.MergedLots ? a.base : a.code,
+               card[0], a.base,  a.service ? "USL" : "",
+               card[6], card[9], card[10]};
     a.kolMr2 = core::TryStrToInt(card[7]).value_or(0);
     a.koef = core::TryStrToFloat(card[8]).value_or(0);
     a.kept = (x.group.empty() || card[1] == x.group) &&
              (x.subgroup.empty() || card[2] == x.subgroup) && (x.kind.empty() || card[3] == x.kind);
-    return a;
 }
 
 Article& ArticleOf(LineContext& x, bool service, std::string_view code) {
@@ -420,7 +426,7 @@ Article& ArticleOf(LineContext& x, bool service, std::string_view code) {
     std::uint32_t id = x.codes[k].Find(code);
     if (id == CodeNumbers::kNone) {
         id = x.codes[k].Add(code);
-        x.articles[k].push_back(MakeArticle(x, service, code));
+        MakeArticle(x, x.articles[k].emplace_back(), service, code);
     }
     return x.articles[k][id];
 }
@@ -448,31 +454,26 @@ void WriteDocument(Lines& out, LineContext& x, const Document& doc) {
 
 // The texts of the line's article: from the line before when it is of the same article, else
 // the short ones copied (cheaper than reaching a far line) and the longer ones shared with the
-// article's first line.
+// article's line written last.
 void WriteArticle(Lines& out, LineContext& x, Article& a) {
     constexpr std::size_t kShortText = 16;
-    const LineColumn columns[] = {cGrp1,    cGrp2,  cGrp3, cGr1Name, cGr2Name,    cId,
-                                  cMatName, cOldId, cKnd,  cGr3Name, cMatEngName, cMatAltName};
+    static constexpr LineColumn kColumns[Article::kTexts] = {
+        cGrp1,    cGrp2,  cGrp3, cGr1Name, cGr2Name,    cId,
+        cMatName, cOldId, cKnd,  cGr3Name, cMatEngName, cMatAltName};
     out.Int(cKolMr2, a.kolMr2);
     out.Number(cKoef, a.koef);
     if (x.writtenArticle == &a) {
-        for (const LineColumn c : columns)
+        for (const LineColumn c : kColumns)
             out.Same(c);
-        return;
+    } else {
+        const bool first = a.line == Article::kNoLine;
+        for (std::size_t i = 0; i < Article::kTexts; ++i)
+            if (first || a.texts[i].size() <= kShortText)
+                out.Set(kColumns[i], a.texts[i]);
+            else
+                out.SameAs(kColumns[i], a.line);
     }
-    const auto& card = *a.card;
-    const std::string_view texts[] = {card[1], card[2], card[3],
-                                      card[4], card[5], x.q.MergedLots ? a.base : a.code,
-                                      card[0], a.base,  a.service ? "USL" : "",
-                                      card[6], card[9], card[10]};
-    const bool first = a.line == Article::kNoLine;
-    for (std::size_t i = 0; i < std::size(columns); ++i)
-        if (first || texts[i].size() <= kShortText)
-            out.Set(columns[i], texts[i]);
-        else
-            out.SameAs(columns[i], a.line);
-    if (first)
-        a.line = out.Row();
+    a.line = out.Row();
 }
 
 // The cells of a kept line.
@@ -513,15 +514,22 @@ void WriteLine(Lines& out, LineContext& x, const Document& doc, const LineValues
     out.Number(cCost, leva ? v.cost : v.cost / doc.rate);
 }
 
+// Lines of the row's kind count: goods, services or both.
+bool Counted(const SalesByGroupsQuery& q, std::int64_t rowKind) {
+    const bool service = rowKind == ir::kService;
+    return !((service && q.Subject == 2) || (!service && q.Subject == 3));
+}
+
 // One goods or service line of a counted document, when the filters keep it.
 void AppendLine(Lines& out, LineContext& x, const Document& doc, std::int64_t rowKind,
                 std::int64_t place, const std::string& sud) {
     const SalesByGroupsQuery& q = x.q;
     const bool service = rowKind == ir::kService;
-    if ((service && q.Subject == 2) || (!service && q.Subject == 3))
+    if (!Counted(q, rowKind))
         return;
-    const LineValues& v = x.reader.Read(rowKind, place, sud, q.AnalyticLevel);
-    if (q.Accounts == SalesLineAccounts::FinishedGoods && !x.finishedGoods.count(v.account))
+    const bool finishedGoods = q.Accounts == SalesLineAccounts::FinishedGoods;
+    const LineValues& v = x.reader.Read(rowKind, place, sud, q.AnalyticLevel, finishedGoods);
+    if (finishedGoods && !x.finishedGoods.count(v.account))
         return;
     Article& a = ArticleOf(x, service, v.code);
     if (a.kept)
@@ -554,6 +562,8 @@ public:
             ReadHeader(doc_.head, header_, x_.q);
             return;
         }
+        if (!Counted(x_.q, rowKind))
+            return;
         if (held_ == lines_.size())
             lines_.emplace_back();
         Held& l = lines_[held_++];
