@@ -1,5 +1,7 @@
 // Helpers of the paired benchmarks: the median time of a few runs, and a ratio line.
 #pragma once
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -67,6 +70,45 @@ inline double PeakMegabytesInChild(const std::function<void()>& work) {
     struct rusage ru {};
     ::wait4(pid, &status, 0, &ru);
     return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+// Faults in this process's pages of the files it maps (the program, its libraries, the databases'
+// shared index files) wherever the file's page is in memory already. A forked child shares them
+// with its parent but maps them again only as it runs through them, so that without this its peak
+// would count the code and the shared index that the work runs through as memory the work took.
+inline void MapFilePagesInMemory() {
+    std::FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    char line[4096];
+    std::vector<unsigned char> in;
+    while (std::fgets(line, sizeof line, maps)) {
+        unsigned long from = 0, to = 0, inode = 0;
+        char perms[5] = {};
+        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %lu", &from, &to, perms, &inode) != 4 ||
+            inode == 0 || perms[0] != 'r')
+            continue;
+        const std::size_t pages = (to - from) / page;
+        in.assign(pages, 0);
+        if (::mincore(reinterpret_cast<void*>(from), to - from, in.data()) != 0)
+            continue;
+        for (std::size_t i = 0; i < pages; ++i)
+            if (in[i] & 1)
+                (void)*reinterpret_cast<const volatile char*>(from + i * page);
+    }
+    std::fclose(maps);
+}
+
+// Peak resident memory in MB of `work` run in a child process of its own, the heap's free room
+// given back first and the child's mapped files faulted in (MapFilePagesInMemory): what the work
+// takes, not the code it runs. Subtract the figure of a child with no work.
+inline double PeakWorkMegabytesInChild(const std::function<void()>& work) {
+    ::malloc_trim(0);
+    return PeakMegabytesInChild([&work] {
+        MapFilePagesInMemory();
+        work();
+    });
 }
 
 // Resident memory of this process in MB, from /proc/self/statm.

@@ -4,7 +4,8 @@
 // corrections of the receipts at cost, the average prices of 3021 over its turnovers and those
 // corrections, the corrections of the issues at those prices and of the receipts back from the
 // issues of their documents, each written into MesO with the texts the chain gives the group.
-// Prints the medians, their ratio, each side's peak memory and the rows both sides wrote.
+// Prints the medians, their ratio, each side's peak memory beyond the code it runs, and the rows
+// both sides wrote.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -207,9 +208,11 @@ void Measure(int postings) {
     Prepare(db);
     bare();
     chain(); // both sides' statements prepared and the files read once
-    const double base = benchutil::PeakMegabytesInChild([] {});
-    const double bareMb = benchutil::PeakMegabytesInChild(bare) - base;
-    const double chainMb = benchutil::PeakMegabytesInChild(chain) - base;
+    // Each side's own memory: the code and the databases' shared index files it runs through
+    // are the parent's pages, not memory the work takes.
+    const double base = benchutil::PeakWorkMegabytesInChild([] {});
+    const double bareMb = benchutil::PeakWorkMegabytesInChild(bare) - base;
+    const double chainMb = benchutil::PeakWorkMegabytesInChild(chain) - base;
     const auto pair = benchutil::PairedMedians(5, bare, chain);
     std::printf("%9d postings %10.1f ms %10.1f ms %7.2f | %7.1f MB %7.1f MB\n", postings,
                 pair.Bare * 1000, pair.Ours * 1000, pair.Ratio, bareMb, chainMb);

@@ -1,14 +1,16 @@
 // The sales lines by groups: one bound read per array of the counted documents' rows in the
-// order the keys keep them, each document's header read before its lines, the catalogue names
-// cached per code and the lines written by column.
+// order the keys keep them, each document's header read before its lines, the catalogue rows
+// kept per code and the lines written by column, the texts of a document or an article written
+// once and shared by its lines.
 #include "reports/trade/posting/SalesByGroups.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "ledger/posting/ArrayTables.h"
@@ -20,6 +22,7 @@
 #include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 #include "reports/trade/posting/BreakdownsForPeriod.h"
+#include "reports/trade/posting/SalesCatalogues.h"
 #include "sales/posting/InvoiceRowViews.h"
 
 namespace trade {
@@ -30,35 +33,6 @@ namespace ir = sales::invoice_rows;
 
 constexpr int kMaxSalesListCode = 30;
 constexpr std::int64_t kCreditNoteKind = 3;
-constexpr std::size_t kArticleColumns = 11;
-
-// One catalogue row per code, read once; the code asked last is answered without a search.
-class Names {
-public:
-    Names(data::Database& d, const std::string& sql) : st_(d.Prepare(sql)) {}
-    const std::vector<std::string>& Of(const std::string& code, std::size_t columns) {
-        if (last_ && last_->first == code)
-            return last_->second;
-        auto it = cache_.find(code);
-        if (it == cache_.end()) {
-            std::vector<std::string> r(columns);
-            st_.Reset();
-            st_.Bind({data::Value(code)});
-            if (st_.Step())
-                for (std::size_t i = 0; i < columns; ++i)
-                    r[i] = core::Trim(st_.ColumnText(static_cast<int>(i)));
-            it = cache_.emplace(code, std::move(r)).first;
-        }
-        last_ = &*it;
-        return it->second;
-    }
-
-private:
-    data::Statement st_;
-    // Nodes of an unordered_map stay where they are as it grows.
-    std::unordered_map<std::string, std::vector<std::string>> cache_;
-    const std::pair<const std::string, std::vector<std::string>>* last_ = nullptr;
-};
 
 struct Head {
     std::string VidSD, Cust, NachPl, Podelenie, Valuta;
@@ -94,42 +68,16 @@ bool InList(const std::vector<std::string>& list, const std::string& code) {
     return false;
 }
 
-// The catalogues' names the lines take, each read once per code.
-struct Catalogues {
-    explicit Catalogues(data::Database& d);
-    Names customers, articles, services, warehouses, units, currencies;
-};
-
 // The document the rows being read belong to.
 struct Document {
     std::array<std::int64_t, 5> key{-1, -1, -1, -1, -1};
+    std::uint64_t serial = 0; // counts the documents read, from 1
     Head head;
     std::string nfakt;
     double rate = 1;
     int god = 0, mes = 0;
     std::string dataDoc;
 };
-
-Catalogues::Catalogues(data::Database& d)
-    : customers(d, "SELECT k.Text_Text, k.Grupa, g.Text_Text FROM DBKart.Klienty k"
-                   " LEFT JOIN DBKart.Cust_grup g ON g.Id = k.Grupa WHERE k.Id = ?"),
-      // Name, group, subgroup, kind, their names, the second unit's flag and factor, the
-      // English and the alternative name.
-      articles(
-          d, "SELECT m.Text_Text, m.Gr, m.GrCh, m.GrChCh, g1.Text_Text, g2.Text_Text, g3.Text_Text,"
-             " CASE WHEN m.KolMr2 THEN 1 ELSE 0 END, m.Koef, m.Text_EngText, m.Text_AltText"
-             " FROM DBKart.Mat m LEFT JOIN DBKart.MatGr g1 ON g1.Id = m.Gr"
-             " LEFT JOIN DBKart.MatGrCh g2 ON g2.Id = m.Gr AND g2.Id1 = m.GrCh"
-             " LEFT JOIN DBKart.MatGrChCh g3 ON g3.Id = m.Gr AND g3.Id1 = m.GrCh AND g3.Id2 ="
-             " m.GrChCh WHERE m.Id = ?"),
-      services(d, "SELECT u.Text_Text, u.Gr, u.GrCh, '', g1.Text_Text, g2.Text_Text, '',"
-                  " 0, u.Koef, u.Text_TextGB, '' FROM DBKart.Usl u"
-                  " LEFT JOIN DBKart.MatGr g1 ON g1.Id = u.Gr"
-                  " LEFT JOIN DBKart.MatGrCh g2 ON g2.Id = u.Gr AND g2.Id1 = u.GrCh"
-                  " WHERE u.Id = ?"),
-      warehouses(d, "SELECT Text_Text FROM DBKart.Skld WHERE Id = ?"),
-      units(d, "SELECT Text_Text FROM DBKart.Mrka WHERE Id = ?"),
-      currencies(d, "SELECT SText FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = ?") {}
 
 // The lines' columns in their order.
 enum LineColumn : std::size_t {
@@ -218,15 +166,28 @@ public:
     Lines() { rows_.Reset(SalesFields()); }
     void Add() { row_ = rows_.AddRow(); }
     // A text the line before holds in the same column is shared with it, not copied.
-    void Text(LineColumn c, const std::string& v) {
-        std::string_view before;
-        if (!v.empty() && row_ > 0 && rows_.TextView(row_ - 1, c, before) && before == v)
+    void Text(LineColumn c, std::string_view v) {
+        if (!v.empty() && SameBefore(c, v))
             rows_.CopyText(row_, c, row_ - 1);
         else
-            rows_.SetText(row_, c, v.data(), v.size());
+            Set(c, v);
+    }
+    void Set(LineColumn c, std::string_view v) { rows_.SetText(row_, c, v.data(), v.size()); }
+    // The text of the line before, which the caller knows to be this line's too.
+    void Same(LineColumn c) { rows_.CopyText(row_, c, row_ - 1); }
+    // The text of an earlier line, which the caller knows to be this line's too.
+    void SameAs(LineColumn c, std::size_t line) { rows_.CopyText(row_, c, line); }
+    std::size_t Row() const { return row_; }
+    // The line before holds this text in the column.
+    bool SameBefore(LineColumn c, std::string_view v) const {
+        std::string_view before;
+        return row_ > 0 && rows_.TextView(row_ - 1, c, before) && before == v;
     }
     void Int(LineColumn c, std::int64_t v) { rows_.SetInt(row_, c, v); }
     void Number(LineColumn c, double v) { rows_.SetDouble(row_, c, v); }
+    std::size_t Size() const { return rows_.Size(); }
+    // Room for this many lines more, taken at once.
+    void Reserve(std::size_t more) { rows_.Reserve(more); }
     // The lines as a table positioned on the first.
     std::unique_ptr<data::MemTable> Table() {
         auto t = std::make_unique<data::MemTable>();
@@ -267,20 +228,27 @@ std::string KindsIn(const SalesByGroupsQuery& q, std::vector<data::Value>& param
 }
 
 // The first and the last accounting month (year * 100 + month) of an array's counted documents
-// of the period; none when it has none.
-std::optional<std::pair<std::int64_t, std::int64_t>>
-MonthsOf(data::Database& d, ledger::DocumentArray array, const SalesByGroupsQuery& q) {
+// of the period, and how many they are.
+struct ArrayMonths {
+    std::pair<std::int64_t, std::int64_t> months;
+    std::int64_t documents = 0;
+};
+
+// None when the array has no counted document.
+std::optional<ArrayMonths> MonthsOf(data::Database& d, ledger::DocumentArray array,
+                                    const SalesByGroupsQuery& q) {
     std::vector<data::Value> params;
     const std::string in = KindsIn(q, params);
     params.emplace_back(core::ToIsoDate(q.From));
     params.emplace_back(core::ToIsoDate(q.To));
-    auto st = d.Prepare("SELECT MIN(Godina * 100 + Mesec), MAX(Godina * 100 + Mesec) FROM " +
+    auto st = d.Prepare("SELECT MIN(Godina * 100 + Mesec), MAX(Godina * 100 + Mesec), COUNT(*)"
+                        " FROM " +
                         ledger::ArrayTable(array, "SYS_VD") + " WHERE NED" + in +
                         " AND COALESCE(BelStorno, 0) = 0 AND DataSch BETWEEN ? AND ?");
     st.Bind(params);
     if (!st.Step() || st.ColumnIsNull(0))
         return std::nullopt;
-    return std::make_pair(st.ColumnInt(0), st.ColumnInt(1));
+    return ArrayMonths{{st.ColumnInt(0), st.ColumnInt(1)}, st.ColumnInt(2)};
 }
 
 // One array's header and line rows of the counted documents of the period, in the order of the
@@ -314,6 +282,7 @@ std::string SalesSql(ledger::DocumentArray array, const SalesByGroupsQuery& q,
 
 // A new document's values from its first row.
 void StartDocument(Document& doc, data::Statement& st, const SalesByGroupsQuery& q) {
+    ++doc.serial;
     doc.head = Head{};
     doc.nfakt = core::Trim(st.ColumnText(kNDoc));
     const double vk = st.ColumnDouble(kVKurs);
@@ -347,10 +316,11 @@ void ReadHeader(Head& head, ir::HeaderRow& h, const SalesByGroupsQuery& q) {
         head.Skip = true;
 }
 
-// A line's own values, read through its row view.
+// A line's own values, read through its row view: its texts trimmed, as parts of the view's
+// values, valid until the next line is read.
 struct LineValues {
     bool service = false;
-    std::string code, unit, sklad, account, extAn;
+    std::string_view code, unit, sklad, account, extAn;
     double kol = 0, sum = 0, vat = 0, discount = 0, cost = 0;
 };
 
@@ -358,39 +328,40 @@ struct LineValues {
 // reused.
 class LineReader {
 public:
+    // The account only when `accounts` asks for it.
     const LineValues& Read(std::int64_t rowKind, std::int64_t place, std::string_view sud,
-                           int analyticLevel);
+                           int analyticLevel, bool accounts);
 
 private:
-    static void Put(std::string& to, const std::string& from) { to.assign(core::TrimView(from)); }
     ir::GoodsRow goods_{ir::kGoods, 0, {}};
     ir::ServiceRow service_{ir::kService, 0, {}};
     LineValues v_;
 };
 
 const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std::string_view sud,
-                                   int analyticLevel) {
+                                   int analyticLevel, bool accounts) {
+    using core::TrimView;
     LineValues& v = v_;
     v.service = rowKind == ir::kService;
     if (v.service) {
         ir::ServiceRow& s = service_;
         s.Reread(rowKind, place, sud);
-        Put(v.code, s.Mat_Usl());
-        Put(v.unit, s.Mrka1());
-        v.sklad.clear();
-        Put(v.account, s.Smetka());
-        v.extAn.clear();
+        v.code = TrimView(s.Mat_Usl());
+        v.unit = TrimView(s.Mrka1());
+        v.sklad = {};
+        v.account = accounts ? TrimView(s.Smetka()) : std::string_view();
+        v.extAn = {};
         v.kol = s.Kol1(), v.sum = s.Suma(), v.vat = s.DDS();
         v.discount = s.OtsStoinost();
         v.cost = 0;
     } else {
         ir::GoodsRow& g = goods_;
         g.Reread(rowKind, place, sud);
-        Put(v.code, g.Mat_Usl());
-        Put(v.unit, g.Mrka1());
-        Put(v.sklad, g.Skld());
-        Put(v.account, g.Smetka());
-        Put(v.extAn, AnalyticOf(g, analyticLevel));
+        v.code = TrimView(g.Mat_Usl());
+        v.unit = TrimView(g.Mrka1());
+        v.sklad = TrimView(g.Skld());
+        v.account = accounts ? TrimView(g.Smetka()) : std::string_view();
+        v.extAn = analyticLevel != 0 ? TrimView(AnalyticOf(g, analyticLevel)) : std::string_view();
         v.kol = g.Kol1(), v.sum = g.Suma(), v.vat = g.DDS();
         v.discount = g.OtsStoinost();
         v.cost = g.CenaSch();
@@ -398,57 +369,137 @@ const LineValues& LineReader::Read(std::int64_t rowKind, std::int64_t place, std
     return v;
 }
 
+// What a goods or service code gives its lines, found once per code: the card (its own, or its
+// article's when a lot has none of its own), the article's code without the lot, whether the
+// query's articles and groups keep it, and the first line that holds its texts.
+struct Article {
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kTexts = 12;
+    bool service = false;
+    std::string code, base;
+    // The texts of its lines in the order of WriteArticle's columns, parts of the card and of
+    // the codes above.
+    std::array<std::string_view, kTexts> texts;
+    std::int64_t kolMr2 = 0;
+    double koef = 0;
+    bool kept = false;
+    std::size_t line = kNoLine;
+};
+
 // The filters of a query taken once, and what the lines read beside their rows.
 struct LineContext {
     const SalesByGroupsQuery& q;
     Catalogues& c;
-    const std::set<std::string>& finishedGoods;
+    const std::set<std::string, std::less<>>& finishedGoods;
     std::string group, subgroup, kind;
     LineReader reader;
+    // The articles met, by their code's number, goods and services apart.
+    std::array<CodeNumbers, 2> codes;
+    std::array<std::deque<Article>, 2> articles;
+    // Of the line written last: its document's serial and its article.
+    std::uint64_t writtenDoc = 0;
+    const Article* writtenArticle = nullptr;
 };
 
+// The article of a code, made where it is kept: its texts are parts of its own strings.
+void MakeArticle(LineContext& x, Article& a, bool service, std::string_view code) {
+    a.service = service;
+    a.code = std::string(code);
+    a.base = WithoutLot(a.code);
+    if (!InList(x.q.Articles, a.code) && !InList(x.q.Articles, a.base))
+        return;
+    const auto& art = (service ? x.c.services : x.c.articles).Of(a.base);
+    const auto& own = service ? art : x.c.articles.Of(a.code);
+    const auto& card = own[1].empty() && own[0].empty() ? art : own;
+    a.texts = {card[1], card[2], card[3],
+               card[4], card[5], x.q.MergedLots ? a.base : a.code,
+               card[0], a.base,  a.service ? "USL" : "",
+               card[6], card[9], card[10]};
+    a.kolMr2 = core::TryStrToInt(card[7]).value_or(0);
+    a.koef = core::TryStrToFloat(card[8]).value_or(0);
+    a.kept = (x.group.empty() || card[1] == x.group) &&
+             (x.subgroup.empty() || card[2] == x.subgroup) && (x.kind.empty() || card[3] == x.kind);
+}
+
+Article& ArticleOf(LineContext& x, bool service, std::string_view code) {
+    const std::size_t k = service ? 1 : 0;
+    std::uint32_t id = x.codes[k].Find(code);
+    if (id == CodeNumbers::kNone) {
+        id = x.codes[k].Add(code);
+        MakeArticle(x, x.articles[k].emplace_back(), service, code);
+    }
+    return x.articles[k][id];
+}
+
+// The texts of the document and of its customer, taken from the line before when it is of the
+// same document.
+void WriteDocument(Lines& out, LineContext& x, const Document& doc) {
+    const LineColumn columns[] = {cVidSD,  cNFakt,     cCust,   cCustName, cCustGrp, cCustGrName,
+                                  cNachPl, cPodelenie, cValuta, cValName,  cDataDoc};
+    if (x.writtenDoc == doc.serial) {
+        for (const LineColumn c : columns)
+            out.Same(c);
+        return;
+    }
+    const auto& cust = x.c.customers.Of(doc.head.Cust);
+    const std::string_view valName = doc.head.Valuta.empty()
+                                         ? std::string_view()
+                                         : std::string_view(x.c.currencies.Of(doc.head.Valuta)[0]);
+    const std::string_view texts[] = {
+        doc.head.VidSD,  doc.nfakt,          doc.head.Cust,   cust[0], cust[1],    cust[2],
+        doc.head.NachPl, doc.head.Podelenie, doc.head.Valuta, valName, doc.dataDoc};
+    for (std::size_t i = 0; i < std::size(columns); ++i)
+        out.Text(columns[i], texts[i]);
+}
+
+// The texts of the line's article: from the line before when it is of the same article, else
+// the short ones copied (cheaper than reaching a far line) and the longer ones shared with the
+// article's line written last.
+void WriteArticle(Lines& out, LineContext& x, Article& a) {
+    constexpr std::size_t kShortText = 16;
+    static constexpr LineColumn kColumns[Article::kTexts] = {
+        cGrp1,    cGrp2,  cGrp3, cGr1Name, cGr2Name,    cId,
+        cMatName, cOldId, cKnd,  cGr3Name, cMatEngName, cMatAltName};
+    out.Int(cKolMr2, a.kolMr2);
+    out.Number(cKoef, a.koef);
+    if (x.writtenArticle == &a) {
+        for (const LineColumn c : kColumns)
+            out.Same(c);
+    } else {
+        const bool first = a.line == Article::kNoLine;
+        for (std::size_t i = 0; i < Article::kTexts; ++i)
+            if (first || a.texts[i].size() <= kShortText)
+                out.Set(kColumns[i], a.texts[i]);
+            else
+                out.SameAs(kColumns[i], a.line);
+    }
+    a.line = out.Row();
+}
+
 // The cells of a kept line.
-void WriteLine(Lines& out, LineContext& x, const Document& doc, const LineValues& v,
-               const std::string& base, const std::vector<std::string>& card) {
-    const auto& cust = x.c.customers.Of(doc.head.Cust, 3);
-    const std::string empty;
+void WriteLine(Lines& out, LineContext& x, const Document& doc, const LineValues& v, Article& a) {
     out.Add();
-    const std::pair<LineColumn, const std::string*> texts[] = {
-        {cVidSD, &doc.head.VidSD},
-        {cGrp1, &card[1]},
-        {cGrp2, &card[2]},
-        {cGrp3, &card[3]},
-        {cGr1Name, &card[4]},
-        {cGr2Name, &card[5]},
-        {cId, x.q.MergedLots ? &base : &v.code},
-        {cMatName, &card[0]},
-        {cOldId, &base},
-        {cMrka, &v.unit},
-        {cMrkaName, v.unit.empty() ? &empty : &x.c.units.Of(v.unit, 1)[0]},
-        {cNFakt, &doc.nfakt},
-        {cCust, &doc.head.Cust},
-        {cCustName, &cust[0]},
-        {cCustGrp, &cust[1]},
-        {cCustGrName, &cust[2]},
-        {cSklad, &v.sklad},
-        {cNachPl, &doc.head.NachPl},
-        {cExtAn, &v.extAn},
-        {cPodelenie, &doc.head.Podelenie},
-        {cValuta, &doc.head.Valuta},
-        {cValName, doc.head.Valuta.empty() ? &empty : &x.c.currencies.Of(doc.head.Valuta, 1)[0]},
-        {cGr3Name, &card[6]},
-        {cMatEngName, &card[9]},
-        {cMatAltName, &card[10]},
-        {cSkldTxt, v.sklad.empty() ? &empty : &x.c.warehouses.Of(v.sklad, 1)[0]},
-        {cDataDoc, &doc.dataDoc}};
-    for (const auto& [column, text] : texts)
-        out.Text(column, *text);
-    static const std::string kService = "USL";
-    out.Text(cKnd, v.service ? kService : empty);
+    WriteDocument(out, x, doc);
+    WriteArticle(out, x, a);
+    x.writtenDoc = doc.serial;
+    x.writtenArticle = &a;
+    if (out.SameBefore(cMrka, v.unit)) {
+        out.Same(cMrka);
+        out.Same(cMrkaName);
+    } else {
+        out.Set(cMrka, v.unit);
+        out.Set(cMrkaName, v.unit.empty() ? std::string_view() : x.c.units.Of(v.unit)[0]);
+    }
+    if (out.SameBefore(cSklad, v.sklad)) {
+        out.Same(cSklad);
+        out.Same(cSkldTxt);
+    } else {
+        out.Set(cSklad, v.sklad);
+        out.Set(cSkldTxt, v.sklad.empty() ? std::string_view() : x.c.warehouses.Of(v.sklad)[0]);
+    }
+    out.Text(cExtAn, v.extAn);
     out.Int(cGod, doc.god);
     out.Int(cMes, doc.mes);
-    out.Int(cKolMr2, static_cast<int>(core::TryStrToInt(card[7]).value_or(0)));
-    out.Number(cKoef, core::TryStrToFloat(card[8]).value_or(0));
     // The book value is kept in leva, the rest in the document's currency.
     const bool leva = x.q.Market != 3;
     const double sum = leva ? v.sum * doc.rate : v.sum;
@@ -463,34 +514,36 @@ void WriteLine(Lines& out, LineContext& x, const Document& doc, const LineValues
     out.Number(cCost, leva ? v.cost : v.cost / doc.rate);
 }
 
+// Lines of the row's kind count: goods, services or both.
+bool Counted(const SalesByGroupsQuery& q, std::int64_t rowKind) {
+    const bool service = rowKind == ir::kService;
+    return !((service && q.Subject == 2) || (!service && q.Subject == 3));
+}
+
 // One goods or service line of a counted document, when the filters keep it.
 void AppendLine(Lines& out, LineContext& x, const Document& doc, std::int64_t rowKind,
                 std::int64_t place, const std::string& sud) {
     const SalesByGroupsQuery& q = x.q;
     const bool service = rowKind == ir::kService;
-    if ((service && q.Subject == 2) || (!service && q.Subject == 3))
+    if (!Counted(q, rowKind))
         return;
-    const LineValues& v = x.reader.Read(rowKind, place, sud, q.AnalyticLevel);
-    if (q.Accounts == SalesLineAccounts::FinishedGoods && !x.finishedGoods.count(v.account))
+    const bool finishedGoods = q.Accounts == SalesLineAccounts::FinishedGoods;
+    const LineValues& v = x.reader.Read(rowKind, place, sud, q.AnalyticLevel, finishedGoods);
+    if (finishedGoods && !x.finishedGoods.count(v.account))
         return;
-    const std::string base = WithoutLot(v.code);
-    if (!InList(q.Articles, v.code) && !InList(q.Articles, base))
-        return;
-    const auto& art = (service ? x.c.services : x.c.articles).Of(base, kArticleColumns);
-    const auto& own = service ? art : x.c.articles.Of(v.code, kArticleColumns);
-    // A lot without a card of its own takes its article's.
-    const auto& card = own[1].empty() && own[0].empty() ? art : own;
-    if ((!x.group.empty() && card[1] != x.group) ||
-        (!x.subgroup.empty() && card[2] != x.subgroup) || (!x.kind.empty() && card[3] != x.kind))
-        return;
-    WriteLine(out, x, doc, v, base, card);
+    Article& a = ArticleOf(x, service, v.code);
+    if (a.kept)
+        WriteLine(out, x, doc, v, a);
 }
 
 // The rows of the document being read, its lines kept until its last row so that every header
 // row is read before them.
 class DocumentRows {
 public:
-    DocumentRows(Lines& out, LineContext& x) : out_(out), x_(x) {}
+    // `documents` the counted documents the rows will bring.
+    DocumentRows(Lines& out, LineContext& x, std::int64_t documents)
+        : out_(out), x_(x),
+          expected_(static_cast<std::size_t>(std::max<std::int64_t>(0, documents))) {}
 
     void Row(data::Statement& st) {
         std::array<std::int64_t, 5> key{};
@@ -498,6 +551,8 @@ public:
             key[static_cast<std::size_t>(c)] = st.ColumnInt(kYear + c);
         if (key != doc_.key) {
             Finish();
+            if (++started_ == kForeseeAfter + 1)
+                Foresee();
             doc_.key = key;
             StartDocument(doc_, st, x_.q);
         }
@@ -507,6 +562,8 @@ public:
             ReadHeader(doc_.head, header_, x_.q);
             return;
         }
+        if (!Counted(x_.q, rowKind))
+            return;
         if (held_ == lines_.size())
             lines_.emplace_back();
         Held& l = lines_[held_++];
@@ -525,12 +582,25 @@ public:
     }
 
 private:
+    // Documents read before the lines of the rest are foreseen from theirs.
+    static constexpr std::size_t kForeseeAfter = 64;
+
+    // Room for the lines of the documents still to come at the rate of those read, with an
+    // eighth to spare, so that the lines' columns are not moved as they grow.
+    void Foresee() {
+        if (expected_ <= kForeseeAfter)
+            return;
+        const std::size_t rest = (expected_ - kForeseeAfter) * out_.Size() / kForeseeAfter;
+        out_.Reserve(rest + rest / 8);
+    }
+
     struct Held {
         std::int64_t kind = 0, place = 0;
         std::string sud;
     };
     Lines& out_;
     LineContext& x_;
+    std::size_t expected_ = 0, started_ = 0;
     Document doc_;
     ir::HeaderRow header_{ir::kHeader, 0, {}};
     std::vector<Held> lines_;
@@ -580,7 +650,7 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         return lines.Table();
     auto& d = db.Db();
     sg::Catalogues catalogues(d);
-    std::set<std::string> finishedGoods;
+    std::set<std::string, std::less<>> finishedGoods;
     if (q.Accounts == SalesLineAccounts::FinishedGoods && db.TableExists("DBKont", "ForGroup30")) {
         auto st = d.Prepare("SELECT Smetka FROM DBKont.ForGroup30 WHERE Kind = 'GP'");
         while (st.Step())
@@ -592,15 +662,25 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
                             core::Trim(q.Group),
                             core::Trim(q.Subgroup),
                             core::Trim(q.GroupKind),
-                            {}};
+                            {},
+                            {},
+                            {},
+                            0,
+                            nullptr};
     // The archive's documents before the daily array's.
-    sg::DocumentRows rows(lines, context);
-    for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
-        const auto months = sg::MonthsOf(d, array, q);
-        if (!months)
+    const ledger::DocumentArray arrays[] = {ledger::DocumentArray::Archive,
+                                            ledger::DocumentArray::Daily};
+    std::optional<sg::ArrayMonths> months[2];
+    std::int64_t documents = 0;
+    for (std::size_t i = 0; i < 2; ++i)
+        if ((months[i] = sg::MonthsOf(d, arrays[i], q)))
+            documents += months[i]->documents;
+    sg::DocumentRows rows(lines, context, documents);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!months[i])
             continue;
         std::vector<data::Value> params;
-        auto st = d.Prepare(sg::SalesSql(array, q, *months, params));
+        auto st = d.Prepare(sg::SalesSql(arrays[i], q, months[i]->months, params));
         st.Bind(params);
         while (st.Step())
             rows.Row(st);

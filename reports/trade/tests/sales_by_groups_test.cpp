@@ -213,6 +213,42 @@ TEST_P(SalesByGroups, TheLinesCarryTheirDiscountAndBookValue) {
     EXPECT_EQ(lines(3), (Texts{"P|40.00|5.00|30.00", "U|10.00|1.00|0.00"}));
 }
 
+// The catalogue is read code by code for a few articles and in one pass for many: each line takes
+// the same card either way, a no-break space in a code matching a blank in the card's code.
+TEST_P(SalesByGroups, FewOrManyArticlesTakeTheSameCards) {
+    const std::string spaced = "A\xC2\xA0"
+                               "30";
+    const auto sold = [this] {
+        return ServerLines("17", false, 2, 4, [](data::MemTable& r) {
+            return r.FieldByName("Id").AsString() + "|" + r.FieldByName("Mat_Name").AsString() +
+                   "|" + r.FieldByName("Grp1").AsString() + "/" +
+                   r.FieldByName("Gr2_Name").AsString();
+        });
+    };
+    std::string cards = "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, GrCh) VALUES"
+                        " ('A 30', 'Тридесет', '5', '12')";
+    std::vector<Line> lines;
+    Texts expected;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string code = i == 30 ? spaced : "A" + std::to_string(i);
+        const bool card = i % 3 == 0;
+        if (card && i != 30)
+            cards += ", ('" + code + "', 'Артикул " + code + "', '5', '12')";
+        lines.push_back({code, 1, 10.0 * i});
+        expected.push_back(code + "|" +
+                           (i == 30 ? "Тридесет"
+                            : card  ? "Артикул " + code
+                                    : "") +
+                           (card ? "|5/Сокове" : "|/"));
+    }
+    Exec(cards);
+    AddSale(22, "1800", "2026-03-27", "17", {{spaced, 1, 10}});
+    EXPECT_EQ(sold(), Texts{spaced + "|Тридесет|5/Сокове"});
+    AddSale(21, "1801", "2026-03-28", "17", lines);
+    expected.push_back(spaced + "|Тридесет|5/Сокове");
+    EXPECT_EQ(sold(), expected);
+}
+
 TEST_P(SalesByGroups, ACustomerListIsBoundAndBounded) {
     // A quote in a code is a code like any other; too many codes are refused.
     EXPECT_TRUE(Lines("15' OR '1'='1", false, 1).empty());
