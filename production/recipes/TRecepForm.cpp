@@ -18,6 +18,7 @@
 #include "common/Settings.h"
 #include "documents/LineEntry.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
@@ -170,6 +171,7 @@ TRecepForm::TRecepForm(ui::Component* owner) : ui::Form(owner, "RecepForm") {
     EraseBtn.OnClick = on(&TRecepForm::EraseRecepta);
     ZapisBtn.OnClick = [this](ui::Component&) { Zapis(); };
     IzhodBtn.OnClick = [this](ui::Component&) { Close(); };
+    documents::AskBeforeDroppingWork(*this, [this] { return !Redove.empty(); });
     CopyBtn.OnClick = on(&TRecepForm::CopyBySizes);
     RedSG.OnDblClick = on(&TRecepForm::CorrectResource);
     MakeNeedsTable(NeedsTB);
@@ -701,6 +703,7 @@ TRecepForm& OpenRecipesForm(int feature) {
 }
 
 void ReopenRecipesForm(TRecepForm& form) {
+    form.ForgetTypedWork(); // the recipe is gone from the disk
     form.Close();
     if (ui::Form* main = ui::App().MainForm())
         ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, kRecipeFeature);
