@@ -13,6 +13,7 @@
 #include "contracts/posting/ServiceContractsRowViews.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 #include "printing/PostedDocumentRouter.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
@@ -141,6 +143,9 @@ TUslDog_Spravka::TUslDog_Spravka(ui::Component* owner) : ui::Form(owner, "UslDog
     };
     BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
     B_Faktuirane.OnClick = [this](ui::Component&) { B_FaktuiraneClick(); };
+    // The marked contracts not yet invoiced, or a date or filter typed.
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return B_Faktuirane.Enabled() && groups_.MarkedInvoices() > 0; });
 
     MarkAll.SetCaption("Маркиране на всички");
     UnmarkAll.SetCaption("Демаркиране на всички");
@@ -393,6 +398,7 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
     B_Faktuirane.SetEnabled(false);
     if (saved == 0)
         return;
+    ui::ClearUserEdited(*this); // the run is stored: the window starts untouched
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(records, stream))
