@@ -246,6 +246,8 @@ TEST_P(RowPostingWindow, RefusedSavesLeaveTheDialogAndTheRowOpen) {
     EXPECT_TRUE(shown.ends_with("Този ред вече е обработен!")) << shown;
     EXPECT_EQ(Documents(), 0);
     EXPECT_EQ(f.RowDialog(2), d);
+    // Its lines are given up as a user does: the question answered.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     driver_.Click(d->BtnCancel);
     driver_.ProcessMessages();
     EXPECT_EQ(f.RowDialog(2), nullptr);
