@@ -28,6 +28,29 @@ struct TypedWorkWindow {
     std::function<void(ui::Form&)> Leave;
 };
 
+// The window made and shown, after `prepare` (its tag, its kind...).
+template <class W>
+std::function<ui::Owned<ui::Form>()> ShownWindow(std::function<void(W&)> prepare = nullptr) {
+    return [prepare]() -> ui::Owned<ui::Form> {
+        auto f = ui::MakeForm<W>();
+        if (prepare)
+            prepare(*f);
+        if (!f->Visible())
+            f->Show();
+        return f;
+    };
+}
+template <class W, class C> std::function<ui::Control&(ui::Form&)> WindowField(C W::*c) {
+    return [c](ui::Form& f) -> ui::Control& { return dynamic_cast<W&>(f).*c; };
+}
+// The way out by one of the window's buttons.
+template <class W, class B> std::function<void(ui::Form&)> ClickOn(B W::*b) {
+    return [b](ui::Form& f) { (dynamic_cast<W&>(f).*b).Click(); };
+}
+inline void CloseWindow(ui::Form& f) {
+    f.Close();
+}
+
 // Answers the question of either question window with yes or no and notes its text.
 inline ui::TestDriver::Action AnswerDropWork(std::vector<std::string>& asked, bool yes) {
     return [&asked, yes](ui::Form& f) {

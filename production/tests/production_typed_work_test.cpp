@@ -44,75 +44,49 @@ protected:
         testkit::SetFirmSetting(Server(), 6, 30, 311, 12, "611");
         testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "611");
     }
-
-    // The window made and shown as its menu row shows it.
-    template <class W> static std::function<ui::Owned<ui::Form>()> Shown(int tag = 0) {
-        return [tag]() -> ui::Owned<ui::Form> {
-            auto f = ui::MakeForm<W>();
-            if (tag != 0)
-                f->SetTag(tag);
-            f->Show();
-            return f;
-        };
-    }
-    template <class W, class C> static std::function<ui::Control&(ui::Form&)> Field(C W::*c) {
-        return [c](ui::Form& f) -> ui::Control& { return dynamic_cast<W&>(f).*c; };
-    }
-    template <class W, class B> static std::function<void(ui::Form&)> Button(B W::*b) {
-        return [b](ui::Form& f) { (dynamic_cast<W&>(f).*b).Click(); };
-    }
-    static void Closed(ui::Form& f) { f.Close(); }
 };
 
 TEST_P(ProductionTypedWork, EveryWindowAsksBeforeItsTypedWorkIsLost) {
     const std::string day = "10.03.2024";
     const std::vector<testkit::TypedWorkWindow> windows{
-        {"kit assembly", Shown<TKomplekt_Frm>(), Field(&TKomplekt_Frm::SchData),
-         day, Button(&TKomplekt_Frm::ExitBtn)},
-        {"kit assembly by Esc", Shown<TKomplekt_Frm>(),
-         Field(&TKomplekt_Frm::SchData), day,
+        {"kit assembly", testkit::ShownWindow<TKomplekt_Frm>(),
+         testkit::WindowField(&TKomplekt_Frm::SchData), day,
+         testkit::ClickOn(&TKomplekt_Frm::ExitBtn)},
+        {"kit assembly by Esc", testkit::ShownWindow<TKomplekt_Frm>(),
+         testkit::WindowField(&TKomplekt_Frm::SchData), day,
          [this](ui::Form& f) { driver_.PressKey(f, ui::VK_ESCAPE); }},
-        {"order correction", Shown<TKorekciaNaZapoved_Frm>(),
-         Field(&TKorekciaNaZapoved_Frm::ZPNum), "77", Closed},
-        {"packing correction", Shown<TPackEdit_Frm>(),
-         Field(&TPackEdit_Frm::PackNum), "12", Button(&TPackEdit_Frm::OtkazBtn)},
-        {"packing order", Shown<TPackingOrder_Frm>(),
-         Field(&TPackingOrder_Frm::SchData), day, Closed},
-        {"production report",
-         [] {
-             auto f = ui::MakeForm<TOPLForm>();
-             f->SetTag(3712);
-             f->OPIPF = 1;
-             f->FormInit();
-             f->Show();
-             return ui::Owned<ui::Form>(f.release());
-         },
-         Field(&TOPLForm::DataE), day, Button(&TOPLForm::QuitBtn)},
+        {"order correction", testkit::ShownWindow<TKorekciaNaZapoved_Frm>(),
+         testkit::WindowField(&TKorekciaNaZapoved_Frm::ZPNum), "77", testkit::CloseWindow},
+        {"packing correction", testkit::ShownWindow<TPackEdit_Frm>(),
+         testkit::WindowField(&TPackEdit_Frm::PackNum), "12",
+         testkit::ClickOn(&TPackEdit_Frm::OtkazBtn)},
+        {"packing order", testkit::ShownWindow<TPackingOrder_Frm>(),
+         testkit::WindowField(&TPackingOrder_Frm::SchData), day, testkit::CloseWindow},
+        {"production report", testkit::ShownWindow<TOPLForm>([](TOPLForm& f) {
+             f.SetTag(3712);
+             f.OPIPF = 1;
+             f.FormInit();
+         }),
+         testkit::WindowField(&TOPLForm::DataE), day, testkit::ClickOn(&TOPLForm::QuitBtn)},
         {"finished goods receipt",
-         [] {
-             auto f = ui::MakeForm<TZGPForm>();
-             EXPECT_TRUE(f->FormInit());
-             f->Show();
-             return ui::Owned<ui::Form>(f.release());
-         },
-         Field(&TZGPForm::SchDataE), day, Button(&TZGPForm::QuitBtn)},
-        {"production order", Shown<TPlanForm>(kProductionOrderNed),
-         Field(&TPlanForm::NDoc), "17", Button(&TPlanForm::QuitBtn)},
-        {"measurements", Shown<TMeasurements_Frm>(),
-         nullptr, "17", Closed},
-        {"quality check", Shown<TQualityCheck_Frm>(),
-         nullptr, "17", Closed},
-        {"quality marks", Shown<TQualityMark_Frm>(),
-         nullptr, "17",
-         Button(&TQualityMark_Frm::ExitBtn)},
-        {"recipe", Shown<TRecepForm>(), nullptr, "17",
-         Button(&TRecepForm::IzhodBtn)},
-        {"material replacement", Shown<TreplaceRecMat_Frm>(),
-         Field(&TreplaceRecMat_Frm::NewMat), "M-2",
-         Button(&TreplaceRecMat_Frm::CancelBtn)},
-        {"production contract", Shown<TDogovorForm>(),
-         nullptr, "17",
-         Button(&TDogovorForm::QuitBtn)},
+         testkit::ShownWindow<TZGPForm>([](TZGPForm& f) { EXPECT_TRUE(f.FormInit()); }),
+         testkit::WindowField(&TZGPForm::SchDataE), day, testkit::ClickOn(&TZGPForm::QuitBtn)},
+        {"production order",
+         testkit::ShownWindow<TPlanForm>([](TPlanForm& f) { f.SetTag(kProductionOrderNed); }),
+         testkit::WindowField(&TPlanForm::NDoc), "17", testkit::ClickOn(&TPlanForm::QuitBtn)},
+        {"measurements", testkit::ShownWindow<TMeasurements_Frm>(), nullptr, "17",
+         testkit::CloseWindow},
+        {"quality check", testkit::ShownWindow<TQualityCheck_Frm>(), nullptr, "17",
+         testkit::CloseWindow},
+        {"quality marks", testkit::ShownWindow<TQualityMark_Frm>(), nullptr, "17",
+         testkit::ClickOn(&TQualityMark_Frm::ExitBtn)},
+        {"recipe", testkit::ShownWindow<TRecepForm>(), nullptr, "17",
+         testkit::ClickOn(&TRecepForm::IzhodBtn)},
+        {"material replacement", testkit::ShownWindow<TreplaceRecMat_Frm>(),
+         testkit::WindowField(&TreplaceRecMat_Frm::NewMat), "M-2",
+         testkit::ClickOn(&TreplaceRecMat_Frm::CancelBtn)},
+        {"production contract", testkit::ShownWindow<TDogovorForm>(), nullptr, "17",
+         testkit::ClickOn(&TDogovorForm::QuitBtn)},
     };
     for (const auto& w : windows)
         testkit::CheckTypedWorkRule(driver_, w);
