@@ -392,6 +392,28 @@ TEST_P(TransferWindow, TheLineDialogKeepsEachFieldInsideAndApart) {
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
+// Shift+Tab back over the code and on round the dialog keeps the code, its article and the
+// quantity typed.
+TEST_P(TransferWindow, ShiftTabOverTheCodeKeepsIt) {
+    auto f = Open();
+    Dialog([this](TPremFormRed& d) {
+        Code(d, "100");
+        driver_.SetText(d.Kol1, "2");
+        std::vector<std::string> passed;
+        for (int i = 0; i < 4; ++i) {
+            driver_.PressKey(d, ui::VK_TAB, ui::ssShift);
+            passed.push_back(d.ActiveControl() ? d.ActiveControl()->Name() : "");
+            EXPECT_EQ(d.MatID.Text(), "100") << passed.back();
+            EXPECT_EQ(d.Label2.Caption(), "Болт") << passed.back();
+            EXPECT_EQ(d.Kol1.Text(), "2.000") << passed.back();
+        }
+        EXPECT_EQ(passed.front(), "MatID");
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
 TEST_P(TransferWindow, StockLessWhatTheDocumentTakes) {
     auto f = Open();
     ChangeLimits(*f->LimitTB, {"1", "100", 0}, {3, 7.5}, LimitChange::Confirm);
