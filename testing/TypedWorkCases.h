@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "documents/TypedWork.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
@@ -72,9 +71,12 @@ inline std::string ShownText(ui::Control& c) {
     return "";
 }
 
+// The question of the document windows before typed work is dropped.
+inline constexpr const char* kDropWorkQuestion = "Сигурни ли сте, че желаете изход?";
+
 inline void CheckTypedWorkRule(ui::TestDriver& driver, const TypedWorkWindow& w) {
     SCOPED_TRACE(w.Name);
-    const std::vector<std::string> question{documents::kDropWorkQuestion};
+    const std::vector<std::string> question{kDropWorkQuestion};
     {
         auto f = w.Open();
         w.Leave(*f);

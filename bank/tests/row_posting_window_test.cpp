@@ -13,6 +13,7 @@
 #include "bank/TFBank2Lv.h"
 #include "cash/TFBank22Lv.h"
 #include "documents/TStornoForm.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "testing/BankStatementFirm.h"

@@ -12,6 +12,7 @@
 #include "contracts/TfmReserve.h"
 #include "contracts/landlease/TAGDogovor.h"
 #include "contracts/posting/OrderCorrections.h"
+#include "documents/TypedWork.h"
 #include "platform/ui/Keys.h"
 #include "testing/DocumentWindowModes.h"
 #include "testing/TypedWorkCases.h"
