@@ -143,9 +143,8 @@ TUslDog_Spravka::TUslDog_Spravka(ui::Component* owner) : ui::Form(owner, "UslDog
     };
     BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
     B_Faktuirane.OnClick = [this](ui::Component&) { B_FaktuiraneClick(); };
-    // The marked contracts not yet invoiced, or a date or filter typed.
-    documents::AskBeforeDroppingWork(
-        *this, [this] { return B_Faktuirane.Enabled() && groups_.MarkedInvoices() > 0; });
+    // The marks the user changed on a list not yet invoiced, or a date or filter typed.
+    documents::AskBeforeDroppingWork(*this, [this] { return ticked_ && B_Faktuirane.Enabled(); });
 
     MarkAll.SetCaption("Маркиране на всички");
     UnmarkAll.SetCaption("Демаркиране на всички");
@@ -201,6 +200,7 @@ void TUslDog_Spravka::Pick(ui::Edit& edit, const std::string& table, const std::
 }
 
 void TUslDog_Spravka::BitBtnSprClick() {
+    ticked_ = false;
     rebuilding_ = true;
     FlScrool = false;
     MTable1.Close();
@@ -292,6 +292,7 @@ void TUslDog_Spravka::GroupTicked() {
     const int g = MTable1.RecNo() - 1;
     const bool on = MTable1.FieldByName("BRed").AsBoolean();
     groups_.MarkGroup(g, on);
+    ticked_ = true;
     rebuilding_ = true;
     MTable1.Edit();
     MTable1.FieldByName("Suma").SetAsFloat(groups_.GroupSum(g));
@@ -306,6 +307,7 @@ void TUslDog_Spravka::ContractTicked() {
         return;
     groups_.MarkContract(MTable2.FieldByName("ID").AsString(),
                          MTable2.FieldByName("BRed").AsBoolean());
+    ticked_ = true;
     const int g = MTable1.RecNo() - 1;
     rebuilding_ = true;
     MTable1.Edit();
@@ -441,6 +443,7 @@ void TUslDog_Spravka::MarkAllClick(bool on) {
     if (!MTable1.Active())
         return;
     groups_.MarkAll(on);
+    ticked_ = true;
     BuildInvoiceGroups();
     LoadGroupContracts();
     RecountMarkedTotals();
