@@ -92,6 +92,43 @@ TEST_P(ProductionTypedWork, EveryWindowAsksBeforeItsTypedWorkIsLost) {
         testkit::CheckTypedWorkRule(driver_, w);
 }
 
+// A stored recipe opened by its numbers is no typed work: it closes without a question until
+// one of its lines is changed.
+TEST_P(ProductionTypedWork, AStoredRecipeShownClosesWithoutAQuestion) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('P-10', 'Маса', '1'), "
+         "('M-1', 'ПДЧ плоскост', '1');"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Text, Rec_Kol, Rec_MqrkaID) "
+         "VALUES ('P-10', '2', 'Маса', 5, '1');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedID, "
+         "Need_KolBrutto, Need_Otpadak, Need_MqrkaId) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5, "
+         "0.5, '1')");
+    const auto open = [this] {
+        auto f = ui::MakeForm<TRecepForm>();
+        f->Show();
+        driver_.Focus(f->NMatE);
+        driver_.SetText(f->NMatE, "P-10");
+        driver_.Focus(f->NRecE);
+        driver_.SetText(f->NRecE, "2");
+        driver_.Focus(f->RecTextE);
+        return f;
+    };
+    auto f = open();
+    ASSERT_EQ(f->Redove.size(), 1u);
+    driver_.Click(f->IzhodBtn);
+    EXPECT_FALSE(f->Visible());
+
+    auto g = open();
+    ASSERT_EQ(g->Redove.size(), 1u);
+    std::vector<std::string> asked;
+    driver_.OnModal("*", testkit::AnswerDropWork(asked, true)); // "Изтриване на реда?"
+    driver_.Click(g->DelBtn);
+    ASSERT_TRUE(g->Redove.empty());
+    driver_.OnModal("*", testkit::AnswerDropWork(asked, false));
+    driver_.Click(g->IzhodBtn);
+    EXPECT_EQ(asked.back(), testkit::kDropWorkQuestion);
+    EXPECT_TRUE(g->Visible());
+}
+
 PELVA_BOTH_MODES(ProductionTypedWork);
 
 } // namespace production_typed_work_test
