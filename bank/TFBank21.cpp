@@ -57,6 +57,7 @@ bool TFBank21::LinesAddUp(double sum, double kolVal) const {
 }
 
 void TFBank21::Saved() {
+    ForgetTypedWork();
     SetModalResult(ui::mrOk);
 }
 

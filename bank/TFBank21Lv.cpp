@@ -13,6 +13,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
@@ -118,6 +119,9 @@ void TFBank21Lv::BindEvents() {
     BtnCancel.OnClick = ui::Bind(this, &TFBank21Lv::BtnCancelClick);
     OnKeyPress = ui::Bind(this, &TFBank21Lv::FormKeyPress);
     OnShow = [this](ui::Component&) { FormShow(); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return table1_ && table1_->Active() && !table1_->IsEmpty(); },
+        kBankCaption);
     if (!currency_)
         OnClose = [this](ui::Component&, ui::CloseAction& action) {
             action = ui::CloseAction::Free;
@@ -397,6 +401,7 @@ void TFBank21Lv::Saved() {
         FRM->RowPosted(core::TryStrToInt(L22.Caption()).value_or(0), sar1 && sar2, sar1.value_or(0),
                        sar2.value_or(0));
     }
+    ForgetTypedWork();
     Close();
 }
 

@@ -23,6 +23,7 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/OpenItemFetch.h"
 #include "ledger/posting/DocumentDates.h"
@@ -205,6 +206,17 @@ void TfmQuickPay::BuildControls() {
 }
 
 void TfmQuickPay::BindEvents() {
+    documents::AskBeforeDroppingWork(*this, [this] {
+        const auto paid = [](data::MemTable* list) {
+            if (list == nullptr || !list->Active())
+                return false;
+            const int mark = list->RecNo();
+            const bool any = AnyPayment(*list);
+            list->SetRecNo(mark);
+            return any;
+        };
+        return paid(tb_.get()) || paid(tbDost_.get());
+    });
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     MaskEdit2.OnExit = [this](ui::Component&) { MaskEdit2Exit(); };
     MaskEdit1.OnExit = [this](ui::Component&) { MaskEdit1Exit(); };

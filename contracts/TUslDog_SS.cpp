@@ -5,6 +5,7 @@
 #include "contracts/posting/ServiceContractStore.h"
 #include "contracts/posting/ServiceContractsRowViews.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -55,6 +56,7 @@ TUslDog_SS::TUslDog_SS(ui::Component* owner) : ui::Form(owner, "UslDog_SS") {
     CancelBtn.SetCaption("Отказ");
     CancelBtn.SetCancel(true);
     CancelBtn.SetModalResult(ui::mrCancel);
+    documents::AskBeforeDroppingWork(*this, nullptr);
 }
 
 void TUslDog_SS::Prepare(int mode, const std::string& id, const std::string& date,
@@ -139,6 +141,7 @@ void TUslDog_SS::OkBtnClick() {
         return;
     saved_ = true;
     OkBtn.SetEnabled(false);
+    ForgetTypedWork();
     SetModalResult(ui::mrOk);
 }
 

@@ -13,6 +13,7 @@
 #include "contracts/posting/ServiceContractsRowViews.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 #include "printing/PostedDocumentRouter.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
@@ -141,6 +143,8 @@ TUslDog_Spravka::TUslDog_Spravka(ui::Component* owner) : ui::Form(owner, "UslDog
     };
     BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
     B_Faktuirane.OnClick = [this](ui::Component&) { B_FaktuiraneClick(); };
+    // The marks the user changed on a list not yet invoiced, or a date or filter typed.
+    documents::AskBeforeDroppingWork(*this, [this] { return ticked_ && B_Faktuirane.Enabled(); });
 
     MarkAll.SetCaption("Маркиране на всички");
     UnmarkAll.SetCaption("Демаркиране на всички");
@@ -196,6 +200,7 @@ void TUslDog_Spravka::Pick(ui::Edit& edit, const std::string& table, const std::
 }
 
 void TUslDog_Spravka::BitBtnSprClick() {
+    ticked_ = false;
     rebuilding_ = true;
     FlScrool = false;
     MTable1.Close();
@@ -287,6 +292,7 @@ void TUslDog_Spravka::GroupTicked() {
     const int g = MTable1.RecNo() - 1;
     const bool on = MTable1.FieldByName("BRed").AsBoolean();
     groups_.MarkGroup(g, on);
+    ticked_ = true;
     rebuilding_ = true;
     MTable1.Edit();
     MTable1.FieldByName("Suma").SetAsFloat(groups_.GroupSum(g));
@@ -301,6 +307,7 @@ void TUslDog_Spravka::ContractTicked() {
         return;
     groups_.MarkContract(MTable2.FieldByName("ID").AsString(),
                          MTable2.FieldByName("BRed").AsBoolean());
+    ticked_ = true;
     const int g = MTable1.RecNo() - 1;
     rebuilding_ = true;
     MTable1.Edit();
@@ -393,6 +400,7 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
     B_Faktuirane.SetEnabled(false);
     if (saved == 0)
         return;
+    ui::ClearUserEdited(*this); // the run is stored: the window starts untouched
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(records, stream))
@@ -435,6 +443,7 @@ void TUslDog_Spravka::MarkAllClick(bool on) {
     if (!MTable1.Active())
         return;
     groups_.MarkAll(on);
+    ticked_ = true;
     BuildInvoiceGroups();
     LoadGroupContracts();
     RecountMarkedTotals();

@@ -69,6 +69,7 @@ private:
               const std::string& caption);
     DueContractGroups groups_;
     bool rebuilding_ = false;
+    bool ticked_ = false; // the user changed the marks of the list shown
 };
 
 } // namespace contracts

@@ -14,6 +14,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentServices.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 #include "reporting/StepDialog.h"
 #include "server/TServerMethods1Client.h"
 
@@ -118,6 +120,7 @@ TZaiavkaNewEdit_Frm::TZaiavkaNewEdit_Frm(ui::Component* owner)
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelBtn.SetCaption("Отказ");
     CancelBtn.OnClick = [this](ui::Component&) { Close(); };
+    documents::AskBeforeDroppingWork(*this, nullptr);
     // Closed, the menu's window is freed.
     OnClose = [this](ui::Component&, ui::CloseAction& action) {
         if (GetFormStyle() == ui::FormStyle::MDIChild)
@@ -245,6 +248,7 @@ bool TZaiavkaNewEdit_Frm::LoadOrder() {
     Remark.SetText(field("Remark"));
     SaveBtn.SetEnabled(true);
     loaded_ = true;
+    ui::ClearUserEdited(*this); // the number only opened the stored order
     if (field("ZState") == "1") {
         OrderClosing.SetChecked(true);
         if (ui::ShowMessageDialog(
@@ -390,6 +394,7 @@ void TZaiavkaNewEdit_Frm::SaveBtnClick() {
     const auto day = ledger::ParseDocumentDate(orderDate_);
     documents::AfterDocumentSaved(true, "", "", day.value_or(core::DateTime()), fned_, zSar1_,
                                   zSar2_, "");
+    ForgetTypedWork();
     Close();
 }
 

@@ -17,6 +17,7 @@
 #include "contracts/posting/StockReservationRowViews.h"
 #include "contracts/posting/StockReservations.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "ledger/AccountLookups.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
@@ -417,6 +418,8 @@ TfmReserve::TfmReserve(ui::Component* owner) : ui::Form(owner, "TfmReserve") {
     ReserveEnterMovesOn(*this);
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return newRows_ > 0; }, ui::kProgramCaption);
 
     LoadReservations();
     Sklads.Items().Add(kReserveAllWarehouses);
@@ -460,6 +463,8 @@ void TfmReserve::AddRow(const NewReservation& r, bool isNew, const std::string& 
                         const std::string& klName) {
     Rez.AppendRecord({r.Sklad, r.Vid, r.Stoka, r.Klient, r.Srok, r.Kol, isNew, matName, klName,
                       "№" + r.Klient + "-" + klName});
+    if (isNew)
+        ++newRows_;
 }
 
 double TfmReserve::Reserved(const std::string& warehouse, const std::string& vid,
@@ -557,10 +562,7 @@ void TfmReserve::SpeedButton3Click() {
 void TfmReserve::FormKeyDown(int& key) {
     if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (ReserveNoDate(MaskEdit1.Text()) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                                  ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrNo)
-            Close();
+        Close(); // typed work asks first
         return;
     }
     if (key == ui::VK_F2) {

@@ -101,6 +101,7 @@ private:
                 const std::string& klName);
     double Reserved(const std::string& warehouse, const std::string& vid, const std::string& item);
     std::string filter_; // the warehouse the grid shows; "" every one
+    int newRows_ = 0;    // the reservations added, not yet stored
 };
 
 } // namespace contracts

@@ -17,6 +17,7 @@
 #include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -24,6 +25,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 
 namespace assets {
 
@@ -347,6 +349,8 @@ TTr_Protokol_Frm::TTr_Protokol_Frm(ui::Component* owner) : ui::Form(owner, "Tr_P
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
     Button1.OnClick = [this](ui::Component&) { Button1Click(); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return M_Table.Active() && !M_Table.IsEmpty(); }, "Pelva'98");
     Clear();
     Date.SetText(DateText(core::Date()));
 }
@@ -568,6 +572,7 @@ void TTr_Protokol_Frm::OkBtnClick() {
     session.Sar2 = sar2;
     // Emptied for the next protocol, so that a second "Запис" cannot store the rows again.
     Clear();
+    ui::ClearUserEdited(*this);
     documents::AfterDocumentSaved(true, "", "", *date, kVehicleProtocolNed, sar1, sar2, "");
 }
 
@@ -576,11 +581,7 @@ void TTr_Protokol_Frm::btnStornoClick() {
 }
 
 void TTr_Protokol_Frm::Button1Click() {
-    if (!M_Table.IsEmpty() &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, "Pelva'98",
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
-        return;
-    Close();
+    Close(); // typed work asks first
 }
 
 } // namespace assets

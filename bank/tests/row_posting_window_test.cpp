@@ -13,12 +13,14 @@
 #include "bank/TFBank2Lv.h"
 #include "cash/TFBank22Lv.h"
 #include "documents/TStornoForm.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "testing/BankStatementFirm.h"
 #include "testing/ReversalAnswers.h"
 #include "testing/SaveRefusal.h"
 #include "testing/SavedDocuments.h"
+#include "testing/TypedWorkCases.h"
 
 namespace bank {
 namespace row_posting_window_test {
@@ -211,6 +213,41 @@ TEST_P(RowPostingWindow, ARowPostedThroughItsDialogIsMarkedWhereverTheGridStands
     f.Close();
 }
 
+// The row's dialog with lines asks before they are lost: "Не" keeps it with its lines, "Да"
+// closes it; untouched, it closes without a question.
+TEST_P(RowPostingWindow, TheRowDialogAsksBeforeItsLinesAreLost) {
+    TFBank2Lv& f = Open();
+    Choose(f, "05.03.2024", "12");
+    GoToRow(f, 2);
+    driver_.Click(f.BtnObrab);
+    TFBank21Lv* d = f.RowDialog(2);
+    ASSERT_NE(d, nullptr);
+    driver_.Click(d->BtnCancel);
+    driver_.ProcessMessages();
+    EXPECT_EQ(f.RowDialog(2), nullptr);
+
+    driver_.Click(f.BtnObrab);
+    d = f.RowDialog(2);
+    ASSERT_NE(d, nullptr);
+    Direction(*d, "1");
+    Line("15", "40");
+    driver_.Click(d->BtnAdd);
+    std::vector<std::string> asked;
+    driver_.OnModal("*", testkit::AnswerDropWork(asked, false));
+    driver_.Click(d->BtnCancel);
+    driver_.ProcessMessages();
+    EXPECT_EQ(asked, std::vector<std::string>{documents::kDropWorkQuestion});
+    ASSERT_EQ(f.RowDialog(2), d);
+    EXPECT_EQ(d->Table1()->RecordCount(), 1);
+    driver_.OnModal("*", testkit::AnswerDropWork(asked, true));
+    driver_.Click(d->BtnCancel);
+    driver_.ProcessMessages();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(f.RowDialog(2), nullptr);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    f.Close();
+}
+
 TEST_P(RowPostingWindow, RefusedSavesLeaveTheDialogAndTheRowOpen) {
     TFBank2Lv& f = Open();
     Choose(f, "05.03.2024", "12");
@@ -246,6 +283,8 @@ TEST_P(RowPostingWindow, RefusedSavesLeaveTheDialogAndTheRowOpen) {
     EXPECT_TRUE(shown.ends_with("Този ред вече е обработен!")) << shown;
     EXPECT_EQ(Documents(), 0);
     EXPECT_EQ(f.RowDialog(2), d);
+    // Its lines are given up as a user does: the question answered.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     driver_.Click(d->BtnCancel);
     driver_.ProcessMessages();
     EXPECT_EQ(f.RowDialog(2), nullptr);

@@ -23,6 +23,7 @@
 #include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StoredDocumentRows.h"
+#include "testing/TypedWorkCases.h"
 #include "testing/WorkYear.h"
 
 namespace cash {
@@ -287,6 +288,14 @@ TEST_P(QuickPayment, NothingPaidOrAPageWithoutItsAccountIsRefused) {
     f->BitBtn1Click();
     EXPECT_EQ(driver_.LastMessage(), "Има непопълнени полета!");
     EXPECT_TRUE(testkit::LastStoredRows(*Server().OpenFirm(), 7080).empty());
+}
+
+// Typed work asks on the exit button; "Не" keeps the window, "Да" lets it go; untouched it
+// closes without a question.
+TEST_P(QuickPayment, TheExitAsksBeforeTypedWorkIsLost) {
+    testkit::CheckTypedWorkRule(driver_,
+                                {"quick payment", testkit::ShownWindow<TfmQuickPay>(), nullptr,
+                                 "31.03.2012", testkit::ClickOn(&TfmQuickPay::SpeedButton3)});
 }
 
 PELVA_BOTH_MODES(QuickPayment);

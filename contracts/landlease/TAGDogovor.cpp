@@ -14,6 +14,7 @@
 #include "contracts/posting/LeaseContractRowViews.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -427,6 +428,7 @@ TAGDogovor::TAGDogovor(ui::Component* owner) : ui::Form(owner, "TAGDogovor") {
     StornoBtn.OnClick = on(&TAGDogovor::StornoBtnClick);
     BitBtn4.OnClick = on(&TAGDogovor::BitBtn4Click);
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return TMPTb.Active() && !TMPTb.IsEmpty(); });
 }
 
 void TAGDogovor::FormShow() {

@@ -17,6 +17,7 @@
 #include "common/ServerAccess.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
@@ -146,6 +147,7 @@ TDogovorForm::TDogovorForm(ui::Component* owner) : ui::Form(owner, "DogovorForm"
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     QuitBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return !Redove.empty(); });
 }
 
 void TDogovorForm::ControlFields(int tag) {
@@ -482,6 +484,7 @@ TDogovorForm& OpenProductionContractsForm(int FeatureTag, const std::string& Cap
 
 TDogovorForm& ReopenProductionContractsForm(TDogovorForm& Current) {
     const std::string caption = Current.Caption();
+    Current.ForgetTypedWork(); // the contract is gone from the disk
     Current.Close();
     return OpenProductionContractsForm(kProductionContractNed, caption);
 }

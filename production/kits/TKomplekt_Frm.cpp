@@ -27,6 +27,7 @@
 #include "documents/TAFOtsStoki.h"
 #include "documents/TFmUslug.h"
 #include "documents/TFmtext.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
@@ -194,6 +195,8 @@ void TKomplekt_Frm::BindEvents() {
         };
     };
     OnShow = [this](ui::Component&) { FormShow(); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempCDS && TempCDS->Active() && !TempCDS->IsEmpty(); });
     OnClose = [this](ui::Component&, ui::CloseAction& action) {
         DBGrid1.SetDataSet(nullptr);
         action = ui::CloseAction::Free;
@@ -357,9 +360,7 @@ void TKomplekt_Frm::ScanningSetUp() {
 void TKomplekt_Frm::FormKeyDown(int& key) {
     if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (warehouse::DateFieldBlank(SchData.Text()) ||
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrNo)
-            Close();
+        Close(); // typed work asks first
     } else if (key == ui::VK_F12) {
         key = 0;
         SaveBtnClick();
@@ -810,6 +811,7 @@ void TKomplekt_Frm::SaveBtnClick() {
                                               Tag(), size, sar1, sar2, 0, core::DateTime(), 0, 0,
                                               nullptr, 0, false, 0, core::DateTime()))
             return;
+        ForgetTypedWork();
         // The production line's document stays on screen for its labels.
         for (ui::Edit* e :
              {static_cast<ui::Edit*>(&SchData), static_cast<ui::Edit*>(&DocData), &Ndoc})

@@ -11,6 +11,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 #include "production/ShownDates.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionOrderRowViews.h"
@@ -65,6 +67,7 @@ TKorekciaNaZapoved_Frm::TKorekciaNaZapoved_Frm(ui::Component* owner)
     SetBounds(0, 0, rows.Width(), rows.Height());
     SetEditable(false);
     KorBtn.SetEnabled(false);
+    documents::AskBeforeDroppingWork(*this, nullptr);
 
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     ZPNum.OnDblClick = [this](ui::Component&) { ZPNumDblClick(); };
@@ -139,6 +142,7 @@ bool TKorekciaNaZapoved_Frm::ZPNumExit() {
     }
     loaded_ = true;
     SetEditable(false);
+    ui::ClearUserEdited(*this); // the number only opened the stored order
     return true;
 }
 

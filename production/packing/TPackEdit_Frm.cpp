@@ -15,6 +15,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/UserInput.h"
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PackingOrderRowViews.h"
 #include "warehouse/posting/PackingListRowViews.h"
@@ -110,6 +112,7 @@ TPackEdit_Frm::TPackEdit_Frm(ui::Component* owner) : ui::Form(owner, "PackEdit_F
     rows.PlaceButtons({&ZapisBtn, &OtkazBtn}, 5);
     SetBounds(0, 0, rows.Width(), rows.Height());
     ZapisBtn.SetEnabled(false);
+    documents::AskBeforeDroppingWork(*this, nullptr);
 
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     PackNum.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
@@ -183,6 +186,7 @@ bool TPackEdit_Frm::PackNumExit() {
     ZapisBtn.SetEnabled(true);
     PackNum.SetReadOnly(true);
     PackNum.SetColor(ui::clBtnFace);
+    ui::ClearUserEdited(*this); // the number only opened the stored packing
     if (PalCNT_NEW.CanFocus())
         PalCNT_NEW.SetFocus();
     return true;
@@ -225,6 +229,7 @@ bool TPackEdit_Frm::ZapisBtnClick() {
             return false;
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         Close();
         documents::AfterDocumentSaved(true, "", "", core::Date(), kPackingCorrectionNed, sar1, sar2,
                                       "");

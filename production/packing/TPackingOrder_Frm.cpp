@@ -15,6 +15,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -137,6 +138,7 @@ TPackingOrder_Frm::TPackingOrder_Frm(ui::Component* owner) : ui::Form(owner, "Pa
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
     ZapisBtn.OnClick = [this](ui::Component&) { ZapisBtnClick(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return !OrdRows.empty(); });
 }
 
 bool TPackingOrder_Frm::SchDataExit() {

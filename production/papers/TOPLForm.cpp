@@ -23,6 +23,7 @@
 #include "common/Tokens.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
@@ -182,6 +183,8 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     PrirastBtn.OnClick = [this](ui::Component&) { PrirastBtnClick(); };
     QuitBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return !Doc.Izdelia.empty() || !Doc.Materiali.empty(); });
 }
 
 void TOPLForm::FormInit() {

@@ -12,6 +12,7 @@
 #include "common/Settings.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -145,6 +146,7 @@ TZGPForm::TZGPForm(ui::Component* owner) : ui::Form(owner, "ZGPForm") {
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
     QuitBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return !Redove.empty(); });
 }
 
 bool TZGPForm::FormInit() {
@@ -391,6 +393,7 @@ void TZGPForm::OkBtnClick() {
     session.Sar1 = sar1;
     session.Sar2 = sar2;
     const core::DateTime date = *core::TryStrToDate(h.DataSch);
+    ForgetTypedWork();
     Close();
     documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())

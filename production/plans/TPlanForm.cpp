@@ -19,6 +19,7 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentKinds.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -164,6 +165,7 @@ TPlanForm::TPlanForm(ui::Component* owner) : ui::Form(owner, "PlanForm") {
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     QuitBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return !Doc.Redove.empty(); });
 }
 
 void TPlanForm::FormShow() {

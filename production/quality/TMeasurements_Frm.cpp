@@ -17,6 +17,7 @@
 #include "common/Settings.h"
 #include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -93,6 +94,7 @@ TMeasurements_Frm::TMeasurements_Frm(ui::Component* owner) : ui::Form(owner, "Me
     LoadBtn.OnClick = [this](ui::Component&) { LoadBtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return Memo1.Lines().Count() > 0; });
 }
 
 void TMeasurements_Frm::FormShow() {

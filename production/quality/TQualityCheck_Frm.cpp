@@ -17,6 +17,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
@@ -162,6 +163,7 @@ TQualityCheck_Frm::TQualityCheck_Frm(ui::Component* owner) : ui::Form(owner, "Qu
     DelBtn.OnClick = [this](ui::Component&) { DelBtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return !DocCDS.empty(); });
 }
 
 bool TQualityCheck_Frm::DataSchExit() {

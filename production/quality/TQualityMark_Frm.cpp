@@ -11,6 +11,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/ScannedArticles.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -125,6 +126,7 @@ TQualityMark_Frm::TQualityMark_Frm(ui::Component* owner) : ui::Form(owner, "Qual
     DelBtn.OnClick = [this](ui::Component&) { DelBtnClick(); };
     ExitBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    documents::AskBeforeDroppingWork(*this, [this] { return !RMemTb.empty(); });
 }
 
 bool TQualityMark_Frm::InHeader() const {

@@ -1,6 +1,7 @@
 // The recipe window: its controls by rows, the field checks, the recipe's load, the lines and
 // their grid, valuation, import, preview, deletion, save and the copy by sizes.
 #include "production/recipes/TRecepForm.h"
+#include "platform/ui/UserInput.h"
 
 #include <exception>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "common/Settings.h"
 #include "documents/LineEntry.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
@@ -170,6 +172,7 @@ TRecepForm::TRecepForm(ui::Component* owner) : ui::Form(owner, "RecepForm") {
     EraseBtn.OnClick = on(&TRecepForm::EraseRecepta);
     ZapisBtn.OnClick = [this](ui::Component&) { Zapis(); };
     IzhodBtn.OnClick = [this](ui::Component&) { Close(); };
+    documents::AskBeforeDroppingWork(*this, [this] { return linesChanged_; });
     CopyBtn.OnClick = on(&TRecepForm::CopyBySizes);
     RedSG.OnDblClick = on(&TRecepForm::CorrectResource);
     MakeNeedsTable(NeedsTB);
@@ -315,6 +318,10 @@ void TRecepForm::FillRecepta() {
         l.RecNom = recipe;
         Redove.push_back(std::move(l));
     }
+    // A stored recipe shown is no typed work: the numbers only opened it.
+    linesChanged_ = false;
+    if (r.Head)
+        ui::ClearUserEdited(*this);
     ShowLines();
     ControlFields(ZapisBtn);
     CopyBtn.SetVisible(true);
@@ -423,6 +430,7 @@ void TRecepForm::NewResource() {
         return;
     line.No = no;
     Redove.push_back(std::move(line));
+    linesChanged_ = true;
     ShowLines();
     RedSG.SetRow(no);
 }
@@ -438,6 +446,7 @@ void TRecepForm::CorrectResource() {
     if (!ShowRecipeResourceDialog(line.No, LastRCIdx, line, "", "", noDefault))
         return;
     Redove[index] = std::move(line);
+    linesChanged_ = true;
     ShowLines();
     RedSG.SetRow(index + 1);
 }
@@ -451,6 +460,7 @@ void TRecepForm::EraseRed() {
         return;
     const int index = std::clamp(RedSG.Row() - 1, 0, static_cast<int>(Redove.size()) - 1);
     Redove.erase(Redove.begin() + index);
+    linesChanged_ = true;
     Renumber();
     ShowLines();
 }
@@ -462,6 +472,7 @@ void TRecepForm::MoveRed(bool down) {
         index >= static_cast<int>(Redove.size()))
         return;
     std::swap(Redove[index], Redove[other]);
+    linesChanged_ = true;
     Renumber();
     ShowLines();
     RedSG.SetRow(other + 1);
@@ -566,6 +577,7 @@ void TRecepForm::ImportLines() {
                               core::Trim(NRecE.Text()));
         for (RecipeLine& l : imported.Lines)
             Redove.push_back(std::move(l));
+        linesChanged_ = true;
         ShowLines();
         if (imported.Skipped > 0)
             SayRecipe("Пропуснати редове с непознат код: " + std::to_string(imported.Skipped));
@@ -701,6 +713,7 @@ TRecepForm& OpenRecipesForm(int feature) {
 }
 
 void ReopenRecipesForm(TRecepForm& form) {
+    form.ForgetTypedWork(); // the recipe is gone from the disk
     form.Close();
     if (ui::Form* main = ui::App().MainForm())
         ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, kRecipeFeature);

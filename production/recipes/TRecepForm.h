@@ -54,6 +54,7 @@ public:
     ui::Button CopyBtn{this, "CopyBtn"};
 
     std::vector<RecipeLine> Redove;
+    bool linesChanged_ = false; // lines added, corrected, moved or removed since shown
     std::vector<std::string> MqrkaIndxSL;
     std::string DFRes;
     bool CanZapis = false;

@@ -12,6 +12,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -76,6 +77,7 @@ TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner)
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelBtn.OnClick = [this](ui::Component&) { Close(); };
+    documents::AskBeforeDroppingWork(*this, nullptr);
 }
 
 void TreplaceRecMat_Frm::PickMaterial(ui::Edit& code, ui::Label& name) {

@@ -169,6 +169,7 @@ TEST_P(KitAssemblyWindow, TheKitTakesTheDocumentDateAsItsBatch) {
         driver_.Focus(f->KolE);
         EXPECT_EQ(f->Komp.Text(), c.code) << Messages();
         EXPECT_EQ(f->KomplektID, "K-1");
+        f->ForgetTypedWork(); // the test gives up what it typed
         f->Close();
         driver_.ProcessMessages();
     }
@@ -196,6 +197,7 @@ TEST_P(KitAssemblyWindow, ANumberAlreadyUsedIsRefusedOnLeavingAndAtTheSave) {
         driver_.Focus(f->DocData);
         EXPECT_EQ(driver_.LastMessage(), "Съществува документ с номер 77");
         EXPECT_EQ(f->ActiveControl(), &f->Ndoc);
+        f->ForgetTypedWork(); // the test gives up what it typed
         f->Close();
         driver_.ProcessMessages();
     }
@@ -318,6 +320,7 @@ TEST_P(KitAssemblyWindow, TheRecipePickListOffersTheKitsRecipes) {
                                       : (std::vector<std::string>{"1"}));
         EXPECT_EQ(f->RCP.Text(), noMatCheck ? "2" : "1");
         EXPECT_EQ(f->RcpCap.Caption(), noMatCheck ? "Винт от тел" : "Комплект за два");
+        f->ForgetTypedWork(); // the test gives up what it typed
         f->Close();
         driver_.ProcessMessages();
     }
@@ -340,6 +343,7 @@ TEST_P(KitAssemblyWindow, AZeroKitQuantityNeedsTheSummedQuantity) {
             EXPECT_EQ(driver_.LastMessage(), "Невалидни данни за числово поле!");
             EXPECT_EQ(f->ActiveControl(), &f->KolE);
         }
+        f->ForgetTypedWork(); // the test gives up what it typed
         f->Close();
         driver_.ProcessMessages();
     }

@@ -114,6 +114,7 @@ TEST_P(PlanFirstDay, AnOrderIsSavedUnderItsCounterAndExtractedBack) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->NDoc.Text(), number);
     EXPECT_EQ(g->RedSG.Cells(1, 1) + " " + g->RedSG.Cells(4, 1), "1 1");
+    g->ForgetTypedWork(); // the test leaves the extracted lines
     g->Close();
     driver_.ProcessMessages();
     ui::App().SetMainForm(nullptr);

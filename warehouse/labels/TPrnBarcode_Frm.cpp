@@ -16,6 +16,7 @@
 #include "common/Tokens.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -171,6 +172,7 @@ void TPrnBarcode_Frm::BindEvents() {
         };
     };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(*this, nullptr);
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     Mat.OnKeyPress = [this](ui::Component&, char32_t& key) { MatKeyPress(key); };
     Mat.OnExit = exit([this] { MatExit(); });
@@ -574,6 +576,7 @@ void TPrnBarcode_Frm::SaveBtnClick() {
             return;
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        ForgetTypedWork();
         Close();
         documents::AfterDocumentSaved(true, "", "", core::Date(), Tag(), sar1, sar2, "");
         ReopenDocumentWindow(Tag());

@@ -19,6 +19,7 @@
 #include "common/Tokens.h"
 #include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -134,6 +135,8 @@ void TPacket_Frm::BindEvents() {
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return PackTB && PackTB->Active() && !PackTB->IsEmpty(); });
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     SchDate.OnExit = exit([this] { SchDateExit(); });
     SchDate.OnKeyPress = [this](ui::Component&, char32_t& key) { SchDateKeyPress(key); };

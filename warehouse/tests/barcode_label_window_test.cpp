@@ -29,6 +29,7 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/TestPictures.h"
+#include "testing/TypedWorkCases.h"
 #include "warehouse/labels/TPrnBarcode_Frm.h"
 
 namespace warehouse {
@@ -489,6 +490,14 @@ TEST(BarcodeLabelTexts, TheCompositionFollowsTheCheckedLanguages) {
         EXPECT_EQ(r.English, c.english) << c.content;
     }
     EXPECT_EQ(ComposeLabelContent("", {{"BG", true}}, translate).Content, "");
+}
+
+// Typed work asks on the cancel button; "Не" keeps the window, "Да" lets it go; untouched it
+// closes without a question.
+TEST_P(BarcodeLabelWindow, TheCancelAsksBeforeTypedWorkIsLost) {
+    testkit::CheckTypedWorkRule(driver_,
+                                {"barcode labels", testkit::ShownWindow<TPrnBarcode_Frm>(), nullptr,
+                                 "17", testkit::ClickOn(&TPrnBarcode_Frm::CancelBtn)});
 }
 
 PELVA_BOTH_MODES(BarcodeLabelWindow);

@@ -37,6 +37,7 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
+#include "testing/TypedWorkCases.h"
 #include "testing/WorkYear.h"
 #include "warehouse/packaging/TFillPack_Frm.h"
 #include "warehouse/packaging/TPacket_Frm.h"
@@ -594,6 +595,13 @@ TEST_P(PackingWindow, APalletThatFailsLeavesTheRowUnpackedAndTheOrderWhole) {
     EXPECT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 2 1", "100 2 1"}));
     EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 1"}));
     EXPECT_EQ(Lines(*f.PaletiCDS, "PID", "Kol", "MatID"), (Texts{"1 2 100"}));
+}
+
+// Typed work asks on the exit button; "Не" keeps the window, "Да" lets it go; untouched it
+// closes without a question.
+TEST_P(PackingWindow, TheExitAsksBeforeTypedWorkIsLost) {
+    testkit::CheckTypedWorkRule(driver_, {"packing", testkit::ShownWindow<TPacket_Frm>(), nullptr,
+                                          "05.10.2024", testkit::ClickOn(&TPacket_Frm::BitBtn3)});
 }
 
 PELVA_BOTH_MODES(PackingWindow);

@@ -348,6 +348,72 @@ TEST_P(TransferWindow, IntrastatValuesStayForTheNextOpening) {
 
 // ---- Line dialog ----
 
+// The line dialog by rows: every field it shows lies inside it and apart from the others, also
+// with the destination's stock, the price type and the Intrastat data shown.
+TEST_P(TransferWindow, TheLineDialogKeepsEachFieldInsideAndApart) {
+    Setting(1, 705, 301, 100, "True");
+    Setting(1, 705, 301, 309, "True");
+    Setting(4, 702, 800, 1, "1");
+    documents::Services().EditIntrastatData = [](documents::IntrastatData&) {};
+    auto f = Open();
+    driver_.Click(f->SIntraFl);
+    ASSERT_TRUE(f->SIntraFl.Checked());
+    std::vector<std::string> faults;
+    Dialog([this, &faults](TPremFormRed& d) {
+        Code(d, "100");
+        for (ui::Control* p :
+             {static_cast<ui::Control*>(&d.Panel2), static_cast<ui::Control*>(&d.PanelCena),
+              static_cast<ui::Control*>(&d.IntrPan)})
+            if (!p->Visible())
+                faults.push_back(p->Name() + " hidden");
+        const auto within = [&faults](const ui::Control& parent) {
+            std::vector<const ui::Control*> shown;
+            for (const ui::Control* c : parent.Controls())
+                if (c->Visible())
+                    shown.push_back(c);
+            for (const ui::Control* c : shown) {
+                if (c->Left() < 0 || c->Top() < 0 || c->Left() + c->Width() > parent.Width() ||
+                    c->Top() + c->Height() > parent.Height())
+                    faults.push_back(c->Name() + " outside " + parent.Name());
+                for (const ui::Control* o : shown)
+                    if (c < o && c->Left() < o->Left() + o->Width() &&
+                        o->Left() < c->Left() + c->Width() && c->Top() < o->Top() + o->Height() &&
+                        o->Top() < c->Top() + c->Height())
+                        faults.push_back(c->Name() + " / " + o->Name());
+            }
+        };
+        within(d);
+        for (const ui::Control* c : d.Controls())
+            if (c->Visible() && c->ControlCount() > 0)
+                within(*c);
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// Shift+Tab back over the code and on round the dialog keeps the code, its article and the
+// quantity typed.
+TEST_P(TransferWindow, ShiftTabOverTheCodeKeepsIt) {
+    auto f = Open();
+    Dialog([this](TPremFormRed& d) {
+        Code(d, "100");
+        driver_.SetText(d.Kol1, "2");
+        std::vector<std::string> passed;
+        for (int i = 0; i < 4; ++i) {
+            driver_.PressKey(d, ui::VK_TAB, ui::ssShift);
+            passed.push_back(d.ActiveControl() ? d.ActiveControl()->Name() : "");
+            EXPECT_EQ(d.MatID.Text(), "100") << passed.back();
+            EXPECT_EQ(d.Label2.Caption(), "Болт") << passed.back();
+            EXPECT_EQ(d.Kol1.Text(), "2.000") << passed.back();
+        }
+        EXPECT_EQ(passed.front(), "MatID");
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
 TEST_P(TransferWindow, StockLessWhatTheDocumentTakes) {
     auto f = Open();
     ChangeLimits(*f->LimitTB, {"1", "100", 0}, {3, 7.5}, LimitChange::Confirm);

@@ -29,6 +29,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/transfers/TPrem_form.h"
 #include "warehouse/transfers/TransferRules.h"
@@ -81,7 +82,6 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     SetCaption("Материал");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 437, 277);
     SetKeyPreview(true);
     PlaceArticleFields();
     PlaceStockPanels();
@@ -89,117 +89,112 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     PlaceIntrastatPanel();
     PlaceScalePanelAndButtons();
     ApplySettings();
+    ArrangeRows();
     BindEvents();
 }
 
 // The article, its quantities and its value.
 void TPremFormRed::PlaceArticleFields() {
     Label1.SetCaption("Материал");
-    Label1.SetBounds(10, 8, 300, 18);
     ui::Font bold = Label1.GetFont();
     bold.Bold = true;
     Label1.SetFont(bold);
-    Label10.SetCaption("Код");
-    Label10.SetBounds(10, 34, 80, 18);
-    MatID.SetBounds(95, 32, 150, 22);
     MatID.SetMaxLength(kCodeLength + 1 + static_cast<int>(kMaxQuantityText));
-    Label2.SetBounds(10, 58, 420, 18);
-    Label5.SetCaption("Количество");
-    Label5.SetBounds(10, 84, 80, 18);
-    Kol1.SetBounds(95, 82, 110, 22);
-    Label4.SetBounds(210, 84, 60, 18);
-    Label8.SetCaption("Стойност");
-    Label8.SetBounds(10, 110, 80, 18);
-    Suma.SetBounds(95, 108, 110, 22);
-    Kol2Cap.SetCaption("Количество II");
-    Kol2Cap.SetBounds(250, 84, 90, 18);
-    Kol2Ed.SetBounds(250, 102, 100, 22);
-    Kol2Lb.SetBounds(355, 104, 60, 18);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Kol2Cap, &Kol2Ed, &Kol2Lb})
         c->Hide();
     for (ui::Edit* e : {&Kol1, &Suma, &Kol2Ed, &QEmpty, &QFull, &QNetto, &StatSt})
         e->SetMaxLength(kNumberLength);
 }
 
-// The stock on hand in the first and the second measure.
+// The stock on hand at the source and, beside it, at the destination.
 void TPremFormRed::PlaceStockPanels() {
-    Panel1.SetBounds(10, 136, 417, 40);
     Panel1.Hide();
-    Label9.SetCaption("Складова наличност :");
-    Label9.SetBounds(4, 2, 140, 16);
-    Label11.SetBounds(146, 2, 100, 16);
-    Label12.SetCaption("Стойност     :");
-    Label12.SetBounds(4, 20, 90, 16);
-    Label13.SetBounds(96, 20, 100, 16);
-    Label14.SetCaption("Ед. цена      :");
-    Label14.SetBounds(200, 20, 90, 16);
-    Label6.SetBounds(292, 20, 100, 16);
-    Panel2.SetBounds(440, 136, 190, 60);
+    ui::RowLayout source(Panel1, 2);
+    source.Place(Label9, "Складова наличност:", Label11, 14, 0);
+    source.Place(Label12, "Стойност:", Label13, 14, 1);
+    source.Place(Label14, "Ед. цена:", Label6, 14, 2);
+    source.SizeToFit(Panel1);
     Panel2.Hide();
-    Label3.SetBounds(4, 2, 180, 16);
-    NKol2.SetBounds(4, 20, 180, 16);
-    NStoin2.SetBounds(4, 38, 90, 16);
-    NCen2.SetBounds(96, 38, 90, 16);
+    ui::RowLayout destination(Panel2, 2);
+    destination.PlaceFree({{&Label3, 30}}, 0);
+    destination.PlaceFree({{&NKol2, 30}}, 1);
+    destination.PlaceFree({{&NStoin2, 14}, {&NCen2, 14}}, 2);
+    destination.SizeToFit(Panel2);
 }
 
 void TPremFormRed::PlacePricePanel() {
-    PanelCena.SetBounds(10, 180, 417, 44);
-    Label16.SetCaption("Вид цена");
-    Label16.SetBounds(4, 4, 60, 16);
-    edPrice.SetBounds(66, 2, 50, 22);
     edPrice.SetMaxLength(kNumberLength);
-    Label15.SetBounds(120, 4, 180, 16);
-    Label18.SetCaption("Ед.цена");
-    Label18.SetBounds(4, 26, 60, 16);
-    Label17.SetBounds(66, 26, 90, 16);
-    OtsCap.SetBounds(160, 26, 200, 16);
-    BarcodeP.SetBounds(250, 30, 180, 24);
+    ui::RowLayout price(PanelCena, 2);
+    price.Place(Label16, "Вид цена", {{&edPrice, 8}, {&Label15, 30}}, 0);
+    price.Place(Label18, "Ед.цена", {{&Label17, 12}, {&OtsCap, 24}}, 1);
+    price.SizeToFit(PanelCena);
     BarcodeP.Hide();
-    BarcodeL.SetBounds(2, 2, 176, 18);
+    ui::RowLayout barcode(BarcodeP, 2);
+    barcode.PlaceFree({{&BarcodeL, 28}}, 0);
+    barcode.SizeToFit(BarcodeP);
 }
 
 void TPremFormRed::PlaceIntrastatPanel() {
-    IntrPan.SetBounds(10, 276, 417, 110);
     IntrPan.Hide();
-    auto place = [](ui::Label& l, const char* text, ui::Edit& e, int y) {
-        l.SetCaption(text);
-        l.SetBounds(4, y + 2, 150, 16);
-        e.SetBounds(156, y, 60, 22);
-        e.SetMaxLength(kNumberLength);
-    };
-    place(SndLb, "Страна на изпращане", SndCntr, 4);
-    SndCap.SetBounds(220, 6, 190, 16);
-    place(MadeLb, "Страна на произход", MadeInCntr, 30);
-    MadeCap.SetBounds(220, 32, 190, 16);
-    place(StatLb, "Стат. процедура", StatPrc, 56);
-    StatCap.SetBounds(220, 58, 190, 16);
-    place(StatStLb, "Стат. стойност", StatSt, 82);
+    ui::RowLayout rows(IntrPan, 2);
+    rows.Place(SndLb, "Страна на изпращане", {{&SndCntr, 8}, {&SndCap, 30}}, 0);
+    rows.Place(MadeLb, "Страна на произход", {{&MadeInCntr, 8}, {&MadeCap, 30}}, 1);
+    rows.Place(StatLb, "Стат. процедура", {{&StatPrc, 8}, {&StatCap, 30}}, 2);
     StatStCur.SetCaption("лв.");
-    StatStCur.SetBounds(220, 84, 40, 16);
+    rows.Place(StatStLb, "Стат. стойност", {{&StatSt, 8}, {&StatStCur, 4}}, 3);
+    rows.SizeToFit(IntrPan);
+    for (ui::Edit* e : {&SndCntr, &MadeInCntr, &StatPrc})
+        e->SetMaxLength(kNumberLength);
     SndCntr.SetTag(5000);
     MadeInCntr.SetTag(6000);
 }
 
 // The scale's weighings and the OK and cancel buttons.
 void TPremFormRed::PlaceScalePanelAndButtons() {
-    Kantar_Pan.SetBounds(250, 130, 180, 84);
     Kantar_Pan.Hide();
-    auto weight = [](ui::Label& l, const char* text, ui::Edit& e, int y) {
-        l.SetCaption(text);
-        l.SetBounds(4, y + 2, 90, 16);
-        e.SetBounds(96, y, 80, 22);
-    };
-    weight(QEmptyLb, "Кол-во празен", QEmpty, 4);
-    weight(QFullLb, "Кол-во пълен", QFull, 30);
-    weight(QNettoLb, "Кол-во нето", QNetto, 56);
+    ui::RowLayout rows(Kantar_Pan, 2);
+    rows.Place(QEmptyLb, "Кол-во празен", QEmpty, 12, 0);
+    rows.Place(QFullLb, "Кол-во пълен", QFull, 12, 1);
+    rows.Place(QNettoLb, "Кол-во нето", QNetto, 12, 2);
+    rows.SizeToFit(Kantar_Pan);
     QNetto.SetReadOnly(true);
 
     BitBtn1.SetCaption("OK");
-    BitBtn1.SetBounds(120, 240, 90, 28);
     BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetBounds(220, 240, 90, 28);
     BitBtn2.SetCancel(true);
     BitBtn2.SetModalResult(ui::mrCancel);
+}
+
+// The dialog by rows: the code, the name, the quantities and the value; the stock (room kept for
+// it until the article is known); then the price, the Intrastat data and the scale when the
+// transfer shows them; the buttons last. Laid out again when the dialog shows, after its caller
+// chose the panels.
+void TPremFormRed::ArrangeRows() {
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Label1, 30}}, 0);
+    rows.Place(Label10, "Код", MatID, 20, 1);
+    // The barcode read is shown beside the code only where barcodes are translated.
+    if (common::CurrentSession().Nastr_4_802_880_850)
+        rows.PlaceFree({{&BarcodeP, ui::RowLayout::kOwnSize}}, 1, 1);
+    rows.PlaceFree({{&Label2, 40}}, 2);
+    rows.Place(Label5, "Количество", {{&Kol1, 14}, {&Label4, 8}}, 3);
+    rows.Place(Kol2Cap, "Количество II", {{&Kol2Ed, 12}, {&Kol2Lb, 8}}, 3, 1);
+    rows.Place(Label8, "Стойност", Suma, 14, 4);
+    int row = 5;
+    const int stockRows = rows.RowsFor(Panel1.Height());
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, row, 0, stockRows);
+    if (DopNal)
+        rows.PlaceFree({{&Panel2, ui::RowLayout::kOwnSize}}, row, 1, rows.RowsFor(Panel2.Height()));
+    row += stockRows;
+    for (ui::Panel* p : {&Kantar_Pan, &PanelCena, &IntrPan}) {
+        if (!p->Visible())
+            continue;
+        const int n = rows.RowsFor(p->Height());
+        rows.PlaceFree({{p, ui::RowLayout::kOwnSize}}, row, 0, n);
+        row += n;
+    }
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row);
+    rows.SizeToFit(*this);
 }
 
 // Creation: the place under the transfer, the price panel, the accounts and the value's field
@@ -216,14 +211,7 @@ void TPremFormRed::ApplySettings() {
                 break;
             }
     }
-    if (core::Trim(SettingText(4, 702, 800, 1)) == "1") {
-        PanelCena.Show();
-    } else {
-        PanelCena.Hide();
-        SetHeight(Height() - 45);
-        BitBtn1.SetTop(BitBtn1.Top() - 45);
-        BitBtn2.SetTop(BitBtn2.Top() - 45);
-    }
+    PanelCena.SetVisible(core::Trim(SettingText(4, 702, 800, 1)) == "1");
     Line.WipAccount = SettingText(6, 30, 311, 11);
     if (core::Trim(Line.WipAccount) == "_30")
         Line.WipAccount = SettingText(6, 30, 311, 13);
@@ -336,6 +324,7 @@ void TPremFormRed::FormShow() {
         edPrice.SetText(core::Trim(priceType));
         TakePrice();
     }
+    ArrangeRows();
     SetActiveControl(&MatID);
 }
 

@@ -154,6 +154,7 @@ private:
     void PlacePricePanel();
     void PlaceIntrastatPanel();
     void PlaceScalePanelAndButtons();
+    void ArrangeRows();
     void ApplySettings();
     void BindEvents();
 

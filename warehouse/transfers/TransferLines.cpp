@@ -68,10 +68,8 @@ void HandHeader(TPrem_form& f, TPremFormRed& d) {
     d.TMPTb = f.TempCDS.get();
     d.F9KolOnly = f.F9KolFl;
     d.PlanPrcLst = f.PlanPrcL;
-    if (f.SIntraFl.Checked()) {
+    if (f.SIntraFl.Checked())
         d.IntrPan.Show();
-        d.SetHeight(410);
-    }
     d.NoKolCtrl =
         Flag(1, 705, 301, 304) && InCommaList(d.MoveFromSkl, SettingText(1, 705, 301, 305));
     const bool sumCtrl = Flag(1, 705, 301, 306);
@@ -100,8 +98,6 @@ int TPrem_form::RunLineDialog(const std::string& preselect, std::string& priceTe
     if (!priceText.empty())
         d->edPrice.SetText(priceText);
     d->DopNal = Flag(1, 705, 301, 309);
-    if (d->DopNal)
-        d->SetWidth(638);
     TempCDS->Append();
     HandHeader(*this, *d);
     d->F9KolOnly = kolOnly;

@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/TypedWorkCases.h"
 
 namespace assets {
 namespace vehicle_protocol_window_test {
@@ -103,6 +104,18 @@ TEST_P(VehicleProtocolWindow, ProtocolOfTwoServicesIsSavedAndTheWindowEmptied) {
     EXPECT_EQ(f->M_Table.RecordCount(), 0);
     EXPECT_EQ(f->ENDoc.Text(), "");
     EXPECT_EQ(f->E_Suma.Text(), "0.00");
+    // Stored, the protocol is no typed work: its exit closes without a question.
+    driver_.Click(f->Button1);
+    EXPECT_FALSE(f->Visible());
+}
+
+// Typed work asks on the exit button; "Не" keeps the window, "Да" lets it go; untouched it
+// closes without a question.
+TEST_P(VehicleProtocolWindow, TheExitAsksBeforeTypedWorkIsLost) {
+    testkit::CheckTypedWorkRule(driver_,
+                                {"vehicle protocol", testkit::ShownWindow<TTr_Protokol_Frm>(),
+                                 testkit::WindowField(&TTr_Protokol_Frm::ENDoc), "17",
+                                 testkit::ClickOn(&TTr_Protokol_Frm::Button1)});
 }
 
 TEST_P(VehicleProtocolWindow, AMonthlyFeeFromTheMonthsLastDayEndsADayBeforeTheNextMonthsLast) {

@@ -22,6 +22,7 @@
 #include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TypedWork.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/OpenItemFetch.h"
 #include "ledger/reports/AnalyticLevelPicks.h"
@@ -194,6 +195,8 @@ void TfmPrisZad::BindEvents() {
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return CDS_Razpr && CDS_Razpr->Active() && !CDS_Razpr->IsEmpty(); });
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     for (ui::Edit* a : {&smE, &smE2, &smEKt, &smEKt2, &SmDt3, &SmKt4}) {
         a->OnExit = guarded([this, a] { AccountExit(*a); });
@@ -810,6 +813,7 @@ void TfmPrisZad::ZapisBtnClick() {
     s.Sar2 = sar2;
     const core::DateTime schDate = core::TryStrToDate(schText).value_or(core::DateTime());
     const int ned = Tag();
+    ForgetTypedWork();
     Close();
     documents::AfterDocumentSaved(true, "", "", schDate, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())

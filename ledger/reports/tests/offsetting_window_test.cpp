@@ -20,6 +20,7 @@
 #include "testing/ManualPostingDocuments.h"
 #include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
+#include "testing/TypedWorkCases.h"
 #include "testing/WorkYear.h"
 
 namespace ledger {
@@ -397,6 +398,13 @@ TEST_P(OffsettingWindow, TheCodePickListFollowsTheLevelsKind) {
         EXPECT_EQ(f->ActiveControl() == &e, !c.List || !*c.Choose) << c.Name;
     }
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+// Typed work asks on the exit button; "Не" keeps the window, "Да" lets it go; untouched it
+// closes without a question.
+TEST_P(OffsettingWindow, TheExitAsksBeforeTypedWorkIsLost) {
+    testkit::CheckTypedWorkRule(driver_, {"offsetting", testkit::ShownWindow<TfmPrisZad>(), nullptr,
+                                          "31.03.2012", testkit::ClickOn(&TfmPrisZad::IzhodBtn)});
 }
 
 PELVA_BOTH_MODES(OffsettingWindow);
