@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "common/ClientSession.h"
-#include "common/NoDefaultQuestion.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "common/notice/NoDefaultQuestion.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/textimport/TextImportFile.h"
 #include "platform/core/DateTime.h"

@@ -1,5 +1,5 @@
 // The confirmation with No as its default button.
-#include "common/NoDefaultQuestion.h"
+#include "common/notice/NoDefaultQuestion.h"
 
 #include "platform/ui/MessageDialog.h"
 
