@@ -34,6 +34,7 @@ void OpenTableEditor(const std::string& Alias, const std::string& Table,
                      const std::string& Mnemonic, const std::string& Caption) {
     ui::Owned<TFormnom> form = ui::MakeForm<TFormnom>();
     form->tbNom.SetTable(Alias, Table);
+    form->tbNom.SetNewRowsMustBeNew(true);
     form->NOMDBGrid.SetColumns({});
     try {
         form->tbNom.Open();
