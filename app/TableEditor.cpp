@@ -25,6 +25,7 @@ std::vector<ui::DBGridColumn> TableEditorColumns(const std::string& Mnemonic) {
         if (!rows->FieldByName("Cols_Fl").IsNull() && rows->FieldByName("Cols_Fl").AsInteger() != 0)
             c.FieldName += common::CurrentSession().LanguageSuffix;
         common::GetCompanyText(rows->FieldByName("Cols_IdNm").AsInteger(), c.Title);
+        c.TitleAlignment = ui::TextAlignment::Center;
         columns.push_back(std::move(c));
     }
     return columns;
