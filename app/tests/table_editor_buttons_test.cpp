@@ -71,8 +71,7 @@ TEST_P(TableEditorButtons, ANewCodeIsStoredOnExitAndBecomesTheLastChosenCode) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(titles, (std::vector<std::string>{"Id:Код", "Text_Text:Наименование"}));
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
-    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.Shell_Kart WHERE Id = '07'"),
-              "Карта за гориво");
+    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.Shell_Kart WHERE Id = '07'"), "Карта за гориво");
     EXPECT_EQ(common::CurrentSession().LastCardKey, "07");
 
     // The same code again: refused, the row stays in insert and the window open until the new
