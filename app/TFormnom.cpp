@@ -3,6 +3,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Error.h"
+#include "platform/data/FieldDefs.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
@@ -25,7 +26,35 @@ void ShowRefusal(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
 }
 
+std::string InvalidValueText(const ui::DBGridColumn& column) {
+    return "Невалидна стойност в колона " +
+           (column.Title.empty() ? column.FieldName : column.Title) + "!";
+}
+
 } // namespace
+
+void TFormnomGrid::UserSetText(std::string v) {
+    data::DataSet* rows = GetDataSet();
+    const auto columns = ShownColumns();
+    const int col = SelectedIndex();
+    if (rows != nullptr && rows->Active() && !v.empty() && col >= 0 &&
+        col < static_cast<int>(columns.size()) && CanEditCell(col)) {
+        const data::Field* f = rows->FindField(columns[static_cast<std::size_t>(col)].FieldName);
+        const data::FieldType type = f != nullptr ? f->DataType() : data::FieldType::String;
+        if (type != data::FieldType::String && type != data::FieldType::Memo &&
+            type != data::FieldType::Boolean) {
+            try {
+                data::ConvertToFieldType(type, data::Value(v));
+            } catch (const core::ConversionError&) {
+                if (rows->State() == data::DataSetState::Browse && !rows->IsEmpty())
+                    rows->Edit();
+                ShowRefusal(InvalidValueText(columns[static_cast<std::size_t>(col)]));
+                return;
+            }
+        }
+    }
+    ui::DBGrid::UserSetText(std::move(v));
+}
 
 TFormnom::TFormnom(ui::Component* owner) : ui::Form(owner, "Formnom") {
     SetBorderStyle(ui::BorderStyle::Sizeable);
@@ -145,8 +174,7 @@ void TFormnom::tbNomBeforePost() {
             f->Size() <= 0)
             continue;
         if (Utf8Chars(f->AsString()) > static_cast<std::size_t>(f->Size()))
-            throw core::Error("Невалидна стойност в колона " +
-                              (column.Title.empty() ? column.FieldName : column.Title) + "!");
+            throw core::Error(InvalidValueText(column));
     }
 }
 

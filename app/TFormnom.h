@@ -10,6 +10,14 @@
 
 namespace app {
 
+// The editor's grid: a typed text that does not fit its field's type is refused naming the
+// column's title, and the row stays in edit.
+class TFormnomGrid : public ui::DBGrid {
+public:
+    using ui::DBGrid::DBGrid;
+    void UserSetText(std::string v) override;
+};
+
 class TFormnom : public ui::Form {
 public:
     explicit TFormnom(ui::Component* owner);
@@ -23,7 +31,7 @@ public:
     ui::Button btnDel{&Panel1, "btnDel"};
     ui::Button btnRec{&Panel1, "btnRec"};
     ui::Button BtnExit{&Panel1, "BtnExit"};
-    ui::DBGrid NOMDBGrid{this, "NOMDBGrid"};
+    TFormnomGrid NOMDBGrid{this, "NOMDBGrid"};
 
     void btnNewClick();
     void btnEditClick();

@@ -61,8 +61,8 @@ TEST_P(GuiCodeListEditor, TheMenuRowOpensTheEditorAndANewCodeIsStored) {
     EXPECT_LE(height, 800);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(closed);
-    const auto stored =
-        server.OpenFirm()->Db().QueryValue("SELECT Text_Text FROM DBKart.Shell_Kart WHERE Id = '07'");
+    const auto stored = server.OpenFirm()->Db().QueryValue(
+        "SELECT Text_Text FROM DBKart.Shell_Kart WHERE Id = '07'");
     EXPECT_EQ(stored.IsNull() ? "(none)" : stored.AsString(), "Карта за гориво");
     EXPECT_EQ(lastCode, "07");
 }

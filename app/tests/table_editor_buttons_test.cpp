@@ -141,6 +141,25 @@ TEST_P(TableEditorButtons, ATooLongValueNamesItsColumnAndStaysInEdit) {
               "Карта");
 }
 
+// The currency kinds' list of 4/701 keeps a number as its code.
+TEST_P(TableEditorButtons, AValueOfTheWrongTypeNamesItsColumnAndStaysInEdit) {
+    driver_.OnModal("Formnom", [&](ui::Form& f) {
+        auto& w = static_cast<TFormnom&>(f);
+        driver_.Click(w.btnNew);
+        Ok();
+        Type(w, 0, "седем");
+        EXPECT_EQ(driver_.LastMessage(), "Невалидна стойност в колона Код!");
+        EXPECT_EQ(w.tbNom.State(), data::DataSetState::Insert);
+        Type(w, 0, "7");
+        Type(w, 1, "йени");
+        driver_.Click(w.BtnExit);
+        EXPECT_EQ(w.ModalResult(), ui::mrOk);
+    });
+    OpenFeature(4, 701, 711, "711. Вид валута");
+    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.Wid_Valuta WHERE Id = 7"), "йени");
+    EXPECT_EQ(common::CurrentSession().LastCardKey, "7");
+}
+
 TEST_P(TableEditorButtons, CancelThenExitLeavesWithoutSaving) {
     OpenShellCards([&](TFormnom& w) {
         driver_.Click(w.btnNew);
