@@ -8,9 +8,12 @@
 
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
+#include "app/ShellServices.h"
 #include "app/TFormnom.h"
 #include "appserver/DataWrites.h"
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
+#include "common/TFormHelp.h"
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
@@ -214,6 +217,24 @@ TEST_P(TableEditorRefusals, ARefusedWriteShowsTheServersReasonAndStaysInEdit) {
         driver_.Click(w.BtnExit);
     });
     EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.Shell_Kart WHERE Id = '01'"), "Първа");
+}
+
+// The pick list's "Картотека" opens the list's editor; the code added there is the one the
+// pick list then stands on and returns.
+// The user holds the list's right.
+TEST_P(TableEditorRefusals, APickListThatOpenedTheEditorTakesTheNewCode) {
+    InstallShellServices(); // the pick lists reach the dispatcher as in the program
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& list = static_cast<common::TFormHelp&>(f);
+        driver_.OnModal(
+            "Formnom", [&](ui::Form& e) { AddAndLeave(static_cast<TFormnom&>(e), "07", "Карта"); });
+        driver_.Click(list.KartBitBtn);
+        driver_.Click(list.OkBtn);
+    });
+    std::string chosen;
+    common::ShowHelpList("", "DBKart", "Shell_Kart", "Id", "Text_Text", "", "", "", 4, 701, 798,
+                         "798. Картотека - карти Shell", "Код#80@Наименование#200", 320, chosen);
+    EXPECT_EQ(chosen, "07");
 }
 
 // A code list whose owner guards its deletes: the editor's delete of a used code is refused
