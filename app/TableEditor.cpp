@@ -25,6 +25,7 @@ std::vector<ui::DBGridColumn> TableEditorColumns(const std::string& Mnemonic) {
         if (!rows->FieldByName("Cols_Fl").IsNull() && rows->FieldByName("Cols_Fl").AsInteger() != 0)
             c.FieldName += common::CurrentSession().LanguageSuffix;
         common::GetCompanyText(rows->FieldByName("Cols_IdNm").AsInteger(), c.Title);
+        c.TitleAlignment = ui::TextAlignment::Center;
         columns.push_back(std::move(c));
     }
     return columns;
@@ -34,6 +35,7 @@ void OpenTableEditor(const std::string& Alias, const std::string& Table,
                      const std::string& Mnemonic, const std::string& Caption) {
     ui::Owned<TFormnom> form = ui::MakeForm<TFormnom>();
     form->tbNom.SetTable(Alias, Table);
+    form->tbNom.SetNewRowsMustBeNew(true);
     form->NOMDBGrid.SetColumns({});
     try {
         form->tbNom.Open();

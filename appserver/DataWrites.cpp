@@ -37,6 +37,20 @@ bool MayWriteInTableEditor(data::Session& db, const Writer& who, const catalogs:
     return false;
 }
 
+// Whether the generic table editor opens the table (whoever may write it).
+bool IsTableEditorTable(data::Session& db, const catalogs::CardTable& t) {
+    for (const auto& r : admin::TableEditorRights()) {
+        if (!core::SameText(t.Name, r.Table))
+            continue;
+        try {
+            if (core::SameText(catalogs::ResolveCardTable(db, r.Alias, r.Table).Schema, t.Schema))
+                return true;
+        } catch (const core::Error&) {
+        }
+    }
+    return false;
+}
+
 // Users, rights, password hashes and the settings only administrators read (written through
 // SetNastrX alone, with its checks): never read or written through the generic access.
 bool IsSecret(const catalogs::CardTable& t) {
@@ -294,11 +308,13 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
     data::MemTable rows;
     data::LoadDataSetFromBytes(changes, rows);
     std::vector<std::pair<int, std::string>> cols; // stream field index, column
-    int deleteField = -1;
+    int deleteField = -1, insertField = -1;
     for (int i = 0; i < rows.FieldCount(); ++i) {
         const std::string name = rows.Fields(i).FieldName();
         if (core::SameText(name, "_Delete"))
             deleteField = i;
+        else if (core::SameText(name, "_Insert"))
+            insertField = i;
         else
             cols.emplace_back(i, catalogs::CheckedColumn(t, name));
     }
@@ -312,16 +328,20 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
             throw core::Error("Липсва ключовото поле " + k);
         keyIdx.push_back(found);
     }
+    const auto flagged = [&rows](int field) {
+        return field >= 0 && !rows.Fields(field).IsNull() && rows.Fields(field).AsBoolean();
+    };
     data::Transaction tx(db.Db());
     for (rows.First(); !rows.Eof(); rows.Next()) {
         std::vector<data::Value> keyVals;
         for (int k : keyIdx)
             keyVals.push_back(rows.Fields(k).AsValue());
-        if (deleteField >= 0 && !rows.Fields(deleteField).IsNull() &&
-            rows.Fields(deleteField).AsBoolean()) {
+        if (flagged(deleteField)) {
             const std::string why = writes.DeleteRefusal(t.Schema, t.Name, db, keyVals);
             if (!why.empty())
-                throw core::Error(why);
+                throw core::Error(IsTableEditorTable(db, t)
+                                      ? std::string("Кодът се използва и не може да бъде изтрит!")
+                                      : why);
             db.Db().Execute("DELETE FROM " + t.Qualified + " WHERE " + KeyWhere(keys), keyVals);
             continue;
         }
@@ -339,10 +359,21 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
         if (const std::string why = writes.WriteRefusal(t.Schema, t.Name, db, names, values);
             !why.empty())
             throw core::Error(why);
-        params.insert(params.end(), keyVals.begin(), keyVals.end());
-        if (db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " + KeyWhere(keys),
-                            params) > 0)
-            continue;
+        if (flagged(insertField)) {
+            // A row sent as new never writes over the row of its key.
+            if (!db.Db()
+                     .QueryValue("SELECT 1 FROM " + t.Qualified + " WHERE " + KeyWhere(keys) +
+                                     " LIMIT 1",
+                                 keyVals)
+                     .IsNull())
+                throw core::Error("Дублиране на кода!");
+        } else {
+            params.insert(params.end(), keyVals.begin(), keyVals.end());
+            if (db.Db().Execute(
+                    "UPDATE " + t.Qualified + " SET " + set + " WHERE " + KeyWhere(keys), params) >
+                0)
+                continue;
+        }
         // A new row leaves out its empty fields, so that the columns' defaults apply.
         std::vector<std::string> given;
         std::vector<data::Value> givenValues;

@@ -69,9 +69,11 @@ std::uint64_t SendKeyedRows(data::Session& db, const catalogs::CardTable& t,
                             const std::function<void(data::Bytes& part)>& send,
                             std::size_t partBytes = std::size_t{1} << 20);
 // Applies a dataset stream of changed rows matched by keyFields (a row whose Boolean field
-// "_Delete" is true is deleted, others are updated or inserted) in one transaction; throws
-// core::Error (nothing applied) on a bad column, a missing key value, a delete a guard of
-// `writes` refuses (its reason is the message) or a failed statement.
+// "_Delete" is true is deleted, one whose "_Insert" is true is inserted, others are updated or
+// inserted) in one transaction; throws core::Error (nothing applied) on a bad column, a missing
+// key value, a row sent as new whose key exists ("Дублиране на кода!"), a delete a guard of
+// `writes` refuses (its reason is the message; for a table of the generic table editor "Кодът
+// се използва и не може да бъде изтрит!") or a failed statement.
 void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,
                const data::Bytes& changes, const server::TableWriteRights& writes);
 

@@ -123,27 +123,32 @@ void KartRows::DoPost(Row& row, bool inserting, const Row* before) {
         for (int k : keyIndex_)
             if (!((*before)[k] == row[k]))
                 keyChanged = true;
+    const Change write = inserting || keyChanged ? Change::Insert : Change::Write;
     if (keyChanged)
-        Apply({{before, true}, {&row, false}});
+        Apply({{before, Change::Delete}, {&row, write}});
     else
-        Apply({{&row, false}});
+        Apply({{&row, write}});
     FillCalculated(row);
 }
 
 void KartRows::DoDelete(const Row& row) {
-    Apply({{&row, true}});
+    Apply({{&row, Change::Delete}});
 }
 
-void KartRows::Apply(const std::vector<std::pair<const Row*, bool>>& rows) {
+void KartRows::Apply(const std::vector<std::pair<const Row*, Change>>& rows) {
     data::MemTable changes;
     changes.FieldDefs().assign(FieldDefs().begin(),
                                FieldDefs().begin() + static_cast<std::ptrdiff_t>(stored_));
     changes.AddFieldDef("_Delete", data::FieldType::Boolean);
+    if (newRowsMustBeNew_)
+        changes.AddFieldDef("_Insert", data::FieldType::Boolean);
     std::vector<Row> out;
-    for (const auto& [row, deleted] : rows) {
+    for (const auto& [row, change] : rows) {
         Row r = *row;
         r.resize(stored_);
-        r.emplace_back(deleted);
+        r.emplace_back(change == Change::Delete);
+        if (newRowsMustBeNew_)
+            r.emplace_back(change == Change::Insert);
         out.push_back(std::move(r));
     }
     changes.ReplaceContents(changes.FieldDefs(), {}, std::move(out));

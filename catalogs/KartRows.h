@@ -20,6 +20,9 @@ public:
     const std::vector<std::string>& KeyFields() const { return keys_; }
     // Writes are sent as they are posted: nothing is ever pending, so 0 rows are refused here.
     int ApplyUpdates(int maxErrors) const;
+    // A new row (appended, or an edited row whose key changed) is sent as new, so that the
+    // server refuses a key that exists instead of writing over its row. Off by default.
+    void SetNewRowsMustBeNew(bool on) { newRowsMustBeNew_ = on; }
     // A value shown with each row but not stored (a name looked up by the row's code): added
     // after the table's fields while closed, filled by Calculate when the rows are read and
     // after each post, and never written.
@@ -32,7 +35,8 @@ protected:
     void DoDelete(const Row& row) override;
 
 private:
-    void Apply(const std::vector<std::pair<const Row*, bool>>& rows);
+    enum class Change { Write, Insert, Delete };
+    void Apply(const std::vector<std::pair<const Row*, Change>>& rows);
     void FillCalculated(Row& row) const;
 
     std::string alias_, table_;
@@ -40,6 +44,7 @@ private:
     std::vector<int> keyIndex_;
     std::vector<data::FieldDef> calculated_;
     std::size_t stored_ = 0; // the table's own fields, first in each row
+    bool newRowsMustBeNew_ = false;
 };
 
 } // namespace catalogs
