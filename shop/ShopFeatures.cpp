@@ -3,6 +3,7 @@
 
 #include "features/FeatureForms.h"
 #include "shop/MarkupTableWindow.h"
+#include "shop/TMag_BackForm.h"
 #include "shop/TMag_DostForm.h"
 #include "shop/TResto_Frm.h"
 
@@ -10,6 +11,7 @@ namespace shop {
 
 void RegisterShopFeatures() {
     features::RegisterFeatureMdiWindow<TMag_DostForm>("TMag_DostForm");
+    features::RegisterFeatureMdiWindow<TMag_BackForm>("TMag_BackForm");
     features::RegisterFeatureWindow<TMagProcentiForm>("TMagProcentiForm");
     features::RegisterFeatureWindow<TMagProcentiGRForm>("TMagProcentiGRForm");
     InstallChangeCalculator();
