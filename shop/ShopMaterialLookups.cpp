@@ -47,7 +47,6 @@ std::optional<MarkupRow> ReadMarkupRow(const char* table, const char* key,
                      core::ParseAmountDef(core::Trim(f[1]), 0)};
 }
 
-
 RowPostingAccount ResolveRowPostingAccount(const std::string& account, const std::string& scheme,
                                            const std::string& warehouse,
                                            const std::string& material) {
@@ -88,8 +87,8 @@ ShopBalanceFigures FetchShopBalances(core::DateTime accounting, const ShopLevels
     ShopBalanceFigures f;
     std::string msg;
     if (!common::ConnectedServer().ShopBalances(day.year, day.month, JoinShopLevels(levels),
-                                                f.ShopValue, f.ShopQty, f.MarkupValue,
-                                                f.MarkupQty, f.VatValue, f.VatQty, msg))
+                                                f.ShopValue, f.ShopQty, f.MarkupValue, f.MarkupQty,
+                                                f.VatValue, f.VatQty, msg))
         return {};
     return f;
 }

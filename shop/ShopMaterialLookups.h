@@ -20,8 +20,7 @@ struct MaterialCard {
 std::optional<MaterialCard> ReadMaterial(const std::string& code, int matKind);
 
 // The markup table's row of the code (mag_procenti by Stoka, mag_Gr_Stoki by Gr).
-std::optional<MarkupRow> ReadMarkupRow(const char* table, const char* key,
-                                       const std::string& code);
+std::optional<MarkupRow> ReadMarkupRow(const char* table, const char* key, const std::string& code);
 
 // The row's warehouse account and levels: level 1 the warehouse, level 2 the material, then the
 // scheme code, or the posting-method dialog without one.

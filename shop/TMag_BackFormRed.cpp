@@ -65,8 +65,7 @@ void TMag_BackFormRed::BuildControls() {
 
     ui::RowLayout stock(Panel1, 4);
     Label12.SetCaption("Стойност     :");
-    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}},
-                0);
+    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}}, 0);
     stock.SizeToFit(Panel1);
 
     ui::RowLayout rows(*this);
@@ -120,8 +119,7 @@ double TMag_BackFormRed::Number(const ui::Edit& e) const {
 }
 
 void TMag_BackFormRed::ReadBalances(const std::string& material) {
-    row_.ShopAn =
-        ResolveShopAnalytics(context_.Layout, context_.Shop, context_.ShopMol, material);
+    row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.ShopMol, material);
     balances_ = FetchShopBalances(context_.AccountingDate, row_.ShopAn);
     if (!rowVat_)
         balances_.VatValue = balances_.VatQty = 0;

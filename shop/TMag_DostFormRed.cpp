@@ -20,8 +20,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
-#include "shop/ShopVatState.h"
 #include "shop/ShopMaterialLookups.h"
+#include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
 
 namespace shop {

@@ -21,8 +21,8 @@ bool RegisterHolds(data::Session& db, const std::string& table, const std::strin
                 .IsNull();
 }
 
-std::string DrawShopNumber(data::Session& db, const std::string& counter,
-                           const std::string& table, const std::string& failure) {
+std::string DrawShopNumber(data::Session& db, const std::string& counter, const std::string& table,
+                           const std::string& failure) {
     int tries = 0;
     std::int64_t n = 0;
     while (tries++ < catalogs::kMaxSkippedNumbers &&

@@ -17,7 +17,7 @@ bool RegisterHolds(data::Session& db, const std::string& table, const std::strin
 
 // The counter's next number the register does not hold yet (one typed by hand is passed over);
 // `failure` refuses the document when none is found.
-std::string DrawShopNumber(data::Session& db, const std::string& counter,
-                           const std::string& table, const std::string& failure);
+std::string DrawShopNumber(data::Session& db, const std::string& counter, const std::string& table,
+                           const std::string& failure);
 
 } // namespace shop

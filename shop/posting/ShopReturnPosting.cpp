@@ -67,7 +67,7 @@ ledger::BuiltDocument BuildReturn(data::Session& db, const std::vector<ledger::D
         throw ledger::DocumentError("Няма въведени редове!");
     if (doc.Head.NDoc.empty())
         doc.Head.NDoc = DrawShopNumber(db, kReturnCounter, kReturnRegister,
-                                         "Не може да бъде получен номер на документа за връщане");
+                                       "Не може да бъде получен номер на документа за връщане");
     doc.Postings = postings.Take();
     return doc;
 }

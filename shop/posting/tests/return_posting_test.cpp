@@ -58,7 +58,8 @@ struct Return : testkit::ScreenDocument<rr::HeadWriter, Return> {
         header.SetMol("3").SetMolPol("1");
     }
     // The amounts as the window sends them, negated.
-    static rr::LineWriter Line(const std::string& quantity = "-2", const std::string& sale = "-24") {
+    static rr::LineWriter Line(const std::string& quantity = "-2",
+                               const std::string& sale = "-24") {
         rr::LineWriter l;
         l.SetMatNo("G12").SetMatDesc("Стока G12").SetMesure("бр");
         l.SetMagSmetka("3042").SetMagAn1("7").SetMagAn2("G12").SetMagAn3("0");
@@ -90,8 +91,7 @@ protected:
     }
     void SetAccounts() {
         std::string msg;
-        ASSERT_TRUE(
-            Ws().Proxy().SetShopAccounts("3042", 1, "378", "4532", "", "", false, msg))
+        ASSERT_TRUE(Ws().Proxy().SetShopAccounts("3042", 1, "378", "4532", "", "", false, msg))
             << msg;
     }
     template <class Doc> bool Save(int ned, const Doc& d, std::int64_t& sar1, std::string* why) {
@@ -166,7 +166,10 @@ TEST_P(ReturnPosting, AnEmptyNumberIsDrawnFromItsOwnCounterAndAReversalFreesIt) 
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazin"), 1);
 
     const std::int64_t s2 =
-        Firm()->Db().QueryValue("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1}).AsLargeInt();
+        Firm()
+            ->Db()
+            .QueryValue("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1})
+            .AsLargeInt();
     std::int64_t rev1 = 0, rev2 = 0;
     ASSERT_TRUE(Ws().Proxy().MakeStorno("", kReturnNed, sar1, s2, rev1, rev2));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinBack WHERE NoIsk = '1'"), 0);
