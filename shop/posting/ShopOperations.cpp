@@ -11,6 +11,7 @@
 #include "shop/posting/ShopBalances.h"
 #include "shop/posting/ShopDeliveryPosting.h"
 #include "shop/posting/ShopReturnPosting.h"
+#include "shop/posting/ShopTransferPosting.h"
 
 namespace shop {
 
@@ -76,6 +77,7 @@ void RegisterShopOperations(server::TServerMethods1Registry& registry,
     namespace op = server::TServerMethods1Ops;
     ledger::RegisterDocumentType(DeliveryType());
     ledger::RegisterDocumentType(ReturnType());
+    ledger::RegisterDocumentType(TransferType());
     registry.Register<op::SetShopAccounts>(&SetShopAccounts);
     registry.Register<op::ShopBalances>(&ShopBalances);
     writes.Allow(

@@ -120,7 +120,7 @@ TEST_P(ReturnWindow, TwoPiecesTakeTheirAmountsFromTheShopAndAreSentNegated) {
         d.Edit2.SetText("2");
         d.Edit2Exit();
         const std::vector<std::pair<ui::Edit*, const char*>> shown = {
-            {&d.Edit7, "24.00"}, {&d.Edit6, "4.00"}, {&d.Edit5, "20.00"},
+            {&d.Edit7, "24.00"}, {&d.Edit6, "4.00"},  {&d.Edit5, "20.00"},
             {&d.Edit4, "4.00"},  {&d.Edit8, "25.00"}, {&d.Edit3, "16.00"}};
         for (auto [edit, text] : shown)
             EXPECT_EQ(edit->Text(), text) << edit->Name();
