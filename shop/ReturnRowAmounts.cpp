@@ -53,4 +53,17 @@ double AverageMarkupPercent(const ShopBalanceFigures& b) {
     return divisor == 0 ? 0 : U(markup / divisor * 100);
 }
 
+TotalOnlyPanel ComputeTotalOnlyPanel(double shopTotal, double markupTotal, double vatTotal,
+                                     double total, int amountDecimals) {
+    TotalOnlyPanel p{shopTotal, std::fabs(markupTotal), std::fabs(vatTotal)};
+    // A shop total of 0 has no averages, whatever its markup and VAT hold.
+    if (shopTotal != 0) {
+        p.MarkupPercent = U(p.MarkupTotal * 100 / shopTotal);
+        p.VatPercent = U(p.VatTotal * 100 / shopTotal);
+    }
+    p.MarkupSum = RoundTo(total * p.MarkupPercent / 100, amountDecimals);
+    p.VatSum = RoundTo(total * p.VatPercent / 100, amountDecimals);
+    return p;
+}
+
 } // namespace shop

@@ -33,4 +33,14 @@ double MarkupWithin(double base, double percent);
 // the divisor is 0.
 double AverageMarkupPercent(const ShopBalanceFigures& b);
 
+// The total-only panel of the transfer and the sales report: the MOL's shop, markup and VAT
+// totals, the average markup and VAT percents (total × 100 / shop total; 0 when that total or
+// the shop total is 0) and their sums in the typed total.
+struct TotalOnlyPanel {
+    double ShopTotal = 0, MarkupTotal = 0, VatTotal = 0;
+    double MarkupPercent = 0, VatPercent = 0, MarkupSum = 0, VatSum = 0;
+};
+TotalOnlyPanel ComputeTotalOnlyPanel(double shopTotal, double markupTotal, double vatTotal,
+                                     double total, int amountDecimals);
+
 } // namespace shop

@@ -31,10 +31,9 @@ ledger::AccountPath PathOf(const std::string& account, const ShopLevels& levels)
 // accounts to the giving side.
 void PostMoves(ledger::PostingCollector& postings, std::int64_t no, const std::string& shop,
                const std::string& markup, const std::string& vatAccount,
-               const ShopLevels& receiving, const ShopLevels& giving, double sale,
-               double markupSum, double vat, double quantity) {
-    postings.PostMove(no, PathOf(shop, receiving), PathOf(shop, giving), sale, quantity,
-                      quantity);
+               const ShopLevels& receiving, const ShopLevels& giving, double sale, double markupSum,
+               double vat, double quantity) {
+    postings.PostMove(no, PathOf(shop, receiving), PathOf(shop, giving), sale, quantity, quantity);
     postings.PostMove(no, PathOf(markup, giving), PathOf(markup, receiving), markupSum, quantity,
                       quantity);
     postings.PostMove(no, PathOf(vatAccount, giving), PathOf(vatAccount, receiving), vat, quantity,
@@ -43,7 +42,8 @@ void PostMoves(ledger::PostingCollector& postings, std::int64_t no, const std::s
 
 void PostLine(ledger::PostingCollector& postings, const tr::LineRow& l) {
     const std::string material = core::Trim(l.MatNo());
-    if (Stotinki(l.SaleValue()) != Stotinki(l.Sklad_st()) + Stotinki(l.Nadcenka()) + Stotinki(l.DDS()))
+    if (Stotinki(l.SaleValue()) !=
+        Stotinki(l.Sklad_st()) + Stotinki(l.Nadcenka()) + Stotinki(l.DDS()))
         throw ledger::DocumentError("Редът на материал " + material + " не е балансиран!");
     if (l.Amount() <= 0)
         throw ledger::DocumentError("Редът на материал " + material + " няма количество!");
@@ -54,8 +54,8 @@ void PostLine(ledger::PostingCollector& postings, const tr::LineRow& l) {
 }
 
 void PostTotal(ledger::PostingCollector& postings, const tr::TotalRow& t) {
-    if (Stotinki(t.Total()) <= 0 || Stotinki(t.Total()) < Stotinki(t.MarkupSum()) +
-                                                              Stotinki(t.VatSum()))
+    if (Stotinki(t.Total()) <= 0 ||
+        Stotinki(t.Total()) < Stotinki(t.MarkupSum()) + Stotinki(t.VatSum()))
         throw ledger::DocumentError("Сумата на преместването е по-малка от надценката и ДДС!");
     PostMoves(postings, t.RowNo(), t.MagSmetka(), t.NadcSmetka(), t.DDSSmetka(),
               ResolveShopAnalytics(4, "", t.MolPol(), ""), ResolveShopAnalytics(4, "", t.Mol(), ""),

@@ -1,7 +1,7 @@
-// The return from a shop to a warehouse through its window on both roads: the row editor's
-// amounts from the shop's balances, the record set sent negated and posted back into the
-// warehouse, the stock bounds of a row, the save's checks in order and the number refused again;
-// and the total-only layout's typed price and markup.
+// The return from a shop to a warehouse and the transfer between shops through their windows on
+// both roads, on a shop filled by a delivery: the row editors' amounts from the shop's balances,
+// the record sets the server stores and posts, the stock bounds of a row, the saves' checks in
+// order and the number refused again; and the total-only layout of each.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +15,11 @@
 #include "shop/TMag_BackFormRed.h"
 #include "shop/TMag_DostForm.h"
 #include "shop/TMag_DostFormRed.h"
+#include "shop/TMag_PREMForm.h"
+#include "shop/TMag_PremRed.h"
 #include "shop/posting/ShopAnalytics.h"
 #include "shop/posting/ShopReturnRowViews.h"
+#include "shop/posting/ShopTransferRowViews.h"
 #include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
@@ -52,12 +55,12 @@ protected:
     }
     // Delivery 41 of 10 pieces of G12 from warehouse 1 into shop 7: warehouse 80.00, markup
     // 20.00, VAT 20.00, sale 120.00.
-    void Deliver() {
+    void Deliver(const std::string& number = "41") {
         auto f = ui::MakeForm<TMag_DostForm>();
         f->Show();
         f->MaskEdit2.SetText("15.03.2024");
         f->MaskEdit2Exit();
-        f->Edit2.SetText("41");
+        f->Edit2.SetText(number);
         f->MaskEdit1.SetText("15.03.2024");
         f->Edit5.SetText("1");
         f->Edit5Exit();
@@ -82,7 +85,7 @@ protected:
         f->BitBtn3Click();
         AfterSave();
         f->BitBtn1Click();
-        ASSERT_EQ(Count("SELECT count(*) FROM DBSys.MMagazin WHERE NoIsk = '41'"), 1);
+        ASSERT_EQ(Count("SELECT count(*) FROM DBSys.MMagazin WHERE NoIsk = '" + number + "'"), 1);
         driver_.ProcessMessages();
     }
     // The header of return `number` from shop 7 (MOL 3) to warehouse 1 (MOL 1).
@@ -263,6 +266,125 @@ TEST_P(ReturnWindow, TheTotalOnlyLayoutSplitsATypedPriceAndMarkup) {
 }
 
 PELVA_BOTH_MODES(ReturnWindow);
+
+// The transfer from shop 7 (MOL 3) to shop 8 (MOL 4), dated inside the VAT period of March 2024.
+class TransferWindow : public ReturnWindow {
+protected:
+    void SetUp() override {
+        ReturnWindow::SetUp();
+        Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('8', 'Магазин 8');"
+             "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('4', 'Иван Петров');");
+    }
+    void AddPeriod() {
+        Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES "
+             "(2024, 3, '2024-03-01', '2024-03-31')");
+    }
+    ui::Owned<TMag_PREMForm> Filled(const std::string& number, const std::string& total) {
+        auto f = ui::MakeForm<TMag_PREMForm>();
+        f->Show();
+        f->MaskEdit2.SetText("15.03.2024");
+        f->MaskEdit2Exit();
+        f->Edit2.SetText(number);
+        f->MaskEdit1.SetText("15.03.2024");
+        for (auto [edit, code] : {std::pair{&f->Edit8, "7"}, std::pair{&f->Edit10, "3"},
+                                  std::pair{&f->Edit3, "8"}, std::pair{&f->Edit1, "4"}}) {
+            edit->SetText(code);
+            edit->OnExit(*edit);
+        }
+        f->Edit5.SetText(total);
+        f->Edit5Exit();
+        return f;
+    }
+};
+
+TEST_P(TransferWindow, TwoPiecesMoveAtTheGivingShopsPricesToTheReceivingShop) {
+    SetAccounts(1);
+    AddPeriod();
+    Deliver();
+    auto f = Filled("3", "24");
+    EXPECT_FALSE(f->TotalOnly());
+    EXPECT_EQ(f->Label27.Caption(), "Магазин 8");
+    driver_.OnModal("Mag_PremRed", [this](ui::Form& form) {
+        auto& d = static_cast<TMag_PremRed&>(form);
+        d.Edit1.SetText("G12");
+        d.Edit1Exit();
+        EXPECT_EQ(d.Label11.Caption(), "10.000");
+        d.Edit2.SetText("2");
+        d.Edit2Exit();
+        const std::vector<std::pair<ui::Edit*, const char*>> shown = {
+            {&d.Edit7, "24.00"}, {&d.Edit6, "4.00"},  {&d.Edit5, "20.00"},
+            {&d.Edit4, "4.00"},  {&d.Edit3, "16.00"}, {&d.Edit8, "25.00"}};
+        for (auto [edit, text] : shown)
+            EXPECT_EQ(edit->Text(), text) << edit->Name();
+        d.BitBtn1Click();
+    });
+    f->BitBtn3Click();
+    AfterSave();
+    f->BitBtn1Click();
+    ASSERT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinPrem WHERE NoIsk = '3'"), 1);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 308);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(transfer_rows::HeadRow(rows[0]).MagPolName(), "Магазин 8");
+    const transfer_rows::LineRow line(rows[1]);
+    EXPECT_EQ(line.An1(), "8");
+    EXPECT_EQ(line.GAn1(), "7");
+    EXPECT_EQ(line.SaleValue(), 24);
+    EXPECT_EQ(line.Sklad_st(), 16);
+    EXPECT_EQ(Number("SELECT SUM(SumDt) FROM DbSysD.SYS_VS_D WHERE DtSm = '3042' AND DtAn1 = '8' "
+                     "AND DtAn2 = 'G12'"),
+              24);
+    ReleaseOpenWindows();
+}
+
+TEST_P(TransferWindow, TheReceivingShopAndAVatPeriodAreRequired) {
+    SetAccounts(1);
+    Deliver();
+    auto f = Filled("", "24");
+    f->Rows().Append();
+    f->Rows().FieldByName("MatNo").SetAsString("G12");
+    f->Rows().Post();
+    f->Edit3.SetText("");
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(driver_.LastMessage(), "Има непопълнени полета!");
+    EXPECT_EQ(f->ActiveControl(), &f->Edit3);
+    f->Edit3.SetText("8");
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Въведената счетоводна дата не попада в никой счетоводен период!");
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 308"), 0);
+    ReleaseOpenWindows();
+}
+
+// By MOL only: the giving MOL's balances fill the panel and the typed total carries its share of
+// markup and VAT.
+TEST_P(TransferWindow, TheTotalOnlyLayoutMovesTheTotalBetweenTheMols) {
+    SetAccounts(4);
+    AddPeriod();
+    Deliver();
+    auto f = Filled("", "60");
+    ASSERT_TRUE(f->TotalOnly());
+    EXPECT_FALSE(f->DBGrid1.Visible());
+    EXPECT_EQ(f->Label10.Caption(), "120.00");
+    EXPECT_EQ(f->Label11.Caption(), "20.00");
+    EXPECT_EQ(f->Label19.Caption(), "16.67");
+    EXPECT_EQ(f->Label24.Caption(), "10.00");
+    EXPECT_EQ(f->Label25.Caption(), "10.00");
+    AfterSave();
+    f->BitBtn1Click();
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 308);
+    ASSERT_EQ(rows.size(), 2u);
+    const transfer_rows::TotalRow total(rows[1]);
+    EXPECT_EQ(total.Total(), 60);
+    EXPECT_EQ(total.MarkupSum(), 10);
+    EXPECT_EQ(total.MolPol(), "4");
+    EXPECT_EQ(Number("SELECT SUM(SumDt) FROM DbSysD.SYS_VS_D WHERE DtSm = '3042' AND DtAn1 = '4'"),
+              60);
+    ReleaseOpenWindows();
+}
+
+PELVA_BOTH_MODES(TransferWindow);
 
 TEST(ReturnRowAmounts, TheUnitsOfTheBalancesTimesTheQuantity) {
     const struct {
