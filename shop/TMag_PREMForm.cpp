@@ -78,9 +78,9 @@ void TMag_PREMForm::BuildControls() {
     const std::pair<ui::Label*, ui::Label*> lines[] = {
         {&Label30, &Label10}, {&Label31, &Label11}, {&Label32, &Label14}, {&Label33, &Label19},
         {&Label34, &Label23}, {&Label35, &Label24}, {&Label36, &Label25}};
-    const char* const captions[] = {"Обща сума в магазина:",     "Обща сума за надценки:",
-                                    "Обща сума за ДДС:",         "Среден  процент надценки:",
-                                    "Среден  процент ДДС:",      "Сума за надценки:",
+    const char* const captions[] = {"Обща сума в магазина:", "Обща сума за надценки:",
+                                    "Обща сума за ДДС:",     "Среден  процент надценки:",
+                                    "Среден  процент ДДС:",  "Сума за надценки:",
                                     "Сума за ДДС:"};
     for (int i = 0; i < 7; ++i)
         panel.Place(*lines[i].first, captions[i], {{lines[i].second, 14}}, i);
@@ -144,9 +144,9 @@ void TMag_PREMForm::ShowPanel() {
     panel_ = ComputeTotalOnlyPanel(shopTotal_, markupTotal_, vatTotal_, total_,
                                    MaskDecimals(s.AmountMask));
     const std::pair<ui::Label*, double> shown[] = {
-        {&Label10, panel_.ShopTotal},     {&Label11, panel_.MarkupTotal},
-        {&Label14, panel_.VatTotal},      {&Label19, panel_.MarkupPercent},
-        {&Label23, panel_.VatPercent},    {&Label24, panel_.MarkupSum},
+        {&Label10, panel_.ShopTotal},  {&Label11, panel_.MarkupTotal},
+        {&Label14, panel_.VatTotal},   {&Label19, panel_.MarkupPercent},
+        {&Label23, panel_.VatPercent}, {&Label24, panel_.MarkupSum},
         {&Label25, panel_.VatSum}};
     for (auto [label, value] : shown)
         label->SetCaption(core::FormatFloat(s.AmountMask, value));
@@ -223,8 +223,7 @@ bool TMag_PREMForm::CheckSaveFields() {
         return Refuse(numberTaken_, Edit2);
     // Inside the VAT window the date must lie in a VAT period, as for the sales report.
     if (RowsCarryVat() && common::FindVatPeriod(*AccountingDate()) == -999)
-        return Refuse("Въведената счетоводна дата не попада в никой счетоводен период!",
-                      MaskEdit2);
+        return Refuse("Въведената счетоводна дата не попада в никой счетоводен период!", MaskEdit2);
     if (!totalOnly_ && Rows().IsEmpty())
         return Refuse("Няма въведени редове!", BitBtn3);
     return true;

@@ -60,8 +60,7 @@ void TMag_PremRed::BuildControls() {
     BitBtn2.SetModalResult(ui::mrCancel);
     ui::RowLayout stock(Panel1, 4);
     Label12.SetCaption("Стойност     :");
-    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}},
-                0);
+    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}}, 0);
     stock.SizeToFit(Panel1);
     Panel1.SetVisible(false);
 

@@ -6,6 +6,7 @@
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/PostingCollector.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -62,6 +63,26 @@ void PostTotal(ledger::PostingCollector& postings, const tr::TotalRow& t) {
               t.Total(), t.MarkupSum(), t.VatSum(), 0);
 }
 
+bool CarriesVat(const std::vector<ledger::DocumentRow>& rows) {
+    for (const auto& row : rows) {
+        if (tr::LineRow::IsKind(row.TipRec) &&
+            core::Trim(tr::LineRow(row).RegDDS()) == "Регистрирана")
+            return true;
+        if (tr::TotalRow::IsKind(row.TipRec) &&
+            core::Trim(tr::TotalRow(row).RegDDS()) == "Регистрирана")
+            return true;
+    }
+    return false;
+}
+
+bool InVatPeriod(data::Session& db, core::DateTime day) {
+    const std::string iso = core::ToIsoDate(day);
+    return !db.Db()
+                .QueryValue("SELECT 1 FROM DBSys.DDS_Period WHERE PStart <= ? AND PFinish >= ?",
+                            {iso, iso})
+                .IsNull();
+}
+
 } // namespace
 
 ledger::BuiltDocument BuildTransfer(data::Session& db,
@@ -96,6 +117,10 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
     }
     if (lines + totals == 0)
         throw ledger::DocumentError("Няма въведени редове!");
+    // A transfer with VAT needs the VAT period of its accounting date.
+    if (CarriesVat(rows) && !InVatPeriod(db, *doc.Head.DataSch))
+        throw ledger::DocumentError(
+            "Въведената счетоводна дата не попада в никой счетоводен период!");
     if (totals > 1 || (totals && lines))
         throw ledger::DocumentError("Преместването е или по редове, или с една обща сума!");
     if (doc.Head.NDoc.empty())

@@ -22,7 +22,8 @@ inline constexpr const char* kTransferCounter = "MMagazinPremCount";
 // receiving). A total row 3083 moves the whole sum, markup and VAT the same way between the two
 // MOLs. Refused: no shop accounts set, no receiving shop, a row whose sale value is not the sum of
 // its net value, markup and VAT in stotinki (a total not above its markup and VAT), rows of both
-// kinds, no rows. An empty number is drawn from MMagazinPremCount past the register's numbers.
+// kinds, no rows, rows with VAT dated in no VAT period (DBSys.DDS_Period). An empty number is drawn
+// from MMagazinPremCount past the register's numbers.
 ledger::BuiltDocument BuildTransfer(data::Session& db,
                                     const std::vector<ledger::DocumentRow>& rows);
 

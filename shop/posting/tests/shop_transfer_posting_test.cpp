@@ -111,6 +111,9 @@ TEST_P(TransferPosting, TheTotalOnlyLayoutMovesTheWholeSumBetweenTheMols) {
 
 TEST_P(TransferPosting, RefusalsStoreNothing) {
     SetAccounts();
+    // The firm's VAT periods hold the test day; none holds a day of the year before.
+    Firm()->Db().Execute("DELETE FROM DBSys.DDS_Period WHERE PStart <= ? AND PFinish >= ?",
+                         {std::string("2026-06-15"), std::string("2026-06-15")});
     struct Case {
         const char* what;
         Transfer doc;
@@ -122,11 +125,15 @@ TEST_P(TransferPosting, RefusalsStoreNothing) {
         {"rows and a total", Transfer("9"), "или по редове, или с една обща сума"},
         {"total below its parts", Transfer("9"), "по-малка от надценката и ДДС"},
         {"no rows", Transfer("9"), "Няма въведени редове!"},
+        {"no VAT period", Transfer("9"),
+         "Въведената счетоводна дата не попада в никой счетоводен период!"},
     };
     cases[0].doc.Add(Transfer::Line());
     cases[1].doc.Add(Transfer::Line("24.01"));
     cases[2].doc.Add(Transfer::Line()).Add(Transfer::Total());
     cases[3].doc.Add(Transfer::Total("19.99"));
+    cases[5].doc.header.SetSchDate("15.06.2026").SetDocDate("15.06.2026");
+    cases[5].doc.Add(Transfer::Line());
     for (const Case& c : cases) {
         std::int64_t sar1 = 0;
         std::string why;
