@@ -275,6 +275,7 @@ std::set<std::string> Writes() {
         "CreateNewPartida",
         "CreateWarehouseForCustomer",
         "ImportSalePrices",
+        "ImportXmlCardRows",
         "KartApplyUpdates",
         // Numbers drawn and given back.
         "GetNumDoc",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/posting/SalePriceImport.h"
+#include "exchange/posting/XmlCardRows.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -225,6 +226,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
         &MaterialMovementByGroup, server::RightsOfFeatures({"RunWarehouseMovementReport"}));
     registry.Register<op::CreateWarehouseForCustomer>(&CreateWarehouseForCustomer);
     RegisterSalePriceImport(registry);
+    RegisterXmlCardRows(registry);
 }
 
 } // namespace exchange
