@@ -122,9 +122,8 @@ std::string XmlNode::Attr(const std::string& name) const {
 }
 
 bool XmlNode::HasItems() const {
-    return node_ && PugiNode(node_).find_child([](const pugi::xml_node& c) {
-        return c.type() == pugi::node_element;
-    });
+    return node_ && PugiNode(node_).find_child(
+                        [](const pugi::xml_node& c) { return c.type() == pugi::node_element; });
 }
 
 XmlFile::XmlFile() : doc_(std::make_unique<pugi::xml_document>()) {}

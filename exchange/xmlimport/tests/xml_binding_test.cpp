@@ -47,8 +47,7 @@ TEST(XmlBinding, TextsValuesAndNumbers) {
     EXPECT_EQ(r.Items().size(), 8u);
     EXPECT_EQ(Thrown([&] { r.Child("row").Text(); }),
               "Елементът row не съдържа единичен текстов възел");
-    EXPECT_EQ(Thrown([&] { r.Child("Empty").IntValue(); }),
-              "Невалидно цяло число в елемент Empty");
+    EXPECT_EQ(Thrown([&] { r.Child("Empty").IntValue(); }), "Невалидно цяло число в елемент Empty");
     EXPECT_EQ(Thrown([&] { r.Child("Bad").IntValue(); }), "Невалидно цяло число в елемент Bad");
     std::string order;
     for (const XmlNode& n : r.Items({"i", "j"}))

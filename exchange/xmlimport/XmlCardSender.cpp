@@ -1,0 +1,67 @@
+// The XML import's card rows through ImportXmlCardRows: the rows as one data set of text fields.
+#include "exchange/xmlimport/XmlCardSender.h"
+
+#include <map>
+
+#include "common/ServerAccess.h"
+#include "platform/core/Error.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "server/TServerMethods1Client.h"
+
+namespace exchange {
+
+namespace {
+
+// The columns in the order they first occur; a row without one of them leaves it null.
+std::unique_ptr<data::MemTable> CardRowTable(const std::vector<XmlCardRow>& rows) {
+    std::vector<std::string> cols;
+    std::map<std::string, int> at;
+    for (const XmlCardRow& r : rows)
+        for (const auto& [name, value] : r.Values)
+            if (at.emplace(name, static_cast<int>(cols.size())).second)
+                cols.push_back(name);
+    auto t = std::make_unique<data::MemTable>();
+    for (const std::string& c : cols)
+        t->AddFieldDef(c, data::FieldType::String, 255);
+    t->CreateDataSet();
+    std::vector<data::Value> values(cols.size());
+    for (const XmlCardRow& r : rows) {
+        std::fill(values.begin(), values.end(), data::Value());
+        for (const auto& [name, value] : r.Values)
+            values[static_cast<std::size_t>(at[name])] = data::Value(value);
+        t->AppendRecord(values);
+    }
+    return t;
+}
+
+} // namespace
+
+std::vector<CardRowAnswer> SendXmlCardRows(const std::string& table,
+                                           const std::vector<XmlCardRow>& rows) {
+    if (rows.empty())
+        return {};
+    const data::Bytes sent = data::SaveDataSetToBytes(*CardRowTable(rows));
+    std::unique_ptr<data::Stream> answer;
+    std::int64_t size = 0;
+    const std::string failed = "Картотека " + table + " не е импортирана!";
+    if (!common::ConnectedServer().ImportXmlCardRows(
+            table, sent, static_cast<std::int64_t>(sent.size()), answer, size))
+        throw core::Error(failed);
+    std::unique_ptr<data::MemTable> out;
+    std::int64_t idx = 0;
+    if (!answer || !data::StreamToClientDataSet(answer, out, size, idx, true) || !out)
+        throw core::Error(failed);
+    std::vector<CardRowAnswer> answers;
+    for (out->First(); !out->Eof(); out->Next())
+        answers.push_back(
+            {static_cast<CardRowResult>(out->FieldByName("Result").AsInteger()),
+             out->FieldByName("Reason").AsString()});
+    if (answers.size() != rows.size())
+        throw core::Error(failed);
+    return answers;
+}
+
+} // namespace exchange

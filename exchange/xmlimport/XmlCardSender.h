@@ -1,0 +1,21 @@
+// The card rows of an XML import sent to the server's ImportXmlCardRows in one call per table,
+// each row answered.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "exchange/posting/XmlCardRows.h"
+
+namespace exchange {
+
+// One card row: the column names (as the allow-list spells them) and their texts.
+struct XmlCardRow {
+    std::vector<std::pair<std::string, std::string>> Values;
+};
+
+// The answers, one per row in order. Throws core::Error with the server's refusal (a table or a
+// column that is not imported, a user without the rights).
+std::vector<CardRowAnswer> SendXmlCardRows(const std::string& table,
+                                           const std::vector<XmlCardRow>& rows);
+
+} // namespace exchange

@@ -1,0 +1,26 @@
+// The XML import windows found among the application's forms by name, or made once.
+#include "exchange/xmlimport/XmlDocumentImport.h"
+
+#include "exchange/xmlimport/TXmlDocImportA_Frm.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace exchange {
+
+void ShowXmlDocumentImport(const std::string& Folder, int Kind) {
+    if (Kind == 1) {
+        ui::ShowMessageDialog("Импортът от XML файла на Инфо6 (TXmlDocImportB_Frm) още не е "
+                              "изграден в тази версия.",
+                              ui::mtInformation, "", {ui::mbOK});
+        return;
+    }
+    if (Kind != 2)
+        return;
+    auto* form = dynamic_cast<TXmlDocImportA_Frm*>(ui::App().FindComponent("XmlDocImportA_Frm"));
+    if (!form)
+        form = &ui::CreateForm<TXmlDocImportA_Frm>(ui::App());
+    form->XmlPath = Folder;
+    form->Show();
+}
+
+} // namespace exchange
