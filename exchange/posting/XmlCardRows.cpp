@@ -26,17 +26,17 @@ namespace {
 // The new article's fields, its default accounts and the columns the second file's card rows
 // name; the customer's the same way.
 const std::vector<std::string> kMatColumns = {
-    "Id",           "FirstMr",    "Text_Text",     "Text_EngText", "KolMr2",        "IsPartida",
-    "FinPartida",   "PrnGarK",    "FLMat",         "FlStok",       "FLGp",          "FlStop",
-    "Gr",           "Smetka",     "MSmetka",       "Vari",         "Smetka_pr",     "MSmetka_pr",
-    "Vari_pr",      "Smetka304",  "MSmetka304",    "Vari304",      "Smetka304_pr",  "MSmetka304_pr",
-    "Vari304_pr",   "Smetka303",  "MSmetka303",    "Vari303",      "Smetka303_pr",  "MSmetka303_pr",
-    "Vari303_pr",   "PrDDS",      "AltNum",        "SecondMr",     "Text_SText",    "Text_AltText",
-    "Cena",         "DDSRejim",   "Koef",          "Teglo"};
+    "Id",         "FirstMr",   "Text_Text",  "Text_EngText", "KolMr2",       "IsPartida",
+    "FinPartida", "PrnGarK",   "FLMat",      "FlStok",       "FLGp",         "FlStop",
+    "Gr",         "Smetka",    "MSmetka",    "Vari",         "Smetka_pr",    "MSmetka_pr",
+    "Vari_pr",    "Smetka304", "MSmetka304", "Vari304",      "Smetka304_pr", "MSmetka304_pr",
+    "Vari304_pr", "Smetka303", "MSmetka303", "Vari303",      "Smetka303_pr", "MSmetka303_pr",
+    "Vari303_pr", "PrDDS",     "AltNum",     "SecondMr",     "Text_SText",   "Text_AltText",
+    "Cena",       "DDSRejim",  "Koef",       "Teglo"};
 const std::vector<std::string> kKlientyColumns = {
-    "Id",    "Text_Text", "Text_TextAlt", "BulStat", "Strana", "DanN",   "Sity",
-    "Addr",  "telefon",   "EMail",        "Molfakt", "banka",  "bankCode", "BCode",
-    "Grupa", "PodGrupa",  "DostStrana"};
+    "Id",       "Text_Text", "Text_TextAlt", "BulStat",  "Strana",    "DanN",
+    "Sity",     "Addr",      "telefon",      "EMail",    "Molfakt",   "banka",
+    "bankCode", "BCode",     "Grupa",        "PodGrupa", "DostStrana"};
 const std::vector<std::string> kNoColumns;
 
 enum class Kind { Text, Whole, Number, Flag, Date };
@@ -62,7 +62,8 @@ Kind KindOfDeclared(const std::string& declared) {
 
 // The declared type of each column of the firm's table, by the allow-list's spelling; a column
 // of the list the table lacks is absent.
-std::vector<std::pair<std::string, Kind>> TableColumns(data::Session& db, const std::string& table) {
+std::vector<std::pair<std::string, Kind>> TableColumns(data::Session& db,
+                                                       const std::string& table) {
     std::vector<std::pair<std::string, Kind>> out;
     auto q = db.Db().Prepare("SELECT name, type FROM pragma_table_info(?1, 'DBKart')");
     q.Bind({data::Value(table)});
@@ -184,8 +185,8 @@ std::vector<CardRowAnswer> WriteXmlCardRows(data::Session& db, const std::string
     }
     data::Database& d = db.Db();
     auto found = d.Prepare("SELECT 1 FROM DBKart." + table + " WHERE Id = ?1");
-    auto insert = d.Prepare("INSERT INTO DBKart." + table + " (" + names + ") VALUES (" + marks +
-                            ")");
+    auto insert =
+        d.Prepare("INSERT INTO DBKart." + table + " (" + names + ") VALUES (" + marks + ")");
     std::vector<CardRowAnswer> answers;
     int count = 0;
     for (rows.First(); !rows.Eof(); rows.Next()) {
@@ -201,7 +202,8 @@ std::vector<CardRowAnswer> WriteXmlCardRows(data::Session& db, const std::string
             const std::string raw = f.IsNull() ? std::string() : f.AsString();
             if (c.Name == "Id")
                 key = core::Trim(raw);
-            const auto v = f.IsNull() ? std::optional<data::Value>(data::Value()) : Stored(c.Type, raw);
+            const auto v =
+                f.IsNull() ? std::optional<data::Value>(data::Value()) : Stored(c.Type, raw);
             if (!v && a.Reason.empty())
                 a.Reason = "Невалидна стойност \"" + raw + "\" в колона " + c.Name;
             values.push_back(v ? *v : data::Value());
@@ -238,7 +240,8 @@ bool ImportXmlCardRows(const server::CallContext& /*ctx*/, server::FirmSession& 
     AnswerSize = 0;
     const std::string table = XmlCardTable(Table);
     if (table.empty())
-        throw core::Error("Таблица " + Table + " не се импортира от XML файл (само Mat и Klienty)!");
+        throw core::Error("Таблица " + Table +
+                          " не се импортира от XML файл (само Mat и Klienty)!");
     // The document import's right 1/805/898 and the card file's: 4/702/755 or 4/702/777.
     const int card = table == "Mat" ? 755 : 777;
     if (!firm.IsAdmin() && (!firm.HasRight(1, 805, 898) || !firm.HasRight(4, 702, card))) {

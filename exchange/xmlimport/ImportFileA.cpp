@@ -49,10 +49,9 @@ XmlCardRow ArticleRow(const XmlNode& article, const std::string& key,
     const std::string miarka = Required(article, "miarka");
     const std::string name =
         Required(article, "Naimenovanie") + " " + Required(article, "Oznachenie");
-    r.Values = {{"Id", key},         {"FirstMr", miarka}, {"Text_Text", name},
-                {"Text_EngText", "."}, {"KolMr2", "0"},     {"IsPartida", "0"},
-                {"FinPartida", "0"}, {"PrnGarK", "0"},    {"FLMat", "0"},
-                {"FlStok", "0"},     {"FLGp", "0"},       {"FlStop", "0"},
+    r.Values = {{"Id", key},     {"FirstMr", miarka}, {"Text_Text", name}, {"Text_EngText", "."},
+                {"KolMr2", "0"}, {"IsPartida", "0"},  {"FinPartida", "0"}, {"PrnGarK", "0"},
+                {"FLMat", "0"},  {"FlStok", "0"},     {"FLGp", "0"},       {"FlStop", "0"},
                 {"Gr", "1"}};
     r.Values.insert(r.Values.end(), defaults.begin(), defaults.end());
     return r;
@@ -77,10 +76,9 @@ std::vector<std::pair<std::string, std::string>> ArticleDefaultAccounts() {
     if (!common::ReadBoolSetting(4, 702, 1, 4))
         return out;
     static const char* const kColumns[] = {
-        "Smetka",       "MSmetka",    "Vari",          "Smetka_pr",    "MSmetka_pr", "Vari_pr",
-        "Smetka304",    "MSmetka304", "Vari304",       "Smetka304_pr", "MSmetka304_pr",
-        "Vari304_pr",   "Smetka303",  "MSmetka303",    "Vari303",      "Smetka303_pr",
-        "MSmetka303_pr", "Vari303_pr"};
+        "Smetka",    "MSmetka",    "Vari",    "Smetka_pr",    "MSmetka_pr",    "Vari_pr",
+        "Smetka304", "MSmetka304", "Vari304", "Smetka304_pr", "MSmetka304_pr", "Vari304_pr",
+        "Smetka303", "MSmetka303", "Vari303", "Smetka303_pr", "MSmetka303_pr", "Vari303_pr"};
     const auto add = [&out](const char* column, const std::string& value) {
         const std::string cut = core::Copy(value, 1, 10);
         if (!cut.empty())

@@ -40,8 +40,7 @@ void TXmlDocImportA_Frm::FormShow() {
         return;
     }
     std::string chosen;
-    if (ui::OpenFileDialog("", "", false, chosen) &&
-        std::filesystem::is_regular_file(chosen, ec))
+    if (ui::OpenFileDialog("", "", false, chosen) && std::filesystem::is_regular_file(chosen, ec))
         ImportFromFile(chosen);
 }
 

@@ -31,8 +31,9 @@ void ReportItem(XmlImportRun& run, const ImportCardTable& table, int position,
 } // namespace
 
 std::string CardTableSummary(const std::string& table, const CardTableCounts& c) {
-    return "Импортирането на картотека \"" + table + "\" завърши!\r\nИмпортирани кодове:" +
-           std::to_string(c.Imported) + "\r\nДублирани кодове:" + std::to_string(c.Duplicates) +
+    return "Импортирането на картотека \"" + table +
+           "\" завърши!\r\nИмпортирани кодове:" + std::to_string(c.Imported) +
+           "\r\nДублирани кодове:" + std::to_string(c.Duplicates) +
            "\r\nГрешни типове данни:" + std::to_string(c.WrongTypes) +
            "\r\nЖелаете ли да продължите импорта ?";
 }
@@ -53,8 +54,8 @@ CardTableCounts ImportCardTableA(const ImportCardTable& table, const XmlNode& li
             key = articles ? ArticleKey(items[i]) : ContragentKey(items[i]);
         } catch (const core::Error& e) {
             ++counts.WrongTypes;
-            run.Log(XmlImportRun::LogTime() + run.Separator() + " Ред:" +
-                    std::to_string(position) + run.Separator() + " " + e.what());
+            run.Log(XmlImportRun::LogTime() + run.Separator() + " Ред:" + std::to_string(position) +
+                    run.Separator() + " " + e.what());
             continue;
         }
         try {

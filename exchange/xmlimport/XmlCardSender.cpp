@@ -56,9 +56,8 @@ std::vector<CardRowAnswer> SendXmlCardRows(const std::string& table,
         throw core::Error(failed);
     std::vector<CardRowAnswer> answers;
     for (out->First(); !out->Eof(); out->Next())
-        answers.push_back(
-            {static_cast<CardRowResult>(out->FieldByName("Result").AsInteger()),
-             out->FieldByName("Reason").AsString()});
+        answers.push_back({static_cast<CardRowResult>(out->FieldByName("Result").AsInteger()),
+                           out->FieldByName("Reason").AsString()});
     if (answers.size() != rows.size())
         throw core::Error(failed);
     return answers;
