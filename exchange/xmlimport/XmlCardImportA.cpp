@@ -3,6 +3,7 @@
 #include "exchange/xmlimport/XmlCardImportA.h"
 
 #include "platform/core/Error.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace exchange {

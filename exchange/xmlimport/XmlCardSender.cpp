@@ -13,10 +13,7 @@
 
 namespace exchange {
 
-namespace {
-
-// The columns in the order they first occur; a row without one of them leaves it null.
-std::unique_ptr<data::MemTable> CardRowTable(const std::vector<XmlCardRow>& rows) {
+std::unique_ptr<data::MemTable> XmlCardRowTable(const std::vector<XmlCardRow>& rows) {
     std::vector<std::string> cols;
     std::map<std::string, int> at;
     for (const XmlCardRow& r : rows)
@@ -37,13 +34,11 @@ std::unique_ptr<data::MemTable> CardRowTable(const std::vector<XmlCardRow>& rows
     return t;
 }
 
-} // namespace
-
 std::vector<CardRowAnswer> SendXmlCardRows(const std::string& table,
                                            const std::vector<XmlCardRow>& rows) {
     if (rows.empty())
         return {};
-    const data::Bytes sent = data::SaveDataSetToBytes(*CardRowTable(rows));
+    const data::Bytes sent = data::SaveDataSetToBytes(*XmlCardRowTable(rows));
     std::unique_ptr<data::Stream> answer;
     std::int64_t size = 0;
     const std::string failed = "Картотека " + table + " не е импортирана!";

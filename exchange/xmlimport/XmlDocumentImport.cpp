@@ -2,16 +2,19 @@
 #include "exchange/xmlimport/XmlDocumentImport.h"
 
 #include "exchange/xmlimport/TXmlDocImportA_Frm.h"
+#include "exchange/xmlimport/TXmlDocImportB_Frm.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/MessageDialog.h"
 
 namespace exchange {
 
 void ShowXmlDocumentImport(const std::string& Folder, int Kind) {
     if (Kind == 1) {
-        ui::ShowMessageDialog("Импортът от XML файла на Инфо6 (TXmlDocImportB_Frm) още не е "
-                              "изграден в тази версия.",
-                              ui::mtInformation, "", {ui::mbOK});
+        auto* form =
+            dynamic_cast<TXmlDocImportB_Frm*>(ui::App().FindComponent("XmlDocImportB_Frm"));
+        if (!form)
+            form = &ui::CreateForm<TXmlDocImportB_Frm>(ui::App());
+        form->ImpPath = Folder;
+        form->Show();
         return;
     }
     if (Kind != 2)

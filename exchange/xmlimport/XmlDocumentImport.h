@@ -5,8 +5,8 @@
 
 namespace exchange {
 
-// Kind 1 the window of the second file, kind 2 the window of the first (TXmlDocImportA_Frm);
-// another kind does nothing.
+// Kind 1 the window of the second file (TXmlDocImportB_Frm), kind 2 the window of the first
+// (TXmlDocImportA_Frm); another kind does nothing.
 void ShowXmlDocumentImport(const std::string& Folder, int Kind);
 
 } // namespace exchange
