@@ -184,9 +184,12 @@ std::vector<CardRowAnswer> WriteXmlCardRows(data::Session& db, const std::string
         marks += (i ? ", ?" : "?") + std::to_string(i + 1);
     }
     data::Database& d = db.Db();
-    auto found = d.Prepare("SELECT 1 FROM DBKart." + table + " WHERE Id = ?1");
-    auto insert =
-        d.Prepare("INSERT INTO DBKart." + table + " (" + names + ") VALUES (" + marks + ")");
+    // A key already present changes nothing and counts as a duplicate.
+    auto insert = d.Prepare("INSERT INTO DBKart." + table + " (" + names + ") VALUES (" + marks +
+                            ") ON CONFLICT (Id) DO NOTHING");
+    std::vector<data::Field*> fields;
+    for (const Column& c : cols)
+        fields.push_back(&rows.FieldByName(c.Name));
     std::vector<CardRowAnswer> answers;
     int count = 0;
     for (rows.First(); !rows.Eof(); rows.Next()) {
@@ -197,8 +200,9 @@ std::vector<CardRowAnswer> WriteXmlCardRows(data::Session& db, const std::string
         std::vector<data::Value> values;
         values.reserve(cols.size());
         std::string key;
-        for (const Column& c : cols) {
-            data::Field& f = rows.FieldByName(c.Name);
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            const Column& c = cols[i];
+            const data::Field& f = *fields[i];
             const std::string raw = f.IsNull() ? std::string() : f.AsString();
             if (c.Name == "Id")
                 key = core::Trim(raw);
@@ -211,19 +215,13 @@ std::vector<CardRowAnswer> WriteXmlCardRows(data::Session& db, const std::string
         if (key.empty() && a.Reason.empty())
             a.Reason = "Празен код";
         if (a.Reason.empty()) {
-            found.Reset();
-            found.Bind({data::Value(key)});
-            if (found.Step()) {
-                a.Result = CardRowResult::Duplicate;
-            } else {
-                for (std::size_t i = 0; i < cols.size(); ++i)
-                    if (cols[i].Name == "Id")
-                        values[i] = data::Value(key);
-                insert.Reset();
-                insert.Bind(values);
-                insert.Step();
-                a.Result = CardRowResult::Written;
-            }
+            for (std::size_t i = 0; i < cols.size(); ++i)
+                if (cols[i].Name == "Id")
+                    values[i] = data::Value(key);
+            insert.Reset();
+            insert.Bind(values);
+            insert.Step();
+            a.Result = d.Changes() == 1 ? CardRowResult::Written : CardRowResult::Duplicate;
         }
         answers.push_back(std::move(a));
     }

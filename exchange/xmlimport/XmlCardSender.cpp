@@ -16,10 +16,19 @@ namespace exchange {
 std::unique_ptr<data::MemTable> XmlCardRowTable(const std::vector<XmlCardRow>& rows) {
     std::vector<std::string> cols;
     std::map<std::string, int> at;
+    // Rows mostly name the same columns in the same order: a name at its usual place is not
+    // looked up.
+    const auto place = [&](std::size_t i, const std::string& name) {
+        if (i < cols.size() && cols[i] == name)
+            return i;
+        const auto [it, fresh] = at.emplace(name, static_cast<int>(cols.size()));
+        if (fresh)
+            cols.push_back(name);
+        return static_cast<std::size_t>(it->second);
+    };
     for (const XmlCardRow& r : rows)
-        for (const auto& [name, value] : r.Values)
-            if (at.emplace(name, static_cast<int>(cols.size())).second)
-                cols.push_back(name);
+        for (std::size_t i = 0; i < r.Values.size(); ++i)
+            place(i, r.Values[i].first);
     auto t = std::make_unique<data::MemTable>();
     for (const std::string& c : cols)
         t->AddFieldDef(c, data::FieldType::String, 255);
@@ -27,8 +36,8 @@ std::unique_ptr<data::MemTable> XmlCardRowTable(const std::vector<XmlCardRow>& r
     std::vector<data::Value> values(cols.size());
     for (const XmlCardRow& r : rows) {
         std::fill(values.begin(), values.end(), data::Value());
-        for (const auto& [name, value] : r.Values)
-            values[static_cast<std::size_t>(at[name])] = data::Value(value);
+        for (std::size_t i = 0; i < r.Values.size(); ++i)
+            values[place(i, r.Values[i].first)] = data::Value(r.Values[i].second);
         t->AppendRecord(values);
     }
     return t;
