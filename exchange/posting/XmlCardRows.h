@@ -33,9 +33,10 @@ const std::vector<std::string>& XmlCardColumns(const std::string& table);
 std::string XmlCardColumn(const std::string& table, const std::string& column);
 
 // Writes the rows (one field per column, text or null; "Id" the key) in the caller's
-// transaction; an allowed column the firm's table lacks is left out. Throws core::Error naming the table or the column for a table or a column that
-// is not imported, before anything is written. A row with an empty key, a key already present
-// or a value its column cannot hold (a number, a flag, a date) is not written at all.
+// transaction; an allowed column the firm's table lacks is left out. Throws core::Error naming the
+// table or the column for a table or a column that is not imported, before anything is written. A
+// row with an empty key, a key already present or a value its column cannot hold (a number, a flag,
+// a date) is not written at all.
 std::vector<CardRowAnswer> WriteXmlCardRows(data::Session& db, const std::string& table,
                                             data::DataSet& rows);
 
