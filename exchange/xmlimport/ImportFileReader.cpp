@@ -23,7 +23,7 @@ std::vector<std::string> SplitImportRow(const std::string& text, const std::stri
     std::vector<std::string> out;
     const int n = common::SplitItemCount(text, sep);
     out.reserve(static_cast<std::size_t>(n));
-    // The pieces as SplitItem gives them, taken in one pass.
+    // The values SplitItem gives, taken in one pass.
     std::size_t from = 0;
     for (int i = 0; i < n; ++i) {
         const std::size_t at = text.find(sep, from);

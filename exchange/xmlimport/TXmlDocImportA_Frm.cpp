@@ -1,6 +1,8 @@
 // The first XML file's import window: the file chosen, the run started, its faults shown.
 #include "exchange/xmlimport/TXmlDocImportA_Frm.h"
 
+#include <filesystem>
+
 #include "exchange/xmlimport/ImportFileA.h"
 #include "exchange/xmlimport/XmlCardImportA.h"
 #include "exchange/xmlimport/XmlImportRun.h"
@@ -12,7 +14,7 @@ namespace exchange {
 
 TXmlDocImportA_Frm::TXmlDocImportA_Frm(ui::Component* owner)
     : ui::Form(owner, "XmlDocImportA_Frm") {
-    SetCaption("WSDocImport_Frm");
+    SetCaption("XmlDocImportA_Frm");
     ImportBtn.OnClick = [this](ui::Component&) { ImportBtnClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     PlaceXmlImportControls(*this, Panel1, ImportBtn, Grd);
@@ -25,6 +27,12 @@ void TXmlDocImportA_Frm::FormShow() {
 }
 
 void TXmlDocImportA_Frm::ImportBtnClick() {
+    // A folder (as the launcher sets it) is asked for its file as on opening.
+    std::error_code ec;
+    if (std::filesystem::is_directory(XmlPath, ec)) {
+        FormShow();
+        return;
+    }
     ImportFromFile(XmlPath);
 }
 

@@ -24,6 +24,7 @@ public:
 
     // The folder's file, else the file the user picks; nothing when neither exists.
     void FormShow();
+    // A run on XmlPath; on a folder, its file found or picked as on opening.
     void ImportBtnClick();
     // One run on the file; a fault that ends the run is shown. Always false.
     bool ImportFromFile(const std::string& ImpPath);

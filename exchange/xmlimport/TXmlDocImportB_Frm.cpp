@@ -13,7 +13,7 @@ namespace exchange {
 
 TXmlDocImportB_Frm::TXmlDocImportB_Frm(ui::Component* owner)
     : ui::Form(owner, "XmlDocImportB_Frm") {
-    SetCaption("Info6DocImport_frm");
+    SetCaption("XmlDocImportB_Frm");
     OnShow = [this](ui::Component&) { FormShow(); };
     PlaceXmlImportControls(*this, Panel1, ImportBtn, Grd);
 }

@@ -183,6 +183,20 @@ TEST_P(XmlCardImport, TheLockRunsAgainWhenARunEndsWithAnError) {
     EXPECT_EQ(resets_, 1);
 }
 
+TEST_P(XmlCardImport, TheButtonRunsAgainOnTheFolderFile) {
+    Write(FileA(Article("C1", "", "1"), ""));
+    for (int i = 0; i < 6; ++i)
+        Answer("Yes");
+    auto& f = ui::CreateForm<TXmlDocImportA_Frm>(ui::App());
+    f.XmlPath = dir_.Path();
+    f.Show();
+    driver_.Click(f.ImportBtn);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_NE(boxes[1].find("Импортирани кодове:1\r\nДублирани кодове:0"), std::string::npos);
+    EXPECT_NE(boxes[4].find("Импортирани кодове:0\r\nДублирани кодове:1"), std::string::npos);
+}
+
 PELVA_BOTH_MODES(XmlCardImport);
 
 } // namespace xml_card_import_test
