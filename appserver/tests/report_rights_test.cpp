@@ -279,6 +279,7 @@ std::set<std::string> Writes() {
         "CreateWarehouseForCustomer",
         "ImportSalePrices",
         "ImportPurchaseLedgerRows",
+        "ImportXmlCardRows",
         "KartApplyUpdates",
         // The article-code generators' serials and tape recipes.
         "ReserveArticleSerial",

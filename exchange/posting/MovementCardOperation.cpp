@@ -10,6 +10,7 @@
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
 #include "ledger/posting/PostingBuilders.h"
+#include "exchange/posting/XmlCardRows.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -230,6 +231,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
     RegisterSalePriceImport(registry);
     RegisterPurchaseLedgerImport(registry);
     ledger::RegisterDocumentType(ImportedEntryType());
+    RegisterXmlCardRows(registry);
 }
 
 } // namespace exchange
