@@ -330,7 +330,11 @@ void TDostForm::BindEvents() {
              &StojnE,   &DDSE,       &VsichkoE, &StokaB,     &MatBtn,    &DABitBtn, &UslugaB,
              &TextB,    &StokaPBut,  &StokaZ,   &BitBtn1,    &BitBtn2,   &UslPB,    &FreeTPBut,
              &KorBtn,   &EraseBtn,   &OkBtn,    &IzvlBitBtn, &btnStorno, &QuitBtn})
-        c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
+        c->OnEnter = [this, c](ui::Component&) {
+            entered_ = c;
+            enteredText_ = c->Text();
+            ControlFields(c->Tag());
+        };
     // A field the check chain moves the focus away from was not left by the user: its exit
     // step does not run then.
     auto exit = [this](void (TDostForm::*f)()) {
@@ -339,13 +343,22 @@ void TDostForm::BindEvents() {
                 (this->*f)();
         };
     };
+    // A field that feeds the acquisition code's postings invalidates the code only when its text
+    // changed: stepping over it (Shift+Tab back past the code and on again) keeps the code.
+    auto changed = [this](const ui::Control& c) {
+        return &c != entered_ || c.Text() != enteredText_;
+    };
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&SchDataE, &VidSdelkaE, &VidDocE, &NDocE, &DataDocE})
-        c->OnExit = exit(&TDostForm::ChangesExit);
-    NIzpE.OnExit = [this](ui::Component&) {
+        c->OnExit = [this, c, changed](ui::Component&) {
+            if (!checking_ && changed(*c))
+                ChangesExit();
+        };
+    NIzpE.OnExit = [this, changed](ui::Component&) {
         if (checking_)
             return;
-        ChangesExit();
+        if (changed(NIzpE))
+            ChangesExit();
         NIzpEProc(2);
     };
     KodPridE.OnExit = [this](ui::Component&) {

@@ -253,6 +253,9 @@ private:
     void Guarded(const std::function<void()>& op);
     std::string AccountingDate() const;
     bool checking_ = false;
+    // The header field last entered and its text then.
+    const ui::Control* entered_ = nullptr;
+    std::string enteredText_;
     bool regimeShown_ = false;
     // The document is stored: the window only closes, nothing checks or saves it again.
     bool saved_ = false;

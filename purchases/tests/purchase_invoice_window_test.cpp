@@ -134,6 +134,23 @@ protected:
 
 // ---- Opening ----
 
+// Stepping back over the acquisition code and on again keeps it; a header field that feeds its
+// postings, changed, empties it.
+TEST_P(PurchaseInvoiceWindow, TheAcquisitionCodeStaysWhenTheFieldsBeforeItAreOnlyPassed) {
+    TDostForm& f = Open();
+    Ready(f);
+    ASSERT_EQ(f.KodPridE.Text(), "01");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.NIzpE, &f.NDocE, &f.VidDocE}) {
+        driver_.Focus(*c);
+        driver_.Focus(f.KodPridE);
+        EXPECT_EQ(f.KodPridE.Text(), "01") << c->Name();
+    }
+    driver_.Focus(f.NDocE);
+    driver_.SetText(f.NDocE, "F-2");
+    driver_.Focus(f.KodPridE);
+    EXPECT_EQ(f.KodPridE.Text(), "");
+}
+
 TEST_P(PurchaseInvoiceWindow, OpensPlainOrByProtocolAndSwapsThePanels) {
     TDostForm& p = Open("OpenPurchaseProtocolForm");
     EXPECT_TRUE(p.ProtPanel.Visible());
