@@ -76,19 +76,19 @@ std::unique_ptr<data::MemTable> RightsShape() {
 
 std::unique_ptr<data::MemTable> ReadMenuLeaves(data::Session& db, int lang) {
     auto t = RightsShape();
-    const std::string text = lang == 1 ? "COALESCE(NULLIF(S%.SVIRAL%_TextGB, ''), S%.SVIRAL%_Text, '')"
-                                       : "COALESCE(S%.SVIRAL%_Text, '')";
+    const std::string text = lang == 1
+                                 ? "COALESCE(NULLIF(S%.SVIRAL%_TextGB, ''), S%.SVIRAL%_Text, '')"
+                                 : "COALESCE(S%.SVIRAL%_Text, '')";
     const auto textOf = [&](int level) {
         return core::StringReplace(text, "%", std::to_string(level));
     };
-    auto st = db.Db().Prepare(
-        "SELECT S3.SVIRAL1_id, " + textOf(1) + ", S3.SVIRAL2_id, " + textOf(2) +
-        ", S3.SVIRAL3_id, " + textOf(3) +
-        " FROM DBPelva.SVIRAL3 S3"
-        " LEFT JOIN DBPelva.SVIRAL1 S1 ON S1.SVIRAL1_id = S3.SVIRAL1_id"
-        " LEFT JOIN DBPelva.SVIRAL2 S2 ON S2.SVIRAL1_id = S3.SVIRAL1_id"
-        " AND S2.SVIRAL2_id = S3.SVIRAL2_id"
-        " ORDER BY S3.SVIRAL1_id, S3.SVIRAL2_id, S3.SVIRAL3_id");
+    auto st = db.Db().Prepare("SELECT S3.SVIRAL1_id, " + textOf(1) + ", S3.SVIRAL2_id, " +
+                              textOf(2) + ", S3.SVIRAL3_id, " + textOf(3) +
+                              " FROM DBPelva.SVIRAL3 S3"
+                              " LEFT JOIN DBPelva.SVIRAL1 S1 ON S1.SVIRAL1_id = S3.SVIRAL1_id"
+                              " LEFT JOIN DBPelva.SVIRAL2 S2 ON S2.SVIRAL1_id = S3.SVIRAL1_id"
+                              " AND S2.SVIRAL2_id = S3.SVIRAL2_id"
+                              " ORDER BY S3.SVIRAL1_id, S3.SVIRAL2_id, S3.SVIRAL3_id");
     while (st.Step())
         t->AppendRecord({st.ColumnInt(0), core::Copy(st.ColumnText(1), 1, kRightTextChars),
                          st.ColumnInt(2), core::Copy(st.ColumnText(3), 1, kRightTextChars),
@@ -157,8 +157,7 @@ std::string NewUserRefusal(data::Session& db, const NewUser& u) {
     if (!plus.empty()) {
         const auto level = core::TryStrToInt(plus);
         if (core::Length(plus) > kPlusChars || !level ||
-            db.Db()
-                    .QueryValue("SELECT count(*) FROM DBPelva.F_Struct WHERE Id = ?", {*level})
+            db.Db().QueryValue("SELECT count(*) FROM DBPelva.F_Struct WHERE Id = ?", {*level})
                     .AsLargeInt() == 0)
             return "Няма такoвa ниво!";
     }
