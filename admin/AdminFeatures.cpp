@@ -4,6 +4,7 @@
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
 #include "admin/settings/TForm881.h"
+#include "admin/users/TPravaForm.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
@@ -14,6 +15,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TFormFirma>("TFormFirma");
     features::RegisterFeatureWindow<TForm855>("TForm855");
     features::RegisterFeatureWindow<TForm881>("TForm881");
+    features::RegisterFeatureWindow<TPravaForm>("TPravaForm");
 }
 
 } // namespace admin
