@@ -4,6 +4,8 @@
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
 #include "admin/settings/TForm881.h"
+#include "admin/users/TForm670.h"
+#include "admin/users/TNewUserForm.h"
 #include "admin/users/TPravaForm.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -16,6 +18,8 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TForm855>("TForm855");
     features::RegisterFeatureWindow<TForm881>("TForm881");
     features::RegisterFeatureWindow<TPravaForm>("TPravaForm");
+    features::RegisterFeatureWindow<TNewUserForm>("TNewUserForm");
+    features::RegisterFeatureWindow<TForm670>("TForm670");
 }
 
 } // namespace admin
