@@ -2,6 +2,7 @@
 #include "admin/AdminFeatures.h"
 
 #include "admin/TForm855.h"
+#include "admin/TMailNastr.h"
 #include "admin/TFormFirma.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TForm670.h"
@@ -20,6 +21,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TPravaForm>("TPravaForm");
     features::RegisterFeatureWindow<TNewUserForm>("TNewUserForm");
     features::RegisterFeatureWindow<TForm670>("TForm670");
+    features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
 }
 
 } // namespace admin

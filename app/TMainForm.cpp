@@ -8,6 +8,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/TLogoForm.h"
+#include "app/TTextInForm.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/KartLookup.h"
