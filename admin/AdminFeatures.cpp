@@ -5,6 +5,7 @@
 #include "admin/TMailNastr.h"
 #include "admin/TFormFirma.h"
 #include "admin/settings/TForm881.h"
+#include "admin/users/TExtendPotr_frm.h"
 #include "admin/users/TForm670.h"
 #include "admin/users/TNewUserForm.h"
 #include "admin/users/TPravaForm.h"
@@ -22,6 +23,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TNewUserForm>("TNewUserForm");
     features::RegisterFeatureWindow<TForm670>("TForm670");
     features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
+    features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
 }
 
 } // namespace admin
