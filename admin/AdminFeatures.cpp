@@ -2,8 +2,8 @@
 #include "admin/AdminFeatures.h"
 
 #include "admin/TForm855.h"
-#include "admin/TMailNastr.h"
 #include "admin/TFormFirma.h"
+#include "admin/TMailNastr.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TExtendPotr_frm.h"
 #include "admin/users/TForm670.h"

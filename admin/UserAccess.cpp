@@ -46,9 +46,8 @@ std::unique_ptr<data::MemTable> FetchMenuLeaves(std::string& msg) {
 std::unique_ptr<data::MemTable> FetchUserRights(int userId, std::string& msg) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
-    if (!Guarded(msg, [&] {
-            return common::ConnectedServer().UserMenuRights(userId, stream, size);
-        }))
+    if (!Guarded(msg,
+                 [&] { return common::ConnectedServer().UserMenuRights(userId, stream, size); }))
         return nullptr;
     return Loaded(stream, size, msg);
 }
@@ -100,8 +99,8 @@ bool SaveCardOf(const UserCard& card, std::string& msg) {
     row.AppendRecord({card.Id, card.Name, card.NameEn, card.Email, card.Gsm, card.Dealer});
     const data::Bytes bytes = data::SaveDataSetToBytes(row);
     return Guarded(msg, [&] {
-        return common::ConnectedServer().SaveUserCard(bytes, static_cast<std::int64_t>(bytes.size()),
-                                                      msg);
+        return common::ConnectedServer().SaveUserCard(bytes,
+                                                      static_cast<std::int64_t>(bytes.size()), msg);
     });
 }
 

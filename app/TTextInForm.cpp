@@ -6,8 +6,7 @@
 
 namespace app {
 
-TTextInForm::TTextInForm(ui::Component* owner, std::string& tb, std::string& gb,
-                         std::string& alt)
+TTextInForm::TTextInForm(ui::Component* owner, std::string& tb, std::string& gb, std::string& alt)
     : ui::Form(owner, "TextInForm"), tb_(tb), gb_(gb), alt_(alt) {
     SetCaption("PELVA  '98");
     SetBorderStyle(ui::BorderStyle::Dialog);

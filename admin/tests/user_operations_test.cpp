@@ -46,7 +46,8 @@ TEST_P(UserOperations, NewUserKeepsOnlyAHashAndLogsInWithHisRights) {
     ASSERT_TRUE(login);
     EXPECT_TRUE(IsPasswordHash(login->PassHash));
     EXPECT_TRUE(VerifyPassword(login->PassHash, kPassword));
-    const std::string row = Value("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 12").AsString();
+    const std::string row =
+        Value("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 12").AsString();
     EXPECT_EQ(row, login->PassHash);
     EXPECT_EQ(Value("SELECT SPOTRNm_TextGb FROM DBPelva.SPOTR WHERE SPOTR_Id = 12").AsString(),
               "Test User");

@@ -101,9 +101,9 @@ void TExtendPotr_frm::edFindDblClick() {
         return;
     std::string extra, result;
     common::ShowHelpListEx(Rows().IsEmpty() ? std::string() : CurrentKey(), "DBPelva", "SPOTR",
-                           "Spotr_Id", "SpotrNM_text", "", "", extra, 999, 999, 999, Caption(),
-                           0, 350, -1, -1, true, "№@Наименование", "", "", "", false, "", "",
-                           nullptr, result);
+                           "Spotr_Id", "SpotrNM_text", "", "", extra, 999, 999, 999, Caption(), 0,
+                           350, -1, -1, true, "№@Наименование", "", "", "", false, "", "", nullptr,
+                           result);
     if (result.empty())
         return;
     LocateNearest(result);

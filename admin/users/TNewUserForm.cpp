@@ -27,8 +27,9 @@ namespace {
 
 // The users table's fields in their order, as the import names its columns.
 const std::vector<std::string>& ImportFields() {
-    static const std::vector<std::string> fields{"SPOTR_Id",        "SPOTRNm_Text", "SPOTRNm_TextGb",
-                                                 "SPOTRNm_TextAlt", "SPOTR_Pass",   "SPOTR_PLUS"};
+    static const std::vector<std::string> fields{"SPOTR_Id",       "SPOTRNm_Text",
+                                                 "SPOTRNm_TextGb", "SPOTRNm_TextAlt",
+                                                 "SPOTR_Pass",     "SPOTR_PLUS"};
     return fields;
 }
 
@@ -38,8 +39,7 @@ std::string Text(data::MemTable& rows, const char* field) {
 }
 
 catalogs::TextRows ReadUserFile(const std::string& fileName) {
-    const std::string ext =
-        core::UpperCase(std::filesystem::path(fileName).extension().string());
+    const std::string ext = core::UpperCase(std::filesystem::path(fileName).extension().string());
     if (ext == ".XLS")
         return common::ReadXlsSheet(fileName);
     if (ext == ".XLSX")
@@ -138,8 +138,8 @@ void TNewUserForm::FieldExit() {
 void TNewUserForm::OkBtnClick() {
     if (number_ == 0)
         return;
-    const NewUser user{number_, NewPass.Text(), NewNm.Text(), NewNmGb.Text(), NewNmAlt.Text(),
-                       Nivo1.Text()};
+    const NewUser user{number_,        NewPass.Text(),  NewNm.Text(),
+                       NewNmGb.Text(), NewNmAlt.Text(), Nivo1.Text()};
     std::string msg;
     if (!AddNewUser(user, msg)) {
         ui::ShowPlainMessage(msg);

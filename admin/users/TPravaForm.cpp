@@ -60,14 +60,13 @@ TPravaForm::TPravaForm(ui::Component* owner) : ui::Form(owner, "PravaForm") {
     QuitBtn.SetCaption("Изход");
     QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    rows.PlaceButtons({&AddBtn, &DelBtn, &CopyPrava, &PrintBtn, &RecBtn, &QuitBtn},
-                      kTreeRows + 1);
+    rows.PlaceButtons({&AddBtn, &DelBtn, &CopyPrava, &PrintBtn, &RecBtn, &QuitBtn}, kTreeRows + 1);
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
     int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &edPotr, &TreeView1, &AddBtn, &POTRTree, &DelBtn, &CopyPrava, &PrintBtn, &RecBtn,
-             &QuitBtn})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&edPotr, &TreeView1, &AddBtn, &POTRTree, &DelBtn,
+                                             &CopyPrava, &PrintBtn, &RecBtn, &QuitBtn})
         c->SetTabOrder(order++);
 
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -277,7 +276,8 @@ std::optional<MenuRight> TPravaForm::ParseRightPath(const std::string& path) {
     int ids[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         const auto dot = p[static_cast<std::size_t>(i)].find('.');
-        const auto id = core::TryStrToInt(core::Trim(p[static_cast<std::size_t>(i)].substr(0, dot)));
+        const auto id =
+            core::TryStrToInt(core::Trim(p[static_cast<std::size_t>(i)].substr(0, dot)));
         if (!id)
             return std::nullopt;
         ids[i] = *id;
