@@ -31,6 +31,8 @@ TTextInForm::TTextInForm(ui::Component* owner, std::string& tb, std::string& gb,
     for (ui::Edit* e : {&TextEdit, &EditGb, &EditAlt})
         e->OnExit = [this](ui::Component&) { FieldExit(); };
     OnShow = [this](ui::Component&) { FormShow(); };
+    // Whichever button or key closes the window, the main window has the texts.
+    OnClose = [this](ui::Component&, ui::CloseAction&) { FieldExit(); };
 }
 
 void TTextInForm::FormShow() {
