@@ -46,7 +46,9 @@ protected:
         common::SetCatalogLookup(nullptr);
         FirmModes::TearDown();
     }
-    std::vector<MenuRight> Stored(int user) { return StoredUserRights(*Server().BorrowFirm(), user); }
+    std::vector<MenuRight> Stored(int user) {
+        return StoredUserRights(*Server().BorrowFirm(), user);
+    }
     long long Count(const std::string& sql) { return Value(sql).AsLargeInt(); }
     // The top node of the left tree whose text starts with "<id>. ".
     static ui::TreeNode* Group(ui::TreeView& tree, const std::string& id) {
@@ -98,7 +100,8 @@ TEST_P(UsersWindows, BothTreesAndAWholeGroupSavedForTheChosenUser) {
     EXPECT_EQ(right, "Права на потребителя");
     EXPECT_GT(groups, 4);
     EXPECT_TRUE(WasShown("Не е избран № потребител ")) << ::testing::PrintToString(Shown());
-    EXPECT_TRUE(WasShown("Правата на потребителя са записани! ")) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(WasShown("Правата на потребителя са записани! "))
+        << ::testing::PrintToString(Shown());
     const auto stored = Stored(12);
     ASSERT_FALSE(stored.empty());
     for (const auto& r : stored)

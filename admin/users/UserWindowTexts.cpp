@@ -22,10 +22,20 @@ int TypedUserId(const std::string& text) {
 
 bool UserName(int userId, std::string& name) {
     name.clear();
+    // The name in the login's language first, then in the others.
     const common::ClientSession* s = common::InstalledSession();
-    return common::KartNoToName("DBPelva", "Spotr",
-                                "SpotrNm" + (s ? s->LanguageSuffix : std::string("_Text")),
-                                std::to_string(userId), name, true);
+    const bool english = s != nullptr && core::SameText(s->LanguageSuffix, "_TextGB");
+    const std::string fields = english ? "SpotrNm_TextGb,SpotrNm_Text,SpotrNm_TextAlt"
+                                       : "SpotrNm_Text,SpotrNm_TextGb,SpotrNm_TextAlt";
+    std::string found;
+    if (!common::KartNoToName("DBPelva", "Spotr", fields, std::to_string(userId), found, true))
+        return false;
+    for (const std::string& n : core::Split(found, '\0'))
+        if (!core::Trim(n).empty()) {
+            name = core::Trim(n);
+            break;
+        }
+    return true;
 }
 
 } // namespace admin

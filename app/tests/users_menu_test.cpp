@@ -152,8 +152,8 @@ TEST_P(UsersMenu, MailSettingsOpenOnceTheServiceCodeIsSet) {
          std::to_string(admin::kServiceCodeVidRab) + ", " +
          std::to_string(admin::kServiceCodeSubRab) + ", " +
          std::to_string(admin::kServiceCodeNomer) + ", " +
-         std::to_string(admin::kServiceCodeVidNastr) + ", '" +
-         admin::HashServiceCode("482913") + "')");
+         std::to_string(admin::kServiceCodeVidNastr) + ", '" + admin::HashServiceCode("482913") +
+         "')");
     driver_.OnModal("PasswordDlg", [](ui::Form& f) {
         static_cast<ui::TInputForm&>(f).Value.SetText("482913");
         f.SetModalResult(ui::mrOk);
