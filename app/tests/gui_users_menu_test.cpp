@@ -55,7 +55,8 @@ TEST_P(GuiUsersMenu, TheUsersWindowsOpenFromTheMenuAndTheNewUserSeesHisGroup) {
     };
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& modal) {
-            if (auto* code = dynamic_cast<ui::TInputForm*>(&modal); code && modal.Name() == "PasswordDlg") {
+            if (auto* code = dynamic_cast<ui::TInputForm*>(&modal);
+                code && modal.Name() == "PasswordDlg") {
                 code->Value.SetText("482913");
                 modal.SetModalResult(ui::mrOk);
             } else if (auto* mail = dynamic_cast<admin::TMailNastr*>(&modal)) {
