@@ -53,8 +53,8 @@ int main() {
             auto insert = db.Prepare("INSERT INTO DBPelva.Prava (Spotr_Id, Spotr_L1, Spotr_L2, "
                                      "Spotr_L3) VALUES (?1, ?2, ?3, ?4)");
             for (const auto& r : rights) {
-                insert.Bind({data::Value(kUser), data::Value(r.L1), data::Value(r.L2),
-                             data::Value(r.L3)});
+                insert.Bind(
+                    {data::Value(kUser), data::Value(r.L1), data::Value(r.L2), data::Value(r.L3)});
                 insert.Step();
                 insert.Reset();
             }
