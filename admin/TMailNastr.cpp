@@ -1,6 +1,7 @@
 // The mail settings window.
 #include "admin/TMailNastr.h"
 
+#include "admin/users/UserWindowTexts.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "platform/core/Text.h"
@@ -55,16 +56,10 @@ TMailNastr::TMailNastr(ui::Component* owner) : ui::Form(owner, "MailNastr") {
     rows.Place(Label9, "POP3 Port", POP3Prt, kNumber, 4, 1);
     rows.Place(Label10, "TimeOut", POP3TimeOut, kNumber, 5, 1);
     SaveBtn.SetCaption("Запис");
-    QuitBtn.SetCaption("Отказ / Изход");
-    QuitBtn.SetCancel(true);
-    rows.PlaceButtons({&SaveBtn, &QuitBtn}, 6);
-    SetClientWidth(rows.Width());
-    SetClientHeight(rows.Height());
-    int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &SmtpActive, &SmtpSRV, &SmtpUser, &SmtpPASS, &SmtpPrt, &SMTPTimeOut, &Pop3Active,
-             &Pop3SRV, &Pop3User, &Pop3PASS, &POP3Prt, &POP3TimeOut, &SaveBtn, &QuitBtn})
-        c->SetTabOrder(order++);
+    FinishUserDialog(*this, rows, QuitBtn, "Отказ / Изход", {&SaveBtn, &QuitBtn}, 6,
+                     {&SmtpActive, &SmtpSRV, &SmtpUser, &SmtpPASS, &SmtpPrt, &SMTPTimeOut,
+                      &Pop3Active, &Pop3SRV, &Pop3User, &Pop3PASS, &POP3Prt, &POP3TimeOut, &SaveBtn,
+                      &QuitBtn});
     for (ui::Edit* e : {&SmtpUser, &SmtpPASS, &Pop3User, &Pop3PASS}) {
         e->SetPasswordChar(U'*');
         e->OnKeyDown = [this, e](ui::Component&, int& key, ui::ShiftState shift) {

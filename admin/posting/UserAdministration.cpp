@@ -30,7 +30,6 @@ bool MenuRight::operator==(const MenuRight& o) const {
 
 namespace {
 
-constexpr int kRightTextChars = 100;
 constexpr int kNameChars = 60;
 constexpr int kPlusChars = 20;
 constexpr int kEmailChars = 100;
@@ -61,40 +60,7 @@ bool IsLeaf(data::Database& d, const MenuRight& r) {
                .AsLargeInt() > 0;
 }
 
-std::unique_ptr<data::MemTable> RightsShape() {
-    auto t = std::make_unique<data::MemTable>();
-    for (int level = 1; level <= 3; ++level) {
-        const std::string n = "SVIRAL" + std::to_string(level);
-        t->AddFieldDef(n + "_id", data::FieldType::Integer);
-        t->AddFieldDef(n + "_text", data::FieldType::String, kRightTextChars);
-    }
-    t->CreateDataSet();
-    return t;
-}
-
 } // namespace
-
-std::unique_ptr<data::MemTable> ReadMenuLeaves(data::Session& db, int lang) {
-    auto t = RightsShape();
-    const std::string text = lang == 1
-                                 ? "COALESCE(NULLIF(S%.SVIRAL%_TextGB, ''), S%.SVIRAL%_Text, '')"
-                                 : "COALESCE(S%.SVIRAL%_Text, '')";
-    const auto textOf = [&](int level) {
-        return core::StringReplace(text, "%", std::to_string(level));
-    };
-    auto st = db.Db().Prepare("SELECT S3.SVIRAL1_id, " + textOf(1) + ", S3.SVIRAL2_id, " +
-                              textOf(2) + ", S3.SVIRAL3_id, " + textOf(3) +
-                              " FROM DBPelva.SVIRAL3 S3"
-                              " LEFT JOIN DBPelva.SVIRAL1 S1 ON S1.SVIRAL1_id = S3.SVIRAL1_id"
-                              " LEFT JOIN DBPelva.SVIRAL2 S2 ON S2.SVIRAL1_id = S3.SVIRAL1_id"
-                              " AND S2.SVIRAL2_id = S3.SVIRAL2_id"
-                              " ORDER BY S3.SVIRAL1_id, S3.SVIRAL2_id, S3.SVIRAL3_id");
-    while (st.Step())
-        t->AppendRecord({st.ColumnInt(0), core::Copy(st.ColumnText(1), 1, kRightTextChars),
-                         st.ColumnInt(2), core::Copy(st.ColumnText(3), 1, kRightTextChars),
-                         st.ColumnInt(4), core::Copy(st.ColumnText(5), 1, kRightTextChars)});
-    return t;
-}
 
 std::vector<MenuRight> StoredUserRights(data::Session& db, int userId) {
     auto st = db.Db().Prepare("SELECT Spotr_L1, Spotr_L2, Spotr_L3 FROM DBPelva.Prava WHERE "

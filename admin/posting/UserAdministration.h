@@ -27,10 +27,6 @@ inline constexpr int kMaxUserId = 999999;
 // The shortest password a new user gets.
 inline constexpr int kMinPasswordChars = 8;
 
-// Every leaf of the menu tree (SVIRAL3 with its two upper levels) in menu order, as the rights
-// dataset of the login (ReadUserRights) with the texts in the language lang.
-std::unique_ptr<data::MemTable> ReadMenuLeaves(data::Session& db, int lang);
-
 // The user's rights replaced by rights in one transaction: the user must be in SPOTR and every
 // right a leaf of the menu tree. Throws core::Error with what to fix; then nothing changed.
 void WriteUserRights(data::Session& db, int userId, const std::vector<MenuRight>& rights);

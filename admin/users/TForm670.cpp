@@ -14,27 +14,16 @@
 namespace admin {
 
 TForm670::TForm670(ui::Component* owner) : ui::Form(owner, "Form670") {
-    SetCaption(kPelvaCaption);
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
+    SetUpUserDialog(*this, kPelvaCaption);
     ui::RowLayout rows(*this);
     rows.Place(Label1, "№ потребител", {{&edPotr, 8}, {&NmL, 36}}, 0);
     OkBtn.SetCaption("OK");
-    QuitBtn.SetCaption("Изход");
-    QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    rows.PlaceButtons({&OkBtn, &QuitBtn}, 1);
-    SetClientWidth(rows.Width());
-    SetClientHeight(rows.Height());
-    edPotr.SetTabOrder(0);
-    OkBtn.SetTabOrder(1);
-    QuitBtn.SetTabOrder(2);
+    FinishUserDialog(*this, rows, QuitBtn, "Изход", {&OkBtn, &QuitBtn}, 1,
+                     {&edPotr, &OkBtn, &QuitBtn});
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    edPotr.OnExit = [this](ui::Component&) { edPotrExit(); };
-    edPotr.OnDblClick = [this](ui::Component&) { edPotrDblClick(); };
-    edPotr.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { edPotrKeyDown(key); };
+    BindUserField(
+        edPotr, [this] { edPotrDblClick(); }, [this] { edPotrExit(); });
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
 }
 
@@ -47,11 +36,6 @@ void TForm670::FormShow() {
 void TForm670::ClearUser() {
     edPotr.Clear();
     NmL.SetCaption({});
-}
-
-void TForm670::edPotrKeyDown(int& key) {
-    if (key == ui::VK_F10)
-        edPotrDblClick();
 }
 
 void TForm670::edPotrDblClick() {

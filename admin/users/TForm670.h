@@ -17,7 +17,6 @@ public:
 
     void FormShow();
     void edPotrExit();
-    void edPotrKeyDown(int& key);
     void edPotrDblClick();
     void OkBtnClick();
 

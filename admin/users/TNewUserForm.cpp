@@ -50,10 +50,7 @@ catalogs::TextRows ReadUserFile(const std::string& fileName) {
 } // namespace
 
 TNewUserForm::TNewUserForm(ui::Component* owner) : ui::Form(owner, "NewUserForm") {
-    SetCaption(kPelvaCaption);
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
+    SetUpUserDialog(*this, kPelvaCaption);
     ui::RowLayout rows(*this);
     rows.Place(Label1, "№ потребител", newuser, 8, 0);
     rows.Place(Label3, "Парола", NewPass, 24, 1);
@@ -64,28 +61,19 @@ TNewUserForm::TNewUserForm(ui::Component* owner) : ui::Form(owner, "NewUserForm"
     NewPass.SetPasswordChar(U'*');
     ImportBTN.SetCaption("Импорт");
     OkBtn.SetCaption("OK");
-    QuitBtn.SetCaption("Изход");
-    QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    rows.PlaceButtons({&ImportBTN, &OkBtn, &QuitBtn}, 6);
-    SetClientWidth(rows.Width());
-    SetClientHeight(rows.Height());
-    int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &newuser, &NewPass, &NewNm, &NewNmGb, &NewNmAlt, &Nivo1, &OkBtn, &ImportBTN, &QuitBtn})
-        c->SetTabOrder(order++);
-
+    FinishUserDialog(
+        *this, rows, QuitBtn, "Изход", {&ImportBTN, &OkBtn, &QuitBtn}, 6,
+        {&newuser, &NewPass, &NewNm, &NewNmGb, &NewNmAlt, &Nivo1, &OkBtn, &ImportBTN, &QuitBtn});
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     newuser.OnExit = [this](ui::Component&) { newuserExit(); };
     for (ui::Edit* e : {&NewPass, &NewNm, &NewNmGb, &NewNmAlt}) {
         e->OnExit = [this](ui::Component&) { FieldExit(); };
         e->OnChange = [this](ui::Component&) { FieldExit(); };
     }
     Nivo1.OnEnter = [this](ui::Component&) { Nivo1Enter(); };
-    Nivo1.OnExit = [this](ui::Component&) { Nivo1Exit(); };
-    Nivo1.OnDblClick = [this](ui::Component&) { Nivo1DblClick(); };
-    Nivo1.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { Nivo1KeyDown(key); };
+    BindUserField(
+        Nivo1, [this] { Nivo1DblClick(); }, [this] { Nivo1Exit(); });
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     ImportBTN.OnClick = [this](ui::Component&) { ImportBTNClick(); };
 }
@@ -152,11 +140,6 @@ void TNewUserForm::OkBtnClick() {
 void TNewUserForm::Nivo1Enter() {
     Nivo1.Clear();
     Label2.SetCaption({});
-}
-
-void TNewUserForm::Nivo1KeyDown(int& key) {
-    if (key == ui::VK_F10)
-        Nivo1DblClick();
 }
 
 void TNewUserForm::Nivo1DblClick() {

@@ -42,7 +42,6 @@ public:
     void OkBtnClick();
     void Nivo1Enter();
     void Nivo1Exit();
-    void Nivo1KeyDown(int& key);
     void Nivo1DblClick();
     void ImportBTNClick();
 

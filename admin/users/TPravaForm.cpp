@@ -43,11 +43,7 @@ void Message(const std::string& text) {
 } // namespace
 
 TPravaForm::TPravaForm(ui::Component* owner) : ui::Form(owner, "PravaForm") {
-    SetCaption(kPelvaCaption);
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
-
+    SetUpUserDialog(*this, kPelvaCaption);
     ui::RowLayout rows(*this);
     constexpr int kTreeRows = 16;
     rows.Place(Label1, "№ потребител", {{&edPotr, 8}, {&NmL, 36}}, 0);
@@ -57,23 +53,14 @@ TPravaForm::TPravaForm(ui::Component* owner) : ui::Form(owner, "PravaForm") {
     PrintBtn.SetCaption("Печат");
     CopyPrava.SetCaption("Копиране на права м/у потребители");
     RecBtn.SetCaption("Запис");
-    QuitBtn.SetCaption("Изход");
-    QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    rows.PlaceButtons({&AddBtn, &DelBtn, &CopyPrava, &PrintBtn, &RecBtn, &QuitBtn}, kTreeRows + 1);
-    SetClientWidth(rows.Width());
-    SetClientHeight(rows.Height());
-    int order = 0;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&edPotr, &TreeView1, &AddBtn, &POTRTree, &DelBtn,
-                                             &CopyPrava, &PrintBtn, &RecBtn, &QuitBtn})
-        c->SetTabOrder(order++);
-
+    FinishUserDialog(*this, rows, QuitBtn, "Изход",
+                     {&AddBtn, &DelBtn, &CopyPrava, &PrintBtn, &RecBtn, &QuitBtn}, kTreeRows + 1,
+                     {&edPotr, &TreeView1, &AddBtn, &POTRTree, &DelBtn, &CopyPrava, &PrintBtn,
+                      &RecBtn, &QuitBtn});
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    edPotr.OnExit = [this](ui::Component&) { edPotrExit(); };
-    edPotr.OnDblClick = [this](ui::Component&) { edPotrDblClick(); };
-    edPotr.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { edPotrKeyDown(key); };
+    BindUserField(
+        edPotr, [this] { edPotrDblClick(); }, [this] { edPotrExit(); });
     AddBtn.OnClick = [this](ui::Component&) { AddBtnClick(); };
     DelBtn.OnClick = [this](ui::Component&) { DelBtnClick(); };
     RecBtn.OnClick = [this](ui::Component&) { RecBtnClick(); };
@@ -161,11 +148,6 @@ void TPravaForm::ShowRights() {
             level2 = POTRTree.AddChild(level1, p[1]);
         POTRTree.AddChild(level2, p[2]);
     }
-}
-
-void TPravaForm::edPotrKeyDown(int& key) {
-    if (key == ui::VK_F10)
-        edPotrDblClick();
 }
 
 void TPravaForm::edPotrDblClick() {

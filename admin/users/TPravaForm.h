@@ -36,7 +36,6 @@ public:
 
     void FormShow();
     void edPotrExit();
-    void edPotrKeyDown(int& key);
     void edPotrDblClick();
     // Every right of the menu into the tree, after its title node.
     void TreeSVIRA(ui::TreeView& tree);

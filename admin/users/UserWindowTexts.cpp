@@ -5,7 +5,12 @@
 #include "common/CatalogTexts.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/RowLayout.h"
 
 namespace admin {
 
@@ -36,6 +41,36 @@ bool UserName(int userId, std::string& name) {
             break;
         }
     return true;
+}
+
+void SetUpUserDialog(ui::Form& form, const std::string& caption) {
+    form.SetCaption(caption);
+    form.SetBorderStyle(ui::BorderStyle::Dialog);
+    form.SetPosition(ui::FormPosition::ScreenCenter);
+    form.SetKeyPreview(true);
+    form.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+}
+
+void FinishUserDialog(ui::Form& form, ui::RowLayout& rows, ui::Button& quit,
+                      const std::string& quitCaption, std::initializer_list<ui::Control*> buttons,
+                      int buttonRow, std::initializer_list<ui::Control*> order) {
+    quit.SetCaption(quitCaption);
+    quit.SetCancel(true);
+    rows.PlaceButtons(buttons, buttonRow);
+    form.SetClientWidth(rows.Width());
+    form.SetClientHeight(rows.Height());
+    int n = 0;
+    for (ui::Control* c : order)
+        c->SetTabOrder(n++);
+}
+
+void BindUserField(ui::Edit& field, std::function<void()> pick, std::function<void()> exit) {
+    field.OnExit = [exit](ui::Component&) { exit(); };
+    field.OnDblClick = [pick](ui::Component&) { pick(); };
+    field.OnKeyDown = [pick](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F10)
+            pick();
+    };
 }
 
 } // namespace admin
