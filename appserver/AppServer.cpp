@@ -173,7 +173,7 @@ public:
         const auto u = server_.Store().FindUser(id);
         if (!u)
             return std::nullopt;
-        return server::ServerUser{u->Id, u->Name, u->PassHash, u->IsAdmin, u->Lang};
+        return server::ServerUser{u->Id, u->Name, u->PassHash, u->IsAdmin, u->Lang, u->Active};
     }
     std::string HashPassword(const std::string& password) override {
         return admin::HashPassword(password, server_.Options().PasswordCost);
@@ -185,6 +185,7 @@ public:
         u.PassHash = user.PassHash;
         u.IsAdmin = user.IsAdmin;
         u.Lang = user.Lang;
+        u.Active = user.Active;
         u.LastFid = firmId_;
         server_.Store().AddUser(u);
     }

@@ -291,11 +291,14 @@ bool AddUser(const server::CallContext&, server::FirmSession& firm, const std::i
             InsertUserRow(writer->Data(), user, hash);
         }
         // The login last: until it exists nobody can use the new row.
+        bool added = false;
         try {
-            logins.Add({Id, FirstName(user), hash, false, 0});
+            logins.Add({Id, FirstName(user), hash, false, 0, true});
+            added = true;
             logins.AddToFirm(Id);
         } catch (...) {
-            logins.Remove(Id);
+            if (added)
+                logins.Remove(Id);
             const auto writer = firm.TakeWriter();
             DeleteUserRows(writer->Data(), Id);
             throw;

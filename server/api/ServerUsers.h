@@ -13,6 +13,7 @@ struct ServerUser {
     std::string PassHash; // argon2id
     bool IsAdmin = false;
     int Lang = 0; // 0 Bulgarian, 1 English
+    bool Active = true;
 };
 
 class ServerUsers {
