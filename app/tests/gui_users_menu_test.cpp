@@ -54,7 +54,12 @@ TEST_P(GuiUsersMenu, TheUsersWindowsOpenFromTheMenuAndTheNewUserSeesHisGroup) {
             saved.push_back(name);
     };
     {
+        bool looking = false;
         apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& modal) {
+            // A message box the look opens runs the canceller's timer again inside it.
+            if (looking)
+                return;
+            looking = true;
             if (auto* code = dynamic_cast<ui::TInputForm*>(&modal);
                 code && modal.Name() == "PasswordDlg") {
                 code->Value.SetText("482913");
@@ -82,6 +87,7 @@ TEST_P(GuiUsersMenu, TheUsersWindowsOpenFromTheMenuAndTheNewUserSeesHisGroup) {
                 shot(modal, "users-rights.png");
                 rights->RecBtn.Click();
             }
+            looking = false;
         });
         InstallShellServices();
         ui::Timer answer(nullptr, "AnswerTheMessageBoxes");
