@@ -3,7 +3,12 @@
 
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
+#include "admin/TMailNastr.h"
 #include "admin/settings/TForm881.h"
+#include "admin/users/TExtendPotr_frm.h"
+#include "admin/users/TForm670.h"
+#include "admin/users/TNewUserForm.h"
+#include "admin/users/TPravaForm.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
@@ -14,6 +19,11 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TFormFirma>("TFormFirma");
     features::RegisterFeatureWindow<TForm855>("TForm855");
     features::RegisterFeatureWindow<TForm881>("TForm881");
+    features::RegisterFeatureWindow<TPravaForm>("TPravaForm");
+    features::RegisterFeatureWindow<TNewUserForm>("TNewUserForm");
+    features::RegisterFeatureWindow<TForm670>("TForm670");
+    features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
+    features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
 }
 
 } // namespace admin

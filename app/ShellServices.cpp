@@ -25,6 +25,10 @@ void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
     common::SetCodedErrorShower(&ShowCodedError);
+    common::SetMainMenuRebuild([] {
+        if (TMainForm* main = MainWindow())
+            main->RebuildMenu();
+    });
     reporting::InstallReportSteps();
     reporting::InstallPreviewWindow();
     static common::CatalogLookupImpl catalogLookup;

@@ -8,6 +8,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/TLogoForm.h"
+#include "app/TTextInForm.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/KartLookup.h"
@@ -323,6 +324,7 @@ void TMainForm::MenuInit(data::DataSet* prava) {
             last1 = id1;
             item1 = &make(MainM, id1, prava->FieldByName("SVIRAL1_text").AsString());
             MainM.Items().Add(*item1);
+            rightsMenu_.push_back(item1);
             newTop = true;
         }
         if (newTop || id2 != last2) {
@@ -336,6 +338,20 @@ void TMainForm::MenuInit(data::DataSet* prava) {
             item2->Add(leaf);
         }
     }
+}
+
+void TMainForm::RebuildMenu() {
+    for (ui::MenuItem* item : rightsMenu_) {
+        item->SetVisible(false);
+        MainM.Items().Remove(*item);
+    }
+    rightsMenu_.clear();
+    MenuInit(Module() != nullptr ? Module()->CDSPrava.get() : nullptr);
+}
+
+int TMainForm::TextIn() {
+    auto form = ui::MakeForm<TTextInForm>(Tb, TGb, TAlt);
+    return form->ShowModal();
 }
 
 void TMainForm::MenuCh(ui::Component& sender) {

@@ -115,6 +115,13 @@ public:
 
     // The menu from the rights dataset; MenuCh is the click of every leaf.
     void MenuInit(data::DataSet* prava);
+    // Every item MenuInit made hidden and dropped, then the menu from the session's rights
+    // dataset again (after the logged-in user's rights changed).
+    void RebuildMenu();
+    // The three-language text entry (TTextInForm): its modal result; the texts arrive in Tb,
+    // TGb and TAlt whichever button closed it.
+    int TextIn();
+    std::string Tb, TGb, TAlt;
     void MenuCh(ui::Component& sender);
 
     // The session countdown.
@@ -182,6 +189,7 @@ private:
 
     bool shown_ = false;
     std::vector<ui::SpeedButton*> extraButtons_;
+    std::vector<ui::MenuItem*> rightsMenu_; // the top items MenuInit made
 };
 
 // The program's main window while it exists (it registers itself when created); nullptr

@@ -149,6 +149,7 @@ public:
     void LogEvent(const std::string& event, const std::string& detail) override;
     server::SessionState& State() override;
     void SettingWritten(int VidRab, int SubRab, int Nomer, int VidNastr) override;
+    server::ServerUsers& Users() override;
 
     AppServer& Server() const { return server_; }
 
@@ -158,9 +159,60 @@ private:
     FirmHandle firm_;
     std::optional<bool> admin_;
     std::shared_ptr<server::SessionState> state_;
+    std::unique_ptr<server::ServerUsers> users_;
 };
 
 namespace {
+
+// The server's users over its store, the firm being the call's.
+class StoreUsers : public server::ServerUsers {
+public:
+    StoreUsers(AppServer& server, int firmId) : server_(server), firmId_(firmId) {}
+
+    std::optional<server::ServerUser> Find(int id) override {
+        const auto u = server_.Store().FindUser(id);
+        if (!u)
+            return std::nullopt;
+        return server::ServerUser{u->Id, u->Name, u->PassHash, u->IsAdmin, u->Lang, u->Active};
+    }
+    std::string HashPassword(const std::string& password) override {
+        return admin::HashPassword(password, server_.Options().PasswordCost);
+    }
+    void Add(const server::ServerUser& user) override {
+        UserRecord u;
+        u.Id = user.Id;
+        u.Name = user.Name;
+        u.PassHash = user.PassHash;
+        u.IsAdmin = user.IsAdmin;
+        u.Lang = user.Lang;
+        u.Active = user.Active;
+        u.LastFid = firmId_;
+        server_.Store().AddUser(u);
+    }
+    bool Remove(int id) override { return server_.Store().RemoveUser(id); }
+    bool SetPasswordHash(int id, const std::string& hash) override {
+        return server_.Store().SetPasswordHash(id, hash);
+    }
+    bool InFirm(int id) override { return server_.Store().IsFirmUser(Firm(), id); }
+    void AddToFirm(int id) override { server_.Store().AddFirmUser(Firm(), id); }
+    void RemoveFromFirm(int id) override { server_.Store().RemoveFirmUser(Firm(), id); }
+    bool InOtherFirms(int id) override {
+        for (const auto& f : server_.Store().FirmsOfUser(id))
+            if (f.Id != firmId_)
+                return true;
+        return false;
+    }
+
+private:
+    int Firm() const {
+        if (firmId_ <= 0)
+            throw core::Error("Няма избрана фирма");
+        return firmId_;
+    }
+
+    AppServer& server_;
+    int firmId_;
+};
 
 class PoolWriter : public server::FirmSession::WriterConnection {
 public:
@@ -255,6 +307,12 @@ server::SessionState& CallSession::State() {
 void CallSession::SettingWritten(int VidRab, int SubRab, int Nomer, int VidNastr) {
     server_.PushToFirm(ctx_.FirmId, ctx_.SessionId,
                        server::SettingNotice({VidRab, SubRab, Nomer, VidNastr}));
+}
+
+server::ServerUsers& CallSession::Users() {
+    if (!users_)
+        users_ = std::make_unique<StoreUsers>(server_, ctx_.FirmId);
+    return *users_;
 }
 
 AppServer& ServerOf(server::FirmSession& firm) {

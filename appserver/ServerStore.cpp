@@ -150,6 +150,20 @@ void ServerStore::AddUser(const UserRecord& u) {
                  {u.Id, u.Name, u.PassHash, u.IsAdmin, u.Lang, u.LastFid, u.Active});
 }
 
+bool ServerStore::RemoveUser(int id) {
+    {
+        std::unique_lock<std::shared_mutex> admins(adminsM_);
+        admins_.erase(id);
+    }
+    std::lock_guard<std::mutex> lock(m_);
+    data::Transaction tx(*db_, data::Transaction::Mode::Immediate);
+    db_->Execute("DELETE FROM FirmUsers WHERE UserId = ?", {id});
+    db_->Execute("DELETE FROM ReadAheads WHERE UserId = ?", {id});
+    const bool removed = db_->Execute("DELETE FROM Users WHERE UserId = ?", {id}) == 1;
+    tx.Commit();
+    return removed;
+}
+
 bool ServerStore::SetPasswordHash(int id, const std::string& hash) {
     if (!admin::IsPasswordHash(hash))
         throw core::Error("Паролата трябва да е защитена (argon2id)");
@@ -241,6 +255,11 @@ void ServerStore::AddFirmUser(int firmId, int userId) {
     db_->Execute("INSERT INTO FirmUsers(FirmId, UserId) SELECT ?, ? WHERE NOT EXISTS "
                  "(SELECT 1 FROM FirmUsers WHERE FirmId = ? AND UserId = ?)",
                  {firmId, userId, firmId, userId});
+}
+
+void ServerStore::RemoveFirmUser(int firmId, int userId) {
+    std::lock_guard<std::mutex> lock(m_);
+    db_->Execute("DELETE FROM FirmUsers WHERE FirmId = ? AND UserId = ?", {firmId, userId});
 }
 
 void ServerStore::Log(const SessionEvent& e) {

@@ -62,6 +62,9 @@ public:
     std::vector<UserRecord> Users();
     // Throws core::Error when the number is taken or the hash is not an argon2id hash.
     void AddUser(const UserRecord& user);
+    // Removes the user with their firm memberships and read-ahead lists; false when there is no
+    // such user.
+    bool RemoveUser(int id);
     // False when there is no such user.
     bool SetPasswordHash(int id, const std::string& hash);
     void SetLastFirm(int userId, int firmId);
@@ -81,6 +84,7 @@ public:
     std::vector<int> UsersOfFirm(int firmId);
     bool IsFirmUser(int firmId, int userId);
     void AddFirmUser(int firmId, int userId);
+    void RemoveFirmUser(int firmId, int userId);
 
     void Log(const SessionEvent& e);
     // The last `count` events, newest last (for checks and the log window).

@@ -21,6 +21,10 @@ std::function<void(int, const std::string&)>& CodedErrorShower() {
     static std::function<void(int, const std::string&)> shower;
     return shower;
 }
+std::function<void()>& MenuRebuild() {
+    static std::function<void()> rebuild;
+    return rebuild;
+}
 } // namespace
 
 void SetFeatureOpener(FeatureOpener opener) {
@@ -51,6 +55,15 @@ void ShowCodedError(int Code, const std::string& Extra) {
     std::string text;
     GetErrorText(Code, text);
     ui::ShowMessageDialog(text + " " + Extra, ui::mtError, "PELVA '98", {ui::mbOK});
+}
+
+void SetMainMenuRebuild(std::function<void()> rebuild) {
+    MenuRebuild() = std::move(rebuild);
+}
+
+void RebuildMainMenu() {
+    if (const auto rebuild = MenuRebuild())
+        rebuild();
 }
 
 } // namespace common

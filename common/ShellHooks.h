@@ -23,4 +23,9 @@ void ResetSessionClock();
 void SetCodedErrorShower(std::function<void(int code, const std::string& extra)> shower);
 void ShowCodedError(int Code, const std::string& Extra);
 
+// The main window's menu built again from the session's rights dataset, after the logged-in
+// user's rights changed. Nothing when none is installed.
+void SetMainMenuRebuild(std::function<void()> rebuild);
+void RebuildMainMenu();
+
 } // namespace common

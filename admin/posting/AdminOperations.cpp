@@ -10,6 +10,7 @@
 #include "admin/posting/OrderDeletion.h"
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SettingsProtocol.h"
+#include "admin/posting/UserAdministration.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -171,6 +172,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
     RegisterExportMarking(registry);
+    RegisterUserOperations(registry);
     RegisterSettingsProtocolType();
     // L1 = 0: the daily processing and the export record the day state from any workstation.
     writes.Allow({

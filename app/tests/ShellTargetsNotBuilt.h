@@ -36,11 +36,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReprintShopRevaluationAct", "F195"},
     {"RunShopRevaluation", "F195"},
     // administration
-    {"TPravaForm", "F192"},
-    {"TNewUserForm", "F192"},
-    {"TForm670", "F192"},
-    {"TExtendPotr_frm", "F192"},
-    {"TMailNastr", "F192"},
     {"DeleteOrders", "F202"},
     {"ResetSavarTable", "F202"},
     {"TPackAlias_frm", "F202"},

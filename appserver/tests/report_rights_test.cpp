@@ -79,6 +79,9 @@ std::map<std::string, Overrides> ReportCalls() {
         {"CustomerInvoiceDelays", {{0, year}, {1, 7}}},
         {"MaterialsUsedByOrder", {{0, "1"}}},
         {"PackingMaterialsUsed", {}},
+        // Users and rights.
+        {"ListMenuRights", {}},
+        {"UserMenuRights", {{0, std::int32_t{1}}}},
         {"OrderSamplesScrapCasts", {{0, "1"}, {1, 1}}},
         {"ProdajbaPoDni", {{0, today}, {1, today}}},
         {"Vavedeni_fakturi", {{0, today}, {1, today}, {5, true}}},
@@ -266,6 +269,12 @@ std::set<std::string> Writes() {
         "SAVARRet",
         "SaveUserPlace",
         "SaveFirmData",
+        // Users and rights.
+        "SaveUserRights",
+        "CopyUserRights",
+        "AddUser",
+        "DeleteUser",
+        "SaveUserCard",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",

@@ -61,6 +61,11 @@ void FirmSession::LogEvent(const std::string&, const std::string&) {}
 
 void FirmSession::SettingWritten(int, int, int, int) {}
 
+ServerUsers& FirmSession::Users() {
+    static ServerUsers refusing;
+    return refusing;
+}
+
 SessionState& FirmSession::State() {
     throw core::Error("Сървърът не пази състояние на сесията");
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "server/api/ServerUsers.h"
 #include "server/api/TableGuard.h"
 
 namespace data {
@@ -70,6 +71,9 @@ public:
     // Tells the firm's other workstations that an operation wrote the setting key (VidRab,
     // SubRab, Nomer, VidNastr), so that what they keep is read again. The default tells none.
     virtual void SettingWritten(int VidRab, int SubRab, int Nomer, int VidNastr);
+    // The server's users (logins and their work in the session's firm), for the operations
+    // that add and remove users. The default refuses every member.
+    virtual ServerUsers& Users();
 };
 
 } // namespace server
