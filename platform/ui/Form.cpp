@@ -240,6 +240,13 @@ void Form::SelectNext(bool forward) {
         next = forward ? 0 : n - 1;
     else
         next = forward ? (at + 1) % n : (at + n - 1) % n;
+    const bool before = movingBack_;
+    movingBack_ = !forward;
+    struct Restore {
+        bool& slot;
+        bool value;
+        ~Restore() { slot = value; }
+    } restore{movingBack_, before};
     SetActiveControl(stops[static_cast<size_t>(next)]);
 }
 

@@ -116,6 +116,9 @@ public:
     void SetActiveControl(Control* c) override;
     // Focus to the next (or previous) tab stop after the active control.
     void SelectNext(bool forward = true);
+    // Whether the focus is leaving its control towards the previous tab stop (Shift+Tab): an
+    // exit check may let an empty field go back without refusing it.
+    bool MovingBack() const { return movingBack_; }
     // Every control of the form that can take the focus by Tab, in tab order.
     std::vector<Control*> TabStops() const;
     // The first showing, enabled button marked Default / Cancel, in control order.
@@ -206,6 +209,7 @@ private:
     std::optional<std::pair<DesktopExtent, DesktopExtent>> resizedAt_; // client, desktop
     Ref<Control> activeControl_;
     unsigned focusGeneration_ = 0;
+    bool movingBack_ = false;
     // The control whose exit handler is running: moving the focus from inside it does not
     // run it again.
     Control* exiting_ = nullptr;

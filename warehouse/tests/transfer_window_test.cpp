@@ -414,6 +414,35 @@ TEST_P(TransferWindow, ShiftTabOverTheCodeKeepsIt) {
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
 }
 
+// An empty field lets the user go back with Shift+Tab; forwards and at "ОК" it is still refused.
+TEST_P(TransferWindow, ShiftTabLeavesAnEmptyFieldWithoutARefusal) {
+    auto f = Open();
+    driver_.SetText(f->DataDoc, "");
+    driver_.Focus(f->DataDoc);
+    driver_.PressKey(*f, ui::VK_TAB, ui::ssShift);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    EXPECT_NE(f->ActiveControl(), &f->DataDoc);
+    driver_.Focus(f->DataDoc);
+    driver_.PressKey(*f, ui::VK_TAB);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва дата на документа!");
+    EXPECT_EQ(f->ActiveControl(), &f->DataDoc);
+    driver_.SetText(f->DataDoc, "15.03.2024");
+
+    Dialog([this](TPremFormRed& d) {
+        Code(d, "100");
+        const std::size_t before = driver_.Messages().size();
+        driver_.PressKey(d, ui::VK_TAB, ui::ssShift);
+        EXPECT_EQ(d.ActiveControl(), &d.MatID);
+        EXPECT_EQ(driver_.Messages().size(), before) << driver_.LastMessage();
+        driver_.Click(d.BitBtn1);
+        EXPECT_EQ(driver_.LastMessage(), "Липсва количество!");
+        EXPECT_EQ(d.ActiveControl(), &d.Kol1);
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_TRUE(f->TempCDS->IsEmpty());
+}
+
 TEST_P(TransferWindow, StockLessWhatTheDocumentTakes) {
     auto f = Open();
     ChangeLimits(*f->LimitTB, {"1", "100", 0}, {3, 7.5}, LimitChange::Confirm);

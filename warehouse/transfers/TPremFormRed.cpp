@@ -224,10 +224,15 @@ void TPremFormRed::ApplySettings() {
 }
 
 void TPremFormRed::BindEvents() {
+    // An empty field left backwards is not checked: the user goes back to an earlier field and
+    // the line's save checks what it needs.
     auto exit = [this](std::function<void()> f) {
-        return [this, f](ui::Component&) {
+        return [this, f](ui::Component& field) {
             const ui::ReentryGuard reset(inExit_);
             if (reset.Again())
+                return;
+            const auto* edit = dynamic_cast<const ui::Edit*>(&field);
+            if (MovingBack() && edit != nullptr && core::Trim(edit->Text()).empty())
                 return;
             f();
         };

@@ -480,6 +480,9 @@ void TPrem_form::DataSchExit() {
 }
 
 void TPrem_form::DataDocExit() {
+    // Going back over an empty date is not refused: the save checks it again.
+    if (MovingBack() && DateFieldBlank(DataDoc.Text()))
+        return;
     CheckDocumentDateField(*this, DataDoc, DataSch, BlankDocumentDate::Refused,
                            documents::DocumentDateSpan::WithinYear);
 }

@@ -211,6 +211,23 @@ TEST(FormTest, AnExitHandlerMovingTheFocusRunsOnce) {
     EXPECT_NE(f->log.find("enter Notes;"), std::string::npos);
 }
 
+// The exit handler knows whether Shift+Tab moves the focus back; afterwards the form does not.
+TEST(FormTest, ExitKnowsWhetherTheFocusMovesBack) {
+    TestDriver driver;
+    auto f = MakeForm<TDialog>();
+    std::vector<bool> back;
+    f->Edit2.OnExit = [&](Component&) { back.push_back(f->MovingBack()); };
+    f->Show();
+    driver.Focus(f->Edit2);
+    driver.PressKey(*f, VK_TAB, ssShift);
+    driver.Focus(f->Edit2);
+    driver.PressKey(*f, VK_TAB);
+    driver.Focus(f->Edit2);
+    f->SetActiveControl(&f->Edit1);
+    EXPECT_EQ(back, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(f->MovingBack());
+}
+
 TEST(FormTest, ArrangedTabOrderStartsWhereTheEarliestStoodAndKeepsTheOthers) {
     auto f = MakeForm<TDialog>();
     // Edit1 Edit2 Notes Caption1 OkBtn CancelBtn: the three go first, in the given order.
