@@ -9,12 +9,12 @@ constexpr int kFirstRowTop = 80;
 constexpr int kRowHeight = 30;
 constexpr int kColumnLeft[] = {16, 290};
 
+} // namespace
+
 // Tab from the code goes through the fields, in the order they are placed, before the buttons.
 void InTabOrder(TFmKart& card, ui::Control& control) {
     control.SetTabOrder(card.plButtons.TabOrder());
 }
-
-} // namespace
 
 int KartRowTop(int row) {
     return kFirstRowTop + row * kRowHeight;

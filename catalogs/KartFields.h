@@ -23,6 +23,9 @@ void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption
 // A control after a field on the field's row, width wide: an edit or a button as tall as the
 // field, a label on the field's text line.
 void PlaceAfterField(ui::Control& field, ui::Control& control, int width);
+// A control the card places itself joins the tab order after the fields placed before it and
+// before the buttons.
+void InTabOrder(TFmKart& card, ui::Control& control);
 // The top of row n, for what a card shows on its rows besides fields (notes, panels).
 int KartRowTop(int row);
 // Fits the window to the rows of fields: the buttons stand below the last row, at its foot.

@@ -52,6 +52,7 @@ TFmKart_Skld::TFmKart_Skld(ui::Component* owner) : TFmKart(owner, "FmKart_Skld")
     lbColor.SetBounds(lbMail.Left(), KartRowTop(3) + 4, lbMail.Width(), 16);
     SklColor.SetCaption("Избор на цвят");
     SklColor.SetBounds(DBEdit3.Left(), KartRowTop(3), DBEdit3.Width(), 24);
+    InTabOrder(*this, SklColor);
 
     // The restrictions: the box that turns them on, then the kinds the warehouse may hold.
     const std::pair<ui::CheckBox*, const char*> boxes[] = {{&DBCheckBox1, "Lock"},
@@ -75,6 +76,7 @@ TFmKart_Skld::TFmKart_Skld(ui::Component* owner) : TFmKart(owner, "FmKart_Skld")
     lock.PlaceFree({{&DBCheckBox5}}, 2, 1);
     lock.SizeToFit(LockPan);
     LockPan.SetBounds(lbName.Left(), KartRowTop(4), LockPan.Width(), LockPan.Height());
+    InTabOrder(*this, LockPan);
 
     // The units.
     const int unitsRow = 4 + (LockPan.Height() + 29) / 30;
@@ -87,6 +89,7 @@ TFmKart_Skld::TFmKart_Skld(ui::Component* owner) : TFmKart(owner, "FmKart_Skld")
     units.PlaceFree({{&kartBTN}}, 4);
     units.SizeToFit(GroupBox1);
     GroupBox1.SetBounds(lbName.Left(), KartRowTop(unitsRow), GroupBox1.Width(), GroupBox1.Height());
+    InTabOrder(*this, GroupBox1);
     CDSZvena.Name = "CDSZvena";
     DBGrid1.SetReadOnly(true);
     FitKartRows(*this, unitsRow + (GroupBox1.Height() + 29) / 30);
@@ -165,6 +168,7 @@ void TFmKart_Skld::ShowMailAddress() {
 }
 
 void TFmKart_Skld::btnNewClick() {
+    nameClearedFor_.reset();
     TFmKart::btnNewClick();
     if (KartState != 1)
         return;
@@ -198,7 +202,10 @@ void TFmKart_Skld::NumExit() {
         return;
     }
     if (common::ReadBoolSetting(4, 702, 756, 2)) {
-        DBEdit2.SetText("");
+        // A new code starts a new name; passing over the same code again keeps what was typed.
+        if (!nameClearedFor_ || *nameClearedFor_ != code)
+            DBEdit2.SetText("");
+        nameClearedFor_ = code;
         return;
     }
     // Each warehouse is a unit's: its code is the unit's number.

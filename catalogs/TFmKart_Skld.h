@@ -1,6 +1,7 @@
 // The card file of the warehouses (Skld): name, materially responsible person (or contractor),
 // e-mail, what the warehouse may hold and its colour, with the firm's units beside the card.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "catalogs/TFmKart.h"
@@ -60,6 +61,9 @@ protected:
     void SetBrowsing() override;
 
 private:
+    // The free code whose exit last emptied the name of the new card.
+    std::optional<std::string> nameClearedFor_;
+
     bool Editing() const { return Fl && KartState != 0; }
     // The catalogue of the MOL codes: the contractors when 4/702/756/7 is on.
     const char* MolCatalogue() const;

@@ -11,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
@@ -93,6 +94,30 @@ TEST_P(WarehouseCard, ACodeThatIsTakenOrNoUnitsIsRefusedAndEmptied) {
     driver_.Focus(card->IdMol);
     EXPECT_EQ(card->Num.Text(), "7");
     EXPECT_EQ(card->DBEdit2.Text(), "");
+    // Back over the same code the typed name stays; another code empties it again.
+    driver_.SetText(card->DBEdit2, "Склад 7");
+    driver_.Focus(card->DBEdit2);
+    driver_.PressKey(*card, ui::VK_TAB, ui::ssShift);
+    ASSERT_TRUE(card->Num.Focused());
+    driver_.PressKey(*card, ui::VK_TAB);
+    EXPECT_EQ(card->DBEdit2.Text(), "Склад 7");
+    driver_.SetText(card->Num, "8");
+    driver_.Focus(card->IdMol);
+    EXPECT_EQ(card->DBEdit2.Text(), "");
+}
+
+// Tab runs from the e-mail through the colour and the restrictions to the buttons.
+TEST_P(WarehouseCard, TabGoesThroughTheColourAndTheRestrictionsBeforeTheButtons) {
+    auto card = Open();
+    driver_.Click(card->btnNew);
+    driver_.SetText(card->Num, "12");
+    driver_.Focus(card->DBEdit3);
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i) {
+        driver_.PressKey(*card, ui::VK_TAB);
+        order.push_back(card->ActiveControl() ? card->ActiveControl()->Name() : "");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"SklColor", "DBCheckBox1", "DBCheckBox2"}));
 }
 
 TEST_P(WarehouseCard, AnUnknownMolIsRefusedAndAContractorCountsWhenSet) {
