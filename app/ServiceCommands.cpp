@@ -9,6 +9,7 @@
 #include "common/ChoiceDialog.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
+#include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -52,6 +53,10 @@ void Done(const std::string& text) {
 } // namespace
 
 bool AskServiceAccessCode(const std::string& prompt, const std::string& prefill) {
+    // An administrator of a firm without a code sets it first (as the settings dialog asks).
+    bool isAdmin = false;
+    if (!common::ConnectedServer().ServiceCodeState(isAdmin) && isAdmin)
+        return admin::AskSettingsServiceCode(prompt, prefill);
     std::string typed;
     if (!admin::AskServiceCodeText(prompt, prefill, typed))
         return false;

@@ -6,7 +6,8 @@
 namespace app {
 
 // The password dialog "Парола!" with the prompt as caption; true when the typed text matches
-// the service access code the administrator has set (false when none is set).
+// the service access code the administrator has set. With none set, an administrator sets it
+// then ("Нов код за достъп", twice) and goes on; anyone else is refused.
 bool AskServiceAccessCode(const std::string& prompt, const std::string& prefill = {});
 
 // "Ресурсен администратор": deletes the cancelling pairs of a year in the chosen array.

@@ -1,18 +1,20 @@
 // The fresh installation on the real Qt front end (offscreen): after the login, the mailbox of
 // the data exchange is a POP3 test server on 127.0.0.1 with two waiting packages; 1/805/896 from
 // the main menu lists them in "Проверка за чакащи данни!" through the program's own POP3 client.
-// The mail account goes into the settings the way the mail settings window (6/999/9992, not
-// built yet) stores it: the host, port and user as firm settings, the password in the user's own
-// store. Screenshots under <build>/app/screenshots/mail-*.
+// The mail account is typed into the mail settings (6/999/9992), after the administrator sets
+// the firm's first service code where it asks for one. Screenshots under
+// <build>/app/screenshots/mail-*.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "admin/TMailNastr.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiProgram.h"
-#include "common/Settings.h"
 #include "platform/core/Format.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
 #include "reports/trade/TUpdateDlg_Frm.h"
 #include "testing/GuiScript.h"
 #include "testing/servers/LocalPop3Server.h"
@@ -37,12 +39,32 @@ TEST_F(GuiMailPackages, TheWaitingPackagesAreListedFromTheMainMenu) {
     script.Add(
         "login", [] { return Logo() != nullptr; },
         [&] { TypeLogin(*Logo(), "Местна-парола 7", "local"); });
-    script.Add("the mail account", MainIdle, [&] {
-        common::SetNastr(500, 500, 505, 1, "127.0.0.1");
-        common::SetNastr(500, 500, 505, 2, "data");
-        common::SetNastr(500, 500, 505, 4, std::to_string(pop.Port()));
-        common::WriteRegSetting("Pop3Password", "pop-secret", "Mail");
-    });
+    // The first service code is set where 9992 asks for it, then the account is typed there.
+    AddOpen(script, "open the mail settings", 6, 999, 9992);
+    for (const char* caption : {"Нов код за достъп", "Повторете новия код за достъп"})
+        script.Add(
+            caption,
+            [caption] {
+                auto* code = ModalAs<ui::TInputForm>();
+                return code != nullptr && code->Caption() == caption;
+            },
+            [&] {
+                auto& code = *ModalAs<ui::TInputForm>();
+                Retype(code.Value, "Поддръжка-2026");
+                fe_->SendKey(ui::VK_RETURN);
+            });
+    script.Add(
+        "the mail account", [] { return ModalAs<admin::TMailNastr>() != nullptr; },
+        [&] {
+            auto& mail = *ModalAs<admin::TMailNastr>();
+            Retype(mail.Pop3SRV, "127.0.0.1");
+            Retype(mail.Pop3User, "data");
+            Retype(mail.Pop3PASS, "pop-secret");
+            Retype(mail.POP3Prt, std::to_string(pop.Port()));
+            Shot(mail, "settings");
+            EXPECT_TRUE(fe_->ClickControl(mail.SaveBtn));
+            EXPECT_TRUE(fe_->ClickControl(mail.QuitBtn));
+        });
     AddOpen(script, "open the waiting check", 1, 805, 896);
     script.Add(
         "the waiting packages", [] { return ModalAs<trade::TUpdateDlg_Frm>() != nullptr; },

@@ -169,8 +169,18 @@ TEST_P(ServiceOperations, NoCodeIsAcceptedBeforeTheAdministratorSetsOne) {
     Db().Execute("DELETE FROM DBSys.AdminSettings WHERE VidRab = ? AND SubRab = ? AND Nomer = ?",
                  {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab, admin::kServiceCodeNomer});
     AnswerCode("");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(AskServiceAccessCode("Контрол за достъп"));
+    EXPECT_EQ(driver_.LastMessage(), "Кодът за достъп трябва да е поне 8 знака!");
     EXPECT_FALSE(admin::ServiceCodeMatches("482913", "482913")); // a clear text is no hash
+    // The administrator sets the code there and goes on; the next ask checks it.
+    AnswerCode("Код-2026!");
+    AnswerCode("Код-2026!");
+    EXPECT_TRUE(AskServiceAccessCode("Контрол за достъп"));
+    AnswerCode("Код-2026!");
+    EXPECT_TRUE(AskServiceAccessCode("Контрол за достъп"));
+    AnswerCode("482913");
+    EXPECT_FALSE(AskServiceAccessCode("Контрол за достъп"));
 }
 
 TEST_P(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurnovers) {
