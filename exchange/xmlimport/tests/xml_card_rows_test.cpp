@@ -59,6 +59,35 @@ TEST_P(XmlCardRows, OnlyTheImportedTablesAndColumns) {
     EXPECT_EQ(Count("SELECT count(*) FROM DBKart.Klienty WHERE Text_Text = 'Без код'"), 0);
 }
 
+// The server checks the import right and the card's right of the session's user; a refused
+// call writes nothing.
+TEST_P(XmlCardRows, AUserWithoutTheRightsIsRefused) {
+    Server().AddUser(12, "Иван Петров", "x1234");
+    const auto take = [this](int a, int b, int c) {
+        Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = " + std::to_string(a) +
+             " AND Spotr_L2 = " + std::to_string(b) + " AND Spotr_L3 = " + std::to_string(c));
+    };
+    take(4, 702, 755);
+    take(4, 702, 777);
+    Relogin({12, "x1234", appserver::kDemoFirmId});
+    const std::string refusal = Refusal("Mat", {{{{"ID", "R1"}, {"TEXT_TEXT", "Без право"}}}});
+    EXPECT_NE(refusal.find("Нямате право на импорт на документи и на картотека Mat"),
+              std::string::npos)
+        << refusal;
+    EXPECT_NE(Refusal("Klienty", {{{{"Id", "R2"}, {"Text_Text", "Без право"}}}}), "");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKart.Mat WHERE Id = 'R1'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKart.Klienty WHERE Id = 'R2'"), 0);
+    // The card's right back, the import's taken: still refused; both: written.
+    Exec("INSERT INTO DBPelva.Prava VALUES (12, 4, 702, 755)");
+    take(1, 805, 898);
+    Relogin({12, "x1234", appserver::kDemoFirmId});
+    EXPECT_NE(Refusal("Mat", {{{{"ID", "R1"}, {"TEXT_TEXT", "Без право"}}}}), "");
+    Exec("INSERT INTO DBPelva.Prava VALUES (12, 1, 805, 898)");
+    Relogin({12, "x1234", appserver::kDemoFirmId});
+    EXPECT_EQ(Refusal("Mat", {{{{"ID", "R1"}, {"TEXT_TEXT", "С право"}}}}), "");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKart.Mat WHERE Id = 'R1'"), 1);
+}
+
 PELVA_BOTH_MODES(XmlCardRows);
 
 } // namespace xml_card_rows_test
