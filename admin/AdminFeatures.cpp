@@ -1,6 +1,7 @@
 // The administration windows under their feature targets.
 #include "admin/AdminFeatures.h"
 
+#include "admin/TFmMrka_Metro.h"
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
 #include "admin/TMailNastr.h"
@@ -24,6 +25,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TForm670>("TForm670");
     features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
     features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
+    features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
 }
 
 } // namespace admin

@@ -43,7 +43,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"TPackAlias_frm", "F202"},
     {"FindOrKillProcess", "F203"},
     {"StartRemoteSupport", "F203"},
-    {"TFmMrka_Metro", "F203"},
     {"TSendAlias_Frm", "F203"},
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},

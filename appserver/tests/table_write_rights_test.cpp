@@ -123,6 +123,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "Cust_grup", 4, 701, 790},
     {"DBKart", "Cust_SubGrp", 4, 701, 790},
     {"DBKart", "Mrka", 4, 701, 791},
+    {"DBKart", "Mrka_metro", 4, 701, 799},
     {"DBKart", "MatGr", 4, 701, 792},
     {"DBKart", "MatGrCh", 4, 701, 792},
     {"DBKart", "MatGrChCh", 4, 701, 792},

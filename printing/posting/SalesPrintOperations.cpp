@@ -183,6 +183,8 @@ void RegisterSalesPrintOperations(server::TServerMethods1Registry& registry,
                               "TbMerkator", "TbDAR", "TbKaufland"})
         for (const auto& r : kRights)
             writes.AllowColumnEdits({{"DBKart", table, "Zip", r[0], r[1], r[2]}});
+    // The chain's units, kept in 4/701/799.
+    writes.Allow({{"DBKart", "Mrka_metro", 4, 701, 799}});
 }
 
 } // namespace printing
