@@ -41,6 +41,15 @@ namespace app {
 
 namespace {
 
+// The firm records each version of the program at its first login; a failure only loses the
+// history's row.
+void RecordVersion(TServerMethods1Client& server) {
+    try {
+        server.RecordProgramVersion(core::BuiltVersionText());
+    } catch (const std::exception&) {
+    }
+}
+
 std::function<void(TLogoForm&)>& RegisteredUpdater() {
     static std::function<void(TLogoForm&)> updater;
     return updater;
@@ -489,6 +498,7 @@ void TLogoForm::ServerFirmLogin() {
                 "#CallBack#" + std::to_string(common::CurrentSession().CurrentUserNo);
             dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
             dm.DSCCBManager.RegisterCallback(SessionId, std::make_unique<TClientCallBack>());
+            RecordVersion(*dm.AppServer);
             SetModalResult(ui::mrOk);
             return;
         }

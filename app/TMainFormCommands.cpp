@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "admin/TAboutBox.h"
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
 #include "app/UpdateCheck.h"
@@ -309,7 +310,7 @@ void TMainForm::N10Click() {
 }
 
 void TMainForm::SpeedButton1Click() {
-    NotAvailable("За програмата");
+    admin::ShowAboutBox();
 }
 
 void TMainForm::SpeedButton2Click() {

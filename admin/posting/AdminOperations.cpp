@@ -11,7 +11,10 @@
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SettingsProtocol.h"
 #include "admin/posting/UserAdministration.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -162,6 +165,21 @@ bool ServiceCodeState(const server::CallContext&, server::FirmSession& firm, boo
                .AsInteger() > 0;
 }
 
+// The workstation's version, recorded at its first login to the firm: true when it was new.
+bool RecordProgramVersion(const server::CallContext&, server::FirmSession& firm,
+                          const std::string& Ver) {
+    const bool dotted = !Ver.empty() && Ver.size() <= 20 &&
+                        Ver.find_first_not_of("0123456789.") == std::string::npos;
+    if (!dotted)
+        throw core::RefusalError("Невалиден номер на версия!");
+    const auto writer = firm.TakeWriter();
+    data::Database& db = writer->Data().Db();
+    db.Execute("INSERT INTO DBSys.Version (Ver, VerDate) VALUES (?, ?) ON CONFLICT (Ver) DO "
+               "NOTHING",
+               {data::Value(Ver), data::Value(core::ToIsoDateTime(core::Now()))});
+    return db.Changes() > 0;
+}
+
 void RegisterAdminOperations(server::TServerMethods1Registry& registry,
                              server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
@@ -169,6 +187,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     writes.WholeTables().Operation(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive);
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
     registry.Register<server::TServerMethods1Ops::ServiceCodeState>(&ServiceCodeState);
+    registry.Register<server::TServerMethods1Ops::RecordProgramVersion>(&RecordProgramVersion);
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
     RegisterExportMarking(registry);

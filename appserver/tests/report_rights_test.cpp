@@ -274,6 +274,7 @@ std::set<std::string> Writes() {
         "AddUser",
         "DeleteUser",
         "SaveUserCard",
+        "RecordProgramVersion",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",
