@@ -56,8 +56,7 @@ XmlDocumentRun::XmlDocumentRun(XmlImportRun& run, const ImportFileReader& reader
 XmlDocumentRun::~XmlDocumentRun() = default;
 
 bool XmlDocumentRun::Lookup(const std::string& alias, const std::string& table,
-                            const std::string& fields, const std::string& key,
-                            std::string& found) {
+                            const std::string& fields, const std::string& key, std::string& found) {
     return common::KartNoToName(alias, table, fields, key, found, true);
 }
 
@@ -84,8 +83,8 @@ bool XmlDocumentRun::Save(const XmlTabularDocument& doc, int ned) {
     auto& session = common::CurrentSession();
     const std::int64_t size = data::SaveClientDataSetToStream(records_, *stream_, false);
     std::int64_t sar1 = 0, sar2 = 0;
-    if (!documents::SaveDocumentViaServer(*stream_, session.CurrentUserNo, ned, size, sar1, sar2,
-                                          0, core::DateTime(), 0, 0, nullptr, 0, false, 1,
+    if (!documents::SaveDocumentViaServer(*stream_, session.CurrentUserNo, ned, size, sar1, sar2, 0,
+                                          core::DateTime(), 0, 0, nullptr, 0, false, 1,
                                           core::DateTime())) {
         LogDocument(doc, "ErrCode:0" + Separator() + "(Сървърът отказа записа на документа)");
         return false;

@@ -35,10 +35,8 @@ struct StockKind {
     const char* Code;
     const char* Caption;
 };
-const StockKind kStockKinds[] = {{"M", "Материали"},
-                                 {"S", "Стоки"},
-                                 {"GP", "Готова продукция"},
-                                 {"NZP", "Незав. производство"}};
+const StockKind kStockKinds[] = {
+    {"M", "Материали"}, {"S", "Стоки"}, {"GP", "Готова продукция"}, {"NZP", "Незав. производство"}};
 
 // The book quantity and value of an account, warehouse and article.
 struct Book {

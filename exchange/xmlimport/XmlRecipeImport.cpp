@@ -29,8 +29,7 @@ bool RecipeExists(const XmlTabularDocument& doc) {
     std::string found;
     return common::KartArrayNoToName(
         "DBProd", "Recepti", "ReceptaID",
-        {common::KeyValue::Unicode(doc.Item(0)), common::KeyValue::Unicode(doc.Item(1))}, found,
-        0);
+        {common::KeyValue::Unicode(doc.Item(0)), common::KeyValue::Unicode(doc.Item(1))}, found, 0);
 }
 
 void AppendRecipeHeader(data::MemTable& records, const XmlTabularDocument& doc,

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,8 +143,8 @@ protected:
         return out;
     }
     int Stored(int ned, const std::string& more = "") {
-        return static_cast<int>(Number("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = " +
-                                       std::to_string(ned) + more));
+        return static_cast<int>(Number(
+            "SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = " + std::to_string(ned) + more));
     }
     // The stored rows of the last document of the type: kind, then the values.
     std::vector<std::string> Rows(int ned) {
@@ -181,8 +181,7 @@ TEST_P(XmlDocumentImport, ARecipeIsSavedAsItsDocumentAndRefusedTheSecondTime) {
     const auto rows = Rows(333);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].rfind("37:P1@@бр.@@5@@Рецепта 5@@1@@", 0), 0u) << rows[0];
-    EXPECT_EQ(rows[1].rfind("38:2@@1@@M1@@Материал 1@@1@@бр.@@2.5@@@@@@@@@@+@@P1@@5@@false", 0),
-              0u)
+    EXPECT_EQ(rows[1].rfind("38:2@@1@@M1@@Материал 1@@1@@бр.@@2.5@@@@@@@@@@+@@P1@@5@@false", 0), 0u)
         << rows[1];
     EXPECT_EQ(rows[2].rfind("38:3@@1@@M2@@Материал 2@@2@@кг@@1@@", 0), 0u) << rows[2];
     EXPECT_EQ(Value("SELECT Rec_Kol || '|' || Rec_text FROM DBProd.Recepti WHERE IzdelieID = "
@@ -311,8 +310,9 @@ TEST_P(XmlDocumentImport, RefusedInventoriesSaveNothing) {
         {{"30.04.2024;25;1;1;9;7;I5", {"S1;a;1;7"}},
          "ErrCode:200;(СТОРНО!Не е открит оригинала за сторниране!)"},
         {{"30.04.2024;26;1;1;0;7;I6", {"NOPE;a;1;7"}}, "ErrCode:550;(Ред 2: несъществуващ код"},
-        {{"30.04.2024;27;1;0;0;7;I7", {"S1;a;1;7"}}, "ErrCode:510;(Липсваща счет. сметка за "
-                                                     "арт.:S1)"},
+        {{"30.04.2024;27;1;0;0;7;I7", {"S1;a;1;7"}},
+         "ErrCode:510;(Липсваща счет. сметка за "
+         "арт.:S1)"},
     };
     for (const Case& c : cases) {
         const std::string log = RunA(File(Inventories({c.Document})), true);
