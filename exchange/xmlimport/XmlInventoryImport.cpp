@@ -131,9 +131,10 @@ std::optional<double> AskUnitPrice(const XmlTabularDocument& doc, const std::str
                               ui::mtConfirmation, "", {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return std::nullopt;
     for (;;) {
+        // No register to look the price up in: the prompt checks nothing on leaving the field.
         std::string text = "0.00";
-        if (reporting::AskDocumentNumberStep("Asys", "Ед.цена на намерения мат. ресурс!", text,
-                                             true, false, " Ед.цена", false) != reporting::kStepOk)
+        if (reporting::AskDocumentNumberStep("", "Ед.цена на намерения мат. ресурс!", text, true,
+                                             false, " Ед.цена", false) != reporting::kStepOk)
             return std::nullopt;
         const double price = core::ParseAmount(core::Trim(text));
         if (price != core::kNotANumber && price > 0)
