@@ -53,14 +53,13 @@ protected:
     }
     // The file's documents imported through the window the launcher opens, quiet mode off; the
     // run's log.
-    std::string Import(const std::string& kind, const std::string& head,
-                       const std::string& rows) {
+    std::string Import(const std::string& kind, const std::string& head, const std::string& rows) {
         std::ofstream(dir_.File("Info6_Pelva.xml"), std::ios::binary)
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><index-6_export_to_Pelva>"
                "<masterdatatables/><documents><"
             << kind << "><doc_fields>A,B,C,D,STORNOFLAG,CREATED_BY,DOC_ID</doc_fields>"
-            << "<docnumber1><dochead><row>" << head << "</row></dochead><docbody><records>"
-            << rows << "</records></docbody></docnumber1></" << kind
+            << "<docnumber1><dochead><row>" << head << "</row></dochead><docbody><records>" << rows
+            << "</records></docbody></docnumber1></" << kind
             << "></documents></index-6_export_to_Pelva>";
         driver_.OnModal("MessageForm", driver_.PressButton("No"));
         exchange::ShowXmlDocumentImport(dir_.Path(), 2);
@@ -100,9 +99,9 @@ TEST_P(FirstDayXmlDocuments, ARecipeOfArticlesEnteredInTheirCardFile) {
     const std::string product = NewArticle("Торта");
     const std::string flour = NewArticle("Брашно");
     const std::string sugar = NewArticle("Захар");
-    const std::string log = Import("doctype_recipe", product + ",1,Торта,1,0,1,REC1",
-                                   "<row>1," + flour + ",x,2.5</row><row>1," + sugar +
-                                       ",x,1</row>");
+    const std::string log =
+        Import("doctype_recipe", product + ",1,Торта,1,0,1,REC1",
+               "<row>1," + flour + ",x,2.5</row><row>1," + sugar + ",x,1</row>");
     EXPECT_NE(log.find("DocNom:1,DocId:REC1," + product + ",OK,Тип:333"), std::string::npos)
         << log << Shown();
     EXPECT_EQ(Value("SELECT group_concat(NeedID || ' ' || Need_KolBrutto, ';') FROM (SELECT * "
