@@ -53,6 +53,11 @@ void ImportKind(XmlDocumentRun& docs, const XmlDocumentKind& kind, const XmlNode
         docs.Note(why);
         return;
     }
+    std::size_t lines = 0;
+    for (const XmlNode& node : list)
+        lines += reader.TabularRowCount(node);
+    if (lines > kXmlArticlesReadWhole)
+        docs.ReadArticles();
     for (const XmlNode& node : list) {
         XmlTabularDocument doc;
         doc.Head = reader.TabularHead(node);

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "catalogs/KartRows.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/SessionId.h"
@@ -11,6 +12,7 @@
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
@@ -69,6 +71,47 @@ const std::string& XmlDocumentRun::UnitName(const std::string& code) {
         it = units_.emplace(code, name).first;
     }
     return it->second;
+}
+
+std::optional<XmlArticleCard> XmlDocumentRun::Article(const std::string& code) {
+    const std::string key = core::Trim(code);
+    if (articles_) {
+        const auto it = articles_->find(key);
+        if (it == articles_->end())
+            return std::nullopt;
+        return it->second;
+    }
+    std::string found;
+    if (!Lookup("FBDATA", "Mat", "Text_Text,FirstMr,Smetka,Smetka304,Smetka303", key, found))
+        return std::nullopt;
+    XmlArticleCard card;
+    card.Name = common::LookupToken(found, 0);
+    card.Unit = common::LookupToken(found, 1);
+    for (std::size_t i = 0; i < 3; ++i)
+        card.Accounts[i] = common::LookupToken(found, i + 2);
+    return card;
+}
+
+void XmlDocumentRun::ReadArticles() {
+    if (articles_)
+        return;
+    catalogs::KartRows rows;
+    rows.SetTable("FBDATA", "Mat");
+    rows.Open();
+    auto cards = std::make_unique<std::map<std::string, XmlArticleCard>>();
+    data::Field& id = rows.FieldByName("Id");
+    data::Field& name = rows.FieldByName("Text_Text");
+    data::Field& unit = rows.FieldByName("FirstMr");
+    data::Field* accounts[] = {&rows.FieldByName("Smetka"), &rows.FieldByName("Smetka304"),
+                               &rows.FieldByName("Smetka303")};
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        XmlArticleCard& card = (*cards)[core::Trim(id.AsString())];
+        card.Name = name.AsString();
+        card.Unit = unit.AsString();
+        for (std::size_t i = 0; i < 3; ++i)
+            card.Accounts[i] = accounts[i]->AsString();
+    }
+    articles_ = std::move(cards);
 }
 
 data::MemTable& XmlDocumentRun::Begin() {

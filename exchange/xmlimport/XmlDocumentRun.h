@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ struct XmlTabularDocument {
 // Row item i of a record; a record too short for it ends the run (core::Error).
 const std::string& RowItem(const std::vector<std::string>& row, std::size_t i);
 
+// An article's card as the documents read it.
+struct XmlArticleCard {
+    std::string Name, Unit;
+    std::string Accounts[3]; // Smetka, Smetka304, Smetka303
+};
+
+// Documents with more lines than this in one kind element read the materials card table once
+// for the run instead of asking for each article.
+inline constexpr std::size_t kXmlArticlesReadWhole = 2000;
+
 // The state of one run's documents that every kind shares.
 class XmlDocumentRun {
 public:
@@ -48,6 +59,11 @@ public:
                 const std::string& key, std::string& found);
     // The short name of a unit (TextS_Text of Mrka), each unit asked once a run; "" for none.
     const std::string& UnitName(const std::string& code);
+    // The article's card (Mat): from the card table when it has been read for the run, else
+    // asked; none for a code the card table lacks (or a blank one).
+    std::optional<XmlArticleCard> Article(const std::string& code);
+    // Reads the materials card table for the rest of the run (once).
+    void ReadArticles();
 
     // A new record set for the next document (a new session identifier with it).
     data::MemTable& Begin();
@@ -75,6 +91,7 @@ private:
     XmlImportRun& run_;
     const ImportFileReader& reader_;
     std::map<std::string, std::string> units_;
+    std::unique_ptr<std::map<std::string, XmlArticleCard>> articles_;
     std::unique_ptr<data::MemTable> records_;
     std::unique_ptr<data::MemoryStream> stream_;
     std::string sid_;

@@ -182,14 +182,13 @@ bool CountArticle(InventoryContext& c, data::MemTable& records, std::size_t i) {
     const std::vector<std::string>& row = c.Doc.Rows[i];
     const std::string& article = RowItem(row, 0);
     const std::string line = std::to_string(i + 2);
-    std::string accounts;
-    if (!c.Run.Lookup("FBDATA", "Mat", "Smetka,Smetka304,Smetka303", article, accounts)) {
+    const auto card = c.Run.Article(article);
+    if (!card) {
         c.Run.Show("Грешка ! Несъществуващ код в картотеката!");
         c.Run.Reject(c.Doc, 550, "", "(Ред " + line + ": несъществуващ код " + article + ")");
         return false;
     }
-    const std::string account =
-        c.Kind < 3 ? core::Trim(common::LookupToken(accounts, c.Kind)) : std::string();
+    const std::string account = c.Kind < 3 ? core::Trim(card->Accounts[c.Kind]) : std::string();
     if (account.empty()) {
         RejectInventory(c.Run, c.Doc, 510, "(Липсваща счет. сметка за арт.:" + article + ")", true);
         return false;

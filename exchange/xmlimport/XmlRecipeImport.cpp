@@ -3,7 +3,6 @@
 #include "exchange/xmlimport/XmlRecipeImport.h"
 
 #include "common/KartLookup.h"
-#include "common/Tokens.h"
 #include "platform/data/MemTable.h"
 #include "production/posting/ProductionPapersRowViews.h"
 #include "production/posting/RecipeStore.h"
@@ -52,30 +51,30 @@ void ImportXmlRecipe(XmlDocumentRun& run, const XmlTabularDocument& doc) {
         RejectRecipe(run, doc, 200, "(СТОРНО!Не е открит оригинала за сторниране!)");
         return;
     }
-    std::string productUnit;
-    if (!run.Lookup("FBDATA", "Mat", "firstmr", doc.Item(0), productUnit)) {
+    const auto product = run.Article(doc.Item(0));
+    if (!product) {
         RejectRecipe(run, doc, 550, "(Невалиден код изделие!)");
         return;
     }
     data::MemTable& records = run.Begin();
-    AppendRecipeHeader(records, doc, run.UnitName(productUnit));
+    AppendRecipeHeader(records, doc, run.UnitName(product->Unit));
     if (doc.Rows.empty()) {
         RejectRecipe(run, doc, 300, "(Документа е празен - не съдържа редове)");
         return;
     }
     for (std::size_t i = 0; i < doc.Rows.size(); ++i) {
         const auto& row = doc.Rows[i];
-        std::string material;
-        if (!run.Lookup("FBDATA", "Mat", "Text_Text,firstMr", RowItem(row, 1), material)) {
+        const auto material = run.Article(RowItem(row, 1));
+        if (!material) {
             RejectRecipe(run, doc, 550, "(Невалиден код материал!)");
             return;
         }
-        const std::string unit = common::LookupToken(material, 1);
         const std::int64_t no = static_cast<std::int64_t>(i) + 2;
         pr::RecipeLineWriter l;
         l.SetNoRedText(std::to_string(no)).SetGroupNeeds(RowItem(row, 0));
-        l.SetNeedID(RowItem(row, 1)).SetNeedName(common::LookupToken(material, 0));
-        l.SetMrId(unit).SetMrName(run.UnitName(unit)).SetKolBruttoText(RowItem(row, 3));
+        l.SetNeedID(RowItem(row, 1)).SetNeedName(material->Name);
+        l.SetMrId(material->Unit).SetMrName(run.UnitName(material->Unit));
+        l.SetKolBruttoText(RowItem(row, 3));
         l.SetPlus("+").SetIzdelieID(doc.Item(0)).SetRecNom(doc.Item(1)).SetPartFl("false");
         records.AppendRecord({no, l.TipRec(), l.Sud()});
     }

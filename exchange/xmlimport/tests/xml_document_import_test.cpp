@@ -16,6 +16,7 @@
 #include "exchange/CatalogueExport.h"
 #include "exchange/xmlimport/TXmlDocImportA_Frm.h"
 #include "exchange/xmlimport/TXmlDocImportB_Frm.h"
+#include "exchange/xmlimport/XmlDocumentRun.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
@@ -343,6 +344,25 @@ TEST_P(XmlDocumentImport, AnInventoryCountedAtTheBooksIsSavedWithItsHeaderAlone)
     Receive("S1", 50, 10);
     RunA(File(Inventories({{"30.04.2024;41;1;1;0;7;I9", {"S1;a;1;10"}}})));
     EXPECT_EQ(Rows(313).size(), 1u);
+}
+
+// A kind element of many lines reads the card table of materials once: the same outcome.
+TEST_P(XmlDocumentImport, ManyLinesAreCountedAgainstTheCardTableReadOnce) {
+    Receive("S1", 50, 10);
+    Receive("S2", 20, 4);
+    Doc big = Inventory9();
+    big.Rows.insert(big.Rows.end(), kXmlArticlesReadWhole, "S2;b;1;4");
+    big.Rows.push_back("NOPE;c;1;1");
+    Doc small = Inventory9();
+    small.Head = "30.04.2024;10;1;1;0;7;I10";
+    const std::string log = RunA(File(Inventories({small, big})), true);
+    EXPECT_NE(log.find("DocNom:10;DocId:I10;30.04.2024;OK"), std::string::npos) << log;
+    EXPECT_NE(log.find("DocNom:9;DocId:I99;30.04.2024;ErrCode:550;(Ред " +
+                       std::to_string(big.Rows.size() + 1) + ": несъществуващ код NOPE)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Stored(313), 1);
+    EXPECT_EQ(Rows(313).size(), 2u);
 }
 
 PELVA_BOTH_MODES(XmlDocumentImport);
