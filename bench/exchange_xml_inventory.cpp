@@ -36,8 +36,8 @@ std::string FileText() {
                     "DOC_ID</doc_fields><docnumber1><dochead><row>30.04.2024;9;1;1;0;1;B9</row>"
                     "</dochead><docbody><records>";
     for (int a = 0; a < kCounted; ++a)
-        s += "<row>" + benchstock::Article(a) + ";x;1;" + core::FloatToStr(10.75 + a % 7) +
-             "</row>";
+        s +=
+            "<row>" + benchstock::Article(a) + ";x;1;" + core::FloatToStr(10.75 + a % 7) + "</row>";
     return s + "</records></docbody></docnumber1></doctype_inventory></documents>"
                "</index-6_export_to_Pelva>";
 }
