@@ -14,6 +14,7 @@
 #include "common/ServerAccess.h"
 #include "common/TFormNumber.h"
 #include "exchange/CatalogueExport.h"
+#include "exchange/xmlimport/DocumentPipeline.h"
 #include "exchange/xmlimport/TXmlDocImportA_Frm.h"
 #include "exchange/xmlimport/TXmlDocImportB_Frm.h"
 #include "exchange/xmlimport/XmlDocumentRun.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "production/recipes/RecipeLines.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
@@ -185,15 +187,17 @@ TEST_P(XmlDocumentImport, ARecipeIsSavedAsItsDocumentAndRefusedTheSecondTime) {
     EXPECT_EQ(rows[1].rfind("38:2@@1@@M1@@Материал 1@@1@@бр.@@2.5@@@@@@@@@@+@@P1@@5@@false", 0), 0u)
         << rows[1];
     EXPECT_EQ(rows[2].rfind("38:3@@1@@M2@@Материал 2@@2@@кг@@1@@", 0), 0u) << rows[2];
-    EXPECT_EQ(Value("SELECT Rec_Kol || '|' || Rec_text FROM DBProd.Recepti WHERE IzdelieID = "
-                    "'P1' AND ReceptaID = '5'")
-                  .AsString(),
-              "1.0|Рецепта 5");
-    EXPECT_EQ(Value("SELECT group_concat(NeedID || ' ' || Need_KolBrutto, ';') FROM (SELECT * "
-                    "FROM DBProd.RECNEEDS WHERE IzdelieID = 'P1' AND ReceptaID = '5' ORDER BY "
-                    "NoRed)")
-                  .AsString(),
-              "M1 2.5;M2 1.0");
+    // The recipe as its window loads it.
+    const auto stored = production::LoadStoredRecipe("P1", "5");
+    ASSERT_TRUE(stored.Head.has_value());
+    EXPECT_EQ(stored.Head->RecName, "Рецепта 5");
+    EXPECT_EQ(stored.Head->Kol, 1);
+    EXPECT_EQ(stored.Head->MrId, "бр.");
+    ASSERT_EQ(stored.Lines.size(), 2u);
+    EXPECT_EQ(stored.Lines[0].NeedID + " " + stored.Lines[0].Name + " " +
+                  core::FloatToStr(stored.Lines[0].Kol) + " " + stored.Lines[0].MrId,
+              "M1 Материал 1 2.5 1");
+    EXPECT_EQ(stored.Lines[1].NeedID + " " + core::FloatToStr(stored.Lines[1].Kol), "M2 1");
 
     const std::string again = RunA(File(Recipes({kRecipe})), false, 1);
     EXPECT_NE(again.find("DocNom:5;DocId:R77;P1;ErrCode:100;(Документ с този номер вече "
@@ -344,6 +348,18 @@ TEST_P(XmlDocumentImport, AnInventoryCountedAtTheBooksIsSavedWithItsHeaderAlone)
     Receive("S1", 50, 10);
     RunA(File(Inventories({{"30.04.2024;41;1;1;0;7;I9", {"S1;a;1;10"}}})));
     EXPECT_EQ(Rows(313).size(), 1u);
+}
+
+// A document of more lines than the import takes is refused before its lines are read.
+TEST_P(XmlDocumentImport, TooManyLinesAreRefusedUnread) {
+    Doc huge = Inventory9();
+    huge.Rows.assign(kMaxXmlDocumentRows + 1, "S1;a;1;1,2,3");
+    const std::string log = RunA(File(Inventories({huge})), true);
+    EXPECT_NE(log.find("DocNom:9;DocId:I99;30.04.2024;ErrCode:300;(Твърде много редове: " +
+                       std::to_string(kMaxXmlDocumentRows + 1) + ")"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Stored(313), 0);
 }
 
 // A kind element of many lines reads the card table of materials once: the same outcome.
