@@ -67,9 +67,15 @@ std::vector<std::string> ImportFileReader::TabularHead(const XmlNode& doc) const
 
 std::vector<std::vector<std::string>> ImportFileReader::TabularRows(const XmlNode& doc) const {
     std::vector<std::vector<std::string>> out;
-    for (const XmlNode& row : doc.Child("docbody").Child("records").Items())
+    const std::vector<XmlNode> items = doc.Child("docbody").Child("records").Items();
+    out.reserve(items.size());
+    for (const XmlNode& row : items)
         out.push_back(Split(row.Text()));
     return out;
+}
+
+std::size_t ImportFileReader::TabularRowCount(const XmlNode& doc) const {
+    return doc.Child("docbody").Child("records").Items().size();
 }
 
 } // namespace exchange

@@ -41,6 +41,8 @@ public:
     // A document's header values ("dochead"/"row") and its lines ("docbody"/"records"/"row").
     std::vector<std::string> TabularHead(const XmlNode& doc) const;
     std::vector<std::vector<std::string>> TabularRows(const XmlNode& doc) const;
+    // How many lines the document has, counted before they are read.
+    std::size_t TabularRowCount(const XmlNode& doc) const;
 
     // The names of the file's tabular document kinds.
     virtual std::vector<std::string> TabularKinds() const = 0;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "exchange/xmlimport/DocumentPipeline.h"
 #include "exchange/xmlimport/ImportFileA.h"
 #include "exchange/xmlimport/XmlCardImportA.h"
 #include "exchange/xmlimport/XmlImportRun.h"
@@ -43,6 +44,7 @@ bool TXmlDocImportA_Frm::ImportFromFile(const std::string& ImpPath) {
         run.AskQuietModeAndHoldSession();
         if (!ImportCardTablesA(file, run))
             return false;
+        ImportXmlDocuments(run, file);
         run.ReleaseSession();
     } catch (const core::Error& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, "", {ui::mbOK});

@@ -1,6 +1,7 @@
 // The second XML file's import window: the file chosen, the run started, its faults shown.
 #include "exchange/xmlimport/TXmlDocImportB_Frm.h"
 
+#include "exchange/xmlimport/DocumentPipeline.h"
 #include "exchange/xmlimport/ImportFileA.h"
 #include "exchange/xmlimport/ImportFileB.h"
 #include "exchange/xmlimport/XmlCardImportB.h"
@@ -31,6 +32,7 @@ void TXmlDocImportB_Frm::InitImport(const std::string& file) {
         run.AskQuietModeAndHoldSession();
         if (!ImportCardTablesB(xml, run))
             return;
+        ImportXmlDocuments(run, xml);
         run.ReleaseSession();
     } catch (const core::Error& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, "", {ui::mbOK});

@@ -57,6 +57,12 @@ void XmlImportRun::ReleaseSession() {
         hooks.SessionTimer(true);
 }
 
+void XmlImportRun::KeepSessionAlive() {
+    const auto& hooks = GetCatalogueExportHooks();
+    if (hooks.ResetSessionClock)
+        hooks.ResetSessionClock();
+}
+
 void XmlImportRun::Log(const std::string& line) {
     log_ << line << "\r\n";
     log_.flush();

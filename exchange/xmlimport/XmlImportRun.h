@@ -21,6 +21,8 @@ public:
     void AskQuietModeAndHoldSession();
     // Resets the session clock and runs the lock timer again (once).
     void ReleaseSession();
+    // Resets the session clock, so that a long run does not end the session.
+    void KeepSessionAlive();
 
     const std::string& File() const { return file_; }
     const std::string& Separator() const { return sep_; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentStore.h"
 #include "ledger/posting/PostingBuilders.h"
 #include "ledger/posting/PostingCollector.h"
 #include "platform/core/DateTime.h"
@@ -73,6 +74,19 @@ void CheckInventoryRowValues(std::int64_t tipRec, std::int64_t rowNo,
         opis::LineRow(tipRec, rowNo, values).CheckNumbers();
 }
 
+// The number's register row names an inventory that has been reversed: the number may be
+// taken again by a new inventory (an imported one that reverses and replaces it).
+bool HeldByReversed(data::Session& db, const std::string& number) {
+    data::Database& d = db.Db();
+    auto st = d.Prepare("SELECT Sar1, Sar2 FROM DBSys.MOpis WHERE NoIsk = ?1");
+    st.Bind(1, data::Value(number));
+    if (!st.Step())
+        return false;
+    const ledger::ArchiveNumbers arh{st.ColumnInt(0), st.ColumnInt(1)};
+    const auto doc = ledger::DocumentStore(db).Find(arh, kInventoryNed, 0, 0);
+    return doc && doc->BelStorno == ledger::kReversed;
+}
+
 } // namespace
 
 ledger::BuiltDocument BuildInventory(data::Session& db,
@@ -98,8 +112,11 @@ void StoreInventory(data::Session& db, const std::vector<ledger::DocumentRow>& r
     const std::string number = StoredDocumentNumber(built.Head.NDoc);
     if (number.empty())
         throw ledger::DocumentError("Липсва номер на документа");
-    if (RegisterHoldsNumber(db, "MOpis", number))
-        throw ledger::DocumentError("Съществува документ с номер " + number);
+    if (RegisterHoldsNumber(db, "MOpis", number)) {
+        if (!HeldByReversed(db, number))
+            throw ledger::DocumentError("Съществува документ с номер " + number);
+        db.Db().Execute("DELETE FROM DBSys.MOpis WHERE NoIsk = ?", {number});
+    }
     db.Db().Execute("INSERT INTO DBSys.MOpis (NoIsk, Godina, Mesec, Sar1, Sar2, Data) VALUES (?, "
                     "?, ?, ?, ?, ?)",
                     {number, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2,

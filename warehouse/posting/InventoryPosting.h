@@ -10,7 +10,8 @@ namespace warehouse {
 inline constexpr int kInventoryNed = 313;
 
 // Posting needs the right of feature 1/705/313. A reversal takes the postings off and keeps the
-// register row: the number stays used.
+// register row: the number stays used until a new inventory of that number is stored, which
+// then takes the register row over.
 ledger::DocumentType InventoryType();
 
 // A line (3132) posts Dt the account of Smetka with the levels of its side (AN1_60..AN5_60 in
@@ -23,7 +24,8 @@ ledger::BuiltDocument BuildInventory(data::Session& db,
                                      const std::vector<ledger::DocumentRow>& rows);
 
 // The MOpis row of the stored inventory after the user's right to its warehouse is checked;
-// DocumentError when it is refused, the number is missing or used.
+// DocumentError when it is refused, the number is missing or used by an inventory that is not
+// reversed.
 void StoreInventory(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                     const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
 

@@ -66,13 +66,20 @@ TEST_P(InventoryPosting, AShortageAndASurplusPostBetweenStockAndInventoryAccount
                     std::to_string(sar1)),
               1);
 
-    // The number stays used after a reversal.
+    // The number stays used while its inventory stands; once that is reversed, a new
+    // inventory of the number takes the register row over.
+    std::int64_t again = 0;
+    std::string why;
+    EXPECT_FALSE(Save(inv, again, &why));
+    EXPECT_EQ(why, "Съществува документ с номер 7");
     std::int64_t sar2 =
         Firm()->Db().QueryValue("SELECT Sar2 FROM DBSys.MOpis WHERE NoIsk = '7'").AsLargeInt();
     std::int64_t rev1 = 0, rev2 = 0;
     ASSERT_TRUE(Ws().Proxy().MakeStorno("", kInventoryNed, sar1, sar2, rev1, rev2));
-    std::int64_t again = 0;
-    std::string why;
+    ASSERT_TRUE(Save(inv, again, &why)) << why;
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MOpis WHERE NoIsk = '7' AND Sar1 = " +
+                    std::to_string(again)),
+              1);
     EXPECT_FALSE(Save(inv, again, &why));
     EXPECT_EQ(why, "Съществува документ с номер 7");
 }

@@ -1,0 +1,92 @@
+// The walk over the documents of an XML import file: the kinds by element name, each kind's
+// named header columns, its documents in file order, bounded before they are read.
+#include "exchange/xmlimport/DocumentPipeline.h"
+
+#include <algorithm>
+
+#include "exchange/xmlimport/XmlInventoryImport.h"
+#include "exchange/xmlimport/XmlRecipeImport.h"
+
+namespace exchange {
+
+namespace {
+
+const XmlDocumentKind kKinds[] = {
+    {"doctype_recipe", &ImportXmlRecipe},
+    {"doctype_inventory", &ImportXmlInventory},
+};
+
+const XmlDocumentKind* FindKind(const ImportFileReader& reader, const std::string& element) {
+    const auto named = reader.TabularKinds();
+    if (std::find(named.begin(), named.end(), element) == named.end())
+        return nullptr;
+    for (const XmlDocumentKind& k : kKinds)
+        if (element == k.Element)
+            return &k;
+    return nullptr;
+}
+
+// The position of a header column named in "doc_fields"; 0 when it is not named.
+std::size_t NamedColumn(const std::vector<std::string>& fields, const std::string& name) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] == name)
+            return i;
+    return 0;
+}
+
+std::string ItemOrEmpty(const std::vector<std::string>& head, std::size_t i) {
+    return i < head.size() ? head[i] : std::string();
+}
+
+void ImportKind(XmlDocumentRun& docs, const XmlDocumentKind& kind, const XmlNode& element) {
+    const ImportFileReader& reader = docs.Reader();
+    const auto fields = reader.DocFields(element);
+    const std::size_t storno = NamedColumn(fields, "STORNOFLAG");
+    const std::size_t docId = NamedColumn(fields, "DOC_ID");
+    const std::vector<XmlNode> list = reader.TabularDocuments(element);
+    if (list.size() > kMaxXmlDocuments) {
+        const std::string why = std::string("Елементът ") + kind.Element + " съдържа " +
+                                std::to_string(list.size()) + " документа, повече от " +
+                                std::to_string(kMaxXmlDocuments) +
+                                ": разделете файла на по-малки части.";
+        docs.Show(why);
+        docs.Note(why);
+        return;
+    }
+    std::size_t lines = 0;
+    for (const XmlNode& node : list)
+        lines += reader.TabularRowCount(node);
+    if (lines > kXmlArticlesReadWhole)
+        docs.ReadArticles();
+    for (const XmlNode& node : list) {
+        XmlTabularDocument doc;
+        doc.Head = reader.TabularHead(node);
+        doc.Number = ItemOrEmpty(doc.Head, 1);
+        doc.DocId = ItemOrEmpty(doc.Head, docId);
+        doc.Storno = ItemOrEmpty(doc.Head, storno);
+        const std::size_t rows = reader.TabularRowCount(node);
+        if (rows > kMaxXmlDocumentRows) {
+            docs.Reject(doc, 300,
+                        "Документ " + doc.Number + " съдържа " + std::to_string(rows) +
+                            " реда, повече от " + std::to_string(kMaxXmlDocumentRows) +
+                            ".\r\nДокумента няма да бъде импортиран!",
+                        "(Твърде много редове: " + std::to_string(rows) + ")");
+            continue;
+        }
+        doc.Rows = reader.TabularRows(node);
+        kind.Import(docs, doc);
+    }
+}
+
+} // namespace
+
+void ImportXmlDocuments(XmlImportRun& run, const ImportFileReader& reader) {
+    XmlDocumentRun docs(run, reader);
+    for (const XmlNode& child : reader.Documents().Items()) {
+        run.KeepSessionAlive();
+        if (const XmlDocumentKind* kind = FindKind(reader, child.Name()))
+            ImportKind(docs, *kind, child);
+    }
+}
+
+} // namespace exchange
