@@ -56,7 +56,8 @@ TAboutBox::TAboutBox(ui::Component* owner) : ui::Form(owner, "AboutBox") {
 
 TVerHistory::TVerHistory(ui::Component* owner) : ui::Form(owner, "VerHistory") {
     SetCaption("PELVA '98    Дневник на промените ( по версии) !");
-    SetBounds(0, 0, 720, 460);
+    SetWidth(720);
+    SetHeight(460);
     SetKeyPreview(true);
     AllBtn.SetCaption("Всички версии");
     ui::RowLayout bar(Panel1);

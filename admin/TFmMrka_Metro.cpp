@@ -23,7 +23,8 @@ std::string FieldText(data::DataSet& rows, const char* field) {
 TFmMrka_Metro::TFmMrka_Metro(ui::Component* owner) : ui::Form(owner, "FmMrka_Metro") {
     SetBorderStyle(ui::BorderStyle::Sizeable);
     SetPosition(ui::FormPosition::MainFormCenter);
-    SetBounds(0, 0, 600, 360);
+    SetWidth(600);
+    SetHeight(360);
     btnNew.SetCaption("Нов");
     btnDel.SetCaption("Изтриване");
     btnRec.SetCaption("Запис");
