@@ -289,7 +289,7 @@ bool ShopDocumentFrame::NumberIsFree() {
 
 void ShopDocumentFrame::Edit2Exit() {
     if (!NumberIsFree())
-        Refuse("Съществува такъв номер искане !", Edit2);
+        Refuse(numberTaken_, Edit2);
 }
 
 bool ShopDocumentFrame::CheckCatalogueField(ui::Edit& field, ui::Label& name,

@@ -99,6 +99,8 @@ private:
 protected:
     // The delivery and the return close after "Сторно"; the sales report and the transfer stay.
     bool closesAfterReversal_ = true;
+    // The refusal of a typed number the register holds.
+    std::string numberTaken_ = "Съществува такъв номер искане !";
     // The giving warehouse's field, which entering the totals asks for.
     ui::Edit* givingWarehouse_ = nullptr;
 

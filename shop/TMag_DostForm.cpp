@@ -13,6 +13,7 @@
 #include "platform/data/Stream.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "shop/ShopMaterialLookups.h"
 #include "shop/ShopWindowParts.h"
 #include "shop/TMag_DostFormRed.h"
 #include "shop/posting/ShopAnalytics.h"
@@ -26,24 +27,6 @@ namespace {
 namespace dr = delivery_rows;
 
 const char* const kLevels[] = {"AN1", "AN2", "AN3", "AN4", "AN5"};
-
-// The shop's accounts as the workstation reads them; none while they are not set.
-std::optional<ShopAccounts> ReadAccounts() {
-    std::string res;
-    if (!common::ServerSqlFields("SELECT MagSmetka, MagSmetkaVID, NadcSmetka, DDSSmetka FROM "
-                                 "DBSys.Mag_params ORDER BY rowid LIMIT 1",
-                                 {}, "MagSmetka,MagSmetkaVID,NadcSmetka,DDSSmetka", res) ||
-        res.empty())
-        return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(4);
-    ShopAccounts a;
-    a.MagSmetka = core::Trim(f[0]);
-    a.MagSmetkaVID = static_cast<int>(core::ParseAmountDef(core::Trim(f[1]), 0));
-    a.NadcSmetka = core::Trim(f[2]);
-    a.DDSSmetka = core::Trim(f[3]);
-    return a;
-}
 
 DeliveryRowValues RowOf(data::MemTable& t) {
     DeliveryRowValues r;
@@ -270,7 +253,7 @@ void TMag_DostForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
 
 void TMag_DostForm::BitBtn1Click() {
     // Without the shop's accounts nothing can be posted: said first, naming where they are set.
-    const auto accounts = ReadAccounts();
+    const auto accounts = ReadShopAccountsOfFirm();
     if (!accounts) {
         ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
         return;

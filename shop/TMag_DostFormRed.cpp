@@ -20,6 +20,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
+#include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
 
@@ -28,48 +29,6 @@ namespace shop {
 namespace {
 
 constexpr const char* kNoData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
-
-// The fields of the material, "\0"-separated as the server gives them.
-struct MaterialCard {
-    std::string Name, Unit, Group, Account, Scheme;
-    double Rate = 0;
-};
-
-std::optional<MaterialCard> ReadMaterial(const std::string& code, int matKind) {
-    const char* account = matKind == 1 ? "m.Smetka303" : "m.Smetka304";
-    const char* scheme = matKind == 1 ? "m.Vari303" : "m.Vari304";
-    std::string res;
-    if (!common::ServerSqlFields(std::string("SELECT m.Text_Text AS Name, r.TextS_Text AS Unit, "
-                                             "m.Gr AS Gr, m.PrDDS AS Rate, ") +
-                                     account + " AS Account, " + scheme +
-                                     " AS Scheme FROM DBKart.Mat m LEFT JOIN DBKart.Mrka r ON "
-                                     "r.Id = m.FirstMr WHERE m.Id = :id",
-                                 {{"id", data::Value(code)}}, "Name,Unit,Gr,Rate,Account,Scheme",
-                                 res) ||
-        res.empty())
-        return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(6);
-    MaterialCard m{f[0], core::Trim(f[1]), core::Trim(f[2]), core::Trim(f[4]), core::Trim(f[5])};
-    m.Rate = core::ParseAmountDef(core::Trim(f[3]), 0);
-    return m;
-}
-
-std::optional<MarkupRow> ReadMarkupRow(const char* table, const char* key,
-                                       const std::string& code) {
-    if (code.empty())
-        return std::nullopt;
-    std::string res;
-    if (!common::ServerSqlFields(std::string("SELECT Procent, Suma FROM DBKart.") + table +
-                                     " WHERE " + key + " = :code",
-                                 {{"code", data::Value(code)}}, "Procent,Suma", res) ||
-        res.empty())
-        return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(2);
-    return MarkupRow{core::ParseAmountDef(core::Trim(f[0]), 0),
-                     core::ParseAmountDef(core::Trim(f[1]), 0)};
-}
 
 } // namespace
 
@@ -195,20 +154,10 @@ bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
 
 void TMag_DostFormRed::SetRowPostingAccount(const std::string& account, const std::string& scheme,
                                             const std::string& material) {
-    common::PostingContext& ctx = common::CurrentPostingContext();
-    ctx.Acc = account;
-    std::string* const levels[] = {&ctx.An1, &ctx.An2, &ctx.An3, &ctx.An4, &ctx.An5};
-    const std::string given[] = {context_.Warehouse, material, "", "", ""};
-    for (std::size_t i = 0; i < 5; ++i)
-        *levels[i] = given[i];
-    std::string res;
-    // Without a scheme code the levels are asked.
-    if (scheme.empty())
-        common::AskPostingMethod(false, res);
-    else
-        common::ResolvePostingScheme(scheme, res);
-    row_.Smetka = core::Trim(ctx.Acc);
-    row_.An = {ctx.An1, ctx.An2, ctx.An3, ctx.An4, ctx.An5};
+    const RowPostingAccount p =
+        ResolveRowPostingAccount(account, scheme, context_.Warehouse, material);
+    row_.Smetka = p.Smetka;
+    row_.An = p.An;
 }
 
 void TMag_DostFormRed::Edit1Exit() {

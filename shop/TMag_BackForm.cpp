@@ -1,0 +1,286 @@
+// The return from a shop to a warehouse: its header, its rows and its save.
+#include "shop/TMag_BackForm.h"
+
+#include <memory>
+
+#include "common/ClientSession.h"
+#include "documents/DocumentDateCheck.h"
+#include "platform/core/DotFormat.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "shop/ShopMaterialLookups.h"
+#include "shop/ShopWindowParts.h"
+#include "shop/TMag_BackFormRed.h"
+#include "shop/posting/ShopAnalytics.h"
+#include "shop/posting/ShopReturnPosting.h"
+#include "shop/posting/ShopReturnRowViews.h"
+
+namespace shop {
+
+namespace {
+
+namespace rr = return_rows;
+
+const char* const kReturnLevels[] = {"AN1", "AN2", "AN3", "AN4", "AN5"};
+const char* const kShopLevels[] = {"AN1_60", "AN2_60", "AN3_60", "AN4_60", "AN5_60"};
+
+ReturnRowValues ReturnRowOf(data::MemTable& t) {
+    ReturnRowValues r;
+    r.MatNo = t.FieldByName("MatNo").AsString();
+    r.MatDesc = t.FieldByName("MatDesc").AsString();
+    r.Mesure = t.FieldByName("Mesure").AsString();
+    r.Price = t.FieldByName("Price").AsFloat();
+    r.Amount = t.FieldByName("Amount").AsFloat();
+    r.Value = t.FieldByName("Value").AsFloat();
+    r.Sklad_st = t.FieldByName("Sklad_st").AsFloat();
+    r.Nadcenka = t.FieldByName("Nadcenka").AsFloat();
+    r.DDS = t.FieldByName("DDS").AsFloat();
+    r.Smetka = t.FieldByName("Smetka").AsString();
+    for (std::size_t i = 0; i < 5; ++i) {
+        r.An[i] = t.FieldByName(kReturnLevels[i]).AsString();
+        r.ShopAn[i] = t.FieldByName(kShopLevels[i]).AsString();
+    }
+    r.Sm4532 = t.FieldByName("Sm4532").AsString();
+    r.RegDDS = t.FieldByName("RegDDS").AsBoolean();
+    return r;
+}
+
+void WriteReturnRow(data::MemTable& t, const ReturnRowValues& r) {
+    t.FieldByName("MatNo").SetAsString(r.MatNo);
+    t.FieldByName("MatDesc").SetAsString(core::Copy(r.MatDesc, 1, 30));
+    t.FieldByName("Mesure").SetAsString(r.Mesure);
+    t.FieldByName("Price").SetAsFloat(r.Price);
+    t.FieldByName("Amount").SetAsFloat(r.Amount);
+    t.FieldByName("Value").SetAsFloat(r.Value);
+    t.FieldByName("Sklad_st").SetAsFloat(r.Sklad_st);
+    t.FieldByName("Nadcenka").SetAsFloat(r.Nadcenka);
+    t.FieldByName("DDS").SetAsFloat(r.DDS);
+    t.FieldByName("Smetka").SetAsString(r.Smetka);
+    for (std::size_t i = 0; i < 5; ++i) {
+        t.FieldByName(kReturnLevels[i]).SetAsString(r.An[i]);
+        t.FieldByName(kShopLevels[i]).SetAsString(r.ShopAn[i]);
+    }
+    t.FieldByName("Sm4532").SetAsString(r.Sm4532);
+    t.FieldByName("RegDDS").SetAsBoolean(r.RegDDS);
+}
+
+data::RowAccount ShopPath(const std::string& account, const ShopLevels& levels) {
+    data::RowAccount p;
+    p.Sm = account;
+    p.An = levels;
+    return p;
+}
+
+// A negated amount as a plain number text.
+std::string Negated(double v) {
+    return core::DotFloatToStr(v == 0 ? 0 : -v);
+}
+
+} // namespace
+
+TMag_BackForm::TMag_BackForm(ui::Component* owner)
+    : ShopDocumentFrame(owner, "Mag_BackForm", kReturnNed, kReturnRegister) {
+    SetCaption("Документ за доставка в магазин");
+    givingWarehouse_ = &Edit3;
+    numberTaken_ = kReturnNumberTaken;
+    BuildControls();
+    BindEvents();
+}
+
+void TMag_BackForm::BuildControls() {
+    matOrStok.Items().SetText("Стокa\nГотова продукция");
+    matOrStok.SetItemIndex(0);
+    matOrStok.SetColumns(2);
+    GroupBox1.SetCaption("Предал");
+    GroupBox2.SetCaption("Получил");
+    ui::RowLayout giving(GroupBox1, 20);
+    giving.Place(Label5, "Магазин", {{&Edit3, 8}, {&Label15, 30}}, 0);
+    giving.Place(Label6, "МОЛ", {{&Edit1, 8}, {&Label16, 30}}, 1);
+    giving.SizeToFit(GroupBox1);
+    ui::RowLayout receiving(GroupBox2, 20);
+    receiving.Place(Label7, "Склад", {{&Edit8, 8}, {&Label17, 30}}, 0);
+    receiving.Place(Label8, "МОЛ", {{&Edit10, 8}, {&Label18, 30}}, 1);
+    receiving.SizeToFit(GroupBox2);
+
+    ui::RowLayout rows(*this);
+    int row = PlaceHeader(rows);
+    const int groupRows = rows.RowsFor(GroupBox1.Height());
+    rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}, {&GroupBox2, ui::RowLayout::kOwnSize}},
+                   row, 0, groupRows);
+    row += groupRows;
+    rows.PlaceFree({{&matOrStok, 40}}, row++);
+    PlaceRowsAndButtons(rows, row);
+    SetClientWidth(rows.Width());
+    SetClientHeight(rows.Height());
+}
+
+void TMag_BackForm::BindEvents() {
+    BindCatalogueField(Edit3, Label15, ShopCatalogue::Shop);
+    BindCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
+    BindCatalogueField(Edit8, Label17, ShopCatalogue::Warehouse);
+    BindCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
+    Edit3.OnExit = [this](ui::Component&) {
+        CheckCatalogueField(Edit3, Label15, ShopCatalogue::Shop);
+    };
+    Edit1.OnExit = [this](ui::Component&) {
+        CheckCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
+    };
+    Edit8.OnExit = [this](ui::Component&) {
+        CheckCatalogueField(Edit8, Label17, ShopCatalogue::Warehouse);
+    };
+    Edit10.OnExit = [this](ui::Component&) {
+        CheckCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
+    };
+    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
+    BitBtn5.OnClick = [this](ui::Component&) { BitBtn5Click(); };
+    BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    DBGrid1.OnDblClick = [this](ui::Component&) { BitBtn5Click(); };
+    OnShow = [this](ui::Component&) {
+        FormShow();
+        ShowColumns();
+    };
+}
+
+void TMag_BackForm::ShowColumns() {
+    const common::ClientSession& s = common::CurrentSession();
+    auto column = [](const char* field, const char* title, const std::string& mask) {
+        ui::DBGridColumn c{field, title};
+        c.DisplayFormat = mask;
+        return c;
+    };
+    DBGrid1.SetColumns({{"MatNo", "№"},
+                        {"MatDesc", "Наименование на материала"},
+                        {"Mesure", "Мярка"},
+                        column("Price", "Цена", s.PriceMask),
+                        column("Amount", "Количество", s.QuantityMask),
+                        column("Sklad_st", "Склад.стойност", s.AmountMask)});
+}
+
+void TMag_BackForm::EditRow(bool correction) {
+    if (core::Trim(Edit3.Text()).empty()) {
+        ui::ShowMessageDialog(correction ? "Не е попълнено поле \"Склад\" !"
+                                         : "Има непопълнени полета!",
+                              ui::mtError, kShopCaption, {ui::mbOK});
+        SetActiveControl(&Edit3);
+        return;
+    }
+    data::MemTable& t = Rows();
+    if (correction && t.IsEmpty())
+        return;
+    const auto accounts = ReadShopAccountsOfFirm();
+    ReturnRowContext context;
+    context.KindText = matOrStok.ItemIndex() == 1 ? "Готова продукция" : "Стокa";
+    context.Warehouse = core::Trim(Edit8.Text());
+    context.Shop = core::Trim(Edit3.Text());
+    context.ShopMol = core::Trim(Edit1.Text());
+    context.Layout = accounts ? accounts->MagSmetkaVID : 1;
+    context.AccountingDate = AccountingDate().value_or(core::DateTime());
+    auto dialog = ui::MakeForm<TMag_BackFormRed>(context);
+    if (correction)
+        dialog->Load(ReturnRowOf(t));
+    if (dialog->ShowModal() != ui::mrOk)
+        return;
+    if (correction)
+        t.Edit();
+    else
+        t.Append();
+    WriteReturnRow(t, dialog->Row());
+    t.Post();
+    ShowTotals();
+}
+
+void TMag_BackForm::BitBtn3Click() {
+    EditRow(false);
+}
+
+void TMag_BackForm::BitBtn5Click() {
+    EditRow(true);
+}
+
+void TMag_BackForm::BitBtn4Click() {
+    if (!Rows().IsEmpty())
+        Rows().Delete();
+    ShowTotals();
+}
+
+bool TMag_BackForm::CheckSaveFields() {
+    if (const auto refusal = documents::CheckAccountingDate(MaskEdit2.Text()); !refusal.empty())
+        return Refuse(refusal, MaskEdit2);
+    for (ui::Edit* e : {&Edit3, &Edit1, &Edit8, &Edit10})
+        if (core::Trim(e->Text()).empty())
+            return Refuse("Има непопълнени полета!", *e);
+    if (Rows().IsEmpty())
+        return Refuse("Няма въведени редове!", BitBtn3);
+    if (!NumberIsFree())
+        return Refuse(kReturnNumberTaken + core::Trim(Edit2.Text()), Edit2);
+    return true;
+}
+
+void TMag_BackForm::AppendRecords(data::MemTable& records, const ShopAccounts& accounts) {
+    std::int64_t no = 1;
+    const std::string shopCode = core::Trim(Edit3.Text()), mol = core::Trim(Edit1.Text());
+    const bool products = matOrStok.ItemIndex() == 1;
+    rr::HeadWriter h;
+    h.SetSchDate(core::Trim(MaskEdit2.Text()))
+        .SetNDoc(core::Trim(Edit2.Text()))
+        .SetDocDate(core::Trim(MaskEdit1.Text()))
+        .SetMag(shopCode)
+        .SetMagName(Label15.Caption())
+        .SetSkld(core::Trim(Edit8.Text()))
+        .SetSkldName(Label17.Caption())
+        .SetMatKind(products ? "1" : "0")
+        .SetMatKindText(products ? "Готова продукция" : "Стокa")
+        .SetMol(mol)
+        .SetMolName(Label16.Caption())
+        .SetMolPol(core::Trim(Edit10.Text()))
+        .SetMolPolName(Label18.Caption());
+    records.AppendRecord({no++, h.TipRec(), h.Sud()});
+    data::MemTable& t = Rows();
+    for (t.First(); !t.Eof(); t.Next()) {
+        const ReturnRowValues r = ReturnRowOf(t);
+        const ShopLevels levels =
+            ResolveShopAnalytics(accounts.MagSmetkaVID, shopCode, mol, r.MatNo);
+        rr::LineWriter l;
+        data::RowAccount stock;
+        stock.Sm = r.Smetka;
+        stock.An = r.An;
+        l.SetMatNo(r.MatNo)
+            .SetMatDesc(r.MatDesc)
+            .SetMesure(r.Mesure)
+            .SetMagSmetkaPath(ShopPath(accounts.MagSmetka, levels))
+            .SetAmountText(Negated(r.Amount))
+            .SetSaleValueText(Negated(r.Value))
+            .SetSmetkaPath(stock)
+            .SetSklad_stText(Negated(r.Sklad_st))
+            .SetNadcSmetkaPath(ShopPath(accounts.NadcSmetka, levels))
+            .SetNadcenkaText(Negated(r.Nadcenka))
+            .SetDDSSmetkaPath(ShopPath(accounts.DDSSmetka, levels))
+            .SetDDSText(Negated(r.DDS))
+            .SetRegDDS(r.RegDDS ? "Регистрирана" : "Нерегистрирана");
+        records.AppendRecord({no++, l.TipRec(), l.Sud()});
+    }
+}
+
+void TMag_BackForm::BitBtn1Click() {
+    const auto accounts = ReadShopAccountsOfFirm();
+    if (!accounts) {
+        ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
+        return;
+    }
+    if (!CheckSaveFields())
+        return;
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    if (!data::CreateDocumentRecordSet(records, stream))
+        return;
+    AppendRecords(*records, *accounts);
+    Rows().First();
+    SendDocument(records, *stream);
+}
+
+} // namespace shop

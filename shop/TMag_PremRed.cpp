@@ -1,0 +1,192 @@
+// The row editor of the transfer between shops.
+#include "shop/TMag_PremRed.h"
+
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
+#include "ledger/AccountLookups.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/RowLayout.h"
+#include "shop/DeliveryRowAmounts.h"
+#include "shop/ReturnRowAmounts.h"
+#include "shop/ShopMaterialLookups.h"
+#include "shop/ShopVatState.h"
+#include "shop/ShopWindowParts.h"
+#include "shop/posting/ShopAnalytics.h"
+
+namespace shop {
+
+namespace {
+
+constexpr const char* kNumeric = "Полето е числово!";
+
+} // namespace
+
+TMag_PremRed::TMag_PremRed(ui::Component* owner, TransferRowContext context)
+    : ui::Form(owner, "Mag_PremRed"), context_(std::move(context)) {
+    const common::ClientSession& s = common::CurrentSession();
+    amountDecimals_ = MaskDecimals(s.AmountMask);
+    quantityDecimals_ = MaskDecimals(s.QuantityMask);
+    const FirmVatState vat = ReadFirmVatState();
+    registered_ = vat.Registered;
+    vatFrom_ = vat.RegisteredOn;
+    vatTo_ = vat.DeregisteredOn;
+    ledger::GetParamAccount(1, false, vatAccount_);
+    vatAccount_ = core::Trim(vatAccount_);
+    BuildControls();
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
+    BindPickKeys(Edit1, [this] { Edit1DblClick(); });
+    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    OnShow = [this](ui::Component&) { SetActiveControl(&Edit1); };
+}
+
+void TMag_PremRed::BuildControls() {
+    SetCaption("Стока");
+    SetKeyPreview(true);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    for (ui::Edit* e : {&Edit3, &Edit8, &Edit4, &Edit5, &Edit6, &Edit7}) {
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+    }
+    Edit1.SetMaxLength(30);
+    BitBtn1.SetCaption("ОК");
+    BitBtn2.SetCaption("Отказ");
+    BitBtn2.SetCancel(true);
+    BitBtn2.SetModalResult(ui::mrCancel);
+    ui::RowLayout stock(Panel1, 4);
+    Label12.SetCaption("Стойност     :");
+    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}}, 0);
+    stock.SizeToFit(Panel1);
+    Panel1.SetVisible(false);
+
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Стока", {{&Edit1, 14}, {&Label2, 30}}, 0);
+    rows.Place(Label3, "Мярка", {{&Label4, 8}}, 1);
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
+    const int row = 2 + rows.RowsFor(Panel1.Height());
+    rows.Place(Label7, "Количество", Edit2, 12, row);
+    rows.Place(Label8, "Чиста сума", Edit3, 12, row + 1);
+    rows.Place(Label9, "Надценка %", Edit8, 12, row + 2);
+    rows.Place(Label14, "Надценка", Edit4, 12, row, 1);
+    rows.Place(Label15, "Дан. основа", Edit5, 12, row + 1, 1);
+    rows.Place(Label16, "ДДС", Edit6, 12, row + 2, 1);
+    rows.Place(Label17, "Продажна стойност", Edit7, 12, row + 3, 1);
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, row + 4);
+    SetClientWidth(rows.Width());
+    SetClientHeight(rows.Height());
+}
+
+bool TMag_PremRed::Refuse(const std::string& text, ui::Control& focus) {
+    return RefuseOn(*this, text, focus);
+}
+
+std::string TMag_PremRed::Amount(double v) const {
+    return PlainNumber(v, amountDecimals_);
+}
+
+void TMag_PremRed::Edit1Exit() {
+    const std::string code = core::Trim(Edit1.Text());
+    if (code.empty() || (code == row_.MatNo && !row_.MatDesc.empty()))
+        return;
+    const auto m = ReadMaterial(code, 0);
+    if (!m) {
+        Label2.SetCaption("");
+        Panel1.SetVisible(false);
+        row_.MatNo.clear();
+        row_.MatDesc.clear();
+        Refuse("Няма такъв материал!", Edit1);
+        return;
+    }
+    row_.MatNo = code;
+    row_.MatDesc = m->Name;
+    row_.Mesure = m->Unit;
+    Label2.SetCaption(m->Name);
+    Label4.SetCaption(m->Unit);
+    row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.Mol, code);
+    row_.An = ResolveShopAnalytics(context_.Layout, context_.ShopPol, context_.MolPol, code);
+    rowVat_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_);
+    balances_ = FetchShopBalances(context_.AccountingDate, row_.ShopAn);
+    if (!rowVat_)
+        balances_.VatValue = balances_.VatQty = 0;
+    const common::ClientSession& s = common::CurrentSession();
+    Label11.SetCaption(core::FormatFloat(s.QuantityMask, balances_.ShopQty));
+    Label13.SetCaption(core::FormatFloat(s.AmountMask, balances_.ShopValue));
+    Panel1.SetVisible(true);
+}
+
+void TMag_PremRed::Edit1DblClick() {
+    std::string res;
+    common::ShowHelpList(core::Trim(Edit1.Text()), "DBKart", "mat", "Id", "Text_Text", "", "", "",
+                         999, 999, 999, "874. Сделки по ЗДДС", "", 320, res);
+    if (res.empty())
+        return;
+    Edit1.SetText(res);
+    Edit1Exit();
+    SetActiveControl(&Edit2);
+}
+
+void TMag_PremRed::Edit2Exit() {
+    const std::string text = core::Trim(Edit2.Text());
+    if (text.empty())
+        return;
+    if (!IsNumberText(text)) {
+        Refuse(kNumeric, Edit2);
+        return;
+    }
+    const double quantity = core::ParseAmount(text);
+    Edit2.SetText(PlainNumber(quantity, quantityDecimals_));
+    const ReturnAmounts a = ReturnFromBalances(balances_, quantity);
+    Edit7.SetText(Amount(a.Sale));
+    Edit6.SetText(Amount(a.Vat));
+    Edit5.SetText(Amount(a.Base));
+    Edit4.SetText(Amount(a.Markup));
+    Edit3.SetText(Amount(a.Stock));
+    Edit8.SetText(Amount(a.Percent.value_or(0)));
+}
+
+void TMag_PremRed::BitBtn1Click() {
+    SetModalResult(ui::mrNone);
+    if (row_.MatDesc.empty()) {
+        Refuse("Няма такъв материал!", Edit1);
+        return;
+    }
+    if (core::Trim(Edit2.Text()).empty()) {
+        Refuse("Липсва количество!", Edit2);
+        return;
+    }
+    if (!IsNumberText(Edit2.Text())) {
+        Refuse(kNumeric, Edit2);
+        return;
+    }
+    const double quantity = core::ParseAmount(core::Trim(Edit2.Text()));
+    if (quantity <= 0) {
+        Refuse("Липсва количество!", Edit2);
+        return;
+    }
+    // A material the giving shop holds none of has no sale value to move.
+    if (balances_.ShopQty <= 0) {
+        Refuse("Няма наличност в магазина за този материал!", Edit1);
+        return;
+    }
+    Edit2Exit();
+    const auto number = [](const ui::Edit& e) {
+        return core::ParseAmountDef(core::Trim(e.Text()), 0);
+    };
+    row_.Amount = quantity;
+    row_.Value = RoundTo(number(Edit7), amountDecimals_);
+    row_.DDS = RoundTo(number(Edit6), amountDecimals_);
+    row_.Nadcenka = RoundTo(number(Edit4), amountDecimals_);
+    // The net value takes what is left, so that the row balances to the stotinka.
+    row_.Sklad_st = RoundTo(row_.Value - row_.DDS - row_.Nadcenka, amountDecimals_);
+    row_.Price = RoundTo(row_.Value / quantity, 2);
+    row_.Sm4532 = vatAccount_;
+    row_.RegDDS = rowVat_;
+    SetModalResult(ui::mrOk);
+}
+
+} // namespace shop

@@ -1,0 +1,108 @@
+// The posting builder of the return from a shop and its register of numbers.
+#include "shop/posting/ShopReturnPosting.h"
+
+#include <cmath>
+#include <string>
+
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingCollector.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "shop/posting/ShopAnalytics.h"
+#include "shop/posting/ShopNumbers.h"
+#include "shop/posting/ShopReturnRowViews.h"
+
+namespace shop {
+
+namespace {
+
+namespace rr = return_rows;
+
+void PostLine(ledger::PostingCollector& postings, const rr::LineRow& line) {
+    // The row carries its amounts negated; the postings take them back to positive.
+    const double sale = -line.SaleValue(), stock = -line.Sklad_st(), markup = -line.Nadcenka(),
+                 vat = -line.DDS(), quantity = -line.Amount();
+    const std::string material = core::Trim(line.MatNo());
+    if (Stotinki(sale) != Stotinki(stock) + Stotinki(markup) + Stotinki(vat))
+        throw ledger::DocumentError("Редът на материал " + material + " не е балансиран!");
+    if (quantity <= 0)
+        throw ledger::DocumentError("Редът на материал " + material +
+                                    " няма количество за връщане!");
+    const ledger::AccountPath shopPath = ledger::TrimmedPath(line.MagSmetkaPath());
+    const std::int64_t no = line.RowNo();
+    postings.PostMove(no, ledger::TrimmedPath(line.SmetkaPath()), shopPath, stock, quantity,
+                      quantity);
+    postings.PostMove(no, ledger::TrimmedPath(line.NadcSmetkaPath()), shopPath, markup, quantity,
+                      0);
+    postings.PostMove(no, ledger::TrimmedPath(line.DDSSmetkaPath()), shopPath, vat, quantity, 0);
+}
+
+} // namespace
+
+ledger::BuiltDocument BuildReturn(data::Session& db, const std::vector<ledger::DocumentRow>& rows) {
+    if (!ReadShopAccounts(db))
+        throw ledger::DocumentError(kShopAccountsMissing);
+    const rr::HeadRow head(ledger::HeaderRow(rows, rr::kHead));
+    ledger::BuiltDocument doc;
+    doc.Head.NDoc = core::Trim(head.NDoc());
+    if (core::Length(doc.Head.NDoc) > 20)
+        throw ledger::DocumentError("Номерът на документа е по-дълъг от 20 знака!");
+    doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(head.SchDate()));
+    doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(head.DocDate()));
+    if (!doc.Head.DataSch)
+        throw ledger::DocumentError("Липсва счетоводна дата!");
+    ledger::PostingCollector postings(db);
+    bool anyLine = false;
+    for (const auto& row : rows) {
+        if (row.TipRec == rr::kHead)
+            continue;
+        if (row.TipRec != rr::kLine)
+            ledger::RefuseRowKind(row);
+        PostLine(postings, rr::LineRow(row));
+        anyLine = true;
+    }
+    if (!anyLine)
+        throw ledger::DocumentError("Няма въведени редове!");
+    if (doc.Head.NDoc.empty())
+        doc.Head.NDoc = DrawShopNumber(db, kReturnCounter, kReturnRegister,
+                                       "Не може да бъде получен номер на документа за връщане");
+    doc.Postings = postings.Take();
+    return doc;
+}
+
+void StoreReturn(data::Session& db, const std::vector<ledger::DocumentRow>&,
+                 const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
+    const std::string& number = built.Head.NDoc;
+    if (RegisterHolds(db, kReturnRegister, number))
+        throw ledger::DocumentError(kReturnNumberTaken + number);
+    db.Db().Execute("INSERT INTO DBSys.MMagazinBack (NoIsk, Year, Month, ArhNo1, ArhNo2) VALUES "
+                    "(?, ?, ?, ?, ?)",
+                    {number, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2});
+}
+
+void ReverseReturn(data::Session& db, const ledger::StoredDocument& original,
+                   const ledger::StoredDocument&) {
+    db.Db().Execute("DELETE FROM DBSys.MMagazinBack WHERE ArhNo1 = ? AND ArhNo2 = ?",
+                    {original.Arh.Sar1, original.Arh.Sar2});
+}
+
+ledger::DocumentType ReturnType() {
+    ledger::DocumentType type;
+    type.Ned = kReturnNed;
+    type.RightL1 = 1;
+    type.RightL2 = 706;
+    type.RightL3 = 311;
+    type.CheckValues = [](std::int64_t tipRec, std::int64_t rowNo,
+                          const std::vector<std::string>& values) {
+        if (rr::LineRow::IsKind(tipRec))
+            rr::LineRow(tipRec, rowNo, values).CheckNumbers();
+    };
+    type.Build = &BuildReturn;
+    type.AfterStore = &StoreReturn;
+    type.AfterReverse = &ReverseReturn;
+    return type;
+}
+
+} // namespace shop
