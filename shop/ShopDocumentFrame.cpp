@@ -189,18 +189,13 @@ void ShopDocumentFrame::BuildRows() {
     t.AddFieldDef("RegDDS", data::FieldType::Boolean);
     t.CreateDataSet();
     const common::ClientSession& s = common::CurrentSession();
-    auto column = [](const char* field, const char* title, const std::string& mask) {
-        ui::DBGridColumn c{field, title};
-        c.DisplayFormat = mask;
-        return c;
-    };
     DBGrid1.SetDataSet(&t);
     DBGrid1.SetColumns({{"MatNo", "N Материал"},
                         {"MatDesc", "Наименование на материала"},
                         {"Mesure", "Мярка"},
-                        column("Price", "Цена", s.PriceMask),
-                        column("Amount", "Количество", s.QuantityMask),
-                        column("Value", "Прод.стойност", s.AmountMask)});
+                        MaskedColumn("Price", "Цена", s.PriceMask),
+                        MaskedColumn("Amount", "Количество", s.QuantityMask),
+                        MaskedColumn("Value", "Прод.стойност", s.AmountMask)});
     t.AfterDelete = [this](data::DataSet&) { ShowTotals(); };
 }
 
@@ -333,6 +328,15 @@ void ShopDocumentFrame::BindCatalogueField(ui::Edit& field, ui::Label& name,
                                            ShopCatalogue catalogue) {
     BindPickKeys(field,
                  [this, &field, &name, catalogue] { PickCatalogueCode(field, name, catalogue); });
+    field.OnExit = [this, &field, &name, catalogue](ui::Component&) {
+        CheckCatalogueField(field, name, catalogue);
+    };
+}
+
+ui::DBGridColumn MaskedColumn(const char* field, const char* title, const std::string& mask) {
+    ui::DBGridColumn c{field, title};
+    c.DisplayFormat = mask;
+    return c;
 }
 
 bool ShopDocumentFrame::SendDocument(std::unique_ptr<data::MemTable>& records,

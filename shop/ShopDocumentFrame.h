@@ -108,6 +108,9 @@ private:
     std::unique_ptr<data::MemTable> rows_;
 };
 
+// A grid column shown with the number mask.
+ui::DBGridColumn MaskedColumn(const char* field, const char* title, const std::string& mask);
+
 // The catalogue's pick list caption and its refusal of an unknown code.
 const char* UnknownCodeMessage(ShopCatalogue catalogue);
 

@@ -123,18 +123,6 @@ void TMag_BackForm::BindEvents() {
     BindCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
     BindCatalogueField(Edit8, Label17, ShopCatalogue::Warehouse);
     BindCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
-    Edit3.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit3, Label15, ShopCatalogue::Shop);
-    };
-    Edit1.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    };
-    Edit8.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit8, Label17, ShopCatalogue::Warehouse);
-    };
-    Edit10.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
-    };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     BitBtn5.OnClick = [this](ui::Component&) { BitBtn5Click(); };
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
@@ -148,17 +136,12 @@ void TMag_BackForm::BindEvents() {
 
 void TMag_BackForm::ShowColumns() {
     const common::ClientSession& s = common::CurrentSession();
-    auto column = [](const char* field, const char* title, const std::string& mask) {
-        ui::DBGridColumn c{field, title};
-        c.DisplayFormat = mask;
-        return c;
-    };
     DBGrid1.SetColumns({{"MatNo", "№"},
                         {"MatDesc", "Наименование на материала"},
                         {"Mesure", "Мярка"},
-                        column("Price", "Цена", s.PriceMask),
-                        column("Amount", "Количество", s.QuantityMask),
-                        column("Sklad_st", "Склад.стойност", s.AmountMask)});
+                        MaskedColumn("Price", "Цена", s.PriceMask),
+                        MaskedColumn("Amount", "Количество", s.QuantityMask),
+                        MaskedColumn("Sklad_st", "Склад.стойност", s.AmountMask)});
 }
 
 void TMag_BackForm::EditRow(bool correction) {

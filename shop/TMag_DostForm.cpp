@@ -121,15 +121,6 @@ void TMag_DostForm::BindEvents() {
                             core::Trim(Edit5.Text()) == "2" ? ShopCatalogue::Shop
                                                             : ShopCatalogue::Warehouse);
     };
-    Edit1.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    };
-    Edit8.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit8, Label17, ShopCatalogue::Shop);
-    };
-    Edit10.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
-    };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     BitBtn5.OnClick = [this](ui::Component&) { BitBtn5Click(); };
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };

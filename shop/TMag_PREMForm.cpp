@@ -107,17 +107,8 @@ void TMag_PREMForm::BindEvents() {
     BindCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
     BindCatalogueField(Edit3, Label27, ShopCatalogue::Shop);
     BindCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    Edit8.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit8, Label17, ShopCatalogue::Shop);
-    };
     Edit10.OnExit = [this](ui::Component&) { Edit10Exit(); };
     Edit10.OnChange = [this](ui::Component&) { molChanged_ = true; };
-    Edit3.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit3, Label27, ShopCatalogue::Shop);
-    };
-    Edit1.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    };
     Edit5.OnExit = [this](ui::Component&) { Edit5Exit(); };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
