@@ -11,6 +11,7 @@
 #include "platform/data/Session.h"
 #include "shop/posting/ShopAnalytics.h"
 #include "shop/posting/ShopDeliveryRowViews.h"
+#include "shop/posting/ShopDocumentHead.h"
 #include "shop/posting/ShopNumbers.h"
 
 namespace shop {
@@ -54,14 +55,7 @@ ledger::BuiltDocument BuildDelivery(data::Session& db,
         throw ledger::DocumentError(kShopAccountsMissing);
     const dr::HeadRow head(ledger::HeaderRow(rows, dr::kHead));
     const std::int64_t lineKind = RowKindOfSource(core::Trim(head.KodMag()));
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = core::Trim(head.NDoc());
-    if (core::Length(doc.Head.NDoc) > 20)
-        throw ledger::DocumentError("Номерът на документа е по-дълъг от 20 знака!");
-    doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(head.SchDate()));
-    doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(head.DocDate()));
-    if (!doc.Head.DataSch)
-        throw ledger::DocumentError("Липсва счетоводна дата!");
+    ledger::BuiltDocument doc = ShopDocumentWithHead(head.NDoc(), head.SchDate(), head.DocDate());
     ledger::PostingCollector postings(db);
     bool anyLine = false;
     for (const auto& row : rows) {

@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "shop/posting/ShopAnalytics.h"
+#include "shop/posting/ShopDocumentHead.h"
 #include "shop/posting/ShopNumbers.h"
 #include "shop/posting/ShopTransferRowViews.h"
 
@@ -90,14 +91,7 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
     if (!ReadShopAccounts(db))
         throw ledger::DocumentError(kShopAccountsMissing);
     const tr::HeadRow head(ledger::HeaderRow(rows, tr::kHead));
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = core::Trim(head.NDoc());
-    if (core::Length(doc.Head.NDoc) > 20)
-        throw ledger::DocumentError("Номерът на документа е по-дълъг от 20 знака!");
-    doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(head.SchDate()));
-    doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(head.DocDate()));
-    if (!doc.Head.DataSch)
-        throw ledger::DocumentError("Липсва счетоводна дата!");
+    ledger::BuiltDocument doc = ShopDocumentWithHead(head.NDoc(), head.SchDate(), head.DocDate());
     if (core::Trim(head.MagPol()).empty() || core::Trim(head.MolPol()).empty())
         throw ledger::DocumentError("Не е попълнен магазинът или МОЛ получател!");
     ledger::PostingCollector postings(db);

@@ -1,0 +1,23 @@
+// The head every shop document posts under.
+#include "shop/posting/ShopDocumentHead.h"
+
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "platform/core/Text.h"
+
+namespace shop {
+
+ledger::BuiltDocument ShopDocumentWithHead(const std::string& number, const std::string& schDate,
+                                           const std::string& docDate) {
+    ledger::BuiltDocument doc;
+    doc.Head.NDoc = core::Trim(number);
+    if (core::Length(doc.Head.NDoc) > 20)
+        throw ledger::DocumentError("Номерът на документа е по-дълъг от 20 знака!");
+    doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(schDate));
+    doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(docDate));
+    if (!doc.Head.DataSch)
+        throw ledger::DocumentError("Липсва счетоводна дата!");
+    return doc;
+}
+
+} // namespace shop
