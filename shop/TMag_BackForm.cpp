@@ -12,6 +12,7 @@
 #include "platform/data/Stream.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "shop/ShopGridRows.h"
 #include "shop/ShopMaterialLookups.h"
 #include "shop/ShopWindowParts.h"
 #include "shop/TMag_BackFormRed.h"
@@ -25,54 +26,16 @@ namespace {
 
 namespace rr = return_rows;
 
-const char* const kReturnLevels[] = {"AN1", "AN2", "AN3", "AN4", "AN5"};
-const char* const kShopLevels[] = {"AN1_60", "AN2_60", "AN3_60", "AN4_60", "AN5_60"};
-
 ReturnRowValues ReturnRowOf(data::MemTable& t) {
     ReturnRowValues r;
-    r.MatNo = t.FieldByName("MatNo").AsString();
-    r.MatDesc = t.FieldByName("MatDesc").AsString();
-    r.Mesure = t.FieldByName("Mesure").AsString();
-    r.Price = t.FieldByName("Price").AsFloat();
-    r.Amount = t.FieldByName("Amount").AsFloat();
-    r.Value = t.FieldByName("Value").AsFloat();
-    r.Sklad_st = t.FieldByName("Sklad_st").AsFloat();
-    r.Nadcenka = t.FieldByName("Nadcenka").AsFloat();
-    r.DDS = t.FieldByName("DDS").AsFloat();
-    r.Smetka = t.FieldByName("Smetka").AsString();
-    for (std::size_t i = 0; i < 5; ++i) {
-        r.An[i] = t.FieldByName(kReturnLevels[i]).AsString();
-        r.ShopAn[i] = t.FieldByName(kShopLevels[i]).AsString();
-    }
-    r.Sm4532 = t.FieldByName("Sm4532").AsString();
-    r.RegDDS = t.FieldByName("RegDDS").AsBoolean();
+    ReadGridRow(t, r);
+    r.ShopAn = ReadShopLevels(t);
     return r;
 }
 
 void WriteReturnRow(data::MemTable& t, const ReturnRowValues& r) {
-    t.FieldByName("MatNo").SetAsString(r.MatNo);
-    t.FieldByName("MatDesc").SetAsString(core::Copy(r.MatDesc, 1, 30));
-    t.FieldByName("Mesure").SetAsString(r.Mesure);
-    t.FieldByName("Price").SetAsFloat(r.Price);
-    t.FieldByName("Amount").SetAsFloat(r.Amount);
-    t.FieldByName("Value").SetAsFloat(r.Value);
-    t.FieldByName("Sklad_st").SetAsFloat(r.Sklad_st);
-    t.FieldByName("Nadcenka").SetAsFloat(r.Nadcenka);
-    t.FieldByName("DDS").SetAsFloat(r.DDS);
-    t.FieldByName("Smetka").SetAsString(r.Smetka);
-    for (std::size_t i = 0; i < 5; ++i) {
-        t.FieldByName(kReturnLevels[i]).SetAsString(r.An[i]);
-        t.FieldByName(kShopLevels[i]).SetAsString(r.ShopAn[i]);
-    }
-    t.FieldByName("Sm4532").SetAsString(r.Sm4532);
-    t.FieldByName("RegDDS").SetAsBoolean(r.RegDDS);
-}
-
-data::RowAccount ShopPath(const std::string& account, const ShopLevels& levels) {
-    data::RowAccount p;
-    p.Sm = account;
-    p.An = levels;
-    return p;
+    WriteGridRow(t, r);
+    WriteShopLevels(t, r.ShopAn);
 }
 
 // A negated amount as a plain number text.
@@ -235,14 +198,14 @@ void TMag_BackForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
         l.SetMatNo(r.MatNo)
             .SetMatDesc(r.MatDesc)
             .SetMesure(r.Mesure)
-            .SetMagSmetkaPath(ShopPath(accounts.MagSmetka, levels))
+            .SetMagSmetkaPath(AccountPath(accounts.MagSmetka, levels))
             .SetAmountText(Negated(r.Amount))
             .SetSaleValueText(Negated(r.Value))
             .SetSmetkaPath(stock)
             .SetSklad_stText(Negated(r.Sklad_st))
-            .SetNadcSmetkaPath(ShopPath(accounts.NadcSmetka, levels))
+            .SetNadcSmetkaPath(AccountPath(accounts.NadcSmetka, levels))
             .SetNadcenkaText(Negated(r.Nadcenka))
-            .SetDDSSmetkaPath(ShopPath(accounts.DDSSmetka, levels))
+            .SetDDSSmetkaPath(AccountPath(accounts.DDSSmetka, levels))
             .SetDDSText(Negated(r.DDS))
             .SetRegDDS(r.RegDDS ? "Регистрирана" : "Нерегистрирана");
         records.AppendRecord({no++, l.TipRec(), l.Sud()});

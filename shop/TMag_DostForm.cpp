@@ -13,6 +13,7 @@
 #include "platform/data/Stream.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "shop/ShopGridRows.h"
 #include "shop/ShopMaterialLookups.h"
 #include "shop/ShopWindowParts.h"
 #include "shop/TMag_DostFormRed.h"
@@ -26,49 +27,10 @@ namespace {
 
 namespace dr = delivery_rows;
 
-const char* const kLevels[] = {"AN1", "AN2", "AN3", "AN4", "AN5"};
-
-DeliveryRowValues RowOf(data::MemTable& t) {
+DeliveryRowValues GridRowOf(data::MemTable& t) {
     DeliveryRowValues r;
-    r.MatNo = t.FieldByName("MatNo").AsString();
-    r.MatDesc = t.FieldByName("MatDesc").AsString();
-    r.Mesure = t.FieldByName("Mesure").AsString();
-    r.Price = t.FieldByName("Price").AsFloat();
-    r.Amount = t.FieldByName("Amount").AsFloat();
-    r.Value = t.FieldByName("Value").AsFloat();
-    r.Sklad_st = t.FieldByName("Sklad_st").AsFloat();
-    r.Nadcenka = t.FieldByName("Nadcenka").AsFloat();
-    r.DDS = t.FieldByName("DDS").AsFloat();
-    r.Smetka = t.FieldByName("Smetka").AsString();
-    for (std::size_t i = 0; i < 5; ++i)
-        r.An[i] = t.FieldByName(kLevels[i]).AsString();
-    r.Sm4532 = t.FieldByName("Sm4532").AsString();
-    r.RegDDS = t.FieldByName("RegDDS").AsBoolean();
+    ReadGridRow(t, r);
     return r;
-}
-
-void WriteRow(data::MemTable& t, const DeliveryRowValues& r) {
-    t.FieldByName("MatNo").SetAsString(r.MatNo);
-    t.FieldByName("MatDesc").SetAsString(core::Copy(r.MatDesc, 1, 30));
-    t.FieldByName("Mesure").SetAsString(r.Mesure);
-    t.FieldByName("Price").SetAsFloat(r.Price);
-    t.FieldByName("Amount").SetAsFloat(r.Amount);
-    t.FieldByName("Value").SetAsFloat(r.Value);
-    t.FieldByName("Sklad_st").SetAsFloat(r.Sklad_st);
-    t.FieldByName("Nadcenka").SetAsFloat(r.Nadcenka);
-    t.FieldByName("DDS").SetAsFloat(r.DDS);
-    t.FieldByName("Smetka").SetAsString(r.Smetka);
-    for (std::size_t i = 0; i < 5; ++i)
-        t.FieldByName(kLevels[i]).SetAsString(r.An[i]);
-    t.FieldByName("Sm4532").SetAsString(r.Sm4532);
-    t.FieldByName("RegDDS").SetAsBoolean(r.RegDDS);
-}
-
-data::RowAccount Path(const std::string& account, const ShopLevels& levels) {
-    data::RowAccount p;
-    p.Sm = account;
-    p.An = levels;
-    return p;
 }
 
 } // namespace
@@ -153,14 +115,14 @@ void TMag_DostForm::EditRow(bool correction) {
     context.AccountingDate = AccountingDate().value_or(core::DateTime());
     auto dialog = ui::MakeForm<TMag_DostFormRed>(context);
     if (correction)
-        dialog->Load(RowOf(t));
+        dialog->Load(GridRowOf(t));
     if (dialog->ShowModal() != ui::mrOk)
         return;
     if (correction)
         t.Edit();
     else
         t.Append();
-    WriteRow(t, dialog->Row());
+    WriteGridRow(t, dialog->Row());
     t.Post();
     ShowTotals();
 }
@@ -218,7 +180,7 @@ void TMag_DostForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
     const bool fromShop = core::Trim(Edit5.Text()) == "2";
     data::MemTable& t = Rows();
     for (t.First(); !t.Eof(); t.Next()) {
-        const DeliveryRowValues r = RowOf(t);
+        const DeliveryRowValues r = GridRowOf(t);
         const ShopLevels levels =
             ResolveShopAnalytics(accounts.MagSmetkaVID, shopCode, mol, r.MatNo);
         dr::LineWriter l(fromShop ? dr::kFromShop : dr::kFromWarehouse);
@@ -228,14 +190,14 @@ void TMag_DostForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
         l.SetMatNo(r.MatNo)
             .SetMatDesc(r.MatDesc)
             .SetMesure(r.Mesure)
-            .SetMagSmetkaPath(Path(accounts.MagSmetka, levels))
+            .SetMagSmetkaPath(AccountPath(accounts.MagSmetka, levels))
             .SetAmountText(core::DotFloatToStr(r.Amount))
             .SetSaleValueText(core::DotFloatToStr(r.Value))
             .SetSmetkaPath(stock)
             .SetSklad_stText(core::DotFloatToStr(r.Sklad_st))
-            .SetNadcSmetkaPath(Path(accounts.NadcSmetka, levels))
+            .SetNadcSmetkaPath(AccountPath(accounts.NadcSmetka, levels))
             .SetNadcenkaText(core::DotFloatToStr(r.Nadcenka))
-            .SetDDSSmetkaPath(Path(accounts.DDSSmetka, levels))
+            .SetDDSSmetkaPath(AccountPath(accounts.DDSSmetka, levels))
             .SetDDSText(core::DotFloatToStr(r.DDS))
             .SetRegDDS(r.RegDDS ? "Регистрирана" : "Нерегистрирана");
         records.AppendRecord({no++, l.TipRec(), l.Sud()});

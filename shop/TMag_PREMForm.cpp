@@ -15,6 +15,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
+#include "shop/ShopGridRows.h"
 #include "shop/ShopMaterialLookups.h"
 #include "shop/ShopWindowParts.h"
 #include "shop/TMag_PremRed.h"
@@ -28,25 +29,9 @@ namespace {
 
 namespace tr = transfer_rows;
 
-const char* const kReceivingLevels[] = {"AN1", "AN2", "AN3", "AN4", "AN5"};
-const char* const kGivingLevels[] = {"AN1_60", "AN2_60", "AN3_60", "AN4_60", "AN5_60"};
-
 void WriteTransferRow(data::MemTable& t, const TransferRowValues& r) {
-    t.FieldByName("MatNo").SetAsString(r.MatNo);
-    t.FieldByName("MatDesc").SetAsString(core::Copy(r.MatDesc, 1, 30));
-    t.FieldByName("Mesure").SetAsString(r.Mesure);
-    t.FieldByName("Price").SetAsFloat(r.Price);
-    t.FieldByName("Amount").SetAsFloat(r.Amount);
-    t.FieldByName("Value").SetAsFloat(r.Value);
-    t.FieldByName("Sklad_st").SetAsFloat(r.Sklad_st);
-    t.FieldByName("Nadcenka").SetAsFloat(r.Nadcenka);
-    t.FieldByName("DDS").SetAsFloat(r.DDS);
-    for (std::size_t i = 0; i < 5; ++i) {
-        t.FieldByName(kReceivingLevels[i]).SetAsString(r.An[i]);
-        t.FieldByName(kGivingLevels[i]).SetAsString(r.ShopAn[i]);
-    }
-    t.FieldByName("Sm4532").SetAsString(r.Sm4532);
-    t.FieldByName("RegDDS").SetAsBoolean(r.RegDDS);
+    WriteGridRow(t, r, false);
+    WriteShopLevels(t, r.ShopAn);
 }
 
 std::string Plain(double v) {
