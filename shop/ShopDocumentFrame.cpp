@@ -25,8 +25,10 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
+#include "shop/posting/ShopAnalytics.h"
 
 namespace shop {
 
@@ -337,6 +339,24 @@ ui::DBGridColumn MaskedColumn(const char* field, const char* title, const std::s
     ui::DBGridColumn c{field, title};
     c.DisplayFormat = mask;
     return c;
+}
+
+void ShopDocumentFrame::BitBtn1Click() {
+    // Without the shop's accounts nothing can be posted: said first, naming where they are set.
+    const auto accounts = ReadShopAccountsOfFirm();
+    if (!accounts) {
+        ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
+        return;
+    }
+    if (!CheckSaveFields())
+        return;
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    if (!data::CreateDocumentRecordSet(records, stream))
+        return;
+    AppendRecords(*records, *accounts);
+    Rows().First();
+    SendDocument(records, *stream);
 }
 
 bool ShopDocumentFrame::SendDocument(std::unique_ptr<data::MemTable>& records,

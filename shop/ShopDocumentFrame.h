@@ -22,6 +22,8 @@ class RowLayout;
 
 namespace shop {
 
+struct ShopAccounts;
+
 // The catalogues of a shop document's fields.
 enum class ShopCatalogue { Warehouse, Shop, Mol, SourceCode };
 
@@ -62,6 +64,8 @@ public:
     void DBEdit1Enter();
     void SpeedButton4Click();
     void SpeedButton3Click();
+    // The save: the shop's accounts, the window's own checks, then its records to the server.
+    void BitBtn1Click();
 
     // The accounting date typed, if it is a date.
     std::optional<core::DateTime> AccountingDate() const;
@@ -88,6 +92,9 @@ protected:
     bool SendDocument(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream);
     // A typed number the register holds refuses the save.
     bool NumberIsFree();
+    // The window's checks before a save, and its header and rows as the document's records.
+    virtual bool CheckSaveFields() = 0;
+    virtual void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) = 0;
 
 private:
     void BuildRows();

@@ -204,22 +204,4 @@ void TMag_DostForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
     }
 }
 
-void TMag_DostForm::BitBtn1Click() {
-    // Without the shop's accounts nothing can be posted: said first, naming where they are set.
-    const auto accounts = ReadShopAccountsOfFirm();
-    if (!accounts) {
-        ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
-        return;
-    }
-    if (!CheckSaveFields())
-        return;
-    std::unique_ptr<data::MemTable> records;
-    std::unique_ptr<data::MemoryStream> stream;
-    if (!data::CreateDocumentRecordSet(records, stream))
-        return;
-    AppendRecords(*records, *accounts);
-    Rows().First();
-    SendDocument(records, *stream);
-}
-
 } // namespace shop

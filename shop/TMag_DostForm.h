@@ -40,15 +40,14 @@ public:
     void BitBtn3Click();
     void BitBtn5Click();
     void BitBtn4Click();
-    void BitBtn1Click();
 
 private:
     void BuildControls();
     void BindEvents();
     // The row editor on the current row (correction) or a new one; the row written on OK.
     void EditRow(bool correction);
-    bool CheckSaveFields();
-    void AppendRecords(data::MemTable& records, const ShopAccounts& accounts);
+    bool CheckSaveFields() override;
+    void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) override;
 };
 
 } // namespace shop

@@ -272,21 +272,4 @@ void TMag_PREMForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
     }
 }
 
-void TMag_PREMForm::BitBtn1Click() {
-    const auto accounts = ReadShopAccountsOfFirm();
-    if (!accounts) {
-        ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
-        return;
-    }
-    if (!CheckSaveFields())
-        return;
-    std::unique_ptr<data::MemTable> records;
-    std::unique_ptr<data::MemoryStream> stream;
-    if (!data::CreateDocumentRecordSet(records, stream))
-        return;
-    AppendRecords(*records, *accounts);
-    Rows().First();
-    SendDocument(records, *stream);
-}
-
 } // namespace shop

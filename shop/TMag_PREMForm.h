@@ -56,7 +56,6 @@ public:
     void Edit5Exit();
     void BitBtn3Click();
     void BitBtn4Click();
-    void BitBtn1Click();
 
     bool TotalOnly() const { return totalOnly_; }
 
@@ -64,8 +63,8 @@ private:
     void BuildControls();
     void BindEvents();
     void ShowPanel();
-    bool CheckSaveFields();
-    void AppendRecords(data::MemTable& records, const ShopAccounts& accounts);
+    bool CheckSaveFields() override;
+    void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) override;
 
     bool totalOnly_ = false;
     bool molChanged_ = true;
