@@ -13,6 +13,7 @@
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
 #include "shop/ReturnRowAmounts.h"
+#include "shop/RowEditorSetup.h"
 #include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
@@ -27,21 +28,13 @@ constexpr const char* kWrongType = "Невалиден тип на даннит�
 } // namespace
 
 TMag_BackFormRed::TMag_BackFormRed(ui::Component* owner, ReturnRowContext context)
-    : ui::Form(owner, "Mag_BackFormRed"), context_(std::move(context)) {
-    const common::ClientSession& s = common::CurrentSession();
-    amountDecimals_ = MaskDecimals(s.AmountMask);
-    quantityDecimals_ = MaskDecimals(s.QuantityMask);
-    priceDecimals_ = MaskDecimals(s.PriceMask);
-    const FirmVatState vat = ReadFirmVatState();
-    registered_ = vat.Registered;
-    vatFrom_ = vat.RegisteredOn;
-    vatTo_ = vat.DeregisteredOn;
-    ledger::GetParamAccount(1, false, vatAccount_);
-    vatAccount_ = core::Trim(vatAccount_);
+    : ui::Form(owner, "Mag_BackFormRed"), context_(std::move(context)),
+      setup_(ReadRowEditorSetup()) {
     BuildControls();
     BindEvents();
     if (TotalOnly()) {
-        rowVat_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_);
+        rowVat_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate,
+                             setup_.Vat.RegisteredOn, setup_.Vat.DeregisteredOn);
         ReadBalances("");
         Label10.SetCaption("Обща наличност в магазина");
         for (ui::Edit* e : {&Edit9, &Edit8, &Edit4})
@@ -111,7 +104,7 @@ bool TMag_BackFormRed::Refuse(const std::string& text, ui::Control& focus) {
 }
 
 std::string TMag_BackFormRed::Amount(double v) const {
-    return PlainNumber(v, amountDecimals_);
+    return PlainNumber(v, setup_.AmountDecimals);
 }
 
 double TMag_BackFormRed::Number(const ui::Edit& e) const {
@@ -145,7 +138,8 @@ bool TMag_BackFormRed::LookUpMaterial(const std::string& code) {
         row_.Smetka = p.Smetka;
         row_.An = p.An;
     }
-    rowVat_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_);
+    rowVat_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
+                         setup_.Vat.DeregisteredOn);
     rate_ = rowVat_ ? m->Rate : 0;
     if (!TotalOnly()) {
         ReadBalances(code);
@@ -188,7 +182,7 @@ void TMag_BackFormRed::Edit2Exit() {
         return;
     }
     const double quantity = core::ParseAmount(text);
-    Edit2.SetText(PlainNumber(quantity, quantityDecimals_));
+    Edit2.SetText(PlainNumber(quantity, setup_.QuantityDecimals));
     if (!TotalOnly()) {
         const ReturnAmounts a = ReturnFromBalances(balances_, quantity);
         Edit7.SetText(Amount(a.Sale));
@@ -198,7 +192,7 @@ void TMag_BackFormRed::Edit2Exit() {
         // A warehouse value of 0 has no markup percent: 0 is shown.
         Edit8.SetText(Amount(a.Percent.value_or(0)));
         Edit3.SetText(Amount(a.Stock));
-        Edit9.SetText(quantity != 0 ? PlainNumber(a.Sale / quantity, priceDecimals_) : "");
+        Edit9.SetText(quantity != 0 ? PlainNumber(a.Sale / quantity, setup_.PriceDecimals) : "");
         SetActiveControl(&BitBtn1);
         return;
     }
@@ -212,7 +206,7 @@ void TMag_BackFormRed::Edit2Exit() {
     }
     Edit8.SetText(Amount(AverageMarkupPercent(balances_)));
     if (chosen.Suma != 0) {
-        Edit9.SetText(PlainNumber(chosen.Suma, priceDecimals_));
+        Edit9.SetText(PlainNumber(chosen.Suma, setup_.PriceDecimals));
         SetActiveControl(&Edit9);
     }
 }
@@ -260,14 +254,14 @@ void TMag_BackFormRed::Load(const ReturnRowValues& row) {
         Label2.SetCaption(row.MatDesc);
         Label4.SetCaption(row.Mesure);
     }
-    Edit2.SetText(PlainNumber(row.Amount, quantityDecimals_));
+    Edit2.SetText(PlainNumber(row.Amount, setup_.QuantityDecimals));
     Edit3.SetText(Amount(row.Sklad_st));
     Edit7.SetText(Amount(row.Value));
     Edit6.SetText(Amount(row.DDS));
     Edit4.SetText(Amount(row.Nadcenka));
     Edit5.SetText(Amount(row.Value - row.DDS));
     if (row.Amount != 0)
-        Edit9.SetText(PlainNumber(row.Value / row.Amount, priceDecimals_));
+        Edit9.SetText(PlainNumber(row.Value / row.Amount, setup_.PriceDecimals));
 }
 
 void TMag_BackFormRed::BitBtn1Click() {
@@ -300,13 +294,13 @@ void TMag_BackFormRed::BitBtn1Click() {
         return;
     }
     row_.Amount = quantity;
-    row_.Value = RoundTo(Number(Edit7), amountDecimals_);
-    row_.DDS = RoundTo(Number(Edit6), amountDecimals_);
-    row_.Nadcenka = RoundTo(Number(Edit4), amountDecimals_);
+    row_.Value = RoundTo(Number(Edit7), setup_.AmountDecimals);
+    row_.DDS = RoundTo(Number(Edit6), setup_.AmountDecimals);
+    row_.Nadcenka = RoundTo(Number(Edit4), setup_.AmountDecimals);
     // The warehouse value takes what is left, so that the row balances to the stotinka.
-    row_.Sklad_st = RoundTo(row_.Value - row_.DDS - row_.Nadcenka, amountDecimals_);
-    row_.Price = RoundTo(row_.Value / quantity, priceDecimals_);
-    row_.Sm4532 = vatAccount_;
+    row_.Sklad_st = RoundTo(row_.Value - row_.DDS - row_.Nadcenka, setup_.AmountDecimals);
+    row_.Price = RoundTo(row_.Value / quantity, setup_.PriceDecimals);
+    row_.Sm4532 = setup_.VatAccount;
     row_.RegDDS = rowVat_;
     SetModalResult(ui::mrOk);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "shop/RowEditorSetup.h"
 #include "shop/TMag_DostFormRed.h"
 #include "shop/posting/ShopBalances.h"
 
@@ -84,15 +85,12 @@ private:
     double Number(const ui::Edit& e) const;
 
     ReturnRowContext context_;
+    RowEditorSetup setup_;
     ReturnRowValues row_;
-    bool registered_ = false;
-    std::optional<core::DateTime> vatFrom_, vatTo_;
-    std::string vatAccount_;
     bool rowVat_ = false;
     double rate_ = 0;
     std::string materialGroup_;
     ShopBalanceFigures balances_;
-    int amountDecimals_ = 2, quantityDecimals_ = 3, priceDecimals_ = 2;
 };
 
 } // namespace shop

@@ -20,6 +20,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
+#include "shop/RowEditorSetup.h"
 #include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
@@ -33,17 +34,8 @@ constexpr const char* kNoData = "Няма  данни за справката!\r
 } // namespace
 
 TMag_DostFormRed::TMag_DostFormRed(ui::Component* owner, DeliveryRowContext context)
-    : ui::Form(owner, "Mag_DostFormRed"), context_(std::move(context)) {
-    const common::ClientSession& s = common::CurrentSession();
-    amountDecimals_ = MaskDecimals(s.AmountMask);
-    quantityDecimals_ = MaskDecimals(s.QuantityMask);
-    priceDecimals_ = MaskDecimals(s.PriceMask);
-    const FirmVatState vat = ReadFirmVatState();
-    registered_ = vat.Registered;
-    vatFrom_ = vat.RegisteredOn;
-    vatTo_ = vat.DeregisteredOn;
-    ledger::GetParamAccount(1, false, vatAccount_);
-    vatAccount_ = core::Trim(vatAccount_);
+    : ui::Form(owner, "Mag_DostFormRed"), context_(std::move(context)),
+      setup_(ReadRowEditorSetup()) {
     BuildControls();
     BindEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -119,7 +111,7 @@ bool TMag_DostFormRed::Refuse(const std::string& text, ui::Control& focus) {
 }
 
 std::string TMag_DostFormRed::Amount(double v) const {
-    return PlainNumber(v, amountDecimals_);
+    return PlainNumber(v, setup_.AmountDecimals);
 }
 
 double TMag_DostFormRed::Number(const ui::Edit& e) const {
@@ -146,7 +138,10 @@ bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
     Label11.SetCaption(core::FormatFloat(s.QuantityMask, quantity));
     Label13.SetCaption(core::FormatFloat(s.AmountMask, value));
     Panel1.SetVisible(true);
-    rate_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_) ? m->Rate : 0;
+    rate_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
+                       setup_.Vat.DeregisteredOn)
+                ? m->Rate
+                : 0;
     if (!m->Account.empty())
         SetRowPostingAccount(m->Account, m->Scheme, code);
     return true;
@@ -212,7 +207,7 @@ void TMag_DostFormRed::Edit2Exit() {
         Refuse(kNotANumberText, Edit2);
         return;
     }
-    Edit2.SetText(PlainNumber(core::ParseAmount(text), quantityDecimals_));
+    Edit2.SetText(PlainNumber(core::ParseAmount(text), setup_.QuantityDecimals));
 }
 
 void TMag_DostFormRed::Edit3Enter() {
@@ -241,7 +236,7 @@ void TMag_DostFormRed::Edit3Exit() {
     if (p.Percent) {
         Edit8.SetText(core::DotFloatToStr(*p.Percent));
     } else if (p.UnitPrice) {
-        Edit4.SetText(PlainNumber(*p.UnitPrice, priceDecimals_));
+        Edit4.SetText(PlainNumber(*p.UnitPrice, setup_.PriceDecimals));
         SetActiveControl(&Edit4);
     }
 }
@@ -260,17 +255,17 @@ void TMag_DostFormRed::Edit8Exit() {
         return;
     }
     if (percent != 0)
-        Edit9.SetText(Amount(MarkupOfPercent(Number(Edit3), percent, amountDecimals_)));
+        Edit9.SetText(Amount(MarkupOfPercent(Number(Edit3), percent, setup_.AmountDecimals)));
 }
 
 void TMag_DostFormRed::ShowSaleFromMarkup() {
     const SaleAmounts a = SaleFromMarkup(Number(Edit3), Number(Edit9), rate_, Number(Edit2),
-                                         amountDecimals_, priceDecimals_);
+                                         setup_.AmountDecimals, setup_.PriceDecimals);
     Edit5.SetText(Amount(a.Base));
     Edit6.SetText(Amount(a.Vat));
     Edit7.SetText(Amount(a.Sale));
     if (a.UnitPrice)
-        Edit4.SetText(PlainNumber(*a.UnitPrice, priceDecimals_));
+        Edit4.SetText(PlainNumber(*a.UnitPrice, setup_.PriceDecimals));
     Edit9.SetText(Amount(Number(Edit9)));
 }
 
@@ -297,7 +292,7 @@ void TMag_DostFormRed::Edit4Exit() {
 }
 
 void TMag_DostFormRed::SplitSaleBack() {
-    const SplitAmounts a = SplitSale(Number(Edit7), rate_, Number(Edit3), amountDecimals_);
+    const SplitAmounts a = SplitSale(Number(Edit7), rate_, Number(Edit3), setup_.AmountDecimals);
     Edit6.SetText(Amount(a.Vat));
     Edit5.SetText(Amount(a.Base));
     Edit9.SetText(Amount(a.Markup));
@@ -332,11 +327,11 @@ void TMag_DostFormRed::Load(const DeliveryRowValues& row) {
         Label2.SetCaption(row.MatDesc);
         Label4.SetCaption(row.Mesure);
     }
-    Edit2.SetText(PlainNumber(row.Amount, quantityDecimals_));
+    Edit2.SetText(PlainNumber(row.Amount, setup_.QuantityDecimals));
     Edit3.SetText(Amount(row.Sklad_st));
     Edit7.SetText(Amount(row.Value));
     if (row.Amount != 0)
-        Edit4.SetText(PlainNumber(row.Value / row.Amount, priceDecimals_));
+        Edit4.SetText(PlainNumber(row.Value / row.Amount, setup_.PriceDecimals));
     SplitSaleBack();
 }
 
@@ -364,7 +359,7 @@ void TMag_DostFormRed::BitBtn1Click() {
         }
     // The four amounts balance to the stotinka, as the server checks them.
     const auto cents = [this](const ui::Edit& e) {
-        return std::llround(RoundTo(Number(e), amountDecimals_) * 100.0);
+        return std::llround(RoundTo(Number(e), setup_.AmountDecimals) * 100.0);
     };
     if (cents(Edit7) != cents(Edit3) + cents(Edit9) + cents(Edit6)) {
         Refuse("Продажната стойност не е равна на стойността, надценката и ДДС! Въведете отново "
@@ -381,12 +376,12 @@ void TMag_DostFormRed::BitBtn1Click() {
         return;
     }
     row_.Amount = quantity;
-    row_.Sklad_st = RoundTo(Number(Edit3), amountDecimals_);
-    row_.Nadcenka = RoundTo(Number(Edit9), amountDecimals_);
-    row_.DDS = RoundTo(Number(Edit6), amountDecimals_);
-    row_.Value = RoundTo(Number(Edit7), amountDecimals_);
-    row_.Sm4532 = vatAccount_;
-    row_.RegDDS = registered_;
+    row_.Sklad_st = RoundTo(Number(Edit3), setup_.AmountDecimals);
+    row_.Nadcenka = RoundTo(Number(Edit9), setup_.AmountDecimals);
+    row_.DDS = RoundTo(Number(Edit6), setup_.AmountDecimals);
+    row_.Value = RoundTo(Number(Edit7), setup_.AmountDecimals);
+    row_.Sm4532 = setup_.VatAccount;
+    row_.RegDDS = setup_.Vat.Registered;
     SetModalResult(ui::mrOk);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "shop/RowEditorSetup.h"
 
 namespace shop {
 
@@ -105,16 +106,13 @@ private:
     double Number(const ui::Edit& e) const;
 
     DeliveryRowContext context_;
+    RowEditorSetup setup_;
     DeliveryRowValues row_;
-    bool registered_ = false;
-    std::optional<core::DateTime> vatFrom_, vatTo_;
-    std::string vatAccount_;
     double rate_ = 0;
     double stockQuantity_ = 0;
     std::string materialGroup_;
     double saleOnEnter_ = 0;
     std::string saleTextOnEnter_;
-    int amountDecimals_ = 2, quantityDecimals_ = 3, priceDecimals_ = 2;
 };
 
 } // namespace shop

@@ -12,6 +12,7 @@
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
 #include "shop/ReturnRowAmounts.h"
+#include "shop/RowEditorSetup.h"
 #include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
@@ -26,16 +27,7 @@ constexpr const char* kNumeric = "Полето е числово!";
 } // namespace
 
 TMag_PremRed::TMag_PremRed(ui::Component* owner, TransferRowContext context)
-    : ui::Form(owner, "Mag_PremRed"), context_(std::move(context)) {
-    const common::ClientSession& s = common::CurrentSession();
-    amountDecimals_ = MaskDecimals(s.AmountMask);
-    quantityDecimals_ = MaskDecimals(s.QuantityMask);
-    const FirmVatState vat = ReadFirmVatState();
-    registered_ = vat.Registered;
-    vatFrom_ = vat.RegisteredOn;
-    vatTo_ = vat.DeregisteredOn;
-    ledger::GetParamAccount(1, false, vatAccount_);
-    vatAccount_ = core::Trim(vatAccount_);
+    : ui::Form(owner, "Mag_PremRed"), context_(std::move(context)), setup_(ReadRowEditorSetup()) {
     BuildControls();
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
@@ -86,7 +78,7 @@ bool TMag_PremRed::Refuse(const std::string& text, ui::Control& focus) {
 }
 
 std::string TMag_PremRed::Amount(double v) const {
-    return PlainNumber(v, amountDecimals_);
+    return PlainNumber(v, setup_.AmountDecimals);
 }
 
 void TMag_PremRed::Edit1Exit() {
@@ -109,7 +101,8 @@ void TMag_PremRed::Edit1Exit() {
     Label4.SetCaption(m->Unit);
     row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.Mol, code);
     row_.An = ResolveShopAnalytics(context_.Layout, context_.ShopPol, context_.MolPol, code);
-    rowVat_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_);
+    rowVat_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
+                         setup_.Vat.DeregisteredOn);
     balances_ = FetchShopBalances(context_.AccountingDate, row_.ShopAn);
     if (!rowVat_)
         balances_.VatValue = balances_.VatQty = 0;
@@ -139,7 +132,7 @@ void TMag_PremRed::Edit2Exit() {
         return;
     }
     const double quantity = core::ParseAmount(text);
-    Edit2.SetText(PlainNumber(quantity, quantityDecimals_));
+    Edit2.SetText(PlainNumber(quantity, setup_.QuantityDecimals));
     const ReturnAmounts a = ReturnFromBalances(balances_, quantity);
     Edit7.SetText(Amount(a.Sale));
     Edit6.SetText(Amount(a.Vat));
@@ -178,13 +171,13 @@ void TMag_PremRed::BitBtn1Click() {
         return core::ParseAmountDef(core::Trim(e.Text()), 0);
     };
     row_.Amount = quantity;
-    row_.Value = RoundTo(number(Edit7), amountDecimals_);
-    row_.DDS = RoundTo(number(Edit6), amountDecimals_);
-    row_.Nadcenka = RoundTo(number(Edit4), amountDecimals_);
+    row_.Value = RoundTo(number(Edit7), setup_.AmountDecimals);
+    row_.DDS = RoundTo(number(Edit6), setup_.AmountDecimals);
+    row_.Nadcenka = RoundTo(number(Edit4), setup_.AmountDecimals);
     // The net value takes what is left, so that the row balances to the stotinka.
-    row_.Sklad_st = RoundTo(row_.Value - row_.DDS - row_.Nadcenka, amountDecimals_);
+    row_.Sklad_st = RoundTo(row_.Value - row_.DDS - row_.Nadcenka, setup_.AmountDecimals);
     row_.Price = RoundTo(row_.Value / quantity, 2);
-    row_.Sm4532 = vatAccount_;
+    row_.Sm4532 = setup_.VatAccount;
     row_.RegDDS = rowVat_;
     SetModalResult(ui::mrOk);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "shop/RowEditorSetup.h"
 #include "shop/TMag_BackFormRed.h"
 #include "shop/posting/ShopBalances.h"
 
@@ -66,13 +67,10 @@ private:
     std::string Amount(double v) const;
 
     TransferRowContext context_;
+    RowEditorSetup setup_;
     TransferRowValues row_;
-    bool registered_ = false;
-    std::optional<core::DateTime> vatFrom_, vatTo_;
-    std::string vatAccount_;
     bool rowVat_ = false;
     ShopBalanceFigures balances_;
-    int amountDecimals_ = 2, quantityDecimals_ = 3;
 };
 
 } // namespace shop
