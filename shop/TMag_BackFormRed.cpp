@@ -51,15 +51,9 @@ void TMag_BackFormRed::BuildControls() {
     for (ui::Edit* e : {&Edit9, &Edit7, &Edit5, &Edit6, &Edit8, &Edit4, &Edit3})
         e->SetReadOnly(true);
     Edit1.SetMaxLength(30);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetCancel(true);
-    BitBtn2.SetModalResult(ui::mrCancel);
+    SetOkCancel(BitBtn1, BitBtn2);
 
-    ui::RowLayout stock(Panel1, 4);
-    Label12.SetCaption("Стойност     :");
-    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}}, 0);
-    stock.SizeToFit(Panel1);
+    PlaceStockLine(Panel1, Label10, "Наличност в магазина:", Label11, Label12, Label13);
 
     ui::RowLayout rows(*this);
     rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
@@ -113,12 +107,7 @@ double TMag_BackFormRed::Number(const ui::Edit& e) const {
 
 void TMag_BackFormRed::ReadBalances(const std::string& material) {
     row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.ShopMol, material);
-    balances_ = FetchShopBalances(context_.AccountingDate, row_.ShopAn);
-    if (!rowVat_)
-        balances_.VatValue = balances_.VatQty = 0;
-    const common::ClientSession& s = common::CurrentSession();
-    Label11.SetCaption(core::FormatFloat(s.QuantityMask, balances_.ShopQty));
-    Label13.SetCaption(core::FormatFloat(s.AmountMask, balances_.ShopValue));
+    balances_ = ShowShopStock(context_.AccountingDate, row_.ShopAn, rowVat_, Label11, Label13);
 }
 
 bool TMag_BackFormRed::LookUpMaterial(const std::string& code) {

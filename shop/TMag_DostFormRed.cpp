@@ -50,17 +50,10 @@ void TMag_DostFormRed::BuildControls() {
         e->SetReadOnly(true);
     Edit6.SetTabStop(false);
     Edit1.SetMaxLength(30);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetCancel(true);
-    BitBtn2.SetModalResult(ui::mrCancel);
+    SetOkCancel(BitBtn1, BitBtn2);
 
-    ui::RowLayout stock(Panel1, 4);
-    Label12.SetCaption("Стойност     :");
-    stock.Place(Label10,
-                "Складова наличност :  Количество :", {{&Label11, 12}, {&Label12}, {&Label13, 14}},
-                0);
-    stock.SizeToFit(Panel1);
+    PlaceStockLine(Panel1, Label10, "Складова наличност :  Количество :", Label11, Label12,
+                   Label13);
 
     ui::RowLayout rows(*this);
     Label5.SetCaption("Цена");
@@ -170,12 +163,8 @@ void TMag_DostFormRed::Edit1Exit() {
 }
 
 void TMag_DostFormRed::Edit1DblClick() {
-    std::string res;
-    common::ShowHelpList(core::Trim(Edit1.Text()), "DBKart", "mat", "Id", "Text_Text", "", "", "",
-                         999, 999, 999, "874. Сделки по ЗДДС", "", 320, res);
-    if (res.empty())
+    if (!PickDealMaterial(Edit1))
         return;
-    Edit1.SetText(res);
     Edit1Exit();
     SetActiveControl(&Edit2);
 }

@@ -46,14 +46,8 @@ void TMag_PremRed::BuildControls() {
         e->SetTabStop(false);
     }
     Edit1.SetMaxLength(30);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetCancel(true);
-    BitBtn2.SetModalResult(ui::mrCancel);
-    ui::RowLayout stock(Panel1, 4);
-    Label12.SetCaption("Стойност     :");
-    stock.Place(Label10, "Наличност в магазина:", {{&Label11, 12}, {&Label12}, {&Label13, 14}}, 0);
-    stock.SizeToFit(Panel1);
+    SetOkCancel(BitBtn1, BitBtn2);
+    PlaceStockLine(Panel1, Label10, "Наличност в магазина:", Label11, Label12, Label13);
     Panel1.SetVisible(false);
 
     ui::RowLayout rows(*this);
@@ -103,22 +97,13 @@ void TMag_PremRed::Edit1Exit() {
     row_.An = ResolveShopAnalytics(context_.Layout, context_.ShopPol, context_.MolPol, code);
     rowVat_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
                          setup_.Vat.DeregisteredOn);
-    balances_ = FetchShopBalances(context_.AccountingDate, row_.ShopAn);
-    if (!rowVat_)
-        balances_.VatValue = balances_.VatQty = 0;
-    const common::ClientSession& s = common::CurrentSession();
-    Label11.SetCaption(core::FormatFloat(s.QuantityMask, balances_.ShopQty));
-    Label13.SetCaption(core::FormatFloat(s.AmountMask, balances_.ShopValue));
+    balances_ = ShowShopStock(context_.AccountingDate, row_.ShopAn, rowVat_, Label11, Label13);
     Panel1.SetVisible(true);
 }
 
 void TMag_PremRed::Edit1DblClick() {
-    std::string res;
-    common::ShowHelpList(core::Trim(Edit1.Text()), "DBKart", "mat", "Id", "Text_Text", "", "", "",
-                         999, 999, 999, "874. Сделки по ЗДДС", "", 320, res);
-    if (res.empty())
+    if (!PickDealMaterial(Edit1))
         return;
-    Edit1.SetText(res);
     Edit1Exit();
     SetActiveControl(&Edit2);
 }
