@@ -34,6 +34,22 @@ void BindPickKeys(ui::Edit& field, std::function<void()> pick, std::function<voi
     };
 }
 
+void PlaceParty(ui::GroupBox& box, const char* caption, const PartyRow& place,
+                const PartyRow& mol) {
+    box.SetCaption(caption);
+    ui::RowLayout rows(box, 20);
+    rows.Place(*place.Caption, place.Text, {{place.Field, 8}, {place.Name, 30}}, 0);
+    rows.Place(*mol.Caption, mol.Text, {{mol.Field, 8}, {mol.Name, 30}}, 1);
+    rows.SizeToFit(box);
+}
+
+int PlaceParties(ui::RowLayout& rows, int row, ui::GroupBox& giving, ui::GroupBox& receiving) {
+    const int groupRows = rows.RowsFor(giving.Height());
+    rows.PlaceFree({{&giving, ui::RowLayout::kOwnSize}, {&receiving, ui::RowLayout::kOwnSize}}, row,
+                   0, groupRows);
+    return row + groupRows;
+}
+
 void SetOkCancel(ui::Button& ok, ui::Button& cancel) {
     ok.SetCaption("ОК");
     cancel.SetCaption("Отказ");

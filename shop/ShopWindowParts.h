@@ -15,6 +15,8 @@ class Button;
 class Control;
 class Edit;
 class Form;
+class GroupBox;
+class RowLayout;
 class Label;
 class Panel;
 } // namespace ui
@@ -36,6 +38,18 @@ bool RefuseOn(ui::Form& form, const std::string& text, ui::Control& focus);
 // key released in the field is consumed.
 void BindPickKeys(ui::Edit& field, std::function<void()> pick,
                   std::function<void()> second = nullptr);
+
+// One row of a party's group: its caption, the code field and the code's name.
+struct PartyRow {
+    ui::Label* Caption;
+    const char* Text;
+    ui::Edit* Field;
+    ui::Label* Name;
+};
+// A party's group box: its caption over the place row and the MOL row.
+void PlaceParty(ui::GroupBox& box, const char* caption, const PartyRow& place, const PartyRow& mol);
+// The giving and the receiving groups side by side from row `row`; the next free row.
+int PlaceParties(ui::RowLayout& rows, int row, ui::GroupBox& giving, ui::GroupBox& receiving);
 
 // A row editor's "ОК" and "Отказ" buttons, the second one closing it as a cancel.
 void SetOkCancel(ui::Button& ok, ui::Button& cancel);

@@ -58,23 +58,14 @@ void TMag_BackForm::BuildControls() {
     matOrStok.Items().SetText("Стокa\nГотова продукция");
     matOrStok.SetItemIndex(0);
     matOrStok.SetColumns(2);
-    GroupBox1.SetCaption("Предал");
-    GroupBox2.SetCaption("Получил");
-    ui::RowLayout giving(GroupBox1, 20);
-    giving.Place(Label5, "Магазин", {{&Edit3, 8}, {&Label15, 30}}, 0);
-    giving.Place(Label6, "МОЛ", {{&Edit1, 8}, {&Label16, 30}}, 1);
-    giving.SizeToFit(GroupBox1);
-    ui::RowLayout receiving(GroupBox2, 20);
-    receiving.Place(Label7, "Склад", {{&Edit8, 8}, {&Label17, 30}}, 0);
-    receiving.Place(Label8, "МОЛ", {{&Edit10, 8}, {&Label18, 30}}, 1);
-    receiving.SizeToFit(GroupBox2);
+    PlaceParty(GroupBox1, "Предал", {&Label5, "Магазин", &Edit3, &Label15},
+               {&Label6, "МОЛ", &Edit1, &Label16});
+    PlaceParty(GroupBox2, "Получил", {&Label7, "Склад", &Edit8, &Label17},
+               {&Label8, "МОЛ", &Edit10, &Label18});
 
     ui::RowLayout rows(*this);
     int row = PlaceHeader(rows);
-    const int groupRows = rows.RowsFor(GroupBox1.Height());
-    rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}, {&GroupBox2, ui::RowLayout::kOwnSize}},
-                   row, 0, groupRows);
-    row += groupRows;
+    row = PlaceParties(rows, row, GroupBox1, GroupBox2);
     rows.PlaceFree({{&matOrStok, 40}}, row++);
     PlaceRowsAndButtons(rows, row);
     SetClientWidth(rows.Width());

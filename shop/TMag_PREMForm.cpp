@@ -49,16 +49,10 @@ TMag_PREMForm::TMag_PREMForm(ui::Component* owner)
 }
 
 void TMag_PREMForm::BuildControls() {
-    GroupBox1.SetCaption("От магазин");
-    GroupBox2.SetCaption("В магазин");
-    ui::RowLayout giving(GroupBox1, 20);
-    giving.Place(Label5, "Магазин", {{&Edit8, 8}, {&Label17, 30}}, 0);
-    giving.Place(Label6, "МОЛ", {{&Edit10, 8}, {&Label18, 30}}, 1);
-    giving.SizeToFit(GroupBox1);
-    ui::RowLayout receiving(GroupBox2, 20);
-    receiving.Place(Label7, "Магазин", {{&Edit3, 8}, {&Label27, 30}}, 0);
-    receiving.Place(Label8, "МОЛ", {{&Edit1, 8}, {&Label16, 30}}, 1);
-    receiving.SizeToFit(GroupBox2);
+    PlaceParty(GroupBox1, "От магазин", {&Label5, "Магазин", &Edit8, &Label17},
+               {&Label6, "МОЛ", &Edit10, &Label18});
+    PlaceParty(GroupBox2, "В магазин", {&Label7, "Магазин", &Edit3, &Label27},
+               {&Label8, "МОЛ", &Edit1, &Label16});
     ui::RowLayout panel(Panel1, 28);
     const std::pair<ui::Label*, ui::Label*> lines[] = {
         {&Label30, &Label10}, {&Label31, &Label11}, {&Label32, &Label14}, {&Label33, &Label19},
@@ -74,10 +68,7 @@ void TMag_PREMForm::BuildControls() {
 
     ui::RowLayout rows(*this);
     int row = PlaceHeader(rows);
-    const int groupRows = rows.RowsFor(GroupBox1.Height());
-    rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}, {&GroupBox2, ui::RowLayout::kOwnSize}},
-                   row, 0, groupRows);
-    row += groupRows;
+    row = PlaceParties(rows, row, GroupBox1, GroupBox2);
     rows.Place(Label4, "Обща сума", Edit5, 14, row++);
     const int panelRows = rows.RowsFor(Panel1.Height());
     rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, row, 0, panelRows);
