@@ -57,17 +57,9 @@ ledger::BuiltDocument BuildDelivery(data::Session& db,
     const std::int64_t lineKind = RowKindOfSource(core::Trim(head.KodMag()));
     ledger::BuiltDocument doc = ShopDocumentWithHead(head.NDoc(), head.SchDate(), head.DocDate());
     ledger::PostingCollector postings(db);
-    bool anyLine = false;
-    for (const auto& row : rows) {
-        if (row.TipRec == dr::kHead)
-            continue;
-        if (row.TipRec != lineKind)
-            ledger::RefuseRowKind(row);
+    PostShopLines(rows, dr::kHead, lineKind, [&postings](const ledger::DocumentRow& row) {
         PostLine(postings, dr::LineRow(row));
-        anyLine = true;
-    }
-    if (!anyLine)
-        throw ledger::DocumentError("Няма въведени редове!");
+    });
     if (doc.Head.NDoc.empty())
         doc.Head.NDoc = DrawShopNumber(db, kDeliveryCounter, kDeliveryRegister,
                                        "Не може да бъде получен номер на документа за доставка");

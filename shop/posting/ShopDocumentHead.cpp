@@ -3,6 +3,7 @@
 
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/Text.h"
 
 namespace shop {
@@ -18,6 +19,22 @@ ledger::BuiltDocument ShopDocumentWithHead(const std::string& number, const std:
     if (!doc.Head.DataSch)
         throw ledger::DocumentError("Липсва счетоводна дата!");
     return doc;
+}
+
+void PostShopLines(const std::vector<ledger::DocumentRow>& rows, std::int64_t headKind,
+                   std::int64_t lineKind,
+                   const std::function<void(const ledger::DocumentRow&)>& post) {
+    bool anyLine = false;
+    for (const auto& row : rows) {
+        if (row.TipRec == headKind)
+            continue;
+        if (row.TipRec != lineKind)
+            ledger::RefuseRowKind(row);
+        post(row);
+        anyLine = true;
+    }
+    if (!anyLine)
+        throw ledger::DocumentError("Няма въведени редове!");
 }
 
 } // namespace shop

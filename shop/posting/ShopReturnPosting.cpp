@@ -48,17 +48,9 @@ ledger::BuiltDocument BuildReturn(data::Session& db, const std::vector<ledger::D
     const rr::HeadRow head(ledger::HeaderRow(rows, rr::kHead));
     ledger::BuiltDocument doc = ShopDocumentWithHead(head.NDoc(), head.SchDate(), head.DocDate());
     ledger::PostingCollector postings(db);
-    bool anyLine = false;
-    for (const auto& row : rows) {
-        if (row.TipRec == rr::kHead)
-            continue;
-        if (row.TipRec != rr::kLine)
-            ledger::RefuseRowKind(row);
+    PostShopLines(rows, rr::kHead, rr::kLine, [&postings](const ledger::DocumentRow& row) {
         PostLine(postings, rr::LineRow(row));
-        anyLine = true;
-    }
-    if (!anyLine)
-        throw ledger::DocumentError("Няма въведени редове!");
+    });
     if (doc.Head.NDoc.empty())
         doc.Head.NDoc = DrawShopNumber(db, kReturnCounter, kReturnRegister,
                                        "Не може да бъде получен номер на документа за връщане");
