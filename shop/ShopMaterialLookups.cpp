@@ -1,6 +1,7 @@
 // The shop documents' lookups through the server.
 #include "shop/ShopMaterialLookups.h"
 
+#include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Amount.h"

@@ -28,8 +28,7 @@ constexpr const char* kWrongType = "Невалиден тип на даннит�
 } // namespace
 
 TMag_BackFormRed::TMag_BackFormRed(ui::Component* owner, ReturnRowContext context)
-    : ui::Form(owner, "Mag_BackFormRed"), context_(std::move(context)),
-      setup_(ReadRowEditorSetup()) {
+    : ShopRowEditor(owner, "Mag_BackFormRed"), context_(std::move(context)) {
     BuildControls();
     BindEvents();
     if (TotalOnly()) {
@@ -46,21 +45,13 @@ TMag_BackFormRed::TMag_BackFormRed(ui::Component* owner, ReturnRowContext contex
 
 void TMag_BackFormRed::BuildControls() {
     SetCaption(context_.KindText);
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
     for (ui::Edit* e : {&Edit9, &Edit7, &Edit5, &Edit6, &Edit8, &Edit4, &Edit3})
         e->SetReadOnly(true);
-    Edit1.SetMaxLength(30);
-    SetOkCancel(BitBtn1, BitBtn2);
 
     PlaceStockLine(Panel1, Label10, "Наличност в магазина:", Label11, Label12, Label13);
 
     ui::RowLayout rows(*this);
-    rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
-    rows.Place(Label3, "Мярка", {{&Label4, 8}}, 1);
-    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
-    const int row = 2 + rows.RowsFor(Panel1.Height());
-    rows.Place(Label7, "Количество", Edit2, 12, row);
+    const int row = PlaceMaterialRows(rows, context_.KindText, {{&Label4, 8}});
     rows.Place(Label17, "Продажна ед.цена", Edit9, 12, row + 1);
     rows.Place(Label18, "Стойност", Edit7, 12, row + 2);
     rows.Place(Label15, "Дан. основа", Edit5, 12, row + 3);
@@ -69,8 +60,8 @@ void TMag_BackFormRed::BuildControls() {
     rows.Place(Label14, "Надценка", Edit4, 12, row + 2, 1);
     rows.Place(Label8, "Складова стойност", Edit3, 12, row + 3, 1);
     rows.PlaceButtons({&BitBtn1, &BitBtn2}, row + 4);
-    ui::ArrangeTabOrder(
-        {&Edit1, &Edit2, &Edit9, &Edit8, &Edit4, &BitBtn1, &Edit7, &Edit5, &Edit6, &Edit3});
+    ui::ArrangeTabOrder({&Edit1, &Edit2, &Edit9, &Edit8, &Edit4, &BitBtn1, &Edit7, &Edit5, &Edit6,
+                         &Edit3, &BitBtn2});
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
 }
@@ -93,18 +84,6 @@ void TMag_BackFormRed::FormShow() {
         SetActiveControl(&Edit1);
 }
 
-bool TMag_BackFormRed::Refuse(const std::string& text, ui::Control& focus) {
-    return RefuseOn(*this, text, focus);
-}
-
-std::string TMag_BackFormRed::Amount(double v) const {
-    return PlainNumber(v, setup_.AmountDecimals);
-}
-
-double TMag_BackFormRed::Number(const ui::Edit& e) const {
-    return core::ParseAmountDef(core::Trim(e.Text()), 0);
-}
-
 void TMag_BackFormRed::ReadBalances(const std::string& material) {
     row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.ShopMol, material);
     balances_ = ShowShopStock(context_.AccountingDate, row_.ShopAn, rowVat_, Label11, Label13);
@@ -115,12 +94,8 @@ bool TMag_BackFormRed::LookUpMaterial(const std::string& code) {
     const auto m = ReadMaterial(code, 0);
     if (!m)
         return false;
-    row_.MatNo = code;
-    row_.MatDesc = m->Name;
-    row_.Mesure = m->Unit;
+    ShowMaterial(code, *m, row_);
     materialGroup_ = m->Group;
-    Label2.SetCaption(m->Name);
-    Label4.SetCaption(m->Unit);
     if (!m->Account.empty() && !m->Scheme.empty()) {
         const RowPostingAccount p =
             ResolveRowPostingAccount(m->Account, m->Scheme, context_.Warehouse, code);
@@ -138,17 +113,8 @@ bool TMag_BackFormRed::LookUpMaterial(const std::string& code) {
 }
 
 void TMag_BackFormRed::Edit1Exit() {
-    const std::string code = core::Trim(Edit1.Text());
-    if (code.empty() || (code == row_.MatNo && !row_.MatDesc.empty()))
-        return;
-    if (!LookUpMaterial(code)) {
-        Label2.SetCaption("");
-        if (!TotalOnly())
-            Panel1.SetVisible(false);
-        row_.MatNo.clear();
-        row_.MatDesc.clear();
-        Refuse("Липсва в картотеката!", Edit1);
-    }
+    // The total-only layout keeps its panel of the shop's totals.
+    MaterialFieldLeft(row_, "Липсва в картотеката!", !TotalOnly());
 }
 
 void TMag_BackFormRed::Edit1DblClick() {
@@ -174,13 +140,7 @@ void TMag_BackFormRed::Edit2Exit() {
     Edit2.SetText(PlainNumber(quantity, setup_.QuantityDecimals));
     if (!TotalOnly()) {
         const ReturnAmounts a = ReturnFromBalances(balances_, quantity);
-        Edit7.SetText(Amount(a.Sale));
-        Edit6.SetText(Amount(a.Vat));
-        Edit5.SetText(Amount(a.Base));
-        Edit4.SetText(Amount(a.Markup));
-        // A warehouse value of 0 has no markup percent: 0 is shown.
-        Edit8.SetText(Amount(a.Percent.value_or(0)));
-        Edit3.SetText(Amount(a.Stock));
+        ShowReturnAmounts(a);
         Edit9.SetText(quantity != 0 ? PlainNumber(a.Sale / quantity, setup_.PriceDecimals) : "");
         SetActiveControl(&BitBtn1);
         return;
@@ -237,15 +197,7 @@ void TMag_BackFormRed::Edit4Exit() {
 }
 
 void TMag_BackFormRed::Load(const ReturnRowValues& row) {
-    Edit1.SetText(row.MatNo);
-    if (!LookUpMaterial(row.MatNo)) {
-        row_ = row;
-        Label2.SetCaption(row.MatDesc);
-        Label4.SetCaption(row.Mesure);
-    }
-    Edit2.SetText(PlainNumber(row.Amount, setup_.QuantityDecimals));
-    Edit3.SetText(Amount(row.Sklad_st));
-    Edit7.SetText(Amount(row.Value));
+    LoadRow(row, row_);
     Edit6.SetText(Amount(row.DDS));
     Edit4.SetText(Amount(row.Nadcenka));
     Edit5.SetText(Amount(row.Value - row.DDS));
@@ -254,11 +206,8 @@ void TMag_BackFormRed::Load(const ReturnRowValues& row) {
 }
 
 void TMag_BackFormRed::BitBtn1Click() {
-    SetModalResult(ui::mrNone);
-    if (core::Trim(row_.MatNo).empty() || row_.MatDesc.empty()) {
-        Refuse("Липсва в картотеката!", Edit1);
+    if (!MaterialChosen(row_))
         return;
-    }
     if (core::Trim(Edit2.Text()).empty()) {
         Refuse("Не е въведено количество!", Edit2);
         return;

@@ -34,8 +34,7 @@ constexpr const char* kNoData = "Няма  данни за справката!\r
 } // namespace
 
 TMag_DostFormRed::TMag_DostFormRed(ui::Component* owner, DeliveryRowContext context)
-    : ui::Form(owner, "Mag_DostFormRed"), context_(std::move(context)),
-      setup_(ReadRowEditorSetup()) {
+    : ShopRowEditor(owner, "Mag_DostFormRed"), context_(std::move(context)) {
     BuildControls();
     BindEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -43,25 +42,18 @@ TMag_DostFormRed::TMag_DostFormRed(ui::Component* owner, DeliveryRowContext cont
 
 void TMag_DostFormRed::BuildControls() {
     SetCaption(context_.KindText);
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
     // The tax base can be stepped on, not typed; the VAT is only shown.
     for (ui::Edit* e : {&Edit5, &Edit6})
         e->SetReadOnly(true);
     Edit6.SetTabStop(false);
-    Edit1.SetMaxLength(30);
-    SetOkCancel(BitBtn1, BitBtn2);
 
     PlaceStockLine(Panel1, Label10, "Складова наличност :  Количество :", Label11, Label12,
                    Label13);
 
     ui::RowLayout rows(*this);
     Label5.SetCaption("Цена");
-    rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
-    rows.Place(Label3, "Мярка", {{&Label4, 8}, {&Label5}, {&Label6, 14}}, 1);
-    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
-    const int row = 2 + rows.RowsFor(Panel1.Height());
-    rows.Place(Label7, "Количество", Edit2, 12, row);
+    const int row =
+        PlaceMaterialRows(rows, context_.KindText, {{&Label4, 8}, {&Label5}, {&Label6, 14}});
     rows.Place(Label8, "Стойност", Edit3, 12, row + 1);
     rows.Place(Label9, "Надценка %", Edit8, 12, row + 2);
     rows.Place(Label14, "Надценка", Edit9, 12, row + 3);
@@ -99,28 +91,12 @@ void TMag_DostFormRed::FormShow() {
         SetActiveControl(&Edit1);
 }
 
-bool TMag_DostFormRed::Refuse(const std::string& text, ui::Control& focus) {
-    return RefuseOn(*this, text, focus);
-}
-
-std::string TMag_DostFormRed::Amount(double v) const {
-    return PlainNumber(v, setup_.AmountDecimals);
-}
-
-double TMag_DostFormRed::Number(const ui::Edit& e) const {
-    return core::ParseAmountDef(core::Trim(e.Text()), 0);
-}
-
 bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
     const auto m = ReadMaterial(code, context_.MatKind);
     if (!m)
         return false;
-    row_.MatNo = code;
-    row_.MatDesc = m->Name;
-    row_.Mesure = m->Unit;
+    ShowMaterial(code, *m, row_);
     materialGroup_ = m->Group;
-    Label2.SetCaption(m->Name);
-    Label4.SetCaption(m->Unit);
     double quantity = 0, value = 0, price = 0;
     ledger::GetMaterialStockOnAccount(context_.Warehouse, code, quantity, context_.AccountingDate,
                                       value, price, context_.MatKind == 1 ? 210 : 205);
@@ -149,17 +125,7 @@ void TMag_DostFormRed::SetRowPostingAccount(const std::string& account, const st
 }
 
 void TMag_DostFormRed::Edit1Exit() {
-    const std::string code = core::Trim(Edit1.Text());
-    if (code.empty())
-        return;
-    if (code == row_.MatNo && !row_.MatDesc.empty())
-        return;
-    if (!LookUpMaterial(code)) {
-        Label2.SetCaption("");
-        Panel1.SetVisible(false);
-        row_.MatNo.clear();
-        Refuse("Липсва в картотеката!", Edit1);
-    }
+    MaterialFieldLeft(row_, "Липсва в картотеката!");
 }
 
 void TMag_DostFormRed::Edit1DblClick() {
@@ -310,26 +276,15 @@ void TMag_DostFormRed::Edit7Exit() {
 }
 
 void TMag_DostFormRed::Load(const DeliveryRowValues& row) {
-    Edit1.SetText(row.MatNo);
-    if (!LookUpMaterial(row.MatNo)) {
-        row_ = row;
-        Label2.SetCaption(row.MatDesc);
-        Label4.SetCaption(row.Mesure);
-    }
-    Edit2.SetText(PlainNumber(row.Amount, setup_.QuantityDecimals));
-    Edit3.SetText(Amount(row.Sklad_st));
-    Edit7.SetText(Amount(row.Value));
+    LoadRow(row, row_);
     if (row.Amount != 0)
         Edit4.SetText(PlainNumber(row.Value / row.Amount, setup_.PriceDecimals));
     SplitSaleBack();
 }
 
 void TMag_DostFormRed::BitBtn1Click() {
-    SetModalResult(ui::mrNone);
-    if (core::Trim(row_.MatNo).empty() || row_.MatDesc.empty()) {
-        Refuse("Липсва в картотеката!", Edit1);
+    if (!MaterialChosen(row_))
         return;
-    }
     for (auto [edit, missing] :
          {std::pair{&Edit2, "Липсва количество!"}, std::pair{&Edit3, "Липсва стойност!"}}) {
         if (core::Trim(edit->Text()).empty()) {

@@ -27,7 +27,7 @@ constexpr const char* kNumeric = "Полето е числово!";
 } // namespace
 
 TMag_PremRed::TMag_PremRed(ui::Component* owner, TransferRowContext context)
-    : ui::Form(owner, "Mag_PremRed"), context_(std::move(context)), setup_(ReadRowEditorSetup()) {
+    : ShopRowEditor(owner, "Mag_PremRed"), context_(std::move(context)) {
     BuildControls();
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
@@ -39,23 +39,15 @@ TMag_PremRed::TMag_PremRed(ui::Component* owner, TransferRowContext context)
 
 void TMag_PremRed::BuildControls() {
     SetCaption("Стока");
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
     for (ui::Edit* e : {&Edit3, &Edit8, &Edit4, &Edit5, &Edit6, &Edit7}) {
         e->SetReadOnly(true);
         e->SetTabStop(false);
     }
-    Edit1.SetMaxLength(30);
-    SetOkCancel(BitBtn1, BitBtn2);
     PlaceStockLine(Panel1, Label10, "Наличност в магазина:", Label11, Label12, Label13);
     Panel1.SetVisible(false);
 
     ui::RowLayout rows(*this);
-    rows.Place(Label1, "Стока", {{&Edit1, 14}, {&Label2, 30}}, 0);
-    rows.Place(Label3, "Мярка", {{&Label4, 8}}, 1);
-    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
-    const int row = 2 + rows.RowsFor(Panel1.Height());
-    rows.Place(Label7, "Количество", Edit2, 12, row);
+    const int row = PlaceMaterialRows(rows, "Стока", {{&Label4, 8}});
     rows.Place(Label8, "Чиста сума", Edit3, 12, row + 1);
     rows.Place(Label9, "Надценка %", Edit8, 12, row + 2);
     rows.Place(Label14, "Надценка", Edit4, 12, row, 1);
@@ -67,38 +59,22 @@ void TMag_PremRed::BuildControls() {
     SetClientHeight(rows.Height());
 }
 
-bool TMag_PremRed::Refuse(const std::string& text, ui::Control& focus) {
-    return RefuseOn(*this, text, focus);
-}
-
-std::string TMag_PremRed::Amount(double v) const {
-    return PlainNumber(v, setup_.AmountDecimals);
-}
-
 void TMag_PremRed::Edit1Exit() {
-    const std::string code = core::Trim(Edit1.Text());
-    if (code.empty() || (code == row_.MatNo && !row_.MatDesc.empty()))
-        return;
+    MaterialFieldLeft(row_, "Няма такъв материал!");
+}
+
+bool TMag_PremRed::LookUpMaterial(const std::string& code) {
     const auto m = ReadMaterial(code, 0);
-    if (!m) {
-        Label2.SetCaption("");
-        Panel1.SetVisible(false);
-        row_.MatNo.clear();
-        row_.MatDesc.clear();
-        Refuse("Няма такъв материал!", Edit1);
-        return;
-    }
-    row_.MatNo = code;
-    row_.MatDesc = m->Name;
-    row_.Mesure = m->Unit;
-    Label2.SetCaption(m->Name);
-    Label4.SetCaption(m->Unit);
+    if (!m)
+        return false;
+    ShowMaterial(code, *m, row_);
     row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.Mol, code);
     row_.An = ResolveShopAnalytics(context_.Layout, context_.ShopPol, context_.MolPol, code);
     rowVat_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
                          setup_.Vat.DeregisteredOn);
     balances_ = ShowShopStock(context_.AccountingDate, row_.ShopAn, rowVat_, Label11, Label13);
     Panel1.SetVisible(true);
+    return true;
 }
 
 void TMag_PremRed::Edit1DblClick() {
@@ -118,13 +94,7 @@ void TMag_PremRed::Edit2Exit() {
     }
     const double quantity = core::ParseAmount(text);
     Edit2.SetText(PlainNumber(quantity, setup_.QuantityDecimals));
-    const ReturnAmounts a = ReturnFromBalances(balances_, quantity);
-    Edit7.SetText(Amount(a.Sale));
-    Edit6.SetText(Amount(a.Vat));
-    Edit5.SetText(Amount(a.Base));
-    Edit4.SetText(Amount(a.Markup));
-    Edit3.SetText(Amount(a.Stock));
-    Edit8.SetText(Amount(a.Percent.value_or(0)));
+    ShowReturnAmounts(ReturnFromBalances(balances_, quantity));
 }
 
 void TMag_PremRed::BitBtn1Click() {
