@@ -36,49 +36,31 @@ DeliveryRowValues GridRowOf(data::MemTable& t) {
 } // namespace
 
 TMag_DostForm::TMag_DostForm(ui::Component* owner)
-    : ShopDocumentFrame(owner, "Mag_DostForm", kDeliveryNed, kDeliveryRegister) {
+    : ShopGoodsMoveForm(owner, "Mag_DostForm", kDeliveryNed, kDeliveryRegister,
+                        {"Склад", ShopCatalogue::Warehouse, "Магазин", ShopCatalogue::Shop}) {
     SetCaption("Документ за доставка в магазин");
-    givingWarehouse_ = &Edit3;
     BuildControls();
     BindEvents();
 }
 
 void TMag_DostForm::BuildControls() {
-    matOrStok.Items().SetText("Стокa\nГотова продукция");
-    matOrStok.SetItemIndex(0);
-    matOrStok.SetColumns(2);
-    PlaceParty(GroupBox1, "Предал", {&Label5, "Склад", &Edit3, &Label15},
-               {&Label6, "МОЛ", &Edit1, &Label16});
-    PlaceParty(GroupBox2, "Получил", {&Label7, "Магазин", &Edit8, &Label17},
-               {&Label8, "МОЛ", &Edit10, &Label18});
-
-    ui::RowLayout rows(*this);
-    int row = PlaceHeader(rows);
-    rows.Place(Label4, "Източник", {{&Edit5, 6}, {&Label14, 40}}, row++);
-    row = PlaceParties(rows, row, GroupBox1, GroupBox2);
-    rows.PlaceFree({{&matOrStok, 40}}, row++);
-    PlaceRowsAndButtons(rows, row);
-    SetClientWidth(rows.Width());
-    SetClientHeight(rows.Height());
+    BuildMoveControls([this](ui::RowLayout& rows, int row) {
+        rows.Place(Label4, "Източник", {{&Edit5, 6}, {&Label14, 40}}, row);
+        return row + 1;
+    });
+    // The source is typed before the two groups.
+    ui::ArrangeTabOrder({&Edit5, &GroupBox1, &GroupBox2, &matOrStok});
 }
 
 void TMag_DostForm::BindEvents() {
     BindCatalogueField(Edit5, Label14, ShopCatalogue::SourceCode);
-    BindCatalogueField(Edit3, Label15, ShopCatalogue::Warehouse);
-    BindCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    BindCatalogueField(Edit8, Label17, ShopCatalogue::Shop);
-    BindCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
+    BindMoveEvents();
     Edit5.OnExit = [this](ui::Component&) { Edit5Exit(); };
     Edit3.OnExit = [this](ui::Component&) {
         CheckCatalogueField(Edit3, Label15,
                             core::Trim(Edit5.Text()) == "2" ? ShopCatalogue::Shop
                                                             : ShopCatalogue::Warehouse);
     };
-    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
-    BitBtn5.OnClick = [this](ui::Component&) { BitBtn5Click(); };
-    BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
-    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    DBGrid1.OnDblClick = [this](ui::Component&) { BitBtn5Click(); };
 }
 
 void TMag_DostForm::Edit5Exit() {
@@ -100,8 +82,8 @@ void TMag_DostForm::EditRow(bool correction) {
     if (correction && t.IsEmpty())
         return;
     DeliveryRowContext context;
-    context.MatKind = matOrStok.ItemIndex() == 1 ? 1 : 0;
-    context.KindText = context.MatKind == 1 ? "Готова продукция" : "Стокa";
+    context.MatKind = Products() ? 1 : 0;
+    context.KindText = MatKindText();
     context.Warehouse = core::Trim(Edit3.Text());
     context.AccountingDate = AccountingDate().value_or(core::DateTime());
     auto dialog = ui::MakeForm<TMag_DostFormRed>(context);
@@ -115,20 +97,6 @@ void TMag_DostForm::EditRow(bool correction) {
         t.Append();
     WriteGridRow(t, dialog->Row());
     t.Post();
-    ShowTotals();
-}
-
-void TMag_DostForm::BitBtn3Click() {
-    EditRow(false);
-}
-
-void TMag_DostForm::BitBtn5Click() {
-    EditRow(true);
-}
-
-void TMag_DostForm::BitBtn4Click() {
-    if (!Rows().IsEmpty())
-        Rows().Delete();
     ShowTotals();
 }
 
@@ -161,38 +129,17 @@ void TMag_DostForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
         .SetSkldName(Label15.Caption())
         .SetMagSkld(shopCode)
         .SetMagSkldName(Label17.Caption())
-        .SetMatKind(matOrStok.ItemIndex() == 1 ? "1" : "0")
-        .SetMatKindText(matOrStok.ItemIndex() == 1 ? "Готова продукция" : "Стокa")
+        .SetMatKind(Products() ? "1" : "0")
+        .SetMatKindText(MatKindText())
         .SetMol(core::Trim(Edit1.Text()))
         .SetMolName(Label16.Caption())
         .SetMolPol(mol)
         .SetMolPolName(Label18.Caption());
     records.AppendRecord({no++, h.TipRec(), h.Sud()});
     const bool fromShop = core::Trim(Edit5.Text()) == "2";
-    data::MemTable& t = Rows();
-    for (t.First(); !t.Eof(); t.Next()) {
-        const DeliveryRowValues r = GridRowOf(t);
-        const ShopLevels levels =
-            ResolveShopAnalytics(accounts.MagSmetkaVID, shopCode, mol, r.MatNo);
-        dr::LineWriter l(fromShop ? dr::kFromShop : dr::kFromWarehouse);
-        data::RowAccount stock;
-        stock.Sm = r.Smetka;
-        stock.An = r.An;
-        l.SetMatNo(r.MatNo)
-            .SetMatDesc(r.MatDesc)
-            .SetMesure(r.Mesure)
-            .SetMagSmetkaPath(AccountPath(accounts.MagSmetka, levels))
-            .SetAmountText(core::DotFloatToStr(r.Amount))
-            .SetSaleValueText(core::DotFloatToStr(r.Value))
-            .SetSmetkaPath(stock)
-            .SetSklad_stText(core::DotFloatToStr(r.Sklad_st))
-            .SetNadcSmetkaPath(AccountPath(accounts.NadcSmetka, levels))
-            .SetNadcenkaText(core::DotFloatToStr(r.Nadcenka))
-            .SetDDSSmetkaPath(AccountPath(accounts.DDSSmetka, levels))
-            .SetDDSText(core::DotFloatToStr(r.DDS))
-            .SetRegDDS(r.RegDDS ? "Регистрирана" : "Нерегистрирана");
-        records.AppendRecord({no++, l.TipRec(), l.Sud()});
-    }
+    AppendStockLines<dr::LineWriter>(records, no, Rows(), &GridRowOf,
+                                     fromShop ? dr::kFromShop : dr::kFromWarehouse, accounts,
+                                     shopCode, mol, false);
 }
 
 } // namespace shop
