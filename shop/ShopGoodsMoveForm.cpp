@@ -15,8 +15,7 @@ ShopGoodsMoveForm::ShopGoodsMoveForm(ui::Component* owner, const std::string& na
     givingWarehouse_ = &Edit3;
 }
 
-void ShopGoodsMoveForm::BuildMoveControls(
-    const std::function<int(ui::RowLayout&, int)>& between) {
+void ShopGoodsMoveForm::BuildMoveControls(const std::function<int(ui::RowLayout&, int)>& between) {
     matOrStok.Items().SetText("Стокa\nГотова продукция");
     matOrStok.SetItemIndex(0);
     matOrStok.SetColumns(2);

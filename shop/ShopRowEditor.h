@@ -75,8 +75,7 @@ protected:
     bool MaterialChosen(const DeliveryRowValues& row);
     // "Корекция": the material looked up again (the row's own name and unit kept when it is
     // gone), the quantity, the warehouse value and the sale value shown.
-    template <class Row>
-    void LoadRow(const Row& row, Row& own) {
+    template <class Row> void LoadRow(const Row& row, Row& own) {
         Edit1.SetText(row.MatNo);
         if (!LookUpMaterial(row.MatNo)) {
             own = row;

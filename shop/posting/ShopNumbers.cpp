@@ -5,6 +5,7 @@
 
 #include "catalogs/posting/DocumentCounters.h"
 #include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingTypes.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -30,6 +31,21 @@ std::string DrawShopNumber(data::Session& db, const std::string& counter, const 
         if (std::string text = std::to_string(n); !RegisterHolds(db, table, text))
             return text;
     throw ledger::DocumentError(failure);
+}
+
+void RegisterShopNumber(data::Session& db, const std::string& table, const std::string& number,
+                        const std::string& taken, const ledger::StoredDocument& stored) {
+    if (RegisterHolds(db, table, number))
+        throw ledger::DocumentError(taken);
+    db.Db().Execute("INSERT INTO DBSys." + table +
+                        " (NoIsk, Year, Month, ArhNo1, ArhNo2) VALUES (?, ?, ?, ?, ?)",
+                    {number, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2});
+}
+
+void FreeShopNumber(data::Session& db, const std::string& table,
+                    const ledger::StoredDocument& original) {
+    db.Db().Execute("DELETE FROM DBSys." + table + " WHERE ArhNo1 = ? AND ArhNo2 = ?",
+                    {original.Arh.Sar1, original.Arh.Sar2});
 }
 
 } // namespace shop

@@ -7,6 +7,9 @@
 namespace data {
 class Session;
 }
+namespace ledger {
+struct StoredDocument;
+}
 
 namespace shop {
 
@@ -19,5 +22,12 @@ bool RegisterHolds(data::Session& db, const std::string& table, const std::strin
 // `failure` refuses the document when none is found.
 std::string DrawShopNumber(data::Session& db, const std::string& counter, const std::string& table,
                            const std::string& failure);
+
+// The stored document's number into the register (`taken` + the number refuses one it holds
+// already); the reversal takes it off again.
+void RegisterShopNumber(data::Session& db, const std::string& table, const std::string& number,
+                        const std::string& taken, const ledger::StoredDocument& stored);
+void FreeShopNumber(data::Session& db, const std::string& table,
+                    const ledger::StoredDocument& original);
 
 } // namespace shop

@@ -11,6 +11,7 @@
 #include "shop/posting/ShopBalances.h"
 #include "shop/posting/ShopDeliveryPosting.h"
 #include "shop/posting/ShopReturnPosting.h"
+#include "shop/posting/ShopSalesReportPosting.h"
 #include "shop/posting/ShopTransferPosting.h"
 
 namespace shop {
@@ -78,6 +79,7 @@ void RegisterShopOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(DeliveryType());
     ledger::RegisterDocumentType(ReturnType());
     ledger::RegisterDocumentType(TransferType());
+    ledger::RegisterDocumentType(SalesReportType());
     registry.Register<op::SetShopAccounts>(&SetShopAccounts);
     registry.Register<op::ShopBalances>(&ShopBalances);
     writes.Allow(

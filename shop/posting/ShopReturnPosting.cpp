@@ -61,17 +61,12 @@ ledger::BuiltDocument BuildReturn(data::Session& db, const std::vector<ledger::D
 void StoreReturn(data::Session& db, const std::vector<ledger::DocumentRow>&,
                  const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const std::string& number = built.Head.NDoc;
-    if (RegisterHolds(db, kReturnRegister, number))
-        throw ledger::DocumentError(kReturnNumberTaken + number);
-    db.Db().Execute("INSERT INTO DBSys.MMagazinBack (NoIsk, Year, Month, ArhNo1, ArhNo2) VALUES "
-                    "(?, ?, ?, ?, ?)",
-                    {number, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2});
+    RegisterShopNumber(db, kReturnRegister, number, kReturnNumberTaken + number, stored);
 }
 
 void ReverseReturn(data::Session& db, const ledger::StoredDocument& original,
                    const ledger::StoredDocument&) {
-    db.Db().Execute("DELETE FROM DBSys.MMagazinBack WHERE ArhNo1 = ? AND ArhNo2 = ?",
-                    {original.Arh.Sar1, original.Arh.Sar2});
+    FreeShopNumber(db, kReturnRegister, original);
 }
 
 ledger::DocumentType ReturnType() {

@@ -127,17 +127,12 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
 void StoreTransfer(data::Session& db, const std::vector<ledger::DocumentRow>&,
                    const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const std::string& number = built.Head.NDoc;
-    if (RegisterHolds(db, kTransferRegister, number))
-        throw ledger::DocumentError("Съществува такъв номер искане !");
-    db.Db().Execute("INSERT INTO DBSys.MMagazinPrem (NoIsk, Year, Month, ArhNo1, ArhNo2) VALUES "
-                    "(?, ?, ?, ?, ?)",
-                    {number, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2});
+    RegisterShopNumber(db, kTransferRegister, number, "Съществува такъв номер искане !", stored);
 }
 
 void ReverseTransfer(data::Session& db, const ledger::StoredDocument& original,
                      const ledger::StoredDocument&) {
-    db.Db().Execute("DELETE FROM DBSys.MMagazinPrem WHERE ArhNo1 = ? AND ArhNo2 = ?",
-                    {original.Arh.Sar1, original.Arh.Sar2});
+    FreeShopNumber(db, kTransferRegister, original);
 }
 
 ledger::DocumentType TransferType() {
