@@ -37,4 +37,12 @@ void PostShopLines(const std::vector<ledger::DocumentRow>& rows, std::int64_t he
         throw ledger::DocumentError("Няма въведени редове!");
 }
 
+ledger::AccountPath ShopLevelPath(const std::string& account, const ShopLevels& levels) {
+    ledger::AccountPath p;
+    p.Sm = core::Trim(account);
+    for (std::size_t i = 0; i < 5; ++i)
+        p.An[i] = core::Trim(levels[i]);
+    return p;
+}
+
 } // namespace shop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ledger/posting/PostingTypes.h"
+#include "shop/posting/ShopAnalytics.h"
 
 namespace shop {
 
@@ -19,5 +20,8 @@ ledger::BuiltDocument ShopDocumentWithHead(const std::string& number, const std:
 void PostShopLines(const std::vector<ledger::DocumentRow>& rows, std::int64_t headKind,
                    std::int64_t lineKind,
                    const std::function<void(const ledger::DocumentRow&)>& post);
+
+// The account at the five levels, each trimmed.
+ledger::AccountPath ShopLevelPath(const std::string& account, const ShopLevels& levels);
 
 } // namespace shop

@@ -18,14 +18,6 @@ namespace {
 
 namespace sr = sales_report_rows;
 
-ledger::AccountPath At(const std::string& account, const ShopLevels& levels) {
-    ledger::AccountPath p;
-    p.Sm = core::Trim(account);
-    for (std::size_t i = 0; i < 5; ++i)
-        p.An[i] = core::Trim(levels[i]);
-    return p;
-}
-
 bool Registered(const std::string& regDds) {
     return core::Trim(regDds) == "Регистрирана";
 }
@@ -36,9 +28,9 @@ void PostCash(ledger::PostingCollector& postings, std::int64_t no, const ledger:
               const std::string& revenue, const std::string& vatAccount, double total, double vat,
               bool withVat) {
     const double taxed = withVat ? vat : 0;
-    postings.Post(no, mol, At(revenue, {}), total - taxed, 0);
+    postings.Post(no, mol, ShopLevelPath(revenue, {}), total - taxed, 0);
     if (withVat)
-        postings.Post(no, mol, At(vatAccount, {}), taxed, 0);
+        postings.Post(no, mol, ShopLevelPath(vatAccount, {}), taxed, 0);
 }
 
 void PostLine(ledger::PostingCollector& postings, const sr::LineRow& l,
@@ -50,13 +42,14 @@ void PostLine(ledger::PostingCollector& postings, const sr::LineRow& l,
     if (l.Amount() <= 0)
         throw ledger::DocumentError("Редът на материал " + material + " няма количество!");
     const ShopLevels shop{l.AN1_60(), l.AN2_60(), l.AN3_60(), l.AN4_60(), l.AN5_60()};
-    const ledger::AccountPath shopPath = At(l.MagSmetka(), shop);
+    const ledger::AccountPath shopPath = ShopLevelPath(l.MagSmetka(), shop);
     const std::int64_t no = l.RowNo();
     postings.PostMove(no, ledger::TrimmedPath(l.SmetkaPath()), shopPath, l.Sklad_st2(), l.Amount(),
                       l.Amount());
     // The markup and VAT accounts keep the quantity their unit amounts are read by.
-    postings.PostMove(no, At(l.NadcSmetka(), shop), shopPath, l.Nadcenka(), l.Amount(), 0);
-    postings.PostMove(no, At(l.DDSSmetka(), shop), shopPath, l.DDS(), l.Amount(), 0);
+    postings.PostMove(no, ShopLevelPath(l.NadcSmetka(), shop), shopPath, l.Nadcenka(), l.Amount(),
+                      0);
+    postings.PostMove(no, ShopLevelPath(l.DDSSmetka(), shop), shopPath, l.DDS(), l.Amount(), 0);
     PostCash(postings, no, mol, l.PrihodiSmetka(), l.Sm4532(), l.Value2(), l.DDS(),
              Registered(l.RegDDS()));
 }
@@ -66,13 +59,14 @@ void PostTotal(ledger::PostingCollector& postings, const sr::TotalRow& t) {
     if (Stotinki(total) <= 0 || Stotinki(total) < Stotinki(markup) + Stotinki(vat))
         throw ledger::DocumentError("Сумата на отчета е по-малка от надценката и ДДС!");
     const ShopLevels mol = ResolveShopAnalytics(4, "", t.Mol(), "");
-    const ledger::AccountPath shopPath = At(t.MagSmetka(), mol);
+    const ledger::AccountPath shopPath = ShopLevelPath(t.MagSmetka(), mol);
     const std::int64_t no = t.RowNo();
-    postings.PostMove(no, At(t.PrihodiSmetka(), {}), shopPath, total - markup - vat, 0, 0);
-    postings.PostMove(no, At(t.NadcSmetka(), mol), shopPath, markup, 0, 0);
-    postings.PostMove(no, At(t.DDSSmetka(), mol), shopPath, vat, 0, 0);
-    PostCash(postings, no, At(t.ZadSmetka(), mol), t.PrihodiSmetka(), t.Sm4532(), total, vat,
-             Registered(t.RegDDS()));
+    postings.PostMove(no, ShopLevelPath(t.PrihodiSmetka(), {}), shopPath, total - markup - vat, 0,
+                      0);
+    postings.PostMove(no, ShopLevelPath(t.NadcSmetka(), mol), shopPath, markup, 0, 0);
+    postings.PostMove(no, ShopLevelPath(t.DDSSmetka(), mol), shopPath, vat, 0, 0);
+    PostCash(postings, no, ShopLevelPath(t.ZadSmetka(), mol), t.PrihodiSmetka(), t.Sm4532(), total,
+             vat, Registered(t.RegDDS()));
 }
 
 } // namespace
@@ -94,7 +88,8 @@ ledger::BuiltDocument BuildSalesReport(data::Session& db,
             continue;
         if (row.TipRec == sr::kLine) {
             const sr::LineRow l(row);
-            PostLine(postings, l, At(l.ZadSmetka(), ResolveShopAnalytics(4, "", head.Mol(), "")));
+            PostLine(postings, l,
+                     ShopLevelPath(l.ZadSmetka(), ResolveShopAnalytics(4, "", head.Mol(), "")));
             ++lines;
         } else if (row.TipRec == sr::kTotal) {
             PostTotal(postings, sr::TotalRow(row));

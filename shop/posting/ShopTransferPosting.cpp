@@ -21,25 +21,18 @@ namespace {
 
 namespace tr = transfer_rows;
 
-ledger::AccountPath PathOf(const std::string& account, const ShopLevels& levels) {
-    ledger::AccountPath p;
-    p.Sm = core::Trim(account);
-    for (std::size_t i = 0; i < 5; ++i)
-        p.An[i] = core::Trim(levels[i]);
-    return p;
-}
-
 // The three moves of a transfer: the shop account to the receiving side, the markup and VAT
 // accounts to the giving side.
 void PostMoves(ledger::PostingCollector& postings, std::int64_t no, const std::string& shop,
                const std::string& markup, const std::string& vatAccount,
                const ShopLevels& receiving, const ShopLevels& giving, double sale, double markupSum,
                double vat, double quantity) {
-    postings.PostMove(no, PathOf(shop, receiving), PathOf(shop, giving), sale, quantity, quantity);
-    postings.PostMove(no, PathOf(markup, giving), PathOf(markup, receiving), markupSum, quantity,
-                      quantity);
-    postings.PostMove(no, PathOf(vatAccount, giving), PathOf(vatAccount, receiving), vat, quantity,
-                      quantity);
+    postings.PostMove(no, ShopLevelPath(shop, receiving), ShopLevelPath(shop, giving), sale,
+                      quantity, quantity);
+    postings.PostMove(no, ShopLevelPath(markup, giving), ShopLevelPath(markup, receiving),
+                      markupSum, quantity, quantity);
+    postings.PostMove(no, ShopLevelPath(vatAccount, giving), ShopLevelPath(vatAccount, receiving),
+                      vat, quantity, quantity);
 }
 
 void PostLine(ledger::PostingCollector& postings, const tr::LineRow& l) {

@@ -136,8 +136,8 @@ TEST_P(SalesReportPosting, TheSpreadCashPostsTheSaleAndWritesTheVatLedgerRow) {
     // The shop keeps 5 pieces: 120.00 less the 61.00 handed in, 10.00 markup and 10.00 VAT.
     double sv = 0, sq = 0, mv = 0, mq = 0, vv = 0, vq = 0;
     std::string msg;
-    ASSERT_TRUE(Ws().Proxy().ShopBalances(testkit::kTestYear, 7, JoinShopLevels(kShop7), sv, sq,
-                                          mv, mq, vv, vq, msg))
+    ASSERT_TRUE(Ws().Proxy().ShopBalances(testkit::kTestYear, 7, JoinShopLevels(kShop7), sv, sq, mv,
+                                          mq, vv, vq, msg))
         << msg;
     EXPECT_EQ((std::vector<double>{sv, sq, mv, mq, vv, vq}),
               (std::vector<double>{59, 5, 10, 5, 10, 5}));
