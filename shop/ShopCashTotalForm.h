@@ -3,6 +3,7 @@
 // account kept by MOL only, the total-only panel of the MOL's balances in place of the rows.
 #pragma once
 #include "platform/core/DotFormat.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "shop/ReturnRowAmounts.h"
 #include "shop/ShopDocumentFrame.h"
@@ -69,9 +70,19 @@ protected:
     bool CheckTotalFields(std::initializer_list<ui::Edit*> fields);
     // The row editor on the current row (correction) or on a new one; the row written on OK.
     virtual void EditRow(bool correction) = 0;
-    // The panel's values and the total into a head record.
-    template <class Head> void SetPanel(Head& h) const {
+    // The dates, the number, the shop, the two MOLs, the panel's values and the total into a
+    // head record.
+    template <class Head> void SetHead(Head& h) const {
         const auto plain = [](double v) { return core::DotFloatToStr(v); };
+        h.SetSchDate(core::Trim(MaskEdit2.Text()))
+            .SetNDoc(core::Trim(Edit2.Text()))
+            .SetDocDate(core::Trim(MaskEdit1.Text()))
+            .SetMag(core::Trim(Edit8.Text()))
+            .SetMagName(Label17.Caption())
+            .SetMol(core::Trim(Edit10.Text()))
+            .SetMolName(Label18.Caption())
+            .SetMolPol(core::Trim(Edit1.Text()))
+            .SetMolPolName(Label16.Caption());
         h.SetLabel10Text(plain(panel_.ShopTotal))
             .SetLabel11Text(plain(panel_.MarkupTotal))
             .SetLabel14Text(plain(panel_.VatTotal))

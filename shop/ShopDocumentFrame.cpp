@@ -169,6 +169,21 @@ void ShopDocumentFrame::FormShow() {
     SetActiveControl(&MaskEdit2);
 }
 
+bool ShopDocumentFrame::PostEditedRow(ui::Form& editor, bool correction,
+                                      const std::function<void(data::MemTable&)>& write) {
+    if (editor.ShowModal() != ui::mrOk)
+        return false;
+    data::MemTable& t = Rows();
+    if (correction)
+        t.Edit();
+    else
+        t.Append();
+    write(t);
+    t.Post();
+    ShowTotals();
+    return true;
+}
+
 void ShopDocumentFrame::BuildRows() {
     rows_ = std::make_unique<data::MemTable>();
     data::MemTable& t = *rows_;

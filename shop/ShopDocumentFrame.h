@@ -3,6 +3,7 @@
 // the keys, the row table of SMag kept in memory per window with its totals, the reversal and
 // the save through the server.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,10 @@ protected:
     // The field's pick list on F10 and on a double click, and its check on leaving it.
     void BindCatalogueField(ui::Edit& field, ui::Label& name, ShopCatalogue catalogue);
     void ShowTotals();
+    // The row editor shown; on OK `write` fills the current row (correction) or a new one, the
+    // row is posted and the totals shown. True when a row was written.
+    bool PostEditedRow(ui::Form& editor, bool correction,
+                       const std::function<void(data::MemTable&)>& write);
     // A refusal in the program's message box with the focus on the field. Always false.
     bool Refuse(const std::string& text, ui::Control& focus);
     // The record set to the server as the document type; on success the window closes, the

@@ -13,8 +13,10 @@
 namespace shop {
 
 std::optional<MaterialCard> ReadMaterial(const std::string& code, int matKind) {
-    const char* account = matKind == 1 ? "m.Smetka303" : "m.Smetka304";
-    const char* scheme = matKind == 1 ? "m.Vari303" : "m.Vari304";
+    const char* account = matKind == 1   ? "m.Smetka303"
+                          : matKind == 2 ? "m.Smetka304_pr"
+                                         : "m.Smetka304";
+    const char* scheme = matKind == 1 ? "m.Vari303" : matKind == 2 ? "m.Vari304_pr" : "m.Vari304";
     std::string res;
     if (!common::ServerSqlFields(std::string("SELECT m.Text_Text AS Name, r.TextS_Text AS Unit, "
                                              "m.Gr AS Gr, m.PrDDS AS Rate, ") +

@@ -12,7 +12,8 @@
 namespace shop {
 
 // The fields of a material card the shop documents use; the account and scheme of goods (kind
-// 0, Smetka304/Vari304) or of finished products (kind 1, Smetka303/Vari303).
+// 0, Smetka304/Vari304), of finished products (kind 1, Smetka303/Vari303) or the goods' revenue
+// account of a sale (kind 2, Smetka304_pr/Vari304_pr).
 struct MaterialCard {
     std::string Name, Unit, Group, Account, Scheme;
     double Rate = 0;

@@ -85,15 +85,8 @@ void TMag_BackForm::EditRow(bool correction) {
     auto dialog = ui::MakeForm<TMag_BackFormRed>(context);
     if (correction)
         dialog->Load(ReturnRowOf(t));
-    if (dialog->ShowModal() != ui::mrOk)
-        return;
-    if (correction)
-        t.Edit();
-    else
-        t.Append();
-    WriteReturnRow(t, dialog->Row());
-    t.Post();
-    ShowTotals();
+    PostEditedRow(*dialog, correction,
+                  [&dialog](data::MemTable& row) { WriteReturnRow(row, dialog->Row()); });
 }
 
 bool TMag_BackForm::CheckSaveFields() {

@@ -89,15 +89,8 @@ void TMag_DostForm::EditRow(bool correction) {
     auto dialog = ui::MakeForm<TMag_DostFormRed>(context);
     if (correction)
         dialog->Load(GridRowOf(t));
-    if (dialog->ShowModal() != ui::mrOk)
-        return;
-    if (correction)
-        t.Edit();
-    else
-        t.Append();
-    WriteGridRow(t, dialog->Row());
-    t.Post();
-    ShowTotals();
+    PostEditedRow(*dialog, correction,
+                  [&dialog](data::MemTable& row) { WriteGridRow(row, dialog->Row()); });
 }
 
 bool TMag_DostForm::CheckSaveFields() {

@@ -76,13 +76,8 @@ void TMag_PREMForm::EditRow(bool) {
     context.Layout = accounts ? accounts->MagSmetkaVID : 1;
     context.AccountingDate = AccountingDate().value_or(core::DateTime());
     auto dialog = ui::MakeForm<TMag_PremRed>(context);
-    if (dialog->ShowModal() != ui::mrOk)
-        return;
-    data::MemTable& t = Rows();
-    t.Append();
-    WriteTransferRow(t, dialog->Row());
-    t.Post();
-    ShowTotals();
+    PostEditedRow(*dialog, false,
+                  [&dialog](data::MemTable& row) { WriteTransferRow(row, dialog->Row()); });
 }
 
 bool TMag_PREMForm::CheckSaveFields() {
@@ -94,18 +89,8 @@ void TMag_PREMForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
     std::int64_t no = 1;
     const std::string reg = RegDds();
     tr::HeadWriter h;
-    h.SetSchDate(core::Trim(MaskEdit2.Text()))
-        .SetNDoc(core::Trim(Edit2.Text()))
-        .SetDocDate(core::Trim(MaskEdit1.Text()))
-        .SetMag(core::Trim(Edit8.Text()))
-        .SetMagName(Label17.Caption())
-        .SetMol(core::Trim(Edit10.Text()))
-        .SetMolName(Label18.Caption())
-        .SetMolPol(core::Trim(Edit1.Text()))
-        .SetMolPolName(Label16.Caption())
-        .SetMagPol(core::Trim(Edit3.Text()))
-        .SetMagPolName(Label27.Caption());
-    SetPanel(h);
+    SetHead(h);
+    h.SetMagPol(core::Trim(Edit3.Text())).SetMagPolName(Label27.Caption());
     records.AppendRecord({no++, h.TipRec(), h.Sud()});
     if (TotalOnly()) {
         tr::TotalWriter t;

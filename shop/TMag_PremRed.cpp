@@ -27,7 +27,8 @@ constexpr const char* kNumeric = "Полето е числово!";
 } // namespace
 
 TMag_PremRed::TMag_PremRed(ui::Component* owner, TransferRowContext context)
-    : ShopRowEditor(owner, "Mag_PremRed"), context_(std::move(context)) {
+    : ShopRowEditor(owner, context.Sale ? "Mag_OTCRed" : "Mag_PremRed"),
+      context_(std::move(context)) {
     BuildControls();
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
@@ -64,17 +65,29 @@ void TMag_PremRed::Edit1Exit() {
 }
 
 bool TMag_PremRed::LookUpMaterial(const std::string& code) {
-    const auto m = ReadMaterial(code, 0);
+    const auto m = ReadMaterial(code, context_.Sale ? 2 : 0);
     if (!m)
         return false;
     ShowMaterial(code, *m, row_);
     row_.ShopAn = ResolveShopAnalytics(context_.Layout, context_.Shop, context_.Mol, code);
-    row_.An = ResolveShopAnalytics(context_.Layout, context_.ShopPol, context_.MolPol, code);
+    if (!context_.Sale) {
+        row_.An = ResolveShopAnalytics(context_.Layout, context_.ShopPol, context_.MolPol, code);
+    } else if (!m->Account.empty()) {
+        const RowPostingAccount p =
+            ResolveRowPostingAccount(m->Account, m->Scheme, context_.Shop, code);
+        row_.Smetka = p.Smetka;
+        row_.An = p.An;
+    }
     rowVat_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
                          setup_.Vat.DeregisteredOn);
     balances_ = ShowShopStock(context_.AccountingDate, row_.ShopAn, rowVat_, Label11, Label13);
     Panel1.SetVisible(true);
     return true;
+}
+
+void TMag_PremRed::Load(const TransferRowValues& row) {
+    LoadRow(row, row_);
+    Edit2Exit();
 }
 
 void TMag_PremRed::Edit1DblClick() {

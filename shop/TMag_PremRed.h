@@ -1,5 +1,5 @@
-// The row editor of the transfer between shops: one material with the giving shop's stock of it
-// and its sale value, markup and VAT taken from the giving shop's balances.
+// The row editor of the transfer between shops and of the shop's sales report: one material with
+// the giving shop's stock of it and its sale value, markup and VAT taken from the shop's balances.
 #pragma once
 #include <string>
 
@@ -17,6 +17,9 @@ struct TransferRowContext {
     std::string ShopPol, MolPol; // the receiving side
     int Layout = 1;              // Mag_params.MagSmetkaVID
     core::DateTime AccountingDate{};
+    // The sales report's editor (TMag_OTCRed): the row's account is the material's revenue
+    // account at the shop and the material, in place of the receiving side's levels.
+    bool Sale = false;
 };
 
 // A stored row: An the receiving side's levels, ShopAn (AN1_60..AN5_60) the giving side's.
@@ -31,6 +34,9 @@ public:
     void Edit2Exit();
     void BitBtn1Click();
 
+    // "Корекция" (the sales report): the row's own material looked up again and its amounts
+    // computed from its quantity.
+    void Load(const TransferRowValues& row);
     const TransferRowValues& Row() const { return row_; }
 
 private:
