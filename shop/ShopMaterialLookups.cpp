@@ -70,18 +70,21 @@ RowPostingAccount ResolveRowPostingAccount(const std::string& account, const std
 
 std::optional<ShopAccounts> ReadShopAccountsOfFirm() {
     std::string res;
-    if (!common::ServerSqlFields("SELECT MagSmetka, MagSmetkaVID, NadcSmetka, DDSSmetka FROM "
-                                 "DBSys.Mag_params ORDER BY rowid LIMIT 1",
-                                 {}, "MagSmetka,MagSmetkaVID,NadcSmetka,DDSSmetka", res) ||
+    if (!common::ServerSqlFields(
+            "SELECT MagSmetka, MagSmetkaVID, NadcSmetka, DDSSmetka, ZadSmetka, PrihodiSmetka "
+            "FROM DBSys.Mag_params ORDER BY rowid LIMIT 1",
+            {}, "MagSmetka,MagSmetkaVID,NadcSmetka,DDSSmetka,ZadSmetka,PrihodiSmetka", res) ||
         res.empty())
         return std::nullopt;
     auto f = core::Split(res, '\0');
-    f.resize(4);
+    f.resize(6);
     ShopAccounts a;
     a.MagSmetka = core::Trim(f[0]);
     a.MagSmetkaVID = static_cast<int>(core::ParseAmountDef(core::Trim(f[1]), 0));
     a.NadcSmetka = core::Trim(f[2]);
     a.DDSSmetka = core::Trim(f[3]);
+    a.ZadSmetka = core::Trim(f[4]);
+    a.PrihodiSmetka = core::Trim(f[5]);
     return a;
 }
 

@@ -120,8 +120,8 @@ void TMag_OTCForm::EDIdExit() {
     std::string res;
     if (!common::ServerSqlFields("SELECT text_text, bulstat, DanN, Addr, MolFakt FROM "
                                  "DBKart.Klienty WHERE Id = :id",
-                                 {{"id", data::Value(code)}},
-                                 "text_text,bulstat,DanN,Addr,MolFakt", res) ||
+                                 {{"id", data::Value(code)}}, "text_text,bulstat,DanN,Addr,MolFakt",
+                                 res) ||
         res.empty()) {
         for (ui::Edit* e : {&EDId, &Bulstat, &DanNom})
             e->SetText("");
@@ -301,8 +301,7 @@ void TMag_OTCForm::AppendTotal(data::MemTable& records, std::int64_t& no,
 void TMag_OTCForm::AppendVatRow(data::MemTable& records, std::int64_t& no, double vat) {
     const core::DateTime date = *AccountingDate();
     const bool invoice = PrnFakt.Checked();
-    const std::string kind =
-        invoice ? "1" : (date > core::EncodeDate(2006, 12, 31) ? "81" : "8");
+    const std::string kind = invoice ? "1" : (date > core::EncodeDate(2006, 12, 31) ? "81" : "8");
     const double base = total_ - vat;
     sr::VatLedgerWriter v;
     v.SetSchDate(core::Trim(MaskEdit2.Text()))

@@ -1,7 +1,7 @@
-// The return from a shop to a warehouse and the transfer between shops through their windows on
-// both roads, on a shop filled by a delivery: the row editors' amounts from the shop's balances,
-// the record sets the server stores and posts, the stock bounds of a row, the saves' checks in
-// order and the number refused again; and the total-only layout of each.
+// The return from a shop to a warehouse, the transfer between shops and the shop's sales report
+// through their windows on both roads, on a shop filled by a delivery: the row editors' amounts
+// from the shop's balances, the record sets the server stores and posts, the stock bounds of a row,
+// the saves' checks in order and the number refused again; and the total-only layout of each.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,10 +15,12 @@
 #include "shop/TMag_BackFormRed.h"
 #include "shop/TMag_DostForm.h"
 #include "shop/TMag_DostFormRed.h"
+#include "shop/TMag_OTCForm.h"
 #include "shop/TMag_PREMForm.h"
 #include "shop/TMag_PremRed.h"
 #include "shop/posting/ShopAnalytics.h"
 #include "shop/posting/ShopReturnRowViews.h"
+#include "shop/posting/ShopSalesReportRowViews.h"
 #include "shop/posting/ShopTransferRowViews.h"
 #include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
@@ -48,9 +50,10 @@ protected:
              "INSERT INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('378', 'Търговска надценка');");
         common::CurrentSession().FirmData["fddsposlreg"] = "01.01.2020";
     }
-    void SetAccounts(int layout) {
+    void SetAccounts(int layout, const std::string& cash = "", const std::string& revenue = "") {
         std::string msg;
-        ASSERT_TRUE(Ws().Proxy().SetShopAccounts("3042", layout, "378", "4532", "", "", false, msg))
+        ASSERT_TRUE(
+            Ws().Proxy().SetShopAccounts("3042", layout, "378", "4532", cash, revenue, false, msg))
             << msg;
     }
     // Delivery 41 of 10 pieces of G12 from warehouse 1 into shop 7: warehouse 80.00, markup
@@ -385,6 +388,123 @@ TEST_P(TransferWindow, TheTotalOnlyLayoutMovesTheTotalBetweenTheMols) {
 }
 
 PELVA_BOTH_MODES(TransferWindow);
+
+class SalesReportWindow : public TransferWindow {
+protected:
+    void SetUp() override {
+        TransferWindow::SetUp();
+        Exec("UPDATE DBKart.Mat SET Smetka304_pr = '702', Vari304_pr = '10U' WHERE Id = 'G12'");
+    }
+    // Report `number` of shop 7 (MOL 3) handed to MOL 1 with the cash `total`.
+    ui::Owned<TMag_OTCForm> Report(const std::string& number, const std::string& total) {
+        auto f = ui::MakeForm<TMag_OTCForm>();
+        f->Show();
+        f->MaskEdit2.SetText("15.03.2024");
+        f->MaskEdit2Exit();
+        f->Edit2.SetText(number);
+        f->MaskEdit1.SetText("15.03.2024");
+        for (auto [edit, code] :
+             {std::pair{&f->Edit8, "7"}, std::pair{&f->Edit10, "3"}, std::pair{&f->Edit1, "1"}}) {
+            edit->SetText(code);
+            edit->OnExit(*edit);
+        }
+        f->Edit5.SetText(total);
+        f->Edit5Exit();
+        return f;
+    }
+    // A row of `quantity` pieces of G12 through the editor; its six amounts as shown.
+    std::vector<std::string> Sell(TMag_OTCForm& f, const std::string& quantity) {
+        std::vector<std::string> shown;
+        driver_.OnModal("Mag_OTCRed", [&shown, quantity](ui::Form& form) {
+            auto& d = static_cast<TMag_PremRed&>(form);
+            d.Edit1.SetText("G12");
+            d.Edit1Exit();
+            d.Edit2.SetText(quantity);
+            d.Edit2Exit();
+            for (ui::Edit* e : {&d.Edit7, &d.Edit6, &d.Edit5, &d.Edit4, &d.Edit3, &d.Edit8})
+                shown.push_back(e->Text());
+            d.BitBtn1Click();
+        });
+        f.BitBtn3Click();
+        return shown;
+    }
+};
+
+TEST_P(SalesReportWindow, TheRowsTakeTheShopsUnitAmountsAndTheCashIsSpreadOverThem) {
+    SetAccounts(1, "501", "702");
+    AddPeriod();
+    Deliver();
+    auto f = Report("4", "61");
+    EXPECT_FALSE(f->PrnFakt.Checked());
+    EXPECT_FALSE(f->GroupBox3.Visible());
+    // 10 pieces worth 120.00 with markup 20.00 and VAT 20.00: three of them.
+    EXPECT_EQ(Sell(*f, "3"),
+              (std::vector<std::string>{"36.00", "6.00", "30.00", "6.00", "24.00", "25.00"}));
+    Sell(*f, "2");
+    EXPECT_EQ(f->OBSuma.Text(), "60.00");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    AfterSave();
+    f->BitBtn1Click();
+    bool asked = false;
+    for (const auto& m : driver_.Messages())
+        asked |= m.Text == "Има разлика в сумите!\n\rЖелаете ли да продължите?";
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinOTC WHERE NoIsk = '4'"), 1);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 307);
+    ASSERT_EQ(rows.size(), 4u);
+    const sales_report_rows::LineRow first(rows[1]), second(rows[2]);
+    EXPECT_DOUBLE_EQ(first.Value2(), 36.6);
+    EXPECT_DOUBLE_EQ(second.Value2(), 24.4);
+    EXPECT_DOUBLE_EQ(first.Sklad_st2(), 24.6);
+    EXPECT_DOUBLE_EQ(second.Sklad_st2(), 16.4);
+    EXPECT_EQ(first.SmetkaPath().Sm, "702");
+    EXPECT_EQ(first.RegDDS(), "Регистрирана");
+    const sales_report_rows::VatLedgerRow vat(rows[3]);
+    EXPECT_EQ(vat.DocKind(), "81");
+    EXPECT_EQ(vat.Base(), 51);
+    EXPECT_EQ(vat.Vat(), 10);
+    EXPECT_EQ(vat.Total(), 61);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE VidDoc = '81' AND ObDDS = 10"),
+              1);
+    // The shop account is credited with the cash.
+    EXPECT_EQ(Number("SELECT SUM(SumKt) FROM DbSysD.SYS_VS_D WHERE KtSm = '3042' AND KtAn1 = '7' "
+                     "AND Ned = 307"),
+              61);
+    ReleaseOpenWindows();
+}
+
+TEST_P(SalesReportWindow, TheSaveAsksItsFieldsInOrderAndNeedsAVatPeriod) {
+    SetAccounts(1, "501", "702");
+    Deliver();
+    auto f = Report("", "12");
+    for (ui::Edit* e : {&f->Edit1, &f->Edit5}) {
+        const std::string kept = e->Text();
+        e->SetText("");
+        Ok();
+        f->BitBtn1Click();
+        EXPECT_EQ(driver_.LastMessage(), "Има непопълнени полета!");
+        EXPECT_EQ(f->ActiveControl(), e);
+        e->SetText(kept);
+    }
+    f->PrnFakt.SetChecked(true);
+    EXPECT_TRUE(f->GroupBox3.Visible());
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(f->ActiveControl(), &f->EDId);
+    f->PrnFakt.SetChecked(false);
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Въведената счетоводна дата не попада в никой счетоводен период!");
+    AddPeriod();
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 307"), 0);
+    ReleaseOpenWindows();
+}
+
+PELVA_BOTH_MODES(SalesReportWindow);
 
 TEST(ReturnRowAmounts, TheUnitsOfTheBalancesTimesTheQuantity) {
     const struct {
