@@ -504,6 +504,39 @@ TEST_P(SalesReportWindow, TheSaveAsksItsFieldsInOrderAndNeedsAVatPeriod) {
     ReleaseOpenWindows();
 }
 
+// By MOL only: the MOL's balances fill the panel, the cash carries its share of markup and VAT and
+// the base and VAT of the head are the panel's.
+TEST_P(SalesReportWindow, TheTotalOnlyLayoutSellsATotalOfTheMol) {
+    SetAccounts(4, "501", "702");
+    AddPeriod();
+    Deliver();
+    auto f = Report("", "60");
+    ASSERT_TRUE(f->TotalOnly());
+    EXPECT_FALSE(f->OBSuma.Visible());
+    EXPECT_EQ(f->Label10.Caption(), "120.00");
+    EXPECT_EQ(f->Label24.Caption(), "10.00");
+    EXPECT_EQ(f->Label25.Caption(), "10.00");
+    AfterSave();
+    f->BitBtn1Click();
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 307);
+    ASSERT_EQ(rows.size(), 3u);
+    const sales_report_rows::HeadRow head(rows[0]);
+    EXPECT_EQ(head.TotalBase(), 50);
+    EXPECT_EQ(head.TotalDDS(), 10);
+    const sales_report_rows::TotalRow total(rows[1]);
+    EXPECT_EQ(total.NetValue(), 40);
+    EXPECT_EQ(total.Base(), 50);
+    EXPECT_EQ(total.Mol(), "3");
+    EXPECT_EQ(sales_report_rows::VatLedgerRow(rows[2]).Base(), 50);
+    EXPECT_EQ(Number("SELECT SUM(SumKt) FROM DbSysD.SYS_VS_D WHERE KtSm = '3042' AND KtAn1 = '3' "
+                     "AND Ned = 307"),
+              60);
+    EXPECT_EQ(Number("SELECT SUM(SumDt) FROM DbSysD.SYS_VS_D WHERE DtSm = '501' AND DtAn1 = '3' "
+                     "AND Ned = 307"),
+              60);
+    ReleaseOpenWindows();
+}
+
 PELVA_BOTH_MODES(SalesReportWindow);
 
 TEST(ReturnRowAmounts, TheUnitsOfTheBalancesTimesTheQuantity) {
