@@ -1,6 +1,7 @@
 // The window the transfer between shops and the shop's sales report share.
 #include "shop/ShopCashTotalForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/ClientSession.h"
@@ -39,9 +40,19 @@ void ShopCashTotalForm::BuildPanel() {
 }
 
 int ShopCashTotalForm::PlaceTotal(ui::RowLayout& rows, int row) {
-    rows.Place(Label4, "Обща сума", Edit5, 14, row++);
-    const int panelRows = rows.RowsFor(Panel1.Height());
-    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, row, 0, panelRows);
+    rows.Place(Label4, "Обща сума", Edit5, 14, row);
+    return row + 1;
+}
+
+int ShopCashTotalForm::PlacePanel(ui::RowLayout& rows, int row, ui::Control* beside) {
+    int panelRows = rows.RowsFor(Panel1.Height());
+    if (beside == nullptr) {
+        rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, row, 0, panelRows);
+    } else {
+        panelRows = std::max(panelRows, rows.RowsFor(beside->Height()));
+        rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}, {beside, ui::RowLayout::kOwnSize}}, row,
+                       0, panelRows);
+    }
     return row + panelRows;
 }
 

@@ -58,8 +58,10 @@ public:
     bool TotalOnly() const { return totalOnly_; }
 
 protected:
-    // "Обща сума" and the panel from row `row`; the next free row.
+    // "Обща сума" on row `row`; the next free row.
     int PlaceTotal(ui::RowLayout& rows, int row);
+    // The total-only panel from row `row`, `beside` (when given) next to it; the next free row.
+    int PlacePanel(ui::RowLayout& rows, int row, ui::Control* beside = nullptr);
     // The shop's and the two MOLs' fields, the total and the row buttons.
     void BindTotalEvents();
     // On showing: the layout of the shop's accounts (the rows, or the total-only panel), the

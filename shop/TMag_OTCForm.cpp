@@ -77,11 +77,10 @@ void TMag_OTCForm::BuildControls() {
     int row = PlaceHeader(rows);
     row = PlaceParties(rows, row, GroupBox1, GroupBox2);
     row = PlaceTotal(rows, row);
-    rows.Place(Label21, "Сума", OBSuma, 14, row++);
-    rows.PlaceFree({{&PrnFakt, 0}}, row++);
-    const int customerRows = rows.RowsFor(GroupBox3.Height());
-    rows.PlaceFree({{&GroupBox3, ui::RowLayout::kOwnSize}}, row, 0, customerRows);
-    PlaceRowsAndButtons(rows, row + customerRows);
+    rows.Place(Label21, "Сума", {{&OBSuma, 14}, {&PrnFakt, 0}}, row++);
+    // The customer of an invoice beside the panel of a report kept by MOL only.
+    row = PlacePanel(rows, row, &GroupBox3);
+    PlaceRowsAndButtons(rows, row);
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
 }

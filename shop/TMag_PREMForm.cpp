@@ -60,7 +60,7 @@ void TMag_PREMForm::BuildControls() {
     ui::RowLayout rows(*this);
     int row = PlaceHeader(rows);
     row = PlaceParties(rows, row, GroupBox1, GroupBox2);
-    row = PlaceTotal(rows, row);
+    row = PlacePanel(rows, PlaceTotal(rows, row));
     PlaceRowsAndButtons(rows, row);
     SetClientWidth(rows.Width());
     SetClientHeight(rows.Height());
