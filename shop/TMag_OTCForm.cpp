@@ -183,6 +183,9 @@ bool TMag_OTCForm::CheckSaveFields() {
                               : CheckTotalFields({&Edit1, &Edit8, &Edit10, &Edit5});
     if (!fieldsOk || TotalOnly())
         return fieldsOk;
+    // Rows sold for no cash cannot be spread.
+    if (total_ <= 0)
+        return Refuse("Сумата трябва да е по-голяма от 0!", Edit5);
     const int decimals = AmountDecimals();
     if (RoundTo(total_, decimals) != RoundTo(RowsSum("Value"), decimals) &&
         ui::ShowMessageDialog("Има разлика в сумите!\n\rЖелаете ли да продължите?",

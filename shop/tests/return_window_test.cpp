@@ -442,6 +442,13 @@ TEST_P(SalesReportWindow, TheRowsTakeTheShopsUnitAmountsAndTheCashIsSpreadOverTh
               (std::vector<std::string>{"36.00", "6.00", "30.00", "6.00", "24.00", "25.00"}));
     Sell(*f, "2");
     EXPECT_EQ(f->OBSuma.Text(), "60.00");
+    f->Edit5.SetText("0");
+    f->Edit5Exit();
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(driver_.LastMessage(), "Сумата трябва да е по-голяма от 0!");
+    f->Edit5.SetText("61");
+    f->Edit5Exit();
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     AfterSave();
     f->BitBtn1Click();
