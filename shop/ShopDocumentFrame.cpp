@@ -25,8 +25,10 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
+#include "shop/posting/ShopAnalytics.h"
 
 namespace shop {
 
@@ -167,6 +169,21 @@ void ShopDocumentFrame::FormShow() {
     SetActiveControl(&MaskEdit2);
 }
 
+bool ShopDocumentFrame::PostEditedRow(ui::Form& editor, bool correction,
+                                      const std::function<void(data::MemTable&)>& write) {
+    if (editor.ShowModal() != ui::mrOk)
+        return false;
+    data::MemTable& t = Rows();
+    if (correction)
+        t.Edit();
+    else
+        t.Append();
+    write(t);
+    t.Post();
+    ShowTotals();
+    return true;
+}
+
 void ShopDocumentFrame::BuildRows() {
     rows_ = std::make_unique<data::MemTable>();
     data::MemTable& t = *rows_;
@@ -189,18 +206,13 @@ void ShopDocumentFrame::BuildRows() {
     t.AddFieldDef("RegDDS", data::FieldType::Boolean);
     t.CreateDataSet();
     const common::ClientSession& s = common::CurrentSession();
-    auto column = [](const char* field, const char* title, const std::string& mask) {
-        ui::DBGridColumn c{field, title};
-        c.DisplayFormat = mask;
-        return c;
-    };
     DBGrid1.SetDataSet(&t);
     DBGrid1.SetColumns({{"MatNo", "N Материал"},
                         {"MatDesc", "Наименование на материала"},
                         {"Mesure", "Мярка"},
-                        column("Price", "Цена", s.PriceMask),
-                        column("Amount", "Количество", s.QuantityMask),
-                        column("Value", "Прод.стойност", s.AmountMask)});
+                        MaskedColumn("Price", "Цена", s.PriceMask),
+                        MaskedColumn("Amount", "Количество", s.QuantityMask),
+                        MaskedColumn("Value", "Прод.стойност", s.AmountMask)});
     t.AfterDelete = [this](data::DataSet&) { ShowTotals(); };
 }
 
@@ -289,7 +301,7 @@ bool ShopDocumentFrame::NumberIsFree() {
 
 void ShopDocumentFrame::Edit2Exit() {
     if (!NumberIsFree())
-        Refuse("Съществува такъв номер искане !", Edit2);
+        Refuse(numberTaken_, Edit2);
 }
 
 bool ShopDocumentFrame::CheckCatalogueField(ui::Edit& field, ui::Label& name,
@@ -333,6 +345,33 @@ void ShopDocumentFrame::BindCatalogueField(ui::Edit& field, ui::Label& name,
                                            ShopCatalogue catalogue) {
     BindPickKeys(field,
                  [this, &field, &name, catalogue] { PickCatalogueCode(field, name, catalogue); });
+    field.OnExit = [this, &field, &name, catalogue](ui::Component&) {
+        CheckCatalogueField(field, name, catalogue);
+    };
+}
+
+ui::DBGridColumn MaskedColumn(const char* field, const char* title, const std::string& mask) {
+    ui::DBGridColumn c{field, title};
+    c.DisplayFormat = mask;
+    return c;
+}
+
+void ShopDocumentFrame::BitBtn1Click() {
+    // Without the shop's accounts nothing can be posted: said first, naming where they are set.
+    const auto accounts = ReadShopAccountsOfFirm();
+    if (!accounts) {
+        ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
+        return;
+    }
+    if (!CheckSaveFields())
+        return;
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    if (!data::CreateDocumentRecordSet(records, stream))
+        return;
+    AppendRecords(*records, *accounts);
+    Rows().First();
+    SendDocument(records, *stream);
 }
 
 bool ShopDocumentFrame::SendDocument(std::unique_ptr<data::MemTable>& records,

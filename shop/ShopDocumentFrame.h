@@ -3,6 +3,7 @@
 // the keys, the row table of SMag kept in memory per window with its totals, the reversal and
 // the save through the server.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ class RowLayout;
 }
 
 namespace shop {
+
+struct ShopAccounts;
 
 // The catalogues of a shop document's fields.
 enum class ShopCatalogue { Warehouse, Shop, Mol, SourceCode };
@@ -62,6 +65,8 @@ public:
     void DBEdit1Enter();
     void SpeedButton4Click();
     void SpeedButton3Click();
+    // The save: the shop's accounts, the window's own checks, then its records to the server.
+    void BitBtn1Click();
 
     // The accounting date typed, if it is a date.
     std::optional<core::DateTime> AccountingDate() const;
@@ -81,6 +86,10 @@ protected:
     // The field's pick list on F10 and on a double click, and its check on leaving it.
     void BindCatalogueField(ui::Edit& field, ui::Label& name, ShopCatalogue catalogue);
     void ShowTotals();
+    // The row editor shown; on OK `write` fills the current row (correction) or a new one, the
+    // row is posted and the totals shown. True when a row was written.
+    bool PostEditedRow(ui::Form& editor, bool correction,
+                       const std::function<void(data::MemTable&)>& write);
     // A refusal in the program's message box with the focus on the field. Always false.
     bool Refuse(const std::string& text, ui::Control& focus);
     // The record set to the server as the document type; on success the window closes, the
@@ -88,6 +97,9 @@ protected:
     bool SendDocument(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream);
     // A typed number the register holds refuses the save.
     bool NumberIsFree();
+    // The window's checks before a save, and its header and rows as the document's records.
+    virtual bool CheckSaveFields() = 0;
+    virtual void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) = 0;
 
 private:
     void BuildRows();
@@ -99,12 +111,17 @@ private:
 protected:
     // The delivery and the return close after "Сторно"; the sales report and the transfer stay.
     bool closesAfterReversal_ = true;
+    // The refusal of a typed number the register holds.
+    std::string numberTaken_ = "Съществува такъв номер искане !";
     // The giving warehouse's field, which entering the totals asks for.
     ui::Edit* givingWarehouse_ = nullptr;
 
 private:
     std::unique_ptr<data::MemTable> rows_;
 };
+
+// A grid column shown with the number mask.
+ui::DBGridColumn MaskedColumn(const char* field, const char* title, const std::string& mask);
 
 // The catalogue's pick list caption and its refusal of an unknown code.
 const char* UnknownCodeMessage(ShopCatalogue catalogue);

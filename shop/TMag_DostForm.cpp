@@ -13,6 +13,8 @@
 #include "platform/data/Stream.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "shop/ShopGridRows.h"
+#include "shop/ShopMaterialLookups.h"
 #include "shop/ShopWindowParts.h"
 #include "shop/TMag_DostFormRed.h"
 #include "shop/posting/ShopAnalytics.h"
@@ -25,133 +27,40 @@ namespace {
 
 namespace dr = delivery_rows;
 
-const char* const kLevels[] = {"AN1", "AN2", "AN3", "AN4", "AN5"};
-
-// The shop's accounts as the workstation reads them; none while they are not set.
-std::optional<ShopAccounts> ReadAccounts() {
-    std::string res;
-    if (!common::ServerSqlFields("SELECT MagSmetka, MagSmetkaVID, NadcSmetka, DDSSmetka FROM "
-                                 "DBSys.Mag_params ORDER BY rowid LIMIT 1",
-                                 {}, "MagSmetka,MagSmetkaVID,NadcSmetka,DDSSmetka", res) ||
-        res.empty())
-        return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(4);
-    ShopAccounts a;
-    a.MagSmetka = core::Trim(f[0]);
-    a.MagSmetkaVID = static_cast<int>(core::ParseAmountDef(core::Trim(f[1]), 0));
-    a.NadcSmetka = core::Trim(f[2]);
-    a.DDSSmetka = core::Trim(f[3]);
-    return a;
-}
-
-DeliveryRowValues RowOf(data::MemTable& t) {
+DeliveryRowValues GridRowOf(data::MemTable& t) {
     DeliveryRowValues r;
-    r.MatNo = t.FieldByName("MatNo").AsString();
-    r.MatDesc = t.FieldByName("MatDesc").AsString();
-    r.Mesure = t.FieldByName("Mesure").AsString();
-    r.Price = t.FieldByName("Price").AsFloat();
-    r.Amount = t.FieldByName("Amount").AsFloat();
-    r.Value = t.FieldByName("Value").AsFloat();
-    r.Sklad_st = t.FieldByName("Sklad_st").AsFloat();
-    r.Nadcenka = t.FieldByName("Nadcenka").AsFloat();
-    r.DDS = t.FieldByName("DDS").AsFloat();
-    r.Smetka = t.FieldByName("Smetka").AsString();
-    for (std::size_t i = 0; i < 5; ++i)
-        r.An[i] = t.FieldByName(kLevels[i]).AsString();
-    r.Sm4532 = t.FieldByName("Sm4532").AsString();
-    r.RegDDS = t.FieldByName("RegDDS").AsBoolean();
+    ReadGridRow(t, r);
     return r;
-}
-
-void WriteRow(data::MemTable& t, const DeliveryRowValues& r) {
-    t.FieldByName("MatNo").SetAsString(r.MatNo);
-    t.FieldByName("MatDesc").SetAsString(core::Copy(r.MatDesc, 1, 30));
-    t.FieldByName("Mesure").SetAsString(r.Mesure);
-    t.FieldByName("Price").SetAsFloat(r.Price);
-    t.FieldByName("Amount").SetAsFloat(r.Amount);
-    t.FieldByName("Value").SetAsFloat(r.Value);
-    t.FieldByName("Sklad_st").SetAsFloat(r.Sklad_st);
-    t.FieldByName("Nadcenka").SetAsFloat(r.Nadcenka);
-    t.FieldByName("DDS").SetAsFloat(r.DDS);
-    t.FieldByName("Smetka").SetAsString(r.Smetka);
-    for (std::size_t i = 0; i < 5; ++i)
-        t.FieldByName(kLevels[i]).SetAsString(r.An[i]);
-    t.FieldByName("Sm4532").SetAsString(r.Sm4532);
-    t.FieldByName("RegDDS").SetAsBoolean(r.RegDDS);
-}
-
-data::RowAccount Path(const std::string& account, const ShopLevels& levels) {
-    data::RowAccount p;
-    p.Sm = account;
-    p.An = levels;
-    return p;
 }
 
 } // namespace
 
 TMag_DostForm::TMag_DostForm(ui::Component* owner)
-    : ShopDocumentFrame(owner, "Mag_DostForm", kDeliveryNed, kDeliveryRegister) {
+    : ShopGoodsMoveForm(owner, "Mag_DostForm", kDeliveryNed, kDeliveryRegister,
+                        {"Склад", ShopCatalogue::Warehouse, "Магазин", ShopCatalogue::Shop}) {
     SetCaption("Документ за доставка в магазин");
-    givingWarehouse_ = &Edit3;
     BuildControls();
     BindEvents();
 }
 
 void TMag_DostForm::BuildControls() {
-    matOrStok.Items().SetText("Стокa\nГотова продукция");
-    matOrStok.SetItemIndex(0);
-    matOrStok.SetColumns(2);
-    GroupBox1.SetCaption("Предал");
-    GroupBox2.SetCaption("Получил");
-    ui::RowLayout giving(GroupBox1, 20);
-    giving.Place(Label5, "Склад", {{&Edit3, 8}, {&Label15, 30}}, 0);
-    giving.Place(Label6, "МОЛ", {{&Edit1, 8}, {&Label16, 30}}, 1);
-    giving.SizeToFit(GroupBox1);
-    ui::RowLayout receiving(GroupBox2, 20);
-    receiving.Place(Label7, "Магазин", {{&Edit8, 8}, {&Label17, 30}}, 0);
-    receiving.Place(Label8, "МОЛ", {{&Edit10, 8}, {&Label18, 30}}, 1);
-    receiving.SizeToFit(GroupBox2);
-
-    ui::RowLayout rows(*this);
-    int row = PlaceHeader(rows);
-    rows.Place(Label4, "Източник", {{&Edit5, 6}, {&Label14, 40}}, row++);
-    const int groupRows = rows.RowsFor(GroupBox1.Height());
-    rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}, {&GroupBox2, ui::RowLayout::kOwnSize}},
-                   row, 0, groupRows);
-    row += groupRows;
-    rows.PlaceFree({{&matOrStok, 40}}, row++);
-    PlaceRowsAndButtons(rows, row);
-    SetClientWidth(rows.Width());
-    SetClientHeight(rows.Height());
+    BuildMoveControls([this](ui::RowLayout& rows, int row) {
+        rows.Place(Label4, "Източник", {{&Edit5, 6}, {&Label14, 40}}, row);
+        return row + 1;
+    });
+    // The source is typed before the two groups.
+    ui::ArrangeTabOrder({&Edit5, &GroupBox1, &GroupBox2, &matOrStok});
 }
 
 void TMag_DostForm::BindEvents() {
     BindCatalogueField(Edit5, Label14, ShopCatalogue::SourceCode);
-    BindCatalogueField(Edit3, Label15, ShopCatalogue::Warehouse);
-    BindCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    BindCatalogueField(Edit8, Label17, ShopCatalogue::Shop);
-    BindCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
+    BindMoveEvents();
     Edit5.OnExit = [this](ui::Component&) { Edit5Exit(); };
     Edit3.OnExit = [this](ui::Component&) {
         CheckCatalogueField(Edit3, Label15,
                             core::Trim(Edit5.Text()) == "2" ? ShopCatalogue::Shop
                                                             : ShopCatalogue::Warehouse);
     };
-    Edit1.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit1, Label16, ShopCatalogue::Mol);
-    };
-    Edit8.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit8, Label17, ShopCatalogue::Shop);
-    };
-    Edit10.OnExit = [this](ui::Component&) {
-        CheckCatalogueField(Edit10, Label18, ShopCatalogue::Mol);
-    };
-    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
-    BitBtn5.OnClick = [this](ui::Component&) { BitBtn5Click(); };
-    BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
-    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    DBGrid1.OnDblClick = [this](ui::Component&) { BitBtn5Click(); };
 }
 
 void TMag_DostForm::Edit5Exit() {
@@ -173,36 +82,15 @@ void TMag_DostForm::EditRow(bool correction) {
     if (correction && t.IsEmpty())
         return;
     DeliveryRowContext context;
-    context.MatKind = matOrStok.ItemIndex() == 1 ? 1 : 0;
-    context.KindText = context.MatKind == 1 ? "Готова продукция" : "Стокa";
+    context.MatKind = Products() ? 1 : 0;
+    context.KindText = MatKindText();
     context.Warehouse = core::Trim(Edit3.Text());
     context.AccountingDate = AccountingDate().value_or(core::DateTime());
     auto dialog = ui::MakeForm<TMag_DostFormRed>(context);
     if (correction)
-        dialog->Load(RowOf(t));
-    if (dialog->ShowModal() != ui::mrOk)
-        return;
-    if (correction)
-        t.Edit();
-    else
-        t.Append();
-    WriteRow(t, dialog->Row());
-    t.Post();
-    ShowTotals();
-}
-
-void TMag_DostForm::BitBtn3Click() {
-    EditRow(false);
-}
-
-void TMag_DostForm::BitBtn5Click() {
-    EditRow(true);
-}
-
-void TMag_DostForm::BitBtn4Click() {
-    if (!Rows().IsEmpty())
-        Rows().Delete();
-    ShowTotals();
+        dialog->Load(GridRowOf(t));
+    PostEditedRow(*dialog, correction,
+                  [&dialog](data::MemTable& row) { WriteGridRow(row, dialog->Row()); });
 }
 
 bool TMag_DostForm::CheckSaveFields() {
@@ -234,56 +122,17 @@ void TMag_DostForm::AppendRecords(data::MemTable& records, const ShopAccounts& a
         .SetSkldName(Label15.Caption())
         .SetMagSkld(shopCode)
         .SetMagSkldName(Label17.Caption())
-        .SetMatKind(matOrStok.ItemIndex() == 1 ? "1" : "0")
-        .SetMatKindText(matOrStok.ItemIndex() == 1 ? "Готова продукция" : "Стокa")
+        .SetMatKind(Products() ? "1" : "0")
+        .SetMatKindText(MatKindText())
         .SetMol(core::Trim(Edit1.Text()))
         .SetMolName(Label16.Caption())
         .SetMolPol(mol)
         .SetMolPolName(Label18.Caption());
     records.AppendRecord({no++, h.TipRec(), h.Sud()});
     const bool fromShop = core::Trim(Edit5.Text()) == "2";
-    data::MemTable& t = Rows();
-    for (t.First(); !t.Eof(); t.Next()) {
-        const DeliveryRowValues r = RowOf(t);
-        const ShopLevels levels =
-            ResolveShopAnalytics(accounts.MagSmetkaVID, shopCode, mol, r.MatNo);
-        dr::LineWriter l(fromShop ? dr::kFromShop : dr::kFromWarehouse);
-        data::RowAccount stock;
-        stock.Sm = r.Smetka;
-        stock.An = r.An;
-        l.SetMatNo(r.MatNo)
-            .SetMatDesc(r.MatDesc)
-            .SetMesure(r.Mesure)
-            .SetMagSmetkaPath(Path(accounts.MagSmetka, levels))
-            .SetAmountText(core::DotFloatToStr(r.Amount))
-            .SetSaleValueText(core::DotFloatToStr(r.Value))
-            .SetSmetkaPath(stock)
-            .SetSklad_stText(core::DotFloatToStr(r.Sklad_st))
-            .SetNadcSmetkaPath(Path(accounts.NadcSmetka, levels))
-            .SetNadcenkaText(core::DotFloatToStr(r.Nadcenka))
-            .SetDDSSmetkaPath(Path(accounts.DDSSmetka, levels))
-            .SetDDSText(core::DotFloatToStr(r.DDS))
-            .SetRegDDS(r.RegDDS ? "Регистрирана" : "Нерегистрирана");
-        records.AppendRecord({no++, l.TipRec(), l.Sud()});
-    }
-}
-
-void TMag_DostForm::BitBtn1Click() {
-    // Without the shop's accounts nothing can be posted: said first, naming where they are set.
-    const auto accounts = ReadAccounts();
-    if (!accounts) {
-        ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
-        return;
-    }
-    if (!CheckSaveFields())
-        return;
-    std::unique_ptr<data::MemTable> records;
-    std::unique_ptr<data::MemoryStream> stream;
-    if (!data::CreateDocumentRecordSet(records, stream))
-        return;
-    AppendRecords(*records, *accounts);
-    Rows().First();
-    SendDocument(records, *stream);
+    AppendStockLines<dr::LineWriter>(records, no, Rows(), &GridRowOf,
+                                     fromShop ? dr::kFromShop : dr::kFromWarehouse, accounts,
+                                     shopCode, mol, false);
 }
 
 } // namespace shop

@@ -20,6 +20,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "shop/DeliveryRowAmounts.h"
+#include "shop/RowEditorSetup.h"
+#include "shop/ShopMaterialLookups.h"
 #include "shop/ShopVatState.h"
 #include "shop/ShopWindowParts.h"
 
@@ -29,62 +31,10 @@ namespace {
 
 constexpr const char* kNoData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
 
-// The fields of the material, "\0"-separated as the server gives them.
-struct MaterialCard {
-    std::string Name, Unit, Group, Account, Scheme;
-    double Rate = 0;
-};
-
-std::optional<MaterialCard> ReadMaterial(const std::string& code, int matKind) {
-    const char* account = matKind == 1 ? "m.Smetka303" : "m.Smetka304";
-    const char* scheme = matKind == 1 ? "m.Vari303" : "m.Vari304";
-    std::string res;
-    if (!common::ServerSqlFields(std::string("SELECT m.Text_Text AS Name, r.TextS_Text AS Unit, "
-                                             "m.Gr AS Gr, m.PrDDS AS Rate, ") +
-                                     account + " AS Account, " + scheme +
-                                     " AS Scheme FROM DBKart.Mat m LEFT JOIN DBKart.Mrka r ON "
-                                     "r.Id = m.FirstMr WHERE m.Id = :id",
-                                 {{"id", data::Value(code)}}, "Name,Unit,Gr,Rate,Account,Scheme",
-                                 res) ||
-        res.empty())
-        return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(6);
-    MaterialCard m{f[0], core::Trim(f[1]), core::Trim(f[2]), core::Trim(f[4]), core::Trim(f[5])};
-    m.Rate = core::ParseAmountDef(core::Trim(f[3]), 0);
-    return m;
-}
-
-std::optional<MarkupRow> ReadMarkupRow(const char* table, const char* key,
-                                       const std::string& code) {
-    if (code.empty())
-        return std::nullopt;
-    std::string res;
-    if (!common::ServerSqlFields(std::string("SELECT Procent, Suma FROM DBKart.") + table +
-                                     " WHERE " + key + " = :code",
-                                 {{"code", data::Value(code)}}, "Procent,Suma", res) ||
-        res.empty())
-        return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(2);
-    return MarkupRow{core::ParseAmountDef(core::Trim(f[0]), 0),
-                     core::ParseAmountDef(core::Trim(f[1]), 0)};
-}
-
 } // namespace
 
 TMag_DostFormRed::TMag_DostFormRed(ui::Component* owner, DeliveryRowContext context)
-    : ui::Form(owner, "Mag_DostFormRed"), context_(std::move(context)) {
-    const common::ClientSession& s = common::CurrentSession();
-    amountDecimals_ = MaskDecimals(s.AmountMask);
-    quantityDecimals_ = MaskDecimals(s.QuantityMask);
-    priceDecimals_ = MaskDecimals(s.PriceMask);
-    const FirmVatState vat = ReadFirmVatState();
-    registered_ = vat.Registered;
-    vatFrom_ = vat.RegisteredOn;
-    vatTo_ = vat.DeregisteredOn;
-    ledger::GetParamAccount(1, false, vatAccount_);
-    vatAccount_ = core::Trim(vatAccount_);
+    : ShopRowEditor(owner, "Mag_DostFormRed"), context_(std::move(context)) {
     BuildControls();
     BindEvents();
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -92,32 +42,18 @@ TMag_DostFormRed::TMag_DostFormRed(ui::Component* owner, DeliveryRowContext cont
 
 void TMag_DostFormRed::BuildControls() {
     SetCaption(context_.KindText);
-    SetKeyPreview(true);
-    SetPosition(ui::FormPosition::ScreenCenter);
     // The tax base can be stepped on, not typed; the VAT is only shown.
     for (ui::Edit* e : {&Edit5, &Edit6})
         e->SetReadOnly(true);
     Edit6.SetTabStop(false);
-    Edit1.SetMaxLength(30);
-    BitBtn1.SetCaption("ОК");
-    BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetCancel(true);
-    BitBtn2.SetModalResult(ui::mrCancel);
 
-    ui::RowLayout stock(Panel1, 4);
-    Label12.SetCaption("Стойност     :");
-    stock.Place(Label10,
-                "Складова наличност :  Количество :", {{&Label11, 12}, {&Label12}, {&Label13, 14}},
-                0);
-    stock.SizeToFit(Panel1);
+    PlaceStockLine(Panel1, Label10, "Складова наличност :  Количество :", Label11, Label12,
+                   Label13);
 
     ui::RowLayout rows(*this);
     Label5.SetCaption("Цена");
-    rows.Place(Label1, context_.KindText, {{&Edit1, 14}, {&Label2, 30}}, 0);
-    rows.Place(Label3, "Мярка", {{&Label4, 8}, {&Label5}, {&Label6, 14}}, 1);
-    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 0, rows.RowsFor(Panel1.Height()));
-    const int row = 2 + rows.RowsFor(Panel1.Height());
-    rows.Place(Label7, "Количество", Edit2, 12, row);
+    const int row =
+        PlaceMaterialRows(rows, context_.KindText, {{&Label4, 8}, {&Label5}, {&Label6, 14}});
     rows.Place(Label8, "Стойност", Edit3, 12, row + 1);
     rows.Place(Label9, "Надценка %", Edit8, 12, row + 2);
     rows.Place(Label14, "Надценка", Edit9, 12, row + 3);
@@ -155,28 +91,12 @@ void TMag_DostFormRed::FormShow() {
         SetActiveControl(&Edit1);
 }
 
-bool TMag_DostFormRed::Refuse(const std::string& text, ui::Control& focus) {
-    return RefuseOn(*this, text, focus);
-}
-
-std::string TMag_DostFormRed::Amount(double v) const {
-    return PlainNumber(v, amountDecimals_);
-}
-
-double TMag_DostFormRed::Number(const ui::Edit& e) const {
-    return core::ParseAmountDef(core::Trim(e.Text()), 0);
-}
-
 bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
     const auto m = ReadMaterial(code, context_.MatKind);
     if (!m)
         return false;
-    row_.MatNo = code;
-    row_.MatDesc = m->Name;
-    row_.Mesure = m->Unit;
+    ShowMaterial(code, *m, row_);
     materialGroup_ = m->Group;
-    Label2.SetCaption(m->Name);
-    Label4.SetCaption(m->Unit);
     double quantity = 0, value = 0, price = 0;
     ledger::GetMaterialStockOnAccount(context_.Warehouse, code, quantity, context_.AccountingDate,
                                       value, price, context_.MatKind == 1 ? 210 : 205);
@@ -187,7 +107,10 @@ bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
     Label11.SetCaption(core::FormatFloat(s.QuantityMask, quantity));
     Label13.SetCaption(core::FormatFloat(s.AmountMask, value));
     Panel1.SetVisible(true);
-    rate_ = VatApplies(registered_, context_.AccountingDate, vatFrom_, vatTo_) ? m->Rate : 0;
+    rate_ = VatApplies(setup_.Vat.Registered, context_.AccountingDate, setup_.Vat.RegisteredOn,
+                       setup_.Vat.DeregisteredOn)
+                ? m->Rate
+                : 0;
     if (!m->Account.empty())
         SetRowPostingAccount(m->Account, m->Scheme, code);
     return true;
@@ -195,43 +118,19 @@ bool TMag_DostFormRed::LookUpMaterial(const std::string& code) {
 
 void TMag_DostFormRed::SetRowPostingAccount(const std::string& account, const std::string& scheme,
                                             const std::string& material) {
-    common::PostingContext& ctx = common::CurrentPostingContext();
-    ctx.Acc = account;
-    std::string* const levels[] = {&ctx.An1, &ctx.An2, &ctx.An3, &ctx.An4, &ctx.An5};
-    const std::string given[] = {context_.Warehouse, material, "", "", ""};
-    for (std::size_t i = 0; i < 5; ++i)
-        *levels[i] = given[i];
-    std::string res;
-    // Without a scheme code the levels are asked.
-    if (scheme.empty())
-        common::AskPostingMethod(false, res);
-    else
-        common::ResolvePostingScheme(scheme, res);
-    row_.Smetka = core::Trim(ctx.Acc);
-    row_.An = {ctx.An1, ctx.An2, ctx.An3, ctx.An4, ctx.An5};
+    const RowPostingAccount p =
+        ResolveRowPostingAccount(account, scheme, context_.Warehouse, material);
+    row_.Smetka = p.Smetka;
+    row_.An = p.An;
 }
 
 void TMag_DostFormRed::Edit1Exit() {
-    const std::string code = core::Trim(Edit1.Text());
-    if (code.empty())
-        return;
-    if (code == row_.MatNo && !row_.MatDesc.empty())
-        return;
-    if (!LookUpMaterial(code)) {
-        Label2.SetCaption("");
-        Panel1.SetVisible(false);
-        row_.MatNo.clear();
-        Refuse("Липсва в картотеката!", Edit1);
-    }
+    MaterialFieldLeft(row_, "Липсва в картотеката!");
 }
 
 void TMag_DostFormRed::Edit1DblClick() {
-    std::string res;
-    common::ShowHelpList(core::Trim(Edit1.Text()), "DBKart", "mat", "Id", "Text_Text", "", "", "",
-                         999, 999, 999, "874. Сделки по ЗДДС", "", 320, res);
-    if (res.empty())
+    if (!PickDealMaterial(Edit1))
         return;
-    Edit1.SetText(res);
     Edit1Exit();
     SetActiveControl(&Edit2);
 }
@@ -263,7 +162,7 @@ void TMag_DostFormRed::Edit2Exit() {
         Refuse(kNotANumberText, Edit2);
         return;
     }
-    Edit2.SetText(PlainNumber(core::ParseAmount(text), quantityDecimals_));
+    Edit2.SetText(PlainNumber(core::ParseAmount(text), setup_.QuantityDecimals));
 }
 
 void TMag_DostFormRed::Edit3Enter() {
@@ -292,7 +191,7 @@ void TMag_DostFormRed::Edit3Exit() {
     if (p.Percent) {
         Edit8.SetText(core::DotFloatToStr(*p.Percent));
     } else if (p.UnitPrice) {
-        Edit4.SetText(PlainNumber(*p.UnitPrice, priceDecimals_));
+        Edit4.SetText(PlainNumber(*p.UnitPrice, setup_.PriceDecimals));
         SetActiveControl(&Edit4);
     }
 }
@@ -311,17 +210,17 @@ void TMag_DostFormRed::Edit8Exit() {
         return;
     }
     if (percent != 0)
-        Edit9.SetText(Amount(MarkupOfPercent(Number(Edit3), percent, amountDecimals_)));
+        Edit9.SetText(Amount(MarkupOfPercent(Number(Edit3), percent, setup_.AmountDecimals)));
 }
 
 void TMag_DostFormRed::ShowSaleFromMarkup() {
     const SaleAmounts a = SaleFromMarkup(Number(Edit3), Number(Edit9), rate_, Number(Edit2),
-                                         amountDecimals_, priceDecimals_);
+                                         setup_.AmountDecimals, setup_.PriceDecimals);
     Edit5.SetText(Amount(a.Base));
     Edit6.SetText(Amount(a.Vat));
     Edit7.SetText(Amount(a.Sale));
     if (a.UnitPrice)
-        Edit4.SetText(PlainNumber(*a.UnitPrice, priceDecimals_));
+        Edit4.SetText(PlainNumber(*a.UnitPrice, setup_.PriceDecimals));
     Edit9.SetText(Amount(Number(Edit9)));
 }
 
@@ -348,7 +247,7 @@ void TMag_DostFormRed::Edit4Exit() {
 }
 
 void TMag_DostFormRed::SplitSaleBack() {
-    const SplitAmounts a = SplitSale(Number(Edit7), rate_, Number(Edit3), amountDecimals_);
+    const SplitAmounts a = SplitSale(Number(Edit7), rate_, Number(Edit3), setup_.AmountDecimals);
     Edit6.SetText(Amount(a.Vat));
     Edit5.SetText(Amount(a.Base));
     Edit9.SetText(Amount(a.Markup));
@@ -377,26 +276,15 @@ void TMag_DostFormRed::Edit7Exit() {
 }
 
 void TMag_DostFormRed::Load(const DeliveryRowValues& row) {
-    Edit1.SetText(row.MatNo);
-    if (!LookUpMaterial(row.MatNo)) {
-        row_ = row;
-        Label2.SetCaption(row.MatDesc);
-        Label4.SetCaption(row.Mesure);
-    }
-    Edit2.SetText(PlainNumber(row.Amount, quantityDecimals_));
-    Edit3.SetText(Amount(row.Sklad_st));
-    Edit7.SetText(Amount(row.Value));
+    LoadRow(row, row_);
     if (row.Amount != 0)
-        Edit4.SetText(PlainNumber(row.Value / row.Amount, priceDecimals_));
+        Edit4.SetText(PlainNumber(row.Value / row.Amount, setup_.PriceDecimals));
     SplitSaleBack();
 }
 
 void TMag_DostFormRed::BitBtn1Click() {
-    SetModalResult(ui::mrNone);
-    if (core::Trim(row_.MatNo).empty() || row_.MatDesc.empty()) {
-        Refuse("Липсва в картотеката!", Edit1);
+    if (!MaterialChosen(row_))
         return;
-    }
     for (auto [edit, missing] :
          {std::pair{&Edit2, "Липсва количество!"}, std::pair{&Edit3, "Липсва стойност!"}}) {
         if (core::Trim(edit->Text()).empty()) {
@@ -415,7 +303,7 @@ void TMag_DostFormRed::BitBtn1Click() {
         }
     // The four amounts balance to the stotinka, as the server checks them.
     const auto cents = [this](const ui::Edit& e) {
-        return std::llround(RoundTo(Number(e), amountDecimals_) * 100.0);
+        return std::llround(RoundTo(Number(e), setup_.AmountDecimals) * 100.0);
     };
     if (cents(Edit7) != cents(Edit3) + cents(Edit9) + cents(Edit6)) {
         Refuse("Продажната стойност не е равна на стойността, надценката и ДДС! Въведете отново "
@@ -432,12 +320,12 @@ void TMag_DostFormRed::BitBtn1Click() {
         return;
     }
     row_.Amount = quantity;
-    row_.Sklad_st = RoundTo(Number(Edit3), amountDecimals_);
-    row_.Nadcenka = RoundTo(Number(Edit9), amountDecimals_);
-    row_.DDS = RoundTo(Number(Edit6), amountDecimals_);
-    row_.Value = RoundTo(Number(Edit7), amountDecimals_);
-    row_.Sm4532 = vatAccount_;
-    row_.RegDDS = registered_;
+    row_.Sklad_st = RoundTo(Number(Edit3), setup_.AmountDecimals);
+    row_.Nadcenka = RoundTo(Number(Edit9), setup_.AmountDecimals);
+    row_.DDS = RoundTo(Number(Edit6), setup_.AmountDecimals);
+    row_.Value = RoundTo(Number(Edit7), setup_.AmountDecimals);
+    row_.Sm4532 = setup_.VatAccount;
+    row_.RegDDS = setup_.Vat.Registered;
     SetModalResult(ui::mrOk);
 }
 

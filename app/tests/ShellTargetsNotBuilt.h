@@ -27,9 +27,6 @@ inline const std::map<std::string, std::string> kTargetsNotBuilt = {
 // Rows that a later issue builds, with its tag.
 inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     // retail shop
-    {"TMag_BackForm", "F194"},
-    {"TMag_OTCForm", "F194"},
-    {"TMag_PREMForm", "F194"},
     {"PrintShopInventoryList", "F195"},
     {"ReportShopAccounts", "F195"},
     {"ReportShopStock", "F195"},

@@ -228,8 +228,9 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
 
     // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
-    OpenFeature(1, 706, 307, "307. Отчет на магазин");
-    EXPECT_EQ(driver_.LastMessage(), "Функцията \"307. Отчет на магазин\" все още не е изградена.");
+    OpenFeature(3, 314, 315, "315. Наличност на стоки в магазин");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Функцията \"315. Наличност на стоки в магазин\" все още не е изградена.");
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");

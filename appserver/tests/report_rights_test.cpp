@@ -204,6 +204,7 @@ std::map<std::string, std::string> OpenReads() {
         // An account's balance or turnover, shown by the document windows while entering.
         {"SaldS", "lookup"},
         {"SaldK", "lookup"},
+        {"ShopBalances", "lookup: the shop's balances of a shop document's row editor"},
         {"OborotAN", "lookup"},
         {"OborotiKymDataZaMesec", "lookup"},
         {"CalcS", "lookup"},

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "catalogs/posting/DocumentCounters.h"
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/PostingCollector.h"
@@ -12,31 +11,14 @@
 #include "platform/data/Session.h"
 #include "shop/posting/ShopAnalytics.h"
 #include "shop/posting/ShopDeliveryRowViews.h"
+#include "shop/posting/ShopDocumentHead.h"
+#include "shop/posting/ShopNumbers.h"
 
 namespace shop {
 
 namespace {
 
 namespace dr = delivery_rows;
-
-std::int64_t Stotinki(double amount) {
-    return std::llround(amount * 100.0);
-}
-
-bool RegisterHolds(data::Session& db, const std::string& number) {
-    return !db.Db().QueryValue("SELECT 1 FROM DBSys.MMagazin WHERE NoIsk = ?", {number}).IsNull();
-}
-
-// The counter's next number the register does not hold yet (one typed by hand is passed over).
-std::string DrawNumber(data::Session& db) {
-    int tries = 0;
-    std::int64_t n = 0;
-    while (tries++ < catalogs::kMaxSkippedNumbers &&
-           (n = catalogs::TakeDocumentNumber(db, kDeliveryCounter, 0, false, "", "")) > 0)
-        if (std::string text = std::to_string(n); !RegisterHolds(db, text))
-            return text;
-    throw ledger::DocumentError("Не може да бъде получен номер на документа за доставка");
-}
 
 // The row kind the source code takes: 3062 from a warehouse, 3063 from a shop.
 std::int64_t RowKindOfSource(const std::string& source) {
@@ -58,8 +40,11 @@ void PostLine(ledger::PostingCollector& postings, const dr::LineRow& line) {
     const double quantity = line.Amount();
     postings.PostMove(no, shopPath, ledger::TrimmedPath(line.SmetkaPath()), stock, quantity,
                       quantity);
-    postings.Post(no, shopPath, ledger::TrimmedPath(line.NadcSmetkaPath()), markup, 0);
-    postings.Post(no, shopPath, ledger::TrimmedPath(line.DDSSmetkaPath()), vat, 0);
+    // The markup and VAT accounts carry the quantity too, so that the shop's later documents
+    // take a unit markup and a unit VAT from their balances.
+    postings.PostMove(no, shopPath, ledger::TrimmedPath(line.NadcSmetkaPath()), markup, 0,
+                      quantity);
+    postings.PostMove(no, shopPath, ledger::TrimmedPath(line.DDSSmetkaPath()), vat, 0, quantity);
 }
 
 } // namespace
@@ -70,28 +55,14 @@ ledger::BuiltDocument BuildDelivery(data::Session& db,
         throw ledger::DocumentError(kShopAccountsMissing);
     const dr::HeadRow head(ledger::HeaderRow(rows, dr::kHead));
     const std::int64_t lineKind = RowKindOfSource(core::Trim(head.KodMag()));
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = core::Trim(head.NDoc());
-    if (core::Length(doc.Head.NDoc) > 20)
-        throw ledger::DocumentError("Номерът на документа е по-дълъг от 20 знака!");
-    doc.Head.DataSch = ledger::ParseDocumentDate(core::Trim(head.SchDate()));
-    doc.Head.DataDoc = ledger::ParseDocumentDate(core::Trim(head.DocDate()));
-    if (!doc.Head.DataSch)
-        throw ledger::DocumentError("Липсва счетоводна дата!");
+    ledger::BuiltDocument doc = ShopDocumentWithHead(head.NDoc(), head.SchDate(), head.DocDate());
     ledger::PostingCollector postings(db);
-    bool anyLine = false;
-    for (const auto& row : rows) {
-        if (row.TipRec == dr::kHead)
-            continue;
-        if (row.TipRec != lineKind)
-            ledger::RefuseRowKind(row);
+    PostShopLines(rows, dr::kHead, lineKind, [&postings](const ledger::DocumentRow& row) {
         PostLine(postings, dr::LineRow(row));
-        anyLine = true;
-    }
-    if (!anyLine)
-        throw ledger::DocumentError("Няма въведени редове!");
+    });
     if (doc.Head.NDoc.empty())
-        doc.Head.NDoc = DrawNumber(db);
+        doc.Head.NDoc = DrawShopNumber(db, kDeliveryCounter, kDeliveryRegister,
+                                       "Не може да бъде получен номер на документа за доставка");
     doc.Postings = postings.Take();
     return doc;
 }
@@ -99,7 +70,7 @@ ledger::BuiltDocument BuildDelivery(data::Session& db,
 void StoreDelivery(data::Session& db, const std::vector<ledger::DocumentRow>&,
                    const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const std::string& number = built.Head.NDoc;
-    if (RegisterHolds(db, number))
+    if (RegisterHolds(db, kDeliveryRegister, number))
         throw ledger::DocumentError(kNumberTaken);
     db.Db().Execute("INSERT INTO DBSys.MMagazin (NoIsk, Year, Month, ArhNo1, ArhNo2) VALUES (?, "
                     "?, ?, ?, ?)",

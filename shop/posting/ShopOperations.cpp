@@ -8,7 +8,11 @@
 #include "server/api/TableWriteRights.h"
 #include "server/api/WriterTransaction.h"
 #include "shop/posting/ShopAccountsWrite.h"
+#include "shop/posting/ShopBalances.h"
 #include "shop/posting/ShopDeliveryPosting.h"
+#include "shop/posting/ShopReturnPosting.h"
+#include "shop/posting/ShopSalesReportPosting.h"
+#include "shop/posting/ShopTransferPosting.h"
 
 namespace shop {
 
@@ -43,13 +47,41 @@ bool SetShopAccounts(const server::CallContext&, server::FirmSession& firm,
     return true;
 }
 
+bool ShopBalances(const server::CallContext&, server::FirmSession& firm, const std::int32_t& Godina,
+                  const std::int32_t& Mesec, const std::string& Levels, double& ShopValue,
+                  double& ShopQty, double& MarkupValue, double& MarkupQty, double& VatValue,
+                  double& VatQty, std::string& Msg) {
+    ShopValue = ShopQty = MarkupValue = MarkupQty = VatValue = VatQty = 0;
+    Msg.clear();
+    if (!firm.LoggedIn())
+        return false;
+    const auto accounts = ReadShopAccounts(firm.Data());
+    if (!accounts) {
+        Msg = kShopAccountsMissing;
+        return false;
+    }
+    const ShopBalanceFigures f =
+        ReadShopBalances(firm.Data(), *accounts, Godina, Mesec, SplitShopLevels(Levels));
+    ShopValue = f.ShopValue;
+    ShopQty = f.ShopQty;
+    MarkupValue = f.MarkupValue;
+    MarkupQty = f.MarkupQty;
+    VatValue = f.VatValue;
+    VatQty = f.VatQty;
+    return true;
+}
+
 } // namespace
 
 void RegisterShopOperations(server::TServerMethods1Registry& registry,
                             server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     ledger::RegisterDocumentType(DeliveryType());
+    ledger::RegisterDocumentType(ReturnType());
+    ledger::RegisterDocumentType(TransferType());
+    ledger::RegisterDocumentType(SalesReportType());
     registry.Register<op::SetShopAccounts>(&SetShopAccounts);
+    registry.Register<op::ShopBalances>(&ShopBalances);
     writes.Allow(
         {{"DBKart", "mag_procenti", 4, 803, 804}, {"DBKart", "mag_Gr_Stoki", 4, 803, 805}});
 }

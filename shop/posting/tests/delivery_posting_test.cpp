@@ -82,8 +82,8 @@ TEST_P(DeliveryPosting, ARowPostsTheShopAgainstWarehouseMarkupAndVatAndRegisters
     ASSERT_TRUE(Save(d, sar1, &why)) << why;
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
                                   "Dt 3042/7/G12/0/0/0 Kt 304/1/G12 80.00 x10/10",
-                                  "Dt 3042/7/G12/0/0/0 Kt 378/7/G12 20.00 x0/0",
-                                  "Dt 3042/7/G12/0/0/0 Kt 4532/7/G12 20.00 x0/0",
+                                  "Dt 3042/7/G12/0/0/0 Kt 378/7/G12 20.00 x0/10",
+                                  "Dt 3042/7/G12/0/0/0 Kt 4532/7/G12 20.00 x0/10",
                               }));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazin WHERE NoIsk = '41' AND ArhNo1 = " +
                     std::to_string(sar1) + " AND Year = " + std::to_string(testkit::kTestYear) +
