@@ -18,6 +18,7 @@
 #include "documents/DocumentKinds.h"
 #include "platform/ui/InputBox.h"
 #include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/WarehouseLayouts.h"
@@ -25,6 +26,7 @@
 #include "printing/tests/PostedDocumentFixture.h"
 #include "printing/tests/RoutedPrintTest.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "testing/TestRegistry.h"
 
 namespace printing {
 namespace issue_request_prints_test {
@@ -344,6 +346,40 @@ TEST_P(IssueRequestPrints, NoLabelsWithoutTheQueueOrOnCancel) {
         EXPECT_EQ(pages_.size(), 2u);
         EXPECT_EQ(driver_.PendingAnswers(), 0);
         EXPECT_TRUE(printer.Jobs().empty()) << printer.Calls();
+    }
+}
+
+// The workstation's setting names the labels' printer; the model is the printer without one.
+TEST_P(IssueRequestPrints, LabelsGoToThePrinterTheSettingNames) {
+    testkit::TestRegistry registry("issue-labels", static_cast<int>(GetParam()));
+    StoreRequest(302, 363);
+    LabelsWanted(false);
+    common::WriteRegSetting(kIssueLabels.Setting, "Sklad Label");
+    {
+        FakeLabelPrinter printer(std::string(kCitizen) +
+                                 "printer Sklad_Label is idle.  enabled since Jan 1\n");
+        AnswerOrderNumber("PO-7");
+        Print(302, 363);
+        EXPECT_EQ(printer.Jobs().size(), 1u) << printer.Calls();
+        EXPECT_TRUE(Has(printer.Calls(), "-d Sklad_Label")) << printer.Calls();
+        EXPECT_FALSE(Has(printer.Calls(), "-d Lbl1")) << printer.Calls();
+    }
+    {
+        // The named printer missing: nothing printed, not even on the model's queue.
+        FakeLabelPrinter printer(kCitizen);
+        driver_.OnModal("*", driver_.PressButton("Yes"));
+        Print(302, 363);
+        EXPECT_EQ(driver_.LastMessage(), "Не е открит принтер Sklad Label");
+        EXPECT_TRUE(printer.Jobs().empty()) << printer.Calls();
+    }
+    common::WriteRegSetting(kIssueLabels.Setting, "");
+    {
+        FakeLabelPrinter printer(kCitizen);
+        driver_.OnModal("*", driver_.PressButton("Yes"));
+        AnswerOrderNumber("PO-8");
+        Print(302, 363);
+        EXPECT_EQ(printer.Jobs().size(), 1u) << printer.Calls();
+        EXPECT_TRUE(Has(printer.Calls(), "-d Lbl1")) << printer.Calls();
     }
 }
 

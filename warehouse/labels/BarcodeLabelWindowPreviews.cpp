@@ -17,7 +17,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/GarmentLabelLayouts.h"
 #include "printing/GarmentLabelSizes.h"
-#include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/labels/BarcodeLabelPreviews.h"
@@ -244,9 +244,9 @@ void TPrnBarcode_Frm::PreviewWeighedGoodsLabel() {
     if (!article)
         return;
     // The label is set up for its own printer; without that queue nothing is shown or printed.
-    const std::string queue = printing::FindLabelPrinterQueue(kWeighedGoodsLabelPrinter);
+    const std::string queue = printing::LabelPrinterQueue(printing::kWeighedGoodsLabels);
     if (queue.empty()) {
-        ui::ShowPlainMessage(std::string("Не е открит принтер ") + kWeighedGoodsLabelPrinter);
+        ui::ShowPlainMessage(printing::LabelPrinterMissing(printing::kWeighedGoodsLabels));
         return;
     }
     const char* form = "TPrnSumpeliaBarcode_Frm";
