@@ -69,6 +69,14 @@ void NearestRow(data::MemTable& t, const std::string& code) {
     t.Last();
 }
 
+// F10 opens a field's pick list, as a double click does.
+bool PickKey(int& key) {
+    if (key != ui::VK_F10)
+        return false;
+    key = 0;
+    return true;
+}
+
 } // namespace
 
 TGorvuKart_Frm::TGorvuKart_Frm(ui::Component* owner) : TFmKart(owner, "GorvuKart_Frm") {
@@ -105,9 +113,11 @@ TGorvuKart_Frm::TGorvuKart_Frm(ui::Component* owner) : TFmKart(owner, "GorvuKart
         c->SetTag(0);
 
     ui::RowLayout grid(*this, catalogs::KartRowTop(2));
-    grid.PlaceFree({{&DBCtrlGrid1, 80}}, 0, 0, 6);
+    // Five rows of the card hold the grid's heading and six of its rows.
+    grid.PlaceFree({{&DBCtrlGrid1, 80}}, 0, 0, 5);
     DBCtrlGrid1.SetReadOnly(true);
-    const int below = 2 + (grid.Height() + 29) / 30;
+    // The card's rows go on below the grid.
+    const int below = 2 + (DBCtrlGrid1.Height() + 29) / 30;
     catalogs::PlaceKartField(*this, lbSKL, "Склад №", SKLed, "SKL", below);
     catalogs::PlaceAfterField(SKLed, SklName, 300);
     catalogs::PlaceKartField(*this, lbGr, "Групи М/С", GrEd, "ST_GR", below + 1);
@@ -124,16 +134,14 @@ TGorvuKart_Frm::TGorvuKart_Frm(ui::Component* owner) : TFmKart(owner, "GorvuKart
     SKLed.OnExit = [this](ui::Component&) { SKLedExit(); };
     GrEd.OnDblClick = [this](ui::Component&) { GrEdDblClick(); };
     GrEd.OnExit = [this](ui::Component&) { GrEdExit(); };
-    const auto f10 = [](std::function<void()> pick) {
-        return [pick](ui::Component&, int& key, ui::ShiftState) {
-            if (key == ui::VK_F10) {
-                key = 0;
-                pick();
-            }
-        };
+    SKLed.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (PickKey(key))
+            SKLedDblClick();
     };
-    SKLed.OnKeyDown = f10([this] { SKLedDblClick(); });
-    GrEd.OnKeyDown = f10([this] { GrEdDblClick(); });
+    GrEd.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (PickKey(key))
+            GrEdDblClick();
+    };
     ForAllBtn.OnClick = [this](ui::Component&) { ForAllBtnClick(); };
 }
 
