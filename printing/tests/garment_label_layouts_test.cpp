@@ -23,8 +23,8 @@ std::shared_ptr<report::PreparedPages> Filled(const char* form) {
     static std::unique_ptr<report::LoadedLayout> layout;
     layout = report::LoadLayout(GarmentLabelLayoutText(form), {}, form);
     report::LoadedLayout& l = *layout;
-    const GarmentLabelSizes sizes = GarmentSizesOf("ABCDEFG12344", std::string(form) ==
-                                                                       "TPrnOskevSMarka_frm");
+    const GarmentLabelSizes sizes =
+        GarmentSizesOf("ABCDEFG12344", std::string(form) == "TPrnOskevSMarka_frm");
     l.SetVariable("HasSize", "1");
     l.SetVariable("BGSize", sizes.BGSize);
     l.SetVariable("DSize", sizes.DSize);
