@@ -1,13 +1,17 @@
-// The garment labels and the issue request's label on their own pages: each page has the size
-// of its label, and a care label of a 40-character name with every size and a long composition
-// keeps each text in its box, clear of the size captions.
+// The garment labels and the issue request's label on their own pages: each page, and the PDF
+// page made of it, has the size of its label, and a care label of a 40-character name with every
+// size and a long composition keeps each text in its box, clear of the size captions.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "platform/report/LayoutFile.h"
+#include "platform/report/Output.h"
 #include "platform/report/TextFit.h"
 #include "printing/GarmentLabelLayouts.h"
 #include "printing/GarmentLabelSizes.h"
@@ -57,6 +61,18 @@ std::shared_ptr<report::PreparedPages> Filled(const char* form) {
     return l.GetReport().Prepare();
 }
 
+// The PDF page's size in millimetres, read from its MediaBox.
+std::pair<double, double> PdfPageMm(const report::PreparedPages& pages, const std::string& name) {
+    const std::string path = testing::TempDir() + "/" + name + ".pdf";
+    report::SavePdf(pages, path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+    std::smatch m;
+    if (!std::regex_search(pdf, m, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+))")))
+        return {0, 0};
+    return {std::stod(m[1]) * 25.4 / 72, std::stod(m[2]) * 25.4 / 72};
+}
+
 // Every item of the page inside the page.
 void ExpectWithinPage(const report::PreparedPages& pages) {
     const auto page = pages.Page(0);
@@ -81,6 +97,9 @@ TEST(GarmentLabelLayouts, EachPageHasItsLabelsSize) {
         ASSERT_EQ(pages->PageCount(), 1);
         EXPECT_NEAR(pages->PageWidthMm(), c.Width, 0.01);
         EXPECT_NEAR(pages->PageHeightMm(), c.Height, 0.01);
+        const auto [w, h] = PdfPageMm(*pages, c.Form);
+        EXPECT_NEAR(w, c.Width, 0.2);
+        EXPECT_NEAR(h, c.Height, 0.2);
         ExpectWithinPage(*pages);
         EXPECT_EQ(report::DescribeFaults(report::FindTextFaults(*pages)), "");
         EXPECT_TRUE(testkit::LayoutOverlaps(*pages).empty());
@@ -90,6 +109,9 @@ TEST(GarmentLabelLayouts, EachPageHasItsLabelsSize) {
         const auto pages = r->Prepare();
         EXPECT_NEAR(pages->PageWidthMm(), 69, 0.01);
         EXPECT_NEAR(pages->PageHeightMm(), 39, 0.01);
+        const auto [w, h] = PdfPageMm(*pages, r->Name());
+        EXPECT_NEAR(w, 69, 0.2);
+        EXPECT_NEAR(h, 39, 0.2);
     }
     EXPECT_DOUBLE_EQ(label.QRep.Page.LeftMargin, 0.5);
     EXPECT_DOUBLE_EQ(label.QRep.Page.RightMargin, 0.5);
