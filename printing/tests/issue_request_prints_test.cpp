@@ -16,11 +16,13 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentKinds.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 #include "printing/IssueRequestPrints.h"
 #include "printing/LabelPrinters.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/TPrnSabreluLabel_Frm.h"
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
@@ -381,6 +383,29 @@ TEST_P(IssueRequestPrints, LabelsGoToThePrinterTheSettingNames) {
         EXPECT_EQ(printer.Jobs().size(), 1u) << printer.Calls();
         EXPECT_TRUE(Has(printer.Calls(), "-d Lbl1")) << printer.Calls();
     }
+}
+
+// Each label of the sheet shows its material's alternative name on its third line, an empty
+// line for a material without one.
+TEST_P(IssueRequestPrints, TheSheetsThirdLineIsTheAlternativeNameOrEmpty) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('103', 'Шайба')");
+    TPrnSabreluLabel_Frm labels(nullptr);
+    data::MemTable rows;
+    rows.Name = "BodyCDS";
+    rows.AddFieldDef("NoMat", data::FieldType::String, 30);
+    rows.AddFieldDef("NameMat", data::FieldType::String, 120);
+    rows.AddFieldDef("Amount", data::FieldType::Float);
+    rows.CreateDataSet();
+    rows.AppendRecord({data::Value("100"), data::Value("Болт М8"), data::Value(4.0)});
+    rows.AppendRecord({data::Value("103"), data::Value("Шайба"), data::Value(2.0)});
+    labels.QuickRep1.SetDataSet(&rows);
+    labels.BindSheetRows();
+    const auto pages = labels.QuickRep1.Prepare();
+    std::vector<std::string> third;
+    for (int p = 0; p < pages->PageCount(); ++p)
+        for (const std::string& t : Texts(*pages, p, "QRLabel9"))
+            third.push_back(t);
+    EXPECT_EQ(third, (std::vector<std::string>{"Bolt M8", ""}));
 }
 
 TEST_P(IssueRequestPrints, SaleFromTwoWarehousesGivesTwoRequests) {
