@@ -56,7 +56,33 @@ data::DataSetColumns FetchRows(const std::string& alias, const std::string& tabl
     return data::DecodeDataSetColumns(*whole);
 }
 
+// The rows of a read statement, as the fetch gives them, with the key the caller names.
+data::DataSetColumns QueryRows(const std::string& sql, const common::SqlValues& values,
+                               const std::vector<std::string>& keys, const std::string& table) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
+        throw core::Error("Таблицата " + table + " не може да бъде отворена");
+    data::DataSetColumns packet = data::DecodeDataSetColumns(data::SaveDataSetToBytes(*rows));
+    data::IndexDef key;
+    key.Name = "Primary";
+    key.Primary = true;
+    for (const auto& k : keys)
+        key.Fields += (key.Fields.empty() ? "" : ";") + k;
+    packet.Indexes = {key};
+    return packet;
+}
+
 } // namespace
+
+void KartRows::SetRowsQuery(std::string sql,
+                            std::vector<std::pair<std::string, data::Value>> values,
+                            std::vector<std::string> keyFields) {
+    if (Active())
+        throw core::Error("Таблицата " + table_ + " е отворена");
+    rowsSql_ = std::move(sql);
+    rowsValues_ = std::move(values);
+    rowsKeys_ = std::move(keyFields);
+}
 
 void KartRows::SetTable(const std::string& alias, const std::string& table) {
     if (Active())
@@ -70,7 +96,9 @@ int KartRows::ApplyUpdates(int) const {
 }
 
 void KartRows::DoOpen() {
-    data::DataSetColumns packet = FetchRows(alias_, table_);
+    data::DataSetColumns packet = rowsSql_.empty()
+                                      ? FetchRows(alias_, table_)
+                                      : QueryRows(rowsSql_, rowsValues_, rowsKeys_, table_);
     keys_.clear();
     keyIndex_.clear();
     for (const auto& index : packet.Indexes)

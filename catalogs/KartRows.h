@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Value.h"
 
 namespace catalogs {
 
@@ -16,6 +17,11 @@ public:
     void SetTable(const std::string& alias, const std::string& table);
     const std::string& Alias() const { return alias_; }
     const std::string& TableName() const { return table_; }
+    // Only the rows of a read statement over the table (its values bound, ":name" in the text),
+    // addressed by the given key fields; written back as every row of the table is. Changed
+    // only while closed; an empty statement reads the whole table again.
+    void SetRowsQuery(std::string sql, std::vector<std::pair<std::string, data::Value>> values,
+                      std::vector<std::string> keyFields);
     // The fields that address a row (the table's key), known once open.
     const std::vector<std::string>& KeyFields() const { return keys_; }
     // Writes are sent as they are posted: nothing is ever pending, so 0 rows are refused here.
@@ -40,6 +46,9 @@ private:
     void FillCalculated(Row& row) const;
 
     std::string alias_, table_;
+    std::string rowsSql_;
+    std::vector<std::pair<std::string, data::Value>> rowsValues_;
+    std::vector<std::string> rowsKeys_;
     std::vector<std::string> keys_;
     std::vector<int> keyIndex_;
     std::vector<data::FieldDef> calculated_;

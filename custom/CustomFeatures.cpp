@@ -2,6 +2,7 @@
 #include "custom/CustomFeatures.h"
 
 #include "custom/codes/ArticleCodeComposer.h"
+#include "custom/misc/TGorvuKart_Frm.h"
 #include "custom/tape/TYulmoLenta_Frm.h"
 #include "custom/tape/TYulmoNastr_frm.h"
 #include "features/FeatureForms.h"
@@ -12,6 +13,7 @@ void RegisterCustomFeatures() {
     features::RegisterFeatureWindow<TYulmoNastr_frm>("TYulmoNastr_frm");
     features::RegisterFeatureWindow<TYulmoLenta_Frm>("TYulmoLenta_Frm");
     InstallArticleCodeComposer();
+    RegisterGorvuKartWindow();
 }
 
 } // namespace custom

@@ -8,8 +8,9 @@ namespace printing {
 
 namespace {
 
+// The hang tag: 40 x 110 mm, 1 mm on every side (143 x 408 pixels inside).
 constexpr const char* kTPrnOskevBarcode_Frm = R"xml(<layout title="Отпечатване на баркод етикети">
-  <page paper="60x100" top="2" bottom="2" left="2" right="2"/>
+  <page paper="40x110" top="1" bottom="1" left="1" right="1"/>
   <variable name="MadeINEng"/>
   <variable name="MadeInBG"/>
   <variable name="Name"/>
@@ -31,34 +32,40 @@ constexpr const char* kTPrnOskevBarcode_Frm = R"xml(<layout title="Отпеча�
   <variable name="QRMemo3"/>
   <variable name="QRMemo5"/>
   <variable name="ShowPrice"/>
-  <band type="masterdata" name="LabelBand" height="360">
-    <text name="NameText" left="0" top="0" width="210" height="30" size="8" bold="1" wrap="1">[Name]</text>
-    <text name="QRLabel5" left="0" top="32" width="60" height="14" size="7">[QRLabel5]</text>
-    <text name="ModelText" left="62" top="32" width="148" height="14" size="8" bold="1">[Model]</text>
-    <text name="QRMemo2" left="0" top="48" width="60" height="14" size="7">[QRMemo2]</text>
-    <text name="ColorText" left="62" top="48" width="148" height="14" size="8" bold="1">[Color]</text>
-    <text name="QRLabel1" left="0" top="66" width="210" height="14" size="7" visible="HasSize = '1'">[QRLabel1]</text>
-    <shape name="QRShape1" kind="rectangle" left="0" top="82" width="40" height="32" visible="HasSize = '1'"/>
-    <text name="BGSizeText" left="2" top="84" width="36" height="28" size="9" bold="1" align="center" visible="HasSize = '1'">[BGSize]</text>
-    <shape name="QRShape3" kind="rectangle" left="42" top="82" width="40" height="32" visible="HasSize = '1'"/>
-    <text name="DSizeText" left="44" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[DSize]</text>
-    <shape name="QRShape4" kind="rectangle" left="84" top="82" width="40" height="32" visible="HasSize = '1'"/>
-    <text name="USASizeText" left="86" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[USASize]</text>
-    <shape name="QRShape5" kind="rectangle" left="126" top="82" width="40" height="32" visible="HasSize = '1'"/>
-    <text name="UKSizeText" left="128" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[UKSize]</text>
-    <shape name="QRShape6" kind="rectangle" left="168" top="82" width="40" height="32" visible="HasSize = '1'"/>
-    <text name="EISizeText" left="170" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[EISize]</text>
-    <text name="QRMemo3" left="0" top="120" width="210" height="14" size="7">[QRMemo3]</text>
-    <text name="ContentText" left="0" top="136" width="210" height="70" size="7" wrap="1">[Content]</text>
-    <text name="QRLabel7" left="0" top="210" width="210" height="14" size="7">[MadeInBG] / [MadeINEng]</text>
-    <text name="QRMemo5" left="0" top="228" width="60" height="16" size="8" visible="ShowPrice = '1'">[QRMemo5]</text>
-    <text name="PriceText" left="62" top="228" width="148" height="16" size="10" bold="1" visible="ShowPrice = '1'">[Price]</text>
-    <barcode name="BCode" type="code128" left="5" top="250" width="200" height="60" size="8">[BCode]</barcode>
+  <variable name="WebAddress"/>
+  <band type="summary" name="LabelBand" height="340">
+    <text name="NameText" left="0" top="0" width="143" height="28" size="7" bold="1" wrap="1">[Name]</text>
+    <text name="QRLabel5" left="0" top="30" width="60" height="12" size="6">[QRLabel5]</text>
+    <text name="ModelText" left="62" top="30" width="81" height="12" size="7" bold="1">[Model]</text>
+    <text name="QRLabel7" left="0" top="44" width="143" height="12" size="6">[QRLabel7]</text>
+    <text name="QRLabel1" left="0" top="58" width="143" height="12" size="6" visible="HasSize = '1'">[QRLabel1]</text>
+    <shape name="QRShape1" kind="rectangle" left="0" top="72" width="27" height="34" visible="HasSize = '1'"/>
+    <text name="BGCap" left="1" top="73" width="25" height="10" size="5" align="center" visible="HasSize = '1'">BG</text>
+    <text name="BGSizeText" left="1" top="84" width="25" height="20" size="8" bold="1" align="center" visible="HasSize = '1'">[BGSize]</text>
+    <shape name="QRShape3" kind="rectangle" left="29" top="72" width="27" height="34" visible="HasSize = '1'"/>
+    <text name="DSizeText" left="30" top="74" width="25" height="30" size="5" wrap="1" align="center" visible="HasSize = '1'">[DSize]</text>
+    <shape name="QRShape4" kind="rectangle" left="58" top="72" width="27" height="34" visible="HasSize = '1'"/>
+    <text name="USASizeText" left="59" top="74" width="25" height="30" size="5" wrap="1" align="center" visible="HasSize = '1'">[USASize]</text>
+    <shape name="QRShape5" kind="rectangle" left="87" top="72" width="27" height="34" visible="HasSize = '1'"/>
+    <text name="UKSizeText" left="88" top="74" width="25" height="30" size="5" wrap="1" align="center" visible="HasSize = '1'">[UKSize]</text>
+    <shape name="QRShape6" kind="rectangle" left="116" top="72" width="27" height="34" visible="HasSize = '1'"/>
+    <text name="EISizeText" left="117" top="74" width="25" height="30" size="5" wrap="1" align="center" visible="HasSize = '1'">[EISize]</text>
+    <text name="QRMemo2" left="0" top="110" width="60" height="12" size="6">[QRMemo2]</text>
+    <text name="ColorText" left="62" top="110" width="81" height="12" size="7" bold="1">[Color]</text>
+    <text name="QRMemo3" left="0" top="124" width="143" height="12" size="6">[QRMemo3]</text>
+    <text name="ContentText" left="0" top="138" width="143" height="70" size="6" wrap="1">[Content]</text>
+    <text name="MadeInText" left="0" top="210" width="143" height="26" size="6" wrap="1">[MadeInBG] / [MadeINEng]</text>
+    <text name="QRMemo5" left="0" top="240" width="60" height="14" size="7" visible="ShowPrice = '1'">[QRMemo5]</text>
+    <text name="PriceText" left="62" top="240" width="81" height="14" size="9" bold="1" visible="ShowPrice = '1'">[Price]</text>
+    <barcode name="BCode" type="ean13" left="10" top="258" width="123" height="60" size="7">[BCode]</barcode>
+    <text name="WebText" left="0" top="322" width="143" height="12" size="6" align="center">[WebAddress]</text>
   </band>
 </layout>)xml";
 
+// The sewn-in size and care label: 38.6 x 136.3 mm without margins (145 x 515 pixels); the
+// five size systems captioned above their sizes.
 constexpr const char* kTPrnOskevSMarka_frm = R"xml(<layout title="Отпечатване на баркод етикети">
-  <page paper="40x120" top="2" bottom="2" left="2" right="2"/>
+  <page paper="38.6x136.3" top="0" bottom="0" left="0" right="0"/>
   <variable name="MadeINEng"/>
   <variable name="MadeInBG"/>
   <variable name="treatment"/>
@@ -74,29 +81,37 @@ constexpr const char* kTPrnOskevSMarka_frm = R"xml(<layout title="Отпечат
   <variable name="ArtName"/>
   <variable name="ArtNum"/>
   <variable name="BCPrn"/>
-  <band type="masterdata" name="LabelBand" height="430">
-    <text name="ArtNameText" left="0" top="0" width="136" height="28" size="7" bold="1" wrap="1">[ArtName]</text>
-    <text name="ArtNumText" left="0" top="30" width="136" height="14" size="8">[ArtNum]</text>
-    <text name="BGSizeText" left="0" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[BGSize]</text>
-    <text name="DSizeText" left="27" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[DSize]</text>
-    <text name="USASizeText" left="54" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[USASize]</text>
-    <text name="UKSizeText" left="81" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[UKSize]</text>
-    <text name="EISizeText" left="108" top="48" width="28" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[EISize]</text>
-    <text name="BGSizeSmall" left="0" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[BGSize]</text>
-    <text name="DSizeSmall" left="27" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[DSize]</text>
-    <text name="USASizeSmall" left="54" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[USASize]</text>
-    <text name="UKSizeSmall" left="81" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[UKSize]</text>
-    <text name="EISizeSmall" left="108" top="48" width="28" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[EISize]</text>
-    <text name="ContentText" left="0" top="68" width="136" height="90" size="7" wrap="1">[Content]</text>
-    <text name="TreatmentText" left="0" top="162" width="136" height="14" size="9">[treatment]</text>
-    <text name="TreatDescText" left="0" top="178" width="136" height="120" size="6" wrap="1">[TreatDesc]</text>
-    <text name="MadeInText" left="0" top="300" width="136" height="28" size="7" wrap="1">[MadeInBG] / [MadeINEng]</text>
-    <barcode name="BCPrn" type="ean13" left="3" top="332" width="130" height="60" size="7">[BCPrn]</barcode>
+  <variable name="WebAddress"/>
+  <band type="title" name="LabelBand" height="440">
+    <text name="ArtNameText" left="0" top="0" width="145" height="40" size="7" bold="1" wrap="1">[ArtName]</text>
+    <text name="ArtNumText" left="0" top="42" width="145" height="12" size="7">[ArtNum]</text>
+    <text name="BGCap" left="0" top="56" width="28" height="10" size="5" align="center" visible="HasSize = '1'">BG</text>
+    <text name="DCap" left="29" top="56" width="28" height="10" size="5" align="center" visible="HasSize = '1'">D</text>
+    <text name="USACap" left="58" top="56" width="28" height="10" size="5" align="center" visible="HasSize = '1'">USA</text>
+    <text name="GBCap" left="87" top="56" width="28" height="10" size="5" align="center" visible="HasSize = '1'">GB</text>
+    <text name="EICap" left="116" top="56" width="29" height="10" size="5" align="center" visible="HasSize = '1'">E-I</text>
+    <text name="BGSizeText" left="0" top="67" width="28" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[BGSize]</text>
+    <text name="DSizeText" left="29" top="67" width="28" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[DSize]</text>
+    <text name="USASizeText" left="58" top="67" width="28" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[USASize]</text>
+    <text name="UKSizeText" left="87" top="67" width="28" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[UKSize]</text>
+    <text name="EISizeText" left="116" top="67" width="29" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[EISize]</text>
+    <text name="BGSizeSmall" left="0" top="67" width="28" height="14" size="7" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[BGSize]</text>
+    <text name="DSizeSmall" left="29" top="67" width="28" height="14" size="7" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[DSize]</text>
+    <text name="USASizeSmall" left="58" top="67" width="28" height="14" size="7" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[USASize]</text>
+    <text name="UKSizeSmall" left="87" top="67" width="28" height="14" size="7" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[UKSize]</text>
+    <text name="EISizeSmall" left="116" top="67" width="29" height="14" size="7" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[EISize]</text>
+    <text name="ContentText" left="0" top="84" width="145" height="90" size="6" wrap="1">[Content]</text>
+    <text name="TreatmentText" left="0" top="176" width="145" height="20" size="12" font="LabelView Symbol">[treatment]</text>
+    <text name="TreatDescText" left="0" top="198" width="145" height="130" size="5" wrap="1">[TreatDesc]</text>
+    <text name="MadeInText" left="0" top="330" width="145" height="24" size="6" wrap="1">[MadeInBG] / [MadeINEng]</text>
+    <barcode name="BCPrn" type="ean13" left="10" top="356" width="125" height="60" size="7">[BCPrn]</barcode>
+    <text name="WebText" left="0" top="420" width="145" height="12" size="6" align="center">[WebAddress]</text>
   </band>
 </layout>)xml";
 
+// The small price label: 43.7 x 50 mm, 1 mm on every side (157 x 181 pixels inside).
 constexpr const char* kTOskevSmallBarcode_Frm = R"xml(<layout title="Отпечатване на баркод етикети">
-  <page paper="50x70" top="2" bottom="2" left="2" right="2"/>
+  <page paper="43.7x50" top="1" bottom="1" left="1" right="1"/>
   <variable name="MadeINEng"/>
   <variable name="MadeInBG"/>
   <variable name="Name"/>
@@ -109,17 +124,17 @@ constexpr const char* kTOskevSmallBarcode_Frm = R"xml(<layout title="Отпеч�
   <variable name="QRMemo2"/>
   <variable name="QRMemo5"/>
   <variable name="ShowPrice"/>
-  <band type="masterdata" name="LabelBand" height="250">
-    <text name="NameText" left="0" top="0" width="172" height="28" size="8" bold="1" wrap="1">[Name]</text>
-    <text name="QRLabel5" left="0" top="30" width="60" height="14" size="7">[QRLabel5]</text>
-    <text name="ModelText" left="62" top="30" width="110" height="14" size="8" bold="1">[Model]</text>
-    <text name="QRMemo2" left="0" top="46" width="60" height="14" size="7">[QRMemo2]</text>
-    <text name="ColorText" left="62" top="46" width="110" height="14" size="8" bold="1">[Color]</text>
-    <text name="ContentText" left="0" top="62" width="172" height="42" size="6" wrap="1">[Content]</text>
-    <text name="MadeInText" left="0" top="106" width="172" height="14" size="6">[MadeInBG] / [MadeINEng]</text>
-    <text name="QRMemo5" left="0" top="122" width="60" height="16" size="8" visible="ShowPrice = '1'">[QRMemo5]</text>
-    <text name="PriceText" left="62" top="122" width="110" height="16" size="10" bold="1" visible="ShowPrice = '1'">[Price]</text>
-    <barcode name="BCode" type="code128" left="6" top="142" width="160" height="50" size="7">[BCode]</barcode>
+  <band type="title" name="LabelBand" height="166">
+    <text name="NameText" left="0" top="0" width="157" height="24" size="7" bold="1" wrap="1">[Name]</text>
+    <text name="QRLabel5" left="0" top="26" width="60" height="12" size="6">[QRLabel5]</text>
+    <text name="ModelText" left="62" top="26" width="95" height="12" size="7" bold="1">[Model]</text>
+    <text name="QRMemo2" left="0" top="40" width="60" height="12" size="6">[QRMemo2]</text>
+    <text name="ColorText" left="62" top="40" width="95" height="12" size="7" bold="1">[Color]</text>
+    <text name="ContentText" left="0" top="54" width="157" height="30" size="5" wrap="1">[Content]</text>
+    <text name="QRMemo5" left="0" top="86" width="60" height="14" size="7" visible="ShowPrice = '1'">[QRMemo5]</text>
+    <text name="PriceText" left="62" top="86" width="95" height="14" size="9" bold="1" visible="ShowPrice = '1'">[Price]</text>
+    <barcode name="BCode" type="ean13" left="14" top="102" width="129" height="44" size="6">[BCode]</barcode>
+    <text name="MadeInText" left="0" top="150" width="157" height="12" size="5">[MadeInBG] / [MadeINEng]</text>
   </band>
 </layout>)xml";
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/LabelPrinters.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
@@ -60,18 +61,11 @@ std::string HashPart(const std::string& text, bool after) {
     return after ? core::Copy(text.substr(at + 1), 1, 100) : text.substr(0, at);
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // The labels of the request's rows on the label printer.
 void PrintIssueLabels(TFormPrintIskane& form) {
-    const std::string queue = FindLabelPrinterQueue(kIssueLabelPrinter);
+    const std::string queue = LabelPrinterQueue(kIssueLabels);
     if (queue.empty()) {
-        ui::ShowPlainMessage(std::string("Не е открит принтер ") + kIssueLabelPrinter);
+        ui::ShowPlainMessage(LabelPrinterMissing(kIssueLabels));
         return;
     }
     // Asked until an answer is given; "Отказ" prints no labels.
@@ -190,24 +184,6 @@ bool LoadStream(std::unique_ptr<data::Stream>& s, std::unique_ptr<data::MemTable
 }
 
 } // namespace issue_prints
-
-std::string FindLabelPrinterQueue(const std::string& model) {
-    const std::string want = issue_prints::Lower(core::Trim(model));
-    std::string underscored = want, dashed = want;
-    for (char& c : underscored)
-        if (c == ' ')
-            c = '_';
-    for (char& c : dashed)
-        if (c == ' ')
-            c = '-';
-    for (const report::PrinterQueue& q : report::ListPrinterQueueDescriptions()) {
-        const std::string name = issue_prints::Lower(q.Name);
-        if (name == underscored || name == dashed ||
-            issue_prints::Lower(core::Trim(q.Description)) == want)
-            return q.Name;
-    }
-    return {};
-}
 
 void FillIssueRequest(TFormPrintIskane& form, data::DataSet& ed, const PostedDocumentKey& key,
                       AmountLines& amounts) {

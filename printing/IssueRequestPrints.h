@@ -17,13 +17,6 @@ class AmountLines;
 class TFormPrintIskane;
 struct PostedDocumentKey;
 
-// The label printer's model; its queue is the one of that name or description.
-inline constexpr const char* kIssueLabelPrinter = "Citizen CL-S621";
-
-// The CUPS queue whose name (blanks as "_" or "-") or description is model, any case; "" when
-// there is none.
-std::string FindLabelPrinterQueue(const std::string& model);
-
 // The rows of ed (all fields) from the first while they belong to the document key, into the
 // layout's head and rows with the head's captions: 3021 the head, 3022 a material, 3023 a text;
 // other kinds are skipped. Figures that are not numbers print empty and are counted in amounts.

@@ -105,7 +105,7 @@ bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int 
     const auto row = BuildMaterialLabelRow(MatId, Quantity, LengthMode);
     if (!row)
         return false;
-    SendLabels(MaterialLabelZpl(*row), output);
+    SendLabels(MaterialLabelZpl(*row), output, kRollLabels);
     return true;
 }
 

@@ -25,7 +25,6 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/Output.h"
 #include "platform/ui/MessageDialog.h"
-#include "printing/IssueRequestPrints.h"
 #include "printing/PackagingLabelTexts.h"
 
 extern char** environ;
@@ -270,7 +269,8 @@ std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobb
     return zpl;
 }
 
-void SendLabels(const std::string& zpl, const LabelOutput& output) {
+void SendLabels(const std::string& zpl, const LabelOutput& output,
+                const LabelPrinterChoice& printer) {
     if (!output.File.empty()) {
         std::ofstream f(output.File, std::ios::binary);
         f << zpl;
@@ -278,11 +278,10 @@ void SendLabels(const std::string& zpl, const LabelOutput& output) {
             throw core::Error("Файлът " + output.File + " не може да бъде записан");
         return;
     }
-    // The label printer is the queue of its name or description.
-    std::string queue =
-        output.Queue.empty() ? FindLabelPrinterQueue(kLabelPrinterModel) : output.Queue;
+    // The label printer is the queue of the name its setting gives, or of its model.
+    std::string queue = output.Queue.empty() ? LabelPrinterQueue(printer) : output.Queue;
     if (queue.empty())
-        throw core::Error(std::string("Не е намерен принтер за етикети ") + kLabelPrinterModel);
+        throw core::Error(LabelPrinterMissing(printer));
     if (!report::IsValidQueueName(queue))
         throw core::Error("Невалидно име на принтер: \"" + queue + "\"");
     std::string path = core::TempRoot() + "/pelva-labels-XXXXXX.zpl";

@@ -11,10 +11,12 @@ namespace data {
 class DataSet;
 }
 
+#include "printing/LabelPrinters.h"
+
 namespace printing {
 
-// The label printer when the caller names no queue: the queue of this name or description.
-inline constexpr const char* kLabelPrinterModel = "ZDesigner ZT230-200dpi ZPL";
+// The model of the product labels' printer when its setting names none.
+inline constexpr const char* kLabelPrinterModel = kProductLabels.Model;
 
 struct ProductLabelRow {
     std::string PMICode, RURedu, PDate, Dimention, BarCode, Vendor, LotNum, MatName, PONUM,
@@ -59,9 +61,11 @@ ReelLabelTexts ReelLabelTextsOf(const ProductLabelRow& r, bool bobbinForm, bool 
 std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobbinForm,
                              bool vazFlag, int copies);
 // Writes the ZPL to the file, or sends it raw to the queue through `lp` (the queue name is
-// checked first; without one, the label printer's queue). Throws core::Error when it cannot: no
-// label printer, a bad queue name, or lp refusing the print.
-void SendLabels(const std::string& zpl, const LabelOutput& output);
+// checked first; without one, the queue of the printer the choice names). Throws core::Error
+// when it cannot: no such printer ("Не е открит принтер <name>"), a bad queue name, or lp
+// refusing the print.
+void SendLabels(const std::string& zpl, const LabelOutput& output,
+                const LabelPrinterChoice& printer = kProductLabels);
 
 // The labels of Code, or of the rows' `Mat_Usl` from the current row on (only the current one
 // with FirstRowOnly); nothing without a code and rows.

@@ -16,6 +16,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/Output.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/LabelPrinters.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/PurchaseProtocolWindow.h"
 #include "warehouse/packaging/TDunovartaBBC_Frm.h"
@@ -29,11 +30,6 @@ constexpr const char* kRollPrinterSetting = "PrtDostRollLabelPrinter";
 constexpr const char* kRollPrinterDefault = "CL-S621";
 constexpr const char* kMaterialPrinterSetting = "PrtDostMaterialLabelPrinter";
 constexpr const char* kMaterialPrinterDefault = "ZDesigner ZT230-200dpi ZPL";
-
-std::string LabelPrinterSetting(const char* name, const char* def) {
-    const std::string v = core::Trim(common::ReadRegSetting(name));
-    return v.empty() ? std::string(def) : v;
-}
 
 // The last installed queue whose name or description holds the text; "" when none does.
 std::string LastQueueHolding(const std::string& text) {
@@ -116,11 +112,12 @@ ProtocolLabelJob FillProtocolLabels(warehouse::TDunovartaBBC_Frm& labels, data::
     }
     if (rolls) {
         job.Layout = "frxKuvant_Material";
-        job.Printer =
-            LastQueueHolding(LabelPrinterSetting(kRollPrinterSetting, kRollPrinterDefault));
+        job.Printer = LastQueueHolding(
+            printing::LabelPrinterSetting(kRollPrinterSetting, kRollPrinterDefault));
     } else {
         job.Layout = "frxMaterialLabel";
-        job.Printer = LabelPrinterSetting(kMaterialPrinterSetting, kMaterialPrinterDefault);
+        job.Printer =
+            printing::LabelPrinterSetting(kMaterialPrinterSetting, kMaterialPrinterDefault);
     }
     labels.Layout(job.Layout).SetVariable("BCType", "'MAT'");
     return job;

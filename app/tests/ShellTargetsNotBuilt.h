@@ -51,7 +51,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"RunPackingListsReport", "F206"},
     {"RunPrintingCylindersReport", "F206"},
     {"RunProductionOperationsReport", "F206"},
-    {"TGorvuKart_Frm", "F207"},
     {"TVuskel_SemiProd", "F209"},
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},

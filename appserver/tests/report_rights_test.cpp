@@ -294,6 +294,7 @@ std::set<std::string> Writes() {
         // The article-code generators' serials and tape recipes.
         "ReserveArticleSerial",
         "GenerateTapeRecipe",
+        "CopyMappingToGroup",
         // Numbers drawn and given back.
         "GetNumDoc",
         "GetConsecutiveNumDoc",

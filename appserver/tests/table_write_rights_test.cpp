@@ -198,6 +198,7 @@ const server::TableWriteRight kExpected[] = {
     // The shop's markup tables by material and by group.
     {"DBKart", "mag_procenti", 4, 803, 804},
     {"DBKart", "Kart_YulmoLenta", 4, 540, 542},
+    {"DBKart", "GorvuGrp", 4, 701, 789},
     {"DBKart", "mag_Gr_Stoki", 4, 803, 805},
 };
 

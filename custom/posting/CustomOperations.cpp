@@ -3,6 +3,7 @@
 #include "custom/posting/CustomOperations.h"
 
 #include "custom/posting/ArticleCodeStore.h"
+#include "custom/posting/PartnerMapping.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -96,6 +97,7 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
                                              server::RightsOfFeatures({"TFmKart_Mat"}));
     methods.Register<op::GenerateTapeRecipe>(&GenerateTapeRecipe);
     tableWrites.Allow({{"DBKart", "Kart_YulmoLenta", 4, 540, 542}});
+    RegisterPartnerMapping(methods, tableWrites);
 }
 
 } // namespace custom

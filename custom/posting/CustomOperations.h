@@ -10,7 +10,7 @@ class TableWriteRights;
 namespace custom {
 
 // The article-code generators' serials, packaging indexes and tape recipes; the tape table of
-// 4/540/542.
+// 4/540/542; the partner mapping of 4/701/789.
 void RegisterCustomOperations(server::TServerMethods1Registry& methods,
                               server::TableWriteRights& tableWrites);
 

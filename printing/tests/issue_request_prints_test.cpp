@@ -16,15 +16,19 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentKinds.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 #include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/TPrnSabreluLabel_Frm.h"
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
 #include "printing/tests/RoutedPrintTest.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "testing/TestRegistry.h"
 
 namespace printing {
 namespace issue_request_prints_test {
@@ -345,6 +349,63 @@ TEST_P(IssueRequestPrints, NoLabelsWithoutTheQueueOrOnCancel) {
         EXPECT_EQ(driver_.PendingAnswers(), 0);
         EXPECT_TRUE(printer.Jobs().empty()) << printer.Calls();
     }
+}
+
+// The workstation's setting names the labels' printer; the model is the printer without one.
+TEST_P(IssueRequestPrints, LabelsGoToThePrinterTheSettingNames) {
+    testkit::TestRegistry registry("issue-labels", static_cast<int>(GetParam()));
+    StoreRequest(302, 363);
+    LabelsWanted(false);
+    common::WriteRegSetting(kIssueLabels.Setting, "Sklad Label");
+    {
+        FakeLabelPrinter printer(std::string(kCitizen) +
+                                 "printer Sklad_Label is idle.  enabled since Jan 1\n");
+        AnswerOrderNumber("PO-7");
+        Print(302, 363);
+        EXPECT_EQ(printer.Jobs().size(), 1u) << printer.Calls();
+        EXPECT_TRUE(Has(printer.Calls(), "-d Sklad_Label")) << printer.Calls();
+        EXPECT_FALSE(Has(printer.Calls(), "-d Lbl1")) << printer.Calls();
+    }
+    {
+        // The named printer missing: nothing printed, not even on the model's queue.
+        FakeLabelPrinter printer(kCitizen);
+        driver_.OnModal("*", driver_.PressButton("Yes"));
+        Print(302, 363);
+        EXPECT_EQ(driver_.LastMessage(), "Не е открит принтер Sklad Label");
+        EXPECT_TRUE(printer.Jobs().empty()) << printer.Calls();
+    }
+    common::WriteRegSetting(kIssueLabels.Setting, "");
+    {
+        FakeLabelPrinter printer(kCitizen);
+        driver_.OnModal("*", driver_.PressButton("Yes"));
+        AnswerOrderNumber("PO-8");
+        Print(302, 363);
+        EXPECT_EQ(printer.Jobs().size(), 1u) << printer.Calls();
+        EXPECT_TRUE(Has(printer.Calls(), "-d Lbl1")) << printer.Calls();
+    }
+}
+
+// Each label of the sheet shows its material's alternative name on its third line, an empty
+// line for a material without one.
+TEST_P(IssueRequestPrints, TheSheetsThirdLineIsTheAlternativeNameOrEmpty) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('103', 'Шайба')");
+    TPrnSabreluLabel_Frm labels(nullptr);
+    data::MemTable rows;
+    rows.Name = "BodyCDS";
+    rows.AddFieldDef("NoMat", data::FieldType::String, 30);
+    rows.AddFieldDef("NameMat", data::FieldType::String, 120);
+    rows.AddFieldDef("Amount", data::FieldType::Float);
+    rows.CreateDataSet();
+    rows.AppendRecord({data::Value("100"), data::Value("Болт М8"), data::Value(4.0)});
+    rows.AppendRecord({data::Value("103"), data::Value("Шайба"), data::Value(2.0)});
+    labels.QuickRep1.SetDataSet(&rows);
+    labels.BindSheetRows();
+    const auto pages = labels.QuickRep1.Prepare();
+    std::vector<std::string> third;
+    for (int p = 0; p < pages->PageCount(); ++p)
+        for (const std::string& t : Texts(*pages, p, "QRLabel9"))
+            third.push_back(t);
+    EXPECT_EQ(third, (std::vector<std::string>{"Bolt M8", ""}));
 }
 
 TEST_P(IssueRequestPrints, SaleFromTwoWarehousesGivesTwoRequests) {

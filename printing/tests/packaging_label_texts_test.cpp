@@ -99,7 +99,7 @@ TEST(PackagingLabelTexts, TheLabelsGoToTheLabelPrintersQueue) {
     };
     {
         testkit::FakeCups cups(testkit::FakeCups::Queues{{"Office", "HP LaserJet"}});
-        EXPECT_EQ(failure(), "Не е намерен принтер за етикети ZDesigner ZT230-200dpi ZPL");
+        EXPECT_EQ(failure(), "Не е открит принтер ZDesigner ZT230-200dpi ZPL");
         EXPECT_EQ(cups.Printed(), "");
     }
     {

@@ -12,7 +12,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
 #include "platform/ui/MessageDialog.h"
-#include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "printing/MaterialLabels.h"
 #include "printing/ProductLabels.h"
 #include "reporting/TPrinterSetup_frm.h"
@@ -49,8 +49,7 @@ bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int 
             return true;
         }
         report::PrintOptions options;
-        options.Queue = Printer.empty()
-                            ? printing::FindLabelPrinterQueue(printing::kLabelPrinterModel)
+        options.Queue = Printer.empty()        ? printing::LabelPrinterQueue(printing::kRollLabels)
                         : Printer == "Default" ? report::DefaultPrinterQueue()
                                                : printing::FindLabelPrinterQueue(Printer);
         if (ShowDialog) {
@@ -63,9 +62,9 @@ bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int 
             options.Copies = core::TryStrToInt(setup.Copies).value_or(1);
         }
         if (options.Queue.empty()) {
-            ui::ShowPlainMessage(
-                "Не е открит принтер " +
-                (Printer.empty() ? std::string(printing::kLabelPrinterModel) : Printer));
+            ui::ShowPlainMessage(Printer.empty()
+                                     ? printing::LabelPrinterMissing(printing::kRollLabels)
+                                     : "Не е открит принтер " + Printer);
             return false;
         }
         report::Report& rep = labels.ReportOf(kMaterialLabel);

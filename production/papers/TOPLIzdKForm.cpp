@@ -30,7 +30,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
-#include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "production/AltCodeSearch.h"
 #include "production/ProductionSettings.h"
 #include "production/papers/ProductBatches.h"
@@ -701,9 +701,14 @@ void TOPLIzdKForm::PrintBarCodeClick() {
     for (long long i = 0; i < labels.Count; ++i)
         zpl += printing::MaterialLabelZpl(labels.Row);
     try {
+        // Only on the line's own label printer: never on another one.
         printing::LabelOutput output;
-        output.Queue = printing::FindLabelPrinterQueue(printing::kIssueLabelPrinter);
-        printing::SendLabels(zpl, output);
+        output.Queue = printing::LabelPrinterQueue(printing::kProductionLineLabels);
+        if (output.Queue.empty()) {
+            ui::ShowPlainMessage(printing::LabelPrinterMissing(printing::kProductionLineLabels));
+            return;
+        }
+        printing::SendLabels(zpl, output, printing::kProductionLineLabels);
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
     }

@@ -17,7 +17,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/GarmentLabelLayouts.h"
 #include "printing/GarmentLabelSizes.h"
-#include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/labels/BarcodeLabelPreviews.h"
@@ -145,6 +145,8 @@ void TPrnBarcode_Frm::PreviewGarmentLabel() {
     const LabelComposition composition =
         ComposeLabelContent(contentText, languages, DictionaryTranslation);
     l.SetVariable("Content", composition.Content);
+    // The maker's web address, as the workstation is set up.
+    l.SetVariable("WebAddress", core::Trim(common::ReadRegSetting("GarmentLabelWebAddress")));
     const printing::GarmentLabelSizes sizes = printing::GarmentSizesOf(code, kind == "2");
     SetSizes(l, sizes);
     if (kind == "2") {
@@ -165,13 +167,15 @@ void TPrnBarcode_Frm::PreviewGarmentLabel() {
         const std::string price = core::Trim(Price.Text());
         l.SetVariable("ShowPrice", price.empty() ? "0" : "1");
         l.SetVariable("Price", price + " " + core::Trim(ValName.Caption()));
+        // The layouts' own two-language captions, or the English ones for a foreign label.
         const bool en = composition.English;
-        l.SetVariable("QRLabel5", en ? (kind == "3" ? "Style №" : "Style:") : "Модел:");
-        l.SetVariable("QRLabel7", en ? "Style №" : "Модел №");
-        l.SetVariable("QRLabel1", en ? "Size" : "Размер");
-        l.SetVariable("QRMemo2", en ? "Color" : "Цвят");
-        l.SetVariable("QRMemo3", en ? "Content" : "Състав");
-        l.SetVariable("QRMemo5", en ? "Price" : "Цена");
+        l.SetVariable("QRLabel5", kind == "3" ? (en ? "Style №" : "Арт.N/style N.")
+                                              : (en ? "Style:" : "Модел/style"));
+        l.SetVariable("QRLabel7", en ? "Style №" : "Арт.N/style N.");
+        l.SetVariable("QRLabel1", en ? "Size" : "Размер/size");
+        l.SetVariable("QRMemo2", en ? "Color" : "Цвят/color");
+        l.SetVariable("QRMemo3", en ? "Content" : "Състав / content");
+        l.SetVariable("QRMemo5", en ? "Price" : "Цена/price");
     }
     ShowLabel(l);
 }
@@ -244,9 +248,9 @@ void TPrnBarcode_Frm::PreviewWeighedGoodsLabel() {
     if (!article)
         return;
     // The label is set up for its own printer; without that queue nothing is shown or printed.
-    const std::string queue = printing::FindLabelPrinterQueue(kWeighedGoodsLabelPrinter);
+    const std::string queue = printing::LabelPrinterQueue(printing::kWeighedGoodsLabels);
     if (queue.empty()) {
-        ui::ShowPlainMessage(std::string("Не е открит принтер ") + kWeighedGoodsLabelPrinter);
+        ui::ShowPlainMessage(printing::LabelPrinterMissing(printing::kWeighedGoodsLabels));
         return;
     }
     const char* form = "TPrnSumpeliaBarcode_Frm";

@@ -27,8 +27,8 @@ inline constexpr int kGabluScheme = 6;
 inline constexpr int kDorufScheme = 1;
 inline constexpr int kSumpeliaScheme = 7;
 inline constexpr int kDunovartaScheme = 8;
-// The printer of the weighed-goods label (queue name or description).
-inline constexpr const char* kWeighedGoodsLabelPrinter = "Citizen CLP-621";
+// The model of the weighed-goods label's printer when its setting names none.
+inline constexpr const char* kWeighedGoodsLabelPrinter = printing::kWeighedGoodsLabels.Model;
 
 class TPrnBarcode_Frm : public ui::Form {
 public:

@@ -10,7 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
-#include "printing/IssueRequestPrints.h"
+#include "printing/LabelPrinters.h"
 #include "printing/PackagingLabelTexts.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/packaging/PackagingLayouts.h"
