@@ -87,7 +87,7 @@ SettingsPageView::SettingsPageView(ui::Component& form, ui::PageControl& pages,
     : SaveBtn(&form, "Zapis" + std::to_string(pages.PageCount() + 1), nullptr),
       CancelBtn(&form, "Otkaz" + std::to_string(pages.PageCount() + 1), nullptr),
       sheet_(&form, "TabSheet" + std::to_string(pages.PageCount() + 1), pages),
-      caption_(rows.Caption), rows_(rows.Rows), written_(std::move(written)) {
+      caption_(rows.Caption), rows_(rows.Rows), written_(std::move(written)), form_(form) {
     sheet_.SetCaption(caption_);
     SaveBtn.SetParent(&sheet_);
     CancelBtn.SetParent(&sheet_);
@@ -174,7 +174,15 @@ void SettingsPageView::Place() {
         else
             rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
     }
-    const int buttons = std::max(perColumn, 1) + 1;
+    int next = std::max(perColumn, 1);
+    for (Extra& e : owned_) {
+        if (e.caption)
+            rows.Place(*e.caption, e.text, *e.control, e.chars, next, 0, e.rows);
+        else
+            rows.PlaceFree({{e.control.get(), e.chars}}, next, 0, e.rows);
+        next += e.rows;
+    }
+    const int buttons = next + 1;
     rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
     for (std::size_t i = 0; i < extra_.size(); ++i)
         rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
@@ -186,6 +194,61 @@ void SettingsPageView::AddButton(ui::Button& button) {
     button.SetParent(&sheet_);
     extra_.push_back(&button);
     Place();
+}
+
+void SettingsPageView::AddOwned(std::unique_ptr<ui::Control> control, int chars,
+                                const std::string& caption, int rows) {
+    Extra e;
+    control->SetParent(&sheet_);
+    e.control = std::move(control);
+    if (!caption.empty())
+        e.caption = std::make_unique<ui::Label>(&form_, "", &sheet_);
+    e.text = caption;
+    e.chars = chars;
+    e.rows = rows;
+    owned_.push_back(std::move(e));
+    Place();
+}
+
+ui::Label* SettingsPageView::NameOf(const std::string& control) const {
+    for (const Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            return f.name.get();
+    return nullptr;
+}
+
+bool SettingsPageView::Checked(const std::string& control) const {
+    const auto* box = dynamic_cast<const ui::CheckBox*>(Find(control));
+    return box != nullptr && box->Checked();
+}
+
+void SettingsWarning(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kSettingsCaption, {ui::mbOK});
+}
+
+void ThenRun(std::function<void(ui::Component&)>& event, std::function<void()> next) {
+    const auto before = event;
+    event = [before, next](ui::Component& sender) {
+        if (before)
+            before(sender);
+        next();
+    };
+}
+
+void ThenRun(std::function<void()>& event, std::function<void()> next) {
+    const auto before = event;
+    event = [before, next] {
+        if (before)
+            before();
+        next();
+    };
+}
+
+ui::Label* SettingsPageView::CaptionOf(const std::string& control) const {
+    for (const Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            return f.caption.get();
+    return nullptr;
 }
 
 ui::Control* SettingsPageView::Find(const std::string& control) const {
@@ -217,6 +280,10 @@ bool SettingsPageView::LoadField(Field& f) {
         std::optional<int> n = core::TryStrToInt(core::Trim(text));
         if (!n && Strict(r))
             return false;
+        if (!n && !IsCombo(r) && *r.Absent == '\0') {
+            f.control->SetText(""); // no number stored: the edit stays empty
+            return true;
+        }
         if (!n)
             n = core::TryStrToInt(r.Absent).value_or(0);
         if (IsCombo(r)) {
@@ -266,15 +333,38 @@ std::string SettingsPageView::FieldText(const Field& f) const {
     const SettingRow& r = *f.row;
     if (IsCheck(r.Kind))
         return BoolText(r.Kind, static_cast<const ui::CheckBox&>(*f.control).Checked());
-    if (IsCombo(r))
-        return std::to_string(
-            std::max(0, static_cast<const ui::ComboBox&>(*f.control).ItemIndex()));
+    if (IsCombo(r)) {
+        const auto& combo = static_cast<const ui::ComboBox&>(*f.control);
+        // A combo its page disabled without an item stores none.
+        if (combo.ItemIndex() < 0 && !combo.Enabled())
+            return "-1";
+        return std::to_string(std::max(0, combo.ItemIndex()));
+    }
     if (r.Kind == SettingKind::Int)
         return core::Trim(f.control->Text());
     return f.control->Text();
 }
 
+bool SettingsPageView::SaveKey(const SettingKey& k, const std::string& text) {
+    try {
+        common::SetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, text);
+    } catch (const net::SessionError&) {
+        throw;
+    } catch (const net::ConnectionError&) {
+        throw;
+    } catch (const core::Error&) {
+        ui::ShowMessageDialog("Нямате право да променяте настройките!", ui::mtWarning,
+                              kSettingsCaption, {ui::mbOK});
+        return false;
+    }
+    if (written_)
+        written_(k);
+    return true;
+}
+
 bool SettingsPageView::Save() {
+    if (BeforeSave && !BeforeSave())
+        return false;
     for (const Field& f : fields_) {
         const SettingKey& k = f.row->Key;
         const std::string text = FieldText(f);
@@ -282,21 +372,10 @@ bool SettingsPageView::Save() {
         // means: no row is made for it.
         if (text == AbsentText(f.row->Kind) && Stored(k).empty())
             continue;
-        try {
-            common::SetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, text);
-        } catch (const net::SessionError&) {
-            throw;
-        } catch (const net::ConnectionError&) {
-            throw;
-        } catch (const core::Error&) {
-            ui::ShowMessageDialog("Нямате право да променяте настройките!", ui::mtWarning,
-                                  kSettingsCaption, {ui::mbOK});
+        if (!SaveKey(k, text))
             return false;
-        }
-        if (written_)
-            written_(k);
     }
-    return true;
+    return !AfterSave || AfterSave();
 }
 
 } // namespace admin
