@@ -274,6 +274,7 @@ std::set<std::string> Writes() {
         "AddUser",
         "DeleteUser",
         "SaveUserCard",
+        "SetArchiveCounters",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",
