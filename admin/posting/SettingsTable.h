@@ -66,5 +66,14 @@ bool IsWindowListKey(const SettingKey& key);
 
 // The page of the global settings (GlobalSettingsRows.cpp).
 std::vector<SettingRow> GlobalSettingsRows();
+// The storno, automatic lock and system pages (SystemSettingsRows.cpp).
+std::vector<SettingRow> StornoSettingsRows();
+std::vector<SettingRow> AutoLockSettingsRows();
+std::vector<SettingRow> SystemSettingsRows();
+// The automatic archiving (ArchiveSettingsRows.cpp).
+std::vector<SettingRow> ArchiveSettingsRows();
+// The two card-file pages (CardSettingsRows.cpp).
+std::vector<SettingRow> CardSettingsRows();
+std::vector<SettingRow> MoreCardSettingsRows();
 
 } // namespace admin
