@@ -83,7 +83,10 @@ std::vector<SettingRow> CardSettingsRows() {
 std::vector<SettingRow> MoreCardSettingsRows() {
     return {
         {"DifHelpSkl", "Диференциран хелп", {4, 702, 756, 1}, K::Bool},
-        {"NoZvenoCheck", "Без контрол за звено (при създаване на склад)", {4, 702, 756, 2}, K::Bool},
+        {"NoZvenoCheck",
+         "Без контрол за звено (при създаване на склад)",
+         {4, 702, 756, 2},
+         K::Bool},
         {"CuSendMail", "Изпращане на дааните към e-mail", {4, 702, 756, 3}, K::Text},
         {"AutoSetLimit",
          "Автоматично задаване на кредитен лимит при създаване на нов контрагент",

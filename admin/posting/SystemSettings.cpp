@@ -8,8 +8,8 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/ProtectedSettings.h"
-#include "server/api/TableWriteRights.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace admin {
 
@@ -30,8 +30,8 @@ void WriteArchiveCounters(data::Session& db, std::int64_t first, std::int64_t se
 namespace {
 
 bool SetArchiveCounters(const server::CallContext&, server::FirmSession& firm,
-                        const std::int64_t& And, const std::int64_t& And2,
-                        const std::int64_t& And3, std::string& Msg) {
+                        const std::int64_t& And, const std::int64_t& And2, const std::int64_t& And3,
+                        std::string& Msg) {
     Msg.clear();
     if (!firm.LoggedIn() || !firm.IsAdmin()) {
         Msg = "Нямате право да променяте настройките!";
@@ -47,8 +47,8 @@ bool SetArchiveCounters(const server::CallContext&, server::FirmSession& firm,
         Msg = "Броячите не са записани: " + std::string(e.what());
         return false;
     }
-    firm.LogEvent("SetArchiveCounters", std::to_string(And) + "," + std::to_string(And2) + "," +
-                                            std::to_string(And3));
+    firm.LogEvent("SetArchiveCounters",
+                  std::to_string(And) + "," + std::to_string(And2) + "," + std::to_string(And3));
     return true;
 }
 
@@ -59,7 +59,7 @@ void RegisterSystemSettingsOperations(server::TServerMethods1Registry& registry,
     registry.Register<server::TServerMethods1Ops::SetArchiveCounters>(&SetArchiveCounters);
     writes.Allow({
         {"DBKart", "USERS_GROUP", 4, 802, 881}, // Настройка на системата: additional counters
-        {"DBKart", "KartPrefix", 4, 802, 881},  // Настройка на системата: card numbering
+        {"DBKart", "KartPrefix", 4, 802, 881}, // Настройка на системата: card numbering
     });
 }
 

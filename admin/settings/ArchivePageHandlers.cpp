@@ -136,13 +136,13 @@ bool SaveArchive(SettingsPageView& page, const ArchiveControls& c) {
 ArchiveControls MakeControls(SettingsPageView& page) {
     ArchiveControls c;
     ui::Component& form = page.Owner();
-    c.MStat = &page.AddControl(std::make_unique<ui::Label>(&form, "MStat"), 16,
-                               "Състояние на модула ");
+    c.MStat =
+        &page.AddControl(std::make_unique<ui::Label>(&form, "MStat"), 16, "Състояние на модула ");
     c.StBtn = &page.AddControl(std::make_unique<ui::Button>(&form, "StBtn"), 16);
     const char* modes[] = {"Старт ПЕЛВА", "Старт Windows", "Автономно"};
     for (std::size_t i = 0; i < c.R.size(); ++i) {
-        c.R[i] = &page.AddControl(
-            std::make_unique<ui::RadioButton>(&form, "R" + std::to_string(i + 1)));
+        c.R[i] =
+            &page.AddControl(std::make_unique<ui::RadioButton>(&form, "R" + std::to_string(i + 1)));
         c.R[i]->SetCaption(modes[i]);
         c.R[i]->SetEnabled(i == 0); // the other two starts are not offered
     }
@@ -151,8 +151,8 @@ ArchiveControls MakeControls(SettingsPageView& page) {
     c.WK->SetCaption("Ежеседмично");
     const char* days[] = {"Понеделник", "Вторник", "Сряда", "Четвъртък", "Петък", "Събота"};
     for (std::size_t i = 0; i < c.D.size(); ++i) {
-        c.D[i] = &page.AddControl(
-            std::make_unique<ui::CheckBox>(&form, "D" + std::to_string(i + 1)));
+        c.D[i] =
+            &page.AddControl(std::make_unique<ui::CheckBox>(&form, "D" + std::to_string(i + 1)));
         c.D[i]->SetCaption(days[i]);
     }
     c.Rop = &page.AddControl(std::make_unique<ui::Button>(&form, "Rop"), 24);
@@ -194,8 +194,8 @@ bool RunnableFile(const std::string& path) {
         return false;
     std::error_code ec;
     const fs::perms p = fs::status(path, ec).permissions();
-    return !ec && (p & (fs::perms::owner_exec | fs::perms::group_exec |
-                        fs::perms::others_exec)) != fs::perms::none;
+    return !ec && (p & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) !=
+                      fs::perms::none;
 }
 
 void WireArchivePage(SettingsPageView& page) {

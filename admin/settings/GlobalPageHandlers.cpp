@@ -19,8 +19,8 @@ namespace {
 constexpr std::array<const char*, 5> kPrecisions = {"SumCB", "KolCB", "EdCenaCB", "ValKCB",
                                                     "ValSumCB"};
 // The panel "Допълнителни данни": the active elements, the two reminders and the branch number.
-constexpr std::array<const char*, 6> kExtendPanel = {
-    "ExtElements0", "ExtElements1", "ExtElements2", "AlarmZvenoCB", "AlarmPapkaCB", "EKlonN"};
+constexpr std::array<const char*, 6> kExtendPanel = {"ExtElements0", "ExtElements1", "ExtElements2",
+                                                     "AlarmZvenoCB", "AlarmPapkaCB", "EKlonN"};
 
 void ShowRow(SettingsPageView& page, const char* name, bool visible) {
     if (ui::Control* c = page.Find(name))

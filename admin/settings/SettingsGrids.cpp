@@ -53,8 +53,8 @@ bool PostSettingsGrid(const SettingsGrid& grid) {
         rows.Post();
         return true;
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog("Ред " + std::to_string(rows.RecNo()) + ": " + e.what(),
-                              ui::mtError, kSettingsCaption, {ui::mbOK});
+        ui::ShowMessageDialog("Ред " + std::to_string(rows.RecNo()) + ": " + e.what(), ui::mtError,
+                              kSettingsCaption, {ui::mbOK});
         return false;
     }
 }

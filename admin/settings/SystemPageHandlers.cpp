@@ -45,6 +45,7 @@ void WireAutoLock(SettingsPageView& page) {
 struct Counters {
     std::array<ui::Edit*, 3> Edits{};
     bool Entered = false;
+    bool Loading = false;
 };
 
 void LoadCounters(Counters& c) {
@@ -54,8 +55,10 @@ void LoadCounters(Counters& c) {
         res.empty())
         return; // the row cannot be read: the counters keep their texts
     const auto parts = core::Split(res, '\0');
+    c.Loading = true;
     for (std::size_t i = 0; i < c.Edits.size(); ++i)
         c.Edits[i]->SetText(i < parts.size() ? core::Trim(parts[i]) : std::string());
+    c.Loading = false;
 }
 
 bool SaveCounters(const Counters& c) {
@@ -96,6 +99,8 @@ void WireSystem(SettingsPageView& page) {
                                      "брояч.№" + std::to_string(i + 1));
         counters->Edits[i] = &edit;
         edit.OnChange = [counters](ui::Component&) {
+            if (counters->Loading)
+                return;
             counters->Entered = true;
             counters->Edits[0]->SetTag(100);
         };
