@@ -47,6 +47,8 @@ struct SettingRow {
     const char* Items = "";
     // The label beside a code or account field that shows its name; "" none.
     const char* NameLabel = "";
+    // Shown on the line of the row before, after its control (its caption then only names it).
+    bool Beside = false;
 };
 
 struct SettingsPageRows {

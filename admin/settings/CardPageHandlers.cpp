@@ -50,7 +50,8 @@ void WireCardPages(SettingsPageView& page) {
                                                    {"Razriad", "Разрядност"},
                                                    {"Prefix", "Префикс"},
                                                    {"MinID", "Минимален код"},
-                                                   {"MaxId", "Максимален код"}});
+                                                   {"MaxId", "Максимален код"}},
+                                                  36);
     ThenRun(page.AfterLoad, [&page, prefixes] {
         EnableAsLoaded(page);
         OpenSettingsGrid(prefixes);

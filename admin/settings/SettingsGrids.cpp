@@ -24,12 +24,13 @@ public:
 
 SettingsGrid AddSettingsGrid(SettingsPageView& page, const std::string& name,
                              const std::string& table,
-                             const std::vector<std::pair<const char*, const char*>>& columns) {
+                             const std::vector<std::pair<const char*, const char*>>& columns,
+                             int chars) {
     auto grid = std::make_unique<RowsGrid>(&page.Owner(), name);
     grid->Rows.SetTable("FBDATA", table);
     for (const auto& [field, title] : columns)
         grid->AddColumn(field, title, 110);
-    RowsGrid& g = page.AddControl(std::move(grid), 80, "", 8);
+    RowsGrid& g = page.AddControl(std::move(grid), chars, "", 5);
     return {&g, &g.Rows};
 }
 

@@ -24,7 +24,8 @@ struct SettingsGrid {
 // (field, title) given; opened by OpenSettingsGrid.
 SettingsGrid AddSettingsGrid(SettingsPageView& page, const std::string& name,
                              const std::string& table,
-                             const std::vector<std::pair<const char*, const char*>>& columns);
+                             const std::vector<std::pair<const char*, const char*>>& columns,
+                             int chars = 80);
 // The table's rows read again; a refused table leaves the grid closed without a message.
 void OpenSettingsGrid(const SettingsGrid& grid);
 // The row being edited posted; a refused row is told with its number ("Ред 2: ..."). False when

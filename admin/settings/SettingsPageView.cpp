@@ -120,6 +120,8 @@ void SettingsPageView::Build(ui::Component& form) {
             if (HasName(r))
                 f.name = std::make_unique<ui::Label>(&form, r.NameLabel, &sheet_);
         }
+        if (r.Beside)
+            f.control->SetHint(r.Caption); // its caption is not shown
         WireCodeField(f);
         fields_.push_back(std::move(f));
     }
@@ -152,42 +154,119 @@ void SettingsPageView::WireCodeField(Field& f) {
 }
 
 void SettingsPageView::Place() {
-    ui::RowLayout rows(sheet_);
-    // Two columns once a page has more rows than fit one under another.
-    const int n = static_cast<int>(fields_.size());
-    const int perColumn = n > 22 ? (n + 1) / 2 : n;
-    for (int i = 0; i < n; ++i) {
-        Field& f = fields_[static_cast<std::size_t>(i)];
-        const int row = perColumn == 0 ? 0 : i % perColumn;
-        const int column = perColumn == 0 ? 0 : i / perColumn;
-        if (!f.caption) {
+    PlaceRows(false);
+    // A page too wide for the dialog wraps its long captions over two rows.
+    if (width_ > kMaxPageWidth)
+        PlaceRows(true);
+}
+
+void SettingsPageView::PlaceField(ui::RowLayout& rows, Field& f, bool wrap, int row, int column) {
+    const bool check = IsCheck(f.row->Kind);
+    const bool wrapped = wrap && core::Length(f.row->Caption) > kLongCaption;
+    if (check) {
+        f.control->SetCaption(wrapped ? "" : f.row->Caption);
+        if (!wrapped) {
+            if (f.caption)
+                f.caption->SetVisible(false);
             rows.PlaceFree({{f.control.get(), 0}}, row, column);
-            continue;
+            return;
         }
-        const int chars = IsCombo(*f.row)                    ? 6
-                          : f.row->Kind == SettingKind::Code ? 8
-                          : f.row->Kind == SettingKind::Memo ? 40
-                                                             : 12;
-        if (f.name)
-            rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}},
-                       row, column);
-        else
-            rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
+        if (!f.caption)
+            f.caption = std::make_unique<ui::Label>(&form_, "", &sheet_);
+        f.caption->SetVisible(true);
     }
-    int next = std::max(perColumn, 1);
+    const int chars = IsCombo(*f.row)                    ? 6
+                      : f.row->Kind == SettingKind::Code ? 8
+                      : f.row->Kind == SettingKind::Memo ? 40
+                                                         : 12;
+    if (wrapped) {
+        f.caption->SetWordWrap(true);
+        f.caption->SetCaption(f.row->Caption);
+        if (check)
+            rows.PlaceFree({{f.control.get(), 0}, {f.caption.get(), kWrapChars}}, row, column, 2);
+        else
+            rows.PlaceFree({{f.caption.get(), kWrapChars}, {f.control.get(), chars}}, row, column,
+                           2);
+        return;
+    }
+    f.caption->SetWordWrap(false);
+    if (f.name)
+        rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}}, row,
+                   column);
+    else
+        rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
+}
+
+void SettingsPageView::PlaceRows(bool wrap) {
+    ui::RowLayout rows(sheet_);
+    const auto height = [wrap](const Field& f) {
+        return wrap && core::Length(f.row->Caption) > kLongCaption ? 2 : 1;
+    };
+    // The rows' fields (a field beside another shares its row), then the page's own controls.
+    int total = 0;
+    for (const Field& f : fields_)
+        total += f.row->Beside ? 0 : height(f);
+    for (const Extra& e : owned_)
+        total += e.rows;
+    // Two columns once a page has more rows than fit one under another.
+    const int perColumn = total > 22 ? (total + 1) / 2 : total;
+    int row = 0, column = 0, used = 0;
+    const auto next = [&](int h) {
+        if (column == 0 && row > 0 && row + h > perColumn) {
+            column = 1;
+            row = 0;
+        }
+    };
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        Field& f = fields_[i];
+        const int h = height(f);
+        next(h);
+        std::vector<Field*> beside;
+        while (i + 1 < fields_.size() && fields_[i + 1].row->Beside)
+            beside.push_back(&fields_[++i]);
+        if (beside.empty())
+            PlaceField(rows, f, wrap, row, column);
+        else
+            PlaceBeside(rows, f, beside, row, column);
+        row += h;
+        used = std::max(used, row);
+    }
     for (Extra& e : owned_) {
+        next(e.rows);
         if (e.caption)
-            rows.Place(*e.caption, e.text, *e.control, e.chars, next, 0, e.rows);
+            rows.Place(*e.caption, e.text, *e.control, e.chars, row, column, e.rows);
         else
-            rows.PlaceFree({{e.control.get(), e.chars}}, next, 0, e.rows);
-        next += e.rows;
+            rows.PlaceFree({{e.control.get(), e.chars}}, row, column, e.rows);
+        row += e.rows;
+        used = std::max(used, row);
     }
-    const int buttons = next + 1;
+    const int buttons = std::max(used, 1) + 1;
     rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
     for (std::size_t i = 0; i < extra_.size(); ++i)
         rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
     width_ = rows.Width();
     height_ = rows.Height();
+}
+
+void SettingsPageView::PlaceBeside(ui::RowLayout& rows, Field& first,
+                                   const std::vector<Field*>& beside, int row, int column) {
+    // Three edits at most on a line: the first's caption before them.
+    constexpr int kChars = 7;
+    std::vector<ui::RowLayout::Cell> cells{{first.control.get(), kChars}};
+    for (Field* f : beside) {
+        if (f->caption)
+            f->caption->SetVisible(false);
+        cells.push_back({f->control.get(), kChars});
+    }
+    first.caption->SetWordWrap(false);
+    switch (cells.size()) {
+    case 2:
+        rows.Place(*first.caption, first.row->Caption, {cells[0], cells[1]}, row, column);
+        break;
+    default:
+        rows.Place(*first.caption, first.row->Caption, {cells[0], cells[1], cells[2]}, row, column);
+        break;
+    }
 }
 
 void SettingsPageView::AddButton(ui::Button& button) {

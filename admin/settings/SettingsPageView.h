@@ -10,6 +10,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PageControl.h"
 
+namespace ui {
+class RowLayout;
+}
+
 namespace admin {
 
 struct CatalogueField;
@@ -84,6 +88,15 @@ private:
     static const CatalogueField* CatalogueOf(const Field& f);
     void WireCodeField(Field& f);
     void Place();
+    void PlaceRows(bool wrap);
+    void PlaceField(ui::RowLayout& rows, Field& f, bool wrap, int row, int column);
+    void PlaceBeside(ui::RowLayout& rows, Field& first, const std::vector<Field*>& beside, int row,
+                     int column);
+    // A page wider than the dialog's room wraps the captions longer than kLongCaption characters
+    // in kWrapChars.
+    static constexpr int kMaxPageWidth = 700;
+    static constexpr int kLongCaption = 30;
+    static constexpr int kWrapChars = 22;
     void AddOwned(std::unique_ptr<ui::Control> control, int chars, const std::string& caption,
                   int rows);
     bool LoadField(Field& f);

@@ -64,7 +64,8 @@ protected:
         FirmModes::TearDown();
     }
     // The dialog opened on the page of the caption, `act` run while it is shown.
-    void OnPage(const std::string& caption, const std::function<void(TForm881&, SettingsPageView&)>& act) {
+    void OnPage(const std::string& caption,
+                const std::function<void(TForm881&, SettingsPageView&)>& act) {
         driver_.OnModal("Form881", [caption, act](ui::Form& form) {
             auto& f = static_cast<TForm881&>(form);
             f.ASelectPage(f.AFindPage(caption));
