@@ -356,5 +356,53 @@ TEST_P(SettingsSystemPages, AListedUserWritesNoCardRowThroughTheRowWrites) {
 
 PELVA_BOTH_MODES(SettingsSystemPages);
 
+// The firm as a new installation seeds it, no row added: each page of the family loads and
+// saves, the lock shows its 15 minutes and the user groups' grid starts empty.
+class SettingsSystemFreshInstall : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_);
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+    common::CatalogLookupImpl lookup_;
+};
+
+TEST_P(SettingsSystemFreshInstall, EveryPageLoadsAndSaves) {
+    for (int i = 0; i < 8; ++i)
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("Form881", [this](ui::Form& form) {
+        auto& f = static_cast<TForm881&>(form);
+        for (const char* caption :
+             {"Глобални", "Сторно настройки", "Автоматично заключване", "Системни настройки",
+              "Допълнителни Броячи", "Автоматично архивиране", "Картотечни настройки",
+              "Допълннителни картотечни настройки"}) {
+            f.ASelectPage(f.AFindPage(caption));
+            SettingsPageView& p = *f.PageByCaption(caption);
+            if (std::string(caption) == "Автоматично заключване") {
+                EXPECT_EQ(p.Find("AutoLockPer")->Text(), "15");
+            }
+            if (std::string(caption) == "Допълнителни Броячи") {
+                auto* grid = dynamic_cast<ui::DBGrid*>(f.FindControl("DBCtrlGrid8"));
+                ASSERT_TRUE(grid && grid->GetDataSet());
+                EXPECT_EQ(grid->GetDataSet()->RecordCount(), 0);
+            }
+            EXPECT_TRUE(p.Save()) << caption << ": " << driver_.LastMessage();
+        }
+        form.SetModalResult(ui::mrCancel);
+    });
+    ui::MakeForm<TForm881>()->ShowModal();
+    EXPECT_EQ(Value("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 6 AND SubRab = 100 AND Nomer = "
+                    "100 AND VidNastr = 11")
+                  .AsString(),
+              "15");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.SYS_VD").AsInteger(), 1);
+}
+
+PELVA_BOTH_MODES(SettingsSystemFreshInstall);
+
 } // namespace settings_system_pages_test
 } // namespace admin
