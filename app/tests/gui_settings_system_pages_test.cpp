@@ -19,8 +19,9 @@ namespace gui_settings_system_pages_test {
 class GuiSettingsSystemPages : public ::testing::TestWithParam<testkit::Mode> {};
 
 TEST_P(GuiSettingsSystemPages, TheLockPageShowsFifteenMinutesAndEachPageIsShown) {
-    const auto shots = apptests::MenuShots(std::string("settings-system-") +
-                                           (GetParam() == testkit::Mode::Local ? "local" : "server"));
+    const auto shots =
+        apptests::MenuShots(std::string("settings-system-") +
+                            (GetParam() == testkit::Mode::Local ? "local" : "server"));
     testkit::TestServer server("gui-settings-system");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();

@@ -221,6 +221,25 @@ TEST_P(SettingsSystemPages, AClosedBaseNeedsItsYearAndOthersWriteNoCounters) {
     EXPECT_EQ(Counters(), before);
 }
 
+// The users of the second counter and the archiver are the administrators' to set.
+TEST_P(SettingsSystemPages, TheCounterUsersAndTheArchiverAreTheAdministrators) {
+    Relogin({12, "x1234"});
+    AnswerRefusalAndLeave();
+    OnPage("Системни настройки", [this](TForm881&, SettingsPageView& p) {
+        driver_.SetText(*p.Find("UsrSeccondCounter"), "12");
+        driver_.Click(p.SaveBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте настройките!");
+    });
+    EXPECT_EQ(Stored(955, 0, 0, 4), "<none>");
+    AnswerRefusalAndLeave();
+    OnPage("Автоматично архивиране", [this](TForm881&, SettingsPageView& p) {
+        driver_.SetText(*p.Find("RarPath"), "/bin/sh");
+        driver_.Click(p.SaveBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте настройките!");
+    });
+    EXPECT_EQ(Stored(700, 1, 1, 1), "<none>");
+}
+
 TEST_P(SettingsSystemPages, TheUserGroupsGridTakesARowEnteredOnScreen) {
     OnPage("Допълнителни Броячи", [this](TForm881& f, SettingsPageView& p) {
         auto& grid = static_cast<ui::DBGrid&>(Extra(f, "DBCtrlGrid8"));
