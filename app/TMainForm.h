@@ -187,6 +187,11 @@ private:
     void ArrangeExitPanel();
     std::string FeatureText(int menu1, int menu2, int feature) const;
 
+    // The automatic lock after minutes without input (0: off): minimise, or leave the program.
+    void CheckIdleLock(core::DateTime now);
+    int idleLockMinutes_ = 0;
+    bool idleLockMinimises_ = false;
+
     bool shown_ = false;
     std::vector<ui::SpeedButton*> extraButtons_;
     std::vector<ui::MenuItem*> rightsMenu_; // the top items MenuInit made
@@ -201,6 +206,9 @@ void ResetSessionClock();
 // 900 seconds, or with the server's permission 900 + 300 x the setting's number (0 when it is
 // not one).
 int ComputeSessionLength(bool extended, const std::string& setting);
+// The minutes of the automatic lock (6.100.100/10 on, /11 the minutes, "15" when empty); 0 when
+// it is off or the minutes are no whole number from 1 to 999.
+int IdleLockMinutes(bool on, const std::string& minutes);
 
 // Registers the database-error window (the program registers it; without one the message is
 // shown alone); an empty one removes it.

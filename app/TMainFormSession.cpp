@@ -28,6 +28,14 @@ int ComputeSessionLength(bool extended, const std::string& setting) {
     return 900 + 300 * core::TryStrToInt(core::Trim(setting)).value_or(0);
 }
 
+int IdleLockMinutes(bool on, const std::string& minutes) {
+    if (!on)
+        return 0;
+    const std::string text = core::Trim(minutes);
+    const auto n = core::TryStrToInt(text.empty() ? std::string("15") : text);
+    return n && *n >= 1 && *n <= 999 ? *n : 0;
+}
+
 void ResetSessionClock() {
     if (TMainForm* main = MainWindow())
         main->ResetSessionClock();
@@ -46,6 +54,9 @@ void TMainForm::StartSessionClock() {
     common::CurrentSession().SessionLength =
         ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
     SessionTime.SetMax(common::CurrentSession().SessionLength);
+    idleLockMinutes_ = IdleLockMinutes(common::ReadBoolSetting(6, 100, 100, 10),
+                                       common::GetNastr(6, 100, 100, 11));
+    idleLockMinimises_ = common::ReadBoolSetting(6, 100, 100, 12);
     ResetSessionClock();
     // Every key and click of the user, in any window, starts the countdown again.
     ui::SetUserInputObserver([] { app::ResetSessionClock(); });
@@ -61,9 +72,31 @@ void TMainForm::ResetSessionClock() {
         SessionTime.SetBarColors(kMoneyGreen, kGreen);
 }
 
+void TMainForm::CheckIdleLock(core::DateTime now) {
+    if (idleLockMinutes_ <= 0)
+        return;
+    const double idle = (now.value - common::CurrentSession().LastActivity.value) * kSecondsPerDay;
+    if (idle + 0.0005 < idleLockMinutes_ * 60.0)
+        return;
+    if (idleLockMinimises_) {
+        if (GetWindowState() != ui::WindowState::Minimized)
+            SetWindowState(ui::WindowState::Minimized);
+        return;
+    }
+    try {
+        if (!LocalMode() && DataModule() != nullptr && DataModule()->AppServer)
+            DataModule()->AppServer->RemoteLogMessage("RemoteMsg", "Автоматично заключване");
+    } catch (const std::exception&) {
+    }
+    ui::App().Terminate();
+}
+
 void TMainForm::LockTimerTimer() {
     const common::ClientSession& session = common::CurrentSession();
     const core::DateTime now = core::Now();
+    CheckIdleLock(now);
+    if (ui::App().Terminated())
+        return;
     const core::DateTime deadline(session.LastActivity.value +
                                   (session.SessionLength / 60) * 60 / kSecondsPerDay);
     if (now > deadline) {

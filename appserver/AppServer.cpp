@@ -9,6 +9,7 @@
 #include "admin/posting/AdminOperations.h"
 #include "admin/posting/PasswordHash.h"
 #include "admin/posting/ServiceAccessCode.h"
+#include "admin/posting/SystemSettings.h"
 #include "analysis/accounts/posting/AnalysisAccountsOperations.h"
 #include "analysis/trade/posting/AnalysisTradeOperations.h"
 #include "app/posting/ShellSettings.h"
@@ -273,6 +274,10 @@ bool CallSession::HasRight(int l1, int l2, int l3) {
 std::string CallSession::WritableTable(const std::string& alias, const std::string& table) {
     const catalogs::CardTable t = catalogs::ResolveCardTable(Data(), alias, table);
     CheckMayWrite(Data(), server_.TableWrites(), Writer{ctx_.UserId, IsAdmin()}, t);
+    if (const std::string why =
+            server_.TableWrites().UserRefusal(t.Schema, t.Name, Data(), ctx_.UserId);
+        !why.empty())
+        throw core::Error(why);
     return t.Qualified;
 }
 
@@ -371,6 +376,7 @@ AppServer::AppServer(ServerOptions options)
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
     admin::RegisterVatLevelsSetting(protectedSettings_);
+    admin::RegisterSystemSettings(protectedSettings_);
     app::RegisterShellSettings(protectedSettings_);
     catalogs::RegisterCatalogSettings(protectedSettings_);
     exchange::RegisterExchangeSettings(protectedSettings_);

@@ -54,6 +54,16 @@ void CheckWrite(const server::CallContext& ctx, server::FirmSession& firm, data:
     CheckMayWrite(db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t);
 }
 
+// A change of rows: what the tables' owners keep single users from changing (the card files of
+// the users listed as not correcting them).
+void CheckChange(const server::CallContext& ctx, server::FirmSession& firm, data::Session& db,
+                 const catalogs::CardTable& t) {
+    if (const std::string why =
+            ServerOf(firm).TableWrites().UserRefusal(t.Schema, t.Name, db, ctx.UserId);
+        !why.empty())
+        throw core::Error(why);
+}
+
 // A failure of the store (a full disk, a locked store, a broken table rule) is told to the user
 // by its cause; the log keeps SQLite's text.
 void RefuseOnStoreFailure(const std::exception& e) {
@@ -126,6 +136,7 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
             MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t, FieldNames);
         if (!columnEdit)
             CheckWrite(ctx, firm, *db, t);
+        CheckChange(ctx, firm, *db, t);
         const auto writer = firm.TakeWriter();
         const bool written = PostFields(writer->Data(), t, idx, FieldNames, FieldValues, AppendFL,
                                         VDlm, &ServerOf(firm).TableWrites());
@@ -147,6 +158,7 @@ bool UpdateBlobField(const server::CallContext& ctx, server::FirmSession& firm,
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, kServerAlias, TBName);
         CheckWrite(ctx, firm, *db, t);
+        CheckChange(ctx, firm, *db, t);
         const auto writer = firm.TakeWriter();
         const bool written =
             WriteBlob(writer->Data(), t, BlobFieldName, IdxString, IdxFCount, RStream);
@@ -196,6 +208,7 @@ bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         CheckWrite(ctx, firm, *db, t);
+        CheckChange(ctx, firm, *db, t);
         const auto writer = firm.TakeWriter();
         ApplyRows(writer->Data(), t, KeyFields, Changes, ServerOf(firm).TableWrites());
         CatalogueWritten(ctx, firm, t);

@@ -10,6 +10,7 @@
 #include "admin/posting/OrderDeletion.h"
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SettingsProtocol.h"
+#include "admin/posting/SystemSettings.h"
 #include "admin/posting/UserAdministration.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -193,6 +194,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
     RegisterSettingsProtocolType();
+    RegisterSystemSettingsOperations(registry, writes);
     // L1 = 0: the daily processing and the export record the day state from any workstation.
     writes.Allow({
         {"DBPelva", "Firma", 4, 802, 803}, // Информация за фирмата

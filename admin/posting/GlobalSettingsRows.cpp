@@ -14,11 +14,11 @@ using K = SettingKind;
 
 std::vector<SettingRow> GlobalSettingsRows() {
     return {
-        {"SumCB", "стойност", {4, 802, 700, 1}, K::Int, "error", kDecimals5},
-        {"KolCB", "количество", {4, 802, 700, 2}, K::Int, "error", kDecimals5},
-        {"EdCenaCB", "единична цена", {4, 802, 700, 7}, K::Int, "error", kDecimals9},
-        {"ValKCB", "валутен курс", {4, 802, 700, 8}, K::Int, "error", kDecimals9},
-        {"ValSumCB", "валутна стойност", {4, 802, 700, 13}, K::Int, "error", kDecimals5},
+        {"SumCB", "стойност", {4, 802, 700, 1}, K::Int, "error", kDecimals5, "SumL"},
+        {"KolCB", "количество", {4, 802, 700, 2}, K::Int, "error", kDecimals5, "KolL"},
+        {"EdCenaCB", "единична цена", {4, 802, 700, 7}, K::Int, "error", kDecimals9, "EdcenaL"},
+        {"ValKCB", "валутен курс", {4, 802, 700, 8}, K::Int, "error", kDecimals9, "ValKL"},
+        {"ValSumCB", "валутна стойност", {4, 802, 700, 13}, K::Int, "error", kDecimals5, "valSumL"},
         {"EdValuta", "Основна валута", {4, 802, 700, 5}, K::Code, "", "BaseCurrency", "EdValutaL"},
         {"ExtElements0", "клон", {4, 802, 700, 15}, K::BoolStrict, "error"},
         {"ExtElements1", "звено", {4, 802, 880, 301}, K::Bool},

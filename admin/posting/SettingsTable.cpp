@@ -1,6 +1,7 @@
 // The pages of the settings dialog and the lookups of their rows by key.
 #include "admin/posting/SettingsTable.h"
 
+#include <map>
 #include <tuple>
 
 #include "platform/core/Format.h"
@@ -42,6 +43,14 @@ const std::vector<SettingsPageRows>& SettingsPages() {
     // nodes "Валутен отчет" share one page.
     static const std::vector<SettingsPageRows> pages = [] {
         std::vector<SettingsPageRows> p = {{"Глобални", GlobalSettingsRows()}};
+        const std::map<std::string, std::vector<SettingRow>> built = {
+            {"Картотечни настройки", CardSettingsRows()},
+            {"Допълннителни картотечни настройки", MoreCardSettingsRows()},
+            {"Автоматично архивиране", ArchiveSettingsRows()},
+            {"Сторно настройки", StornoSettingsRows()},
+            {"Автоматично заключване", AutoLockSettingsRows()},
+            {"Системни настройки", SystemSettingsRows()},
+        };
         for (const char* caption : {"Допълнителни Глобални настройки",
                                     "Картотечни настройки",
                                     "Допълннителни картотечни настройки",
@@ -101,8 +110,10 @@ const std::vector<SettingsPageRows>& SettingsPages() {
                                     "Настройка УПИ",
                                     "Настройка Tuvrodex",
                                     "Настройка Лизинг",
-                                    "SASys"})
-            p.push_back({caption, {}});
+                                    "SASys"}) {
+            const auto rows = built.find(caption);
+            p.push_back({caption, rows != built.end() ? rows->second : std::vector<SettingRow>{}});
+        }
         return p;
     }();
     return pages;

@@ -47,6 +47,8 @@ struct SettingRow {
     const char* Items = "";
     // The label beside a code or account field that shows its name; "" none.
     const char* NameLabel = "";
+    // Shown on the line of the row before, after its control (its caption then only names it).
+    bool Beside = false;
 };
 
 struct SettingsPageRows {
@@ -66,5 +68,14 @@ bool IsWindowListKey(const SettingKey& key);
 
 // The page of the global settings (GlobalSettingsRows.cpp).
 std::vector<SettingRow> GlobalSettingsRows();
+// The storno, automatic lock and system pages (SystemSettingsRows.cpp).
+std::vector<SettingRow> StornoSettingsRows();
+std::vector<SettingRow> AutoLockSettingsRows();
+std::vector<SettingRow> SystemSettingsRows();
+// The automatic archiving (ArchiveSettingsRows.cpp).
+std::vector<SettingRow> ArchiveSettingsRows();
+// The two card-file pages (CardSettingsRows.cpp).
+std::vector<SettingRow> CardSettingsRows();
+std::vector<SettingRow> MoreCardSettingsRows();
 
 } // namespace admin

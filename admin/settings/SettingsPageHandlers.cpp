@@ -3,7 +3,11 @@
 
 #include <memory>
 
+#include "admin/settings/ArchivePageHandlers.h"
+#include "admin/settings/CardPageHandlers.h"
+#include "admin/settings/GlobalPageHandlers.h"
 #include "admin/settings/SettingsPageView.h"
+#include "admin/settings/SystemPageHandlers.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Format.h"
@@ -128,6 +132,10 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireInterlocks(page);
     WireMemos(page, ExitFl);
     WireVatLevels(page);
+    WireGlobalPage(page);
+    WireSystemPages(page);
+    WireArchivePage(page);
+    WireCardPages(page);
     // The enabled controls follow the boxes as loaded.
     const auto afterLoad = page.AfterLoad;
     page.AfterLoad = [&page, afterLoad] {

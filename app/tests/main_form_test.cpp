@@ -152,6 +152,42 @@ TEST_P(MainFormTest, CountdownEndsOnlyTheServerSession) {
     EXPECT_NE(form_->SessionTime.BarColor(), ui::clRed);
 }
 
+// The automatic lock of 6.100.100: a minute without input leaves the program on both roads (the
+// session countdown alone ends only the server's), or minimises the main window.
+TEST_P(MainFormTest, TheIdleLockLeavesOrMinimisesAfterItsMinutes) {
+    Rights({});
+    common::SetNastr(6, 100, 100, 10, "True");
+    common::SetNastr(6, 100, 100, 11, "1");
+    Open();
+    driver_.AdvanceClock(50000);
+    form_->FormMouseMove();
+    driver_.AdvanceClock(50000); // fifty quiet seconds
+    EXPECT_FALSE(ui::App().Terminated());
+    driver_.AdvanceClock(11000);
+    EXPECT_TRUE(ui::App().Terminated());
+}
+
+TEST_P(MainFormTest, TheIdleLockMinimisesWhenSoChosen) {
+    Rights({});
+    common::SetNastr(6, 100, 100, 10, "True");
+    common::SetNastr(6, 100, 100, 11, "2");
+    common::SetNastr(6, 100, 100, 12, "True");
+    Open();
+    driver_.AdvanceClock(119000);
+    EXPECT_NE(form_->GetWindowState(), ui::WindowState::Minimized);
+    driver_.AdvanceClock(2000);
+    EXPECT_EQ(form_->GetWindowState(), ui::WindowState::Minimized);
+    EXPECT_FALSE(ui::App().Terminated());
+}
+
+TEST(IdleLock, MinutesFromTheSettings) {
+    EXPECT_EQ(IdleLockMinutes(false, "5"), 0);
+    EXPECT_EQ(IdleLockMinutes(true, ""), 15);
+    EXPECT_EQ(IdleLockMinutes(true, " 1 "), 1);
+    for (const char* bad : {"0", "1000", "x"})
+        EXPECT_EQ(IdleLockMinutes(true, bad), 0) << bad;
+}
+
 // A window the user types in and clicks.
 class TypingWindow : public ui::Form {
 public:

@@ -42,7 +42,6 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"RAZPAD_PERIOD3", "the breakdown by recipe of production"},
     {"S_RKO", "the cash payment orders' register"},
     {"SYS_VR_X", "the imported documents' rows"},
-    {"USERS_GROUP", "the users' groups with their default customer"},
 };
 
 // Words that follow FROM, JOIN, INTO or UPDATE without naming a table of the firm ("AFTER

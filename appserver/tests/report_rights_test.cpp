@@ -276,6 +276,7 @@ std::set<std::string> Writes() {
         "DeleteUser",
         "SaveUserCard",
         "RecordProgramVersion",
+        "SetArchiveCounters",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",

@@ -136,6 +136,8 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "DDSOsnovanie", 4, 801, 877},
     {"DBKart", "DDSPokupki_Osnovanie", 4, 801, 878},
     {"DBPelva", "F_Struct", 4, 802, 801},
+    {"DBKart", "USERS_GROUP", 4, 802, 881},
+    {"DBKart", "KartPrefix", 4, 802, 881},
     {"DBPelva", "MA", 4, 802, 815},
     {"DBKart", "DA_Gr", 4, 901, 774},
     {"DBKart", "DA_GrGr", 4, 901, 774},

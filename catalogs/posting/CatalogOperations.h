@@ -37,5 +37,11 @@ void RegisterCardImport(server::TServerMethods1Registry& registry);
 void RegisterCardNumbering(server::TServerMethods1Registry& registry);
 void RegisterPriceOperations(server::TServerMethods1Registry& registry);
 void RegisterCatalogTableWrites(server::TableWriteRights& writes);
+// A card file: a catalogue table written under a right of the card files (4/701, 4/702).
+bool IsCardFileTable(const server::TableWriteRights& writes, const std::string& schema,
+                     const std::string& table);
+// The list of the users who may not change card files (4.702.755/606), and whether it names one.
+std::string ReadCardLockedUsers(data::Session& db);
+bool CardEditingLockedFor(const std::string& list, int userId);
 
 } // namespace catalogs

@@ -2,6 +2,10 @@
 // card files, the analytic levels and the parameter accounts, each with the right that allows it.
 #include "catalogs/posting/CatalogOperations.h"
 
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+
 namespace catalogs {
 
 void RegisterCatalogTableWrites(server::TableWriteRights& writes) {
@@ -80,6 +84,38 @@ void RegisterCatalogTableWrites(server::TableWriteRights& writes) {
         {"DBKart", "DDSRejim", 4, 801, 873},
         {"DBKart", "SvobodenText", 4, 801, 876},
     });
+    // The users of 4.702.755/606 change no card file (the tables written under the card files'
+    // rights, 4/701 and 4/702), whatever other right they hold.
+    writes.GuardUsers([&writes](data::Session& db, const std::string& schema,
+                                const std::string& table, int userId) -> std::string {
+        if (!IsCardFileTable(writes, schema, table) ||
+            !CardEditingLockedFor(ReadCardLockedUsers(db), userId))
+            return {};
+        return "Нямате право да променяте картотеката!";
+    });
+}
+
+bool IsCardFileTable(const server::TableWriteRights& writes, const std::string& schema,
+                     const std::string& table) {
+    if (!core::SameText(schema, "DBKart"))
+        return false;
+    for (const auto& r : writes.Of(schema, table))
+        if (r.L1 == 4 && (r.L2 == 701 || r.L2 == 702))
+            return true;
+    return false;
+}
+
+std::string ReadCardLockedUsers(data::Session& db) {
+    const data::Value v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND "
+                                             "SubRab = 702 AND Nomer = 755 AND VidNastr = 606");
+    return v.IsNull() ? std::string() : v.AsString();
+}
+
+bool CardEditingLockedFor(const std::string& list, int userId) {
+    for (const std::string& item : core::Split(list, ','))
+        if (core::TryStrToInt(core::Trim(item)) == userId)
+            return true;
+    return false;
 }
 
 } // namespace catalogs

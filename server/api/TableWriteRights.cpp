@@ -26,6 +26,18 @@ void TableWriteRights::GuardWrites(std::string schema, std::string table, RowWri
     writeGuards_.push_back({std::move(schema), std::move(table), std::move(guard)});
 }
 
+void TableWriteRights::GuardUsers(UserWriteGuard guard) {
+    userGuards_.push_back(std::move(guard));
+}
+
+std::string TableWriteRights::UserRefusal(const std::string& schema, const std::string& table,
+                                          data::Session& db, int userId) const {
+    for (const auto& g : userGuards_)
+        if (std::string why = g(db, schema, table, userId); !why.empty())
+            return why;
+    return {};
+}
+
 std::string TableWriteRights::WriteRefusal(std::string_view schema, std::string_view table,
                                            data::Session& db,
                                            const std::vector<std::string>& columns,

@@ -50,6 +50,11 @@ using RowWriteGuard =
     std::function<std::string(data::Session& db, const std::vector<std::string>& columns,
                               const std::vector<data::Value>& values)>;
 
+// Asked before a user changes rows of schema.table through the generic row writes: the reason
+// this user may not, or empty.
+using UserWriteGuard = std::function<std::string(data::Session& db, const std::string& schema,
+                                                 const std::string& table, int userId)>;
+
 // The rights that let their holders write schema.table when the users name the tables themselves
 // (a resolver knows them by what the table holds); none when the table is not of its kind.
 using TableRightsResolver = std::function<std::vector<TableWriteRight>(
@@ -62,6 +67,7 @@ public:
     void AllowColumnEdits(std::initializer_list<ColumnEditRight> rights);
     void GuardDeletes(std::string schema, std::string table, RowDeleteGuard guard);
     void GuardWrites(std::string schema, std::string table, RowWriteGuard guard);
+    void GuardUsers(UserWriteGuard guard);
 
     // Every right that lets its holders write schema.table (names compared without case).
     std::vector<TableWriteRight> Of(std::string_view schema, std::string_view table) const;
@@ -70,6 +76,10 @@ public:
                                     data::Session& db) const;
     // All rows in the order they were added.
     const std::vector<TableWriteRight>& All() const { return rights_; }
+    // The reason the first user guard gives for keeping the user from changing schema.table;
+    // empty when none does.
+    std::string UserRefusal(const std::string& schema, const std::string& table, data::Session& db,
+                            int userId) const;
     // Every right that lets its holders change a column of schema.table.
     std::vector<ColumnEditRight> ColumnEditsOf(std::string_view schema,
                                                std::string_view table) const;
@@ -103,6 +113,7 @@ private:
         RowDeleteGuard Guard;
     };
     std::vector<DeleteGuard> deleteGuards_;
+    std::vector<UserWriteGuard> userGuards_;
     std::vector<TableWriteRight> rights_;
     std::vector<TableRightsResolver> resolvers_;
     std::vector<ColumnEditRight> columnEdits_;

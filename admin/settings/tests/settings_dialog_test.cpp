@@ -307,6 +307,7 @@ TEST_P(SettingsDialog, EveryKindReadsBackWhatItWrites) {
     Open([this](TForm881& f) {
         SettingsPageView& g = f.Page(0);
         driver_.Select(*g.Find("SumCB"), 4);
+        driver_.Click(*g.Find("ExtendData"));                // shows the active elements
         driver_.Click(*g.Find("ExtElements0"));              // bool!
         driver_.Click(*g.Find("AlarmPapkaCB"));              // bool01
         driver_.SetText(*g.Find("edKursEuro"), " 1.95583 "); // text, untrimmed

@@ -1,0 +1,76 @@
+// The archive counters' operation, the user groups' and card numbering's write rights, and the
+// administrators' settings of the system pages.
+#include "admin/posting/SystemSettings.h"
+
+#include "platform/core/Error.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "server/api/CallContext.h"
+#include "server/api/FirmSession.h"
+#include "server/api/ProtectedSettings.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
+
+namespace admin {
+
+void WriteArchiveCounters(data::Session& db, std::int64_t first, std::int64_t second,
+                          std::int64_t third) {
+    data::Database& d = db.Db();
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    const data::Value row = d.QueryValue("SELECT MIN(ID) FROM DBSys.SYS_VD");
+    if (row.IsNull())
+        d.Execute("INSERT INTO DBSys.SYS_VD (ID, \"And\", And2, And3) VALUES (1, ?, ?, ?)",
+                  {first, second, third});
+    else
+        d.Execute("UPDATE DBSys.SYS_VD SET \"And\" = ?, And2 = ?, And3 = ? WHERE ID = ?",
+                  {first, second, third, row});
+    tx.Commit();
+}
+
+namespace {
+
+bool SetArchiveCounters(const server::CallContext&, server::FirmSession& firm,
+                        const std::int64_t& And, const std::int64_t& And2, const std::int64_t& And3,
+                        std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn() || !firm.IsAdmin()) {
+        Msg = "Нямате право да променяте настройките!";
+        firm.LogEvent("SetArchiveCountersRefused", "без права на администратор");
+        return false;
+    }
+    try {
+        firm.Data();
+        const auto writer = firm.TakeWriter();
+        WriteArchiveCounters(writer->Data(), And, And2, And3);
+    } catch (const core::Error& e) {
+        firm.Log("SetArchiveCounters", e.what());
+        Msg = "Броячите не са записани: " + std::string(e.what());
+        return false;
+    }
+    firm.LogEvent("SetArchiveCounters",
+                  std::to_string(And) + "," + std::to_string(And2) + "," + std::to_string(And3));
+    return true;
+}
+
+} // namespace
+
+void RegisterSystemSettingsOperations(server::TServerMethods1Registry& registry,
+                                      server::TableWriteRights& writes) {
+    registry.Register<server::TServerMethods1Ops::SetArchiveCounters>(&SetArchiveCounters);
+    writes.Allow({
+        {"DBKart", "USERS_GROUP", 4, 802, 881}, // Настройка на системата: additional counters
+        {"DBKart", "KartPrefix", 4, 802, 881}, // Настройка на системата: card numbering
+    });
+}
+
+void RegisterSystemSettings(server::ProtectedSettings& settings) {
+    settings.Protect({
+        // The users of the second and third archive counter.
+        {955, 0, 0, 4},
+        {955, 0, 0, 7},
+        // The archiver the archiving starts.
+        {700, 1, 1, 1},
+    });
+}
+
+} // namespace admin
