@@ -34,8 +34,8 @@ bool PlainFileName(const std::string& name) {
            name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-void PackFiles(const std::string& folder, const std::string& path, const std::vector<std::string>& files,
-          int level) {
+void PackFiles(const std::string& folder, const std::string& path,
+               const std::vector<std::string>& files, int level) {
     int err = 0;
     zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za) {
@@ -67,7 +67,7 @@ void PackFiles(const std::string& folder, const std::string& path, const std::ve
 }
 
 void ExtractEntry(zip_t* za, zip_uint64_t index, const std::string& name, zip_uint64_t size,
-             const std::string& file) {
+                  const std::string& file) {
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf)
         DamagedArchive(name);
@@ -155,7 +155,8 @@ std::vector<std::string> UnpackPackage(const std::string& archive, const std::st
             total += st.size;
             if (st.size > kMaxEntryBytes || total > kMaxTotalBytes)
                 DamagedArchive(name);
-            ExtractEntry(za, static_cast<zip_uint64_t>(i), name, st.size, ArchiveFolderFile(folder, name));
+            ExtractEntry(za, static_cast<zip_uint64_t>(i), name, st.size,
+                         ArchiveFolderFile(folder, name));
         }
     } catch (...) {
         zip_discard(za);

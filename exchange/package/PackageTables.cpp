@@ -38,7 +38,8 @@ std::vector<std::string> PackageFileColumns(data::Database& db, const std::strin
     return names;
 }
 
-const std::string* FindPackageColumn(const std::vector<std::string>& columns, const std::string& name) {
+const std::string* FindPackageColumn(const std::vector<std::string>& columns,
+                                     const std::string& name) {
     for (const auto& c : columns)
         if (core::SameText(c, name))
             return &c;
@@ -102,8 +103,7 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
                                                  const std::string& table,
                                                  const std::vector<std::string>& required,
                                                  const std::vector<std::string>& optional,
-                                                 const std::string& orderBy,
-                                                 std::int64_t maxRows) {
+                                                 const std::string& orderBy, std::int64_t maxRows) {
     const std::string file = PackageTableFile(folder, table);
     try {
         data::Database db(file, PackageReadOptions());

@@ -40,8 +40,7 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
                                                  const std::string& table,
                                                  const std::vector<std::string>& required,
                                                  const std::vector<std::string>& optional,
-                                                 const std::string& orderBy,
-                                                 std::int64_t maxRows);
+                                                 const std::string& orderBy, std::int64_t maxRows);
 
 // Whether the folder's package table has the column; false when the file cannot be read.
 bool PackageTableHasColumn(const std::string& folder, const std::string& table,

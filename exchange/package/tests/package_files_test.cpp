@@ -189,8 +189,9 @@ TEST_P(PackageTablesOnRoads, AMissingColumnOrAFileThatIsNoDatabaseIsRefused) {
               }),
               "Пакетът не съдържа колона Nope в S_VR_DO");
     Spit(dir.File("S_VS_DO.DB"), std::string(4096, 'z'));
-    EXPECT_EQ(ErrorOf([&] { ReadPackageTable(dir.Path(), kPackagePostings, {"SAR1"}, {}, "", 10); }),
-              "Пакетът е повреден: S_VS_DO.DB");
+    EXPECT_EQ(
+        ErrorOf([&] { ReadPackageTable(dir.Path(), kPackagePostings, {"SAR1"}, {}, "", 10); }),
+        "Пакетът е повреден: S_VS_DO.DB");
 }
 
 PELVA_BOTH_MODES(PackageTablesOnRoads);
