@@ -1,7 +1,7 @@
 // The data exchange's procedures: the catalogue export as XML and the import on the server;
 // the export of report definitions; the reader-file converters; the movement card by account
 // group; the warehouse of a customer when every customer has one; the text import and the
-// accounting data of the ImportData folder.
+// accounting data of the ImportData folder; the import of daily-data packages.
 #include "exchange/ExchangeFeatures.h"
 
 #include "catalogs/TFmKart_Customer.h"
@@ -13,6 +13,7 @@
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/package/PackageImport.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
 
@@ -23,6 +24,8 @@ namespace {
 using features::FeatureCall;
 using features::TextArg;
 
+bool FlagArg(FeatureCall& c, std::size_t i) { return TextArg(c, i) == "1"; }
+
 // The exchange's procedures, one row each.
 constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"ExportCataloguesXml",
@@ -32,6 +35,11 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"ConvertBarcodeFileToCodes", [](FeatureCall&) { ConvertBarcodeFileToCodes(); }},
     {"RunWarehouseMovementReport",
      [](FeatureCall& c) { RunWarehouseMovementReport(TextArg(c, 0)); }},
+    {"ImportDailyDataPackage",
+     [](FeatureCall& c) {
+         ImportDailyDataPackage(TextArg(c, 0) == "0" ? "" : TextArg(c, 0), FlagArg(c, 1),
+                                FlagArg(c, 2), FlagArg(c, 3));
+     }},
 };
 
 } // namespace

@@ -149,6 +149,22 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
     }
 }
 
+void CheckPackageColumns(const std::string& folder, const std::string& table,
+                         const std::vector<std::string>& required) {
+    const std::string file = PackageTableFile(folder, table);
+    try {
+        data::Database db(file, PackageReadOptions());
+        const std::vector<std::string> present = PackageFileColumns(db, table);
+        if (present.empty())
+            DamagedTable(table);
+        for (const auto& name : required)
+            if (!FindPackageColumn(present, name))
+                throw core::RefusalError("Пакетът не съдържа колона " + name + " в " + table);
+    } catch (const data::DatabaseError&) {
+        DamagedTable(table);
+    }
+}
+
 bool PackageTableHasColumn(const std::string& folder, const std::string& table,
                            const std::string& column) {
     try {

@@ -42,6 +42,10 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
                                                  const std::vector<std::string>& optional,
                                                  const std::string& orderBy, std::int64_t maxRows);
 
+// The same refusals for the table file without reading its rows.
+void CheckPackageColumns(const std::string& folder, const std::string& table,
+                         const std::vector<std::string>& required);
+
 // Whether the folder's package table has the column; false when the file cannot be read.
 bool PackageTableHasColumn(const std::string& folder, const std::string& table,
                            const std::string& column);
