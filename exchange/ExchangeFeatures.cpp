@@ -6,16 +6,21 @@
 
 #include "catalogs/TFmKart_Customer.h"
 #include "catalogs/TFmKart_price.h"
+#include "documents/DocumentServices.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
+#include "exchange/DocumentsByNumberRange.h"
 #include "exchange/ReaderFileConverters.h"
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/package/PackageDocumentExport.h"
+#include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageImport.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/reports/closing/DailyProcessing.h"
 
 namespace exchange {
 
@@ -24,7 +29,9 @@ namespace {
 using features::FeatureCall;
 using features::TextArg;
 
-bool FlagArg(FeatureCall& c, std::size_t i) { return TextArg(c, i) == "1"; }
+bool FlagArg(FeatureCall& c, std::size_t i) {
+    return TextArg(c, i) == "1";
+}
 
 // The exchange's procedures, one row each.
 constexpr features::ProcedureEntry kExchangeProcedures[] = {
@@ -40,7 +47,23 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
          ImportDailyDataPackage(TextArg(c, 0) == "0" ? "" : TextArg(c, 0), FlagArg(c, 1),
                                 FlagArg(c, 2), FlagArg(c, 3));
      }},
+    {"ExportDailyData", [](FeatureCall&) { ExportDailyData(false, "", "", false); }},
+    {"RunExportDocumentsDialog", [](FeatureCall&) { RunExportDocumentsDialog(); }},
+    {"ExportDocumentsByNumberRange", [](FeatureCall&) { ExportDocumentsByNumberRange(); }},
 };
+
+// The daily processing's export and the after-save steps of the document windows.
+void InstallPackageExports() {
+    ledger::SetDailyDataExport([](bool silent) { return ExportDailyData(false, "", "", silent); });
+    documents::Services().ExportDocumentPackage = [](int year, int month, std::int64_t ned,
+                                                     std::int64_t sar1, std::int64_t sar2,
+                                                     bool silent) {
+        return ExportDocumentPackage(year, month, static_cast<int>(ned), sar1, sar2, silent);
+    };
+    documents::Services().SendDailyData = [](const std::string& mail1, const std::string& mail2) {
+        ExportDailyData(true, mail1, mail2, true);
+    };
+}
 
 } // namespace
 
@@ -53,6 +76,7 @@ void RegisterExchangeFeatures() {
     catalogs::SetCustomerCardHooks(std::move(hooks));
     catalogs::SetSalePriceImport(&ShowSalePriceImport);
     RegisterTextImportFeatures();
+    InstallPackageExports();
 }
 
 } // namespace exchange

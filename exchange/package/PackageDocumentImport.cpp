@@ -19,16 +19,15 @@ namespace {
 
 constexpr int kMaxRowsPerDocument = 100000;
 
-const char* const kPostingColumns[] = {
-    "SARN",  "NStat", "DtSm",  "DtAN1", "DtAN2", "DtAN3", "DtAN4", "DtAn5",
-    "SumDt", "KolDt", "KtSm",  "KtAn1", "KtAn2", "KtAn3", "KtAn4", "KtAn5",
-    "SumKt", "KolKt", "Text",  "BelS",  "BelK",  "BelStorno"};
+const char* const kPostingColumns[] = {"SARN",  "NStat", "DtSm",  "DtAN1",    "DtAN2", "DtAN3",
+                                       "DtAN4", "DtAn5", "SumDt", "KolDt",    "KtSm",  "KtAn1",
+                                       "KtAn2", "KtAn3", "KtAn4", "KtAn5",    "SumKt", "KolKt",
+                                       "Text",  "BelS",  "BelK",  "BelStorno"};
 
 const char* const kKeyWhere =
     " WHERE Godina = ?1 AND Mesec = ?2 AND NED = ?3 AND SAR1 = ?4 AND SAR2 = ?5";
 
-std::unique_ptr<data::Database> OpenPackageFile(const std::string& folder,
-                                                const std::string& table,
+std::unique_ptr<data::Database> OpenPackageFile(const std::string& folder, const std::string& table,
                                                 const std::vector<std::string>& columns) {
     // Refuses a damaged file or a missing column before anything is read.
     CheckPackageColumns(folder, table, columns);
@@ -50,8 +49,8 @@ std::string Arh(const PackageDocument& d) {
 } // namespace
 
 bool TypeWithoutPostings(int ned) {
-    static const int kTypes[] = {333, 334, 344, 345, 346, 347, 609, 610,
-                                 628, 709, 710, 728, 881, 897};
+    static const int kTypes[] = {333, 334, 344, 345, 346, 347, 609,
+                                 610, 628, 709, 710, 728, 881, 897};
     return std::find(std::begin(kTypes), std::end(kTypes), ned) != std::end(kTypes);
 }
 
@@ -86,10 +85,9 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
     }
     if (records->RecordCount() == 0) {
         ui::ShowMessageDialog("Не съществува документ, въведен с екранен документ номер " +
-                                  std::to_string(doc.Ned) + ", година " +
-                                  std::to_string(doc.Year) + ", месец " +
-                                  std::to_string(doc.Month) + ", със арх. номер документ " +
-                                  Arh(doc),
+                                  std::to_string(doc.Ned) + ", година " + std::to_string(doc.Year) +
+                                  ", месец " + std::to_string(doc.Month) +
+                                  ", със арх. номер документ " + Arh(doc),
                               ui::mtError, "", {ui::mbOK});
         return false;
     }
@@ -128,8 +126,8 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
     const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = doc.Sar1, sar2 = doc.Sar2;
     return documents::SaveDocumentViaServer(
-        *stream, doc.User, doc.Ned, size, sar1, sar2, doc.Storno, doc.SchDate, doc.Star1,
-        doc.Star2, givenSize > 0 ? &given : nullptr, givenSize, false,
+        *stream, doc.User, doc.Ned, size, sar1, sar2, doc.Storno, doc.SchDate, doc.Star1, doc.Star2,
+        givenSize > 0 ? &given : nullptr, givenSize, false,
         noPostings ? ledger::kImportWithoutPostings : ledger::kImportWithPostings,
         doc.RealDateTime);
 }

@@ -54,7 +54,9 @@ HeadKey KeyOf(data::DataSet& ds) {
             ds.FieldByName("SAR2").AsLargeInt()};
 }
 
-std::string Stamp() { return core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now()); }
+std::string Stamp() {
+    return core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now());
+}
 
 class PackageImportLog {
 public:
@@ -88,8 +90,8 @@ std::unique_ptr<data::MemTable> ReadHeads(const std::string& folder) {
         if (core::FileExists(core::IncludeTrailingPathDelimiter(folder) + kPackageManifest))
             CheckPackageManifest(folder);
         return ReadPackageTable(folder, kPackageHeads,
-                                {"Godina", "Mesec", "NED", "SAR1", "SAR2", "SPOT", "DataW",
-                                 "TimeW", "DataSch", "KWidDoc", "BelStorno", "STAR1", "STAR2"},
+                                {"Godina", "Mesec", "NED", "SAR1", "SAR2", "SPOT", "DataW", "TimeW",
+                                 "DataSch", "KWidDoc", "BelStorno", "STAR1", "STAR2"},
                                 {"LocalGroupKey"}, "SAR1, SAR2", kMaxPackageDocuments);
     } catch (const core::Error& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kImportCaption, {ui::mbOK});
@@ -214,11 +216,11 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
         if (ok) {
             log.Ok();
         } else {
-            if (ui::ShowMessageDialog("Грешка при опит за импортиране на НЕД:" +
-                                          std::to_string(doc.Ned) + " с архивен №: " +
-                                          std::to_string(doc.Sar1) + "-" + std::to_string(doc.Sar2),
-                                      ui::mtConfirmation, kImportCaption,
-                                      {ui::mbYes, ui::mbNo}) != ui::mrYes) {
+            if (ui::ShowMessageDialog(
+                    "Грешка при опит за импортиране на НЕД:" + std::to_string(doc.Ned) +
+                        " с архивен №: " + std::to_string(doc.Sar1) + "-" +
+                        std::to_string(doc.Sar2),
+                    ui::mtConfirmation, kImportCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes) {
                 ui::CloseProgress();
                 return false;
             }
@@ -243,11 +245,10 @@ bool ImportDailyDataPackage(const std::string& Folder, bool Silent, bool NoPosti
             return false;
         }
     }
-    if (!Silent &&
-        ui::ShowMessageDialog("Преди да извършите тази обработка трябва да сте направили резервно "
-                              "копие на данните!. Сигурни ли сте, че желаете да продължите?",
-                              ui::mtConfirmation, kImportCaption,
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
+    if (!Silent && ui::ShowMessageDialog(
+                       "Преди да извършите тази обработка трябва да сте направили резервно "
+                       "копие на данните!. Сигурни ли сте, че желаете да продължите?",
+                       ui::mtConfirmation, kImportCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return false;
     std::string folder = core::Trim(Folder);
     if (folder.empty())

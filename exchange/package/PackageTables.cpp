@@ -10,6 +10,7 @@
 #include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
+#include "platform/data/TableHelpers.h"
 
 namespace exchange {
 
@@ -97,6 +98,44 @@ void CreatePackageTables(const std::string& folder, const std::string& rowsStruc
         RemovePackageFile(file);
         WriteTableFile(file, *layout, t.Key);
     }
+}
+
+std::int64_t AppendPackageRows(const std::string& folder, const std::string& table,
+                               data::DataSet& ds) {
+    data::DatabaseOptions o;
+    o.Wal = false;
+    o.Create = false;
+    data::Database db(PackageTableFile(folder, table), o);
+    const std::vector<std::string> present = PackageFileColumns(db, table);
+    std::vector<int> fields;
+    std::string columns, marks;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const std::string* name = FindPackageColumn(present, ds.Fields(i).FieldName());
+        if (!name)
+            continue;
+        fields.push_back(i);
+        columns += (columns.empty() ? "" : ", ") + data::QuoteIdentifier(*name);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    if (fields.empty())
+        return 0;
+    data::Transaction tx(db);
+    auto insert = db.Prepare("INSERT INTO " + data::QuoteIdentifier(table) + " (" + columns +
+                             ") VALUES (" + marks + ")");
+    std::int64_t added = 0;
+    std::vector<data::Value> values(fields.size());
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const data::Field& f = ds.Fields(fields[k]);
+            values[k] = data::ToStoredValue(f.AsValue(), f.DataType());
+        }
+        insert.Reset();
+        insert.Bind(values);
+        insert.Run();
+        ++added;
+    }
+    tx.Commit();
+    return added;
 }
 
 std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,

@@ -30,6 +30,11 @@ std::unique_ptr<data::MemTable> PackageStructure(const std::string& structure);
 void CreatePackageTables(const std::string& folder, const std::string& rowsStructure,
                          bool localGroup);
 
+// Appends the rows of ds (from the first) to the folder's package table in one transaction,
+// copying the columns both have by name; the others are left out. The number of rows added.
+std::int64_t AppendPackageRows(const std::string& folder, const std::string& table,
+                               data::DataSet& ds);
+
 // Reads the rows of a package table file, only the columns named (in that order; optional
 // ones may be missing and are then left out of the result) and ordered by orderBy (column names
 // of the program). A file that is no database, or that lacks the table, raises

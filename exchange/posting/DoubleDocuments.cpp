@@ -43,9 +43,9 @@ void FindHeld(data::Session& db, const std::string& table, const std::vector<Hea
             const auto& [g, m, n, s1, s2] = keys[i];
             values.insert(values.end(), {g, m, n, s1, s2});
         }
-        auto st = db.Db().Prepare("SELECT Godina, Mesec, NED, SAR1, SAR2 FROM " + table +
-                                  " WHERE (Godina, Mesec, NED, SAR1, SAR2) IN (VALUES " + marks +
-                                  ")");
+        auto st =
+            db.Db().Prepare("SELECT Godina, Mesec, NED, SAR1, SAR2 FROM " + table +
+                            " WHERE (Godina, Mesec, NED, SAR1, SAR2) IN (VALUES " + marks + ")");
         st.Bind(values);
         while (st.Step())
             held.insert({st.ColumnInt(0), st.ColumnInt(1), st.ColumnInt(2), st.ColumnInt(3),

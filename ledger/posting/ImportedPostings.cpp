@@ -33,8 +33,9 @@ std::vector<PostingLine> ReadImportedPostings(const data::Bytes& stream, Archive
     try {
         data::LoadDataSetFromBytes(stream, ds);
     } catch (const std::exception&) {
-        throw DocumentError("Счетоводните статии на документ " + which + " не могат да бъдат "
-                                                                          "прочетени");
+        throw DocumentError("Счетоводните статии на документ " + which +
+                            " не могат да бъдат "
+                            "прочетени");
     }
     if (ds.RecordCount() > kMaxImportedLines)
         throw DocumentError("Документ " + which + " има твърде много счетоводни статии");
@@ -64,8 +65,9 @@ std::vector<PostingLine> ReadImportedPostings(const data::Bytes& stream, Archive
     } catch (const DocumentError&) {
         throw;
     } catch (const std::exception&) {
-        throw DocumentError("Счетоводните статии на документ " + which + " не могат да бъдат "
-                                                                          "прочетени");
+        throw DocumentError("Счетоводните статии на документ " + which +
+                            " не могат да бъдат "
+                            "прочетени");
     }
     if (debit != credit)
         throw DocumentError("Несъответствие в счетоводните статии на документ " + which);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ledger/posting/ImportedPostings.h"
-#include "ledger/posting/ManualPostingRowViews.h"
 #include "ledger/posting/ManualPosting.h"
+#include "ledger/posting/ManualPostingRowViews.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
@@ -62,8 +62,8 @@ data::Bytes ManualRows() {
     line.SetDtKSm("411").SetDtKol(0).SetDtSum(120).SetDtAN1("5").SetDtAN2("0").SetDtAN3("0");
     line.SetDtAN4("0").SetDtAN5("0").SetKtKSm("702").SetKtKol(0).SetKtSum(120).SetKtAN1("0");
     line.SetKtAN2("0").SetKtAN3("0").SetKtAN4("0").SetKtAN5("0").SetText("Внос");
-    return testkit::DocumentStream(std::vector<testkit::ScreenRow>{
-        {1, head.TipRec(), head.Sud()}, {2, line.TipRec(), line.Sud()}});
+    return testkit::DocumentStream(std::vector<testkit::ScreenRow>{{1, head.TipRec(), head.Sud()},
+                                                                   {2, line.TipRec(), line.Sud()}});
 }
 
 class ImportedSave : public testkit::BothModes {
@@ -117,9 +117,8 @@ TEST_P(ImportedSave, APresentKeyOrUnbalancedPostingsRefuseAndStoreNothing) {
     EXPECT_FALSE(Save(ledger::kImportWithPostings, 9000, 4, balanced, &why));
     EXPECT_EQ(why, "Документ с арх. №9000-4 вече съществува");
     why.clear();
-    EXPECT_FALSE(
-        Save(ledger::kImportWithPostings, 9001, 4, PostingStream({{"411", "702", 100, 99.99, 0}}),
-             &why));
+    EXPECT_FALSE(Save(ledger::kImportWithPostings, 9001, 4,
+                      PostingStream({{"411", "702", 100, 99.99, 0}}), &why));
     EXPECT_EQ(why, "Несъответствие в счетоводните статии на документ 9001-4");
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = 9001"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE SAR1 = 9001"), 0);

@@ -1,5 +1,5 @@
 // The export of posted documents by number range.
-#include "ledger/reports/DocumentsByNumberRange.h"
+#include "exchange/DocumentsByNumberRange.h"
 
 #include <exception>
 #include <memory>
@@ -22,7 +22,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
 
-namespace ledger {
+namespace exchange {
 
 namespace {
 
@@ -49,7 +49,8 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
         return false;
     }
     const int state = common::ReadDayState();
-    if (state != kDayDone && state != kDayExported && state != kDayWaiting) {
+    if (state != ledger::kDayDone && state != ledger::kDayExported &&
+        state != ledger::kDayWaiting) {
         ui::ShowPlainMessage("Не е завършила дневната обработка");
         return false;
     }
@@ -65,8 +66,8 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
         auto postings = Loaded(vs);
         const int count = static_cast<int>(heads->RecordCount());
         ui::ShowProgress("Eкспортиране на документи ...", count);
-        const exchange::PackageAddition added =
-            exchange::AddToDocumentPackage(folder, *heads, *rows, *postings, recreate);
+        const PackageAddition added =
+            AddToDocumentPackage(folder, *heads, *rows, *postings, recreate);
         ui::CloseProgress();
         for (const auto& [sar1, sar2] : added.Repeated)
             Warning("Документ с арх. №" + std::to_string(sar1) + "-" + std::to_string(sar2) +
@@ -76,8 +77,8 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
         return false;
     }
     // Only a processed day is marked exported: from 800 the day's documents still wait.
-    if (state == kDayDone)
-        common::WriteDayState(kDayExported);
+    if (state == ledger::kDayDone)
+        common::WriteDayState(ledger::kDayExported);
     return true;
 }
 
@@ -96,7 +97,7 @@ bool ExportDocumentRangeToFolder(const std::string& Folder, int Godina, int NED,
 }
 
 bool ExportDocumentsByNumberRange() {
-    auto form = ui::MakeForm<exchange::TExportDocForm>();
+    auto form = ui::MakeForm<TExportDocForm>();
     form->Label7.SetCaption("Експорт От № До №");
     form->GodE.SetText(std::to_string(common::CurrentSession().WorkYear));
     bool done = false;
@@ -120,7 +121,7 @@ bool ExportDocumentsByNumberRange() {
         bool recreate = true;
         std::int64_t count = 0;
         try {
-            count = exchange::PackageDocumentCount(folder);
+            count = PackageDocumentCount(folder);
         } catch (const std::exception&) {
             count = 0;
         }
@@ -138,4 +139,4 @@ bool ExportDocumentsByNumberRange() {
     }
 }
 
-} // namespace ledger
+} // namespace exchange
