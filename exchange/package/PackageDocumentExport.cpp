@@ -163,14 +163,13 @@ bool ExportDocumentPackage(int Year, int Month, int NED, std::int64_t Sar1, std:
     if (Quiet)
         return result;
     if (result) {
-        ui::ShowMessageDialog("Експортирането завърши! Файловете се намират в директория " +
-                                  folder,
+        ui::ShowMessageDialog("Експортирането завърши! Файловете се намират в директория " + folder,
                               ui::mtWarning, kDocExportCaption, {ui::mbOK});
         common::WriteDayState(ledger::kDayExported);
         common::WriteRegSetting(kDocExportPath, folder);
     } else {
-        ui::ShowMessageDialog("Експортирането НЕ завърши успешно!", ui::mtError,
-                              kDocExportCaption, {ui::mbOK});
+        ui::ShowMessageDialog("Експортирането НЕ завърши успешно!", ui::mtError, kDocExportCaption,
+                              {ui::mbOK});
     }
     return result;
 }
