@@ -18,6 +18,7 @@
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageImport.h"
+#include "exchange/package/TImportForm.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/reports/closing/DailyProcessing.h"
@@ -48,6 +49,7 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
                                 FlagArg(c, 2), FlagArg(c, 3));
      }},
     {"ExportDailyData", [](FeatureCall&) { ExportDailyData(false, "", "", false); }},
+    {"RunDocumentImport", [](FeatureCall&) { RunDocumentImport(); }},
     {"RunExportDocumentsDialog", [](FeatureCall&) { RunExportDocumentsDialog(); }},
     {"ExportDocumentsByNumberRange", [](FeatureCall&) { ExportDocumentsByNumberRange(); }},
 };

@@ -79,8 +79,9 @@ void Warning(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kImportCaption, {ui::mbOK});
 }
 
-// The heads with the columns the import reads; a refusal is shown and gives nullptr.
-std::unique_ptr<data::MemTable> ReadHeads(const std::string& folder) {
+} // namespace
+
+std::unique_ptr<data::MemTable> ReadPackageHeads(const std::string& folder) {
     if (!core::FileExists(PackageTableFile(folder, kPackageHeads))) {
         ui::ShowMessageDialog("Файла: S_VD_DO.DB не може да бъде намерен!", ui::mtError,
                               kImportCaption, {ui::mbOK});
@@ -92,12 +93,15 @@ std::unique_ptr<data::MemTable> ReadHeads(const std::string& folder) {
         return ReadPackageTable(folder, kPackageHeads,
                                 {"Godina", "Mesec", "NED", "SAR1", "SAR2", "SPOT", "DataW", "TimeW",
                                  "DataSch", "KWidDoc", "BelStorno", "STAR1", "STAR2"},
-                                {"LocalGroupKey"}, "SAR1, SAR2", kMaxPackageDocuments);
+                                {"LocalGroupKey", "NDoc", "DataDoc", "StopOp"}, "SAR1, SAR2",
+                                kMaxPackageDocuments);
     } catch (const core::Error& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kImportCaption, {ui::mbOK});
         return nullptr;
     }
 }
+
+namespace {
 
 // The heads the firm holds already (FindDoubleDocs) and, for a receiver in a local group,
 // those of another group; a failed call leaves only the latter.
@@ -133,7 +137,9 @@ std::unique_ptr<data::MemTable> LeftOut(data::MemTable& heads, int ownGroup) {
     return set;
 }
 
-PackageDocument DocumentOf(data::DataSet& h) {
+} // namespace
+
+PackageDocument PackageDocumentOf(data::DataSet& h) {
     PackageDocument d;
     d.Year = static_cast<int>(h.FieldByName("Godina").AsLargeInt());
     d.Month = static_cast<int>(h.FieldByName("Mesec").AsLargeInt());
@@ -156,8 +162,6 @@ PackageDocument DocumentOf(data::DataSet& h) {
     return d;
 }
 
-} // namespace
-
 int OwnLocalGroup() {
     if (!common::IsNastrLocalTrue(4, 802, 880, 820))
         return 0;
@@ -167,7 +171,7 @@ int OwnLocalGroup() {
 
 bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Batch) {
     PackageImportLog log;
-    auto heads = ReadHeads(Folder);
+    auto heads = ReadPackageHeads(Folder);
     if (!heads)
         return false;
     const int ownGroup = OwnLocalGroup();
@@ -205,7 +209,7 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
     for (heads->First(); !heads->Eof(); heads->Next()) {
         if (skipped.count(KeyOf(*heads)) != 0)
             continue;
-        const PackageDocument doc = DocumentOf(*heads);
+        const PackageDocument doc = PackageDocumentOf(*heads);
         log.Start(doc.Sar1, doc.Sar2);
         bool ok = false;
         try {

@@ -11,6 +11,7 @@
 #include "exchange/package/PackageImport.h"
 #include "exchange/package/PackageTables.h"
 #include "exchange/package/TDoubleSar_Frm.h"
+#include "exchange/package/TImportForm.h"
 #include "ledger/posting/ManualPosting.h"
 #include "ledger/posting/ManualPostingRowViews.h"
 #include "ledger/reports/closing/DailyProcessing.h"
@@ -33,8 +34,8 @@ data::Bytes Posting(const std::string& dt, const std::string& kt, double sum) {
     line.SetDtKSm(dt).SetDtKol(0).SetDtSum(sum).SetDtAN1("0").SetDtAN2("0").SetDtAN3("0");
     line.SetDtAN4("0").SetDtAN5("0").SetKtKSm(kt).SetKtKol(0).SetKtSum(sum).SetKtAN1("0");
     line.SetKtAN2("0").SetKtAN3("0").SetKtAN4("0").SetKtAN5("0").SetText("Дневна");
-    return testkit::DocumentStream(std::vector<testkit::ScreenRow>{
-        {1, head.TipRec(), head.Sud()}, {2, line.TipRec(), line.Sud()}});
+    return testkit::DocumentStream(std::vector<testkit::ScreenRow>{{1, head.TipRec(), head.Sud()},
+                                                                   {2, line.TipRec(), line.Sud()}});
 }
 
 // The stored documents of a firm as text: key, BelStorno, Star, then rows and postings.
@@ -50,8 +51,9 @@ std::vector<std::string> Documents(data::Session& firm) {
             line += heads.ColumnText(i) + " ";
         out.push_back(line);
     }
-    auto rows = firm.Db().Prepare("SELECT SAR1, SARN, BelR, SUD FROM DbSysA.SYS_VR_A UNION ALL "
-                                  "SELECT SAR1, SARN, BelR, SUD FROM DbSysD.SYS_VR_D ORDER BY 1, 2");
+    auto rows =
+        firm.Db().Prepare("SELECT SAR1, SARN, BelR, SUD FROM DbSysA.SYS_VR_A UNION ALL "
+                          "SELECT SAR1, SARN, BelR, SUD FROM DbSysD.SYS_VR_D ORDER BY 1, 2");
     while (rows.Step())
         out.push_back("ред " + rows.ColumnText(0) + "/" + rows.ColumnText(1) + " " +
                       rows.ColumnText(2) + " " + rows.ColumnText(3));
@@ -60,8 +62,8 @@ std::vector<std::string> Documents(data::Session& firm) {
         "NStat, DtSm, KtSm, SumDt, SumKt FROM DbSysD.SYS_VS_D ORDER BY 1, 2");
     while (lines.Step())
         out.push_back("статия " + lines.ColumnText(0) + "/" + lines.ColumnText(1) + " " +
-                      lines.ColumnText(2) + " " + lines.ColumnText(3) + " " +
-                      lines.ColumnText(4) + " " + lines.ColumnText(5));
+                      lines.ColumnText(2) + " " + lines.ColumnText(3) + " " + lines.ColumnText(4) +
+                      " " + lines.ColumnText(5));
     return out;
 }
 
@@ -83,7 +85,8 @@ protected:
         ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ledger::kManualPostingNed,
                                               Posting("501", "411", 30.5), s1, s2));
         std::int64_t r1 = 0, r2 = 0;
-        ASSERT_TRUE(Ws().Proxy().MakeStorno("15.07.2026", ledger::kManualPostingNed, s1, s2, r1, r2));
+        ASSERT_TRUE(
+            Ws().Proxy().MakeStorno("15.07.2026", ledger::kManualPostingNed, s1, s2, r1, r2));
         ledger::RunDailyProcessing(true);
         Ok(); // the state's message of the finished day
         ledger::RunDailyProcessingByState(true);
@@ -183,6 +186,26 @@ TEST_P(PackageRoundTrip, ADamagedOrMissingPackageIsRefusedAndNothingPosted) {
     EXPECT_FALSE(ImportDailyDataPackage(dir.Path(), false, false, false));
     EXPECT_EQ(driver_.LastMessage(), "Файла: S_VD_DO.DB не може да бъде намерен!");
     EXPECT_TRUE(Documents(*Server().OpenFirm(kFirmB)).empty());
+}
+
+TEST_P(PackageRoundTrip, TheImportWindowPostsThePackageAndCountsTheDocuments) {
+    ExportDay();
+    LogInToB();
+    std::string count;
+    driver_.OnModal("ImportForm", [&](ui::Form& f) {
+        auto& w = static_cast<TImportForm&>(f);
+        count = w.brDocs.Caption();
+        w.ImportBtn.Click();
+    });
+    Ok();
+    EXPECT_TRUE(ImportPackageWithForm(dir.Path()));
+    EXPECT_EQ(count, "3");
+    EXPECT_EQ(driver_.LastMessage(), "Импортирането завърши\r\nИмпортирани документи: 3 от 3");
+    EXPECT_EQ(Documents(*Server().OpenFirm(kFirmB)), sent);
+    std::filesystem::remove(dir.File("S_VR_DO.DB"));
+    Ok();
+    EXPECT_FALSE(ImportPackageWithForm(dir.Path()));
+    EXPECT_EQ(driver_.LastMessage(), "Файла: S_VR_DO.DB не може да бъде намерен!");
 }
 
 PELVA_BOTH_MODES(PackageRoundTrip);
