@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "exchange/DocumentPackage.h"
 #include "exchange/TExportDocForm.h"
+#include "exchange/package/PackageGates.h"
 #include "ledger/posting/DayState.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -43,17 +44,11 @@ std::unique_ptr<data::MemTable> Loaded(std::unique_ptr<data::Stream>& stream) {
 // The export itself; False when it did not go through (a refusal says why).
 bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t from, std::int64_t to,
                  bool recreate) {
-    if (!common::ReadFirmaExportFlag()) {
-        ui::ShowPlainMessage("Системата не е настроена за експортиране на данни. Настройка "
-                             "(6-65).460");
+    if (!FirmExportsData() ||
+        !DayStateAllows({ledger::kDayDone, ledger::kDayExported, ledger::kDayWaiting},
+                        "Не е завършила дневната обработка"))
         return false;
-    }
     const int state = common::ReadDayState();
-    if (state != ledger::kDayDone && state != ledger::kDayExported &&
-        state != ledger::kDayWaiting) {
-        ui::ShowPlainMessage("Не е завършила дневната обработка");
-        return false;
-    }
     // The workstation's own setting lets reversed documents in.
     const bool withStorno = common::IsNastrLocalTrue(1, 805, 848, 503);
     std::unique_ptr<data::Stream> vd, vr, vs;

@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "exchange/TExportDocForm.h"
 #include "exchange/package/PackageExport.h"
+#include "exchange/package/PackageGates.h"
 #include "exchange/package/PackageTables.h"
 #include "ledger/posting/DayState.h"
 #include "platform/core/Format.h"
@@ -143,17 +144,10 @@ bool ExportOneDocument(const std::string& Folder, int Year, int Month, int NED, 
 
 bool ExportDocumentPackage(int Year, int Month, int NED, std::int64_t Sar1, std::int64_t Sar2,
                            bool Quiet) {
-    if (!common::ReadFirmaExportFlag()) {
-        ui::ShowPlainMessage("Системата не е настроена за експортиране на данни. Настройка "
-                             "(6-65).460");
+    if (!FirmExportsData() ||
+        !DayStateAllows({ledger::kDayDone, ledger::kDayExported, ledger::kDayWaiting},
+                        "Не е завършила дневната обработка"))
         return false;
-    }
-    const int state = common::ReadDayState();
-    if (state != ledger::kDayDone && state != ledger::kDayExported &&
-        state != ledger::kDayWaiting) {
-        ui::ShowPlainMessage("Не е завършила дневната обработка");
-        return false;
-    }
     std::string folder = common::ReadRegSetting(kDocExportPath);
     if (core::Trim(folder).empty())
         folder = ui::SelectDirectoryDialog("");

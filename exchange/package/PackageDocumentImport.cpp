@@ -99,20 +99,11 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
         auto st = postings_->Prepare("SELECT DISTINCT " + columns + " FROM S_VS_DO" + kKeyWhere +
                                      " ORDER BY SARN, NStat");
         BindKey(st, doc);
-        for (int i = 0; i < st.ColumnCount(); ++i) {
-            int size = 0;
-            const auto type = data::FieldTypeFromDeclared(st.ColumnDeclType(i), &size);
-            lines.AddFieldDef(kPostingColumns[i], type, size);
-        }
-        lines.CreateDataSet();
-        while (st.Step()) {
-            if (lines.RecordCount() >= kMaxRowsPerDocument)
-                return false;
-            lines.Append();
-            for (int i = 0; i < st.ColumnCount(); ++i)
-                lines.Fields(i).SetValue(st.ColumnValue(i, lines.Fields(i).DataType()));
-            lines.Post();
-        }
+        if (!ReadStatementRows(
+                st,
+                std::vector<std::string>(std::begin(kPostingColumns), std::end(kPostingColumns)),
+                lines, kMaxRowsPerDocument))
+            return false;
         if (lines.RecordCount() == 0 && !TypeWithoutPostings(doc.Ned))
             return false;
     }

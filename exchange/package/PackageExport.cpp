@@ -11,6 +11,7 @@
 #include "exchange/CatalogueExport.h"
 #include "exchange/mail/DataMails.h"
 #include "exchange/package/PackageArchive.h"
+#include "exchange/package/PackageGates.h"
 #include "exchange/package/PackageImport.h"
 #include "exchange/package/PackageTables.h"
 #include "ledger/posting/DayState.h"
@@ -201,19 +202,12 @@ bool PackAndSendPackage(const std::string& Folder, const std::vector<std::string
 
 bool ExportDailyData(bool SkipChecks, const std::string& ExtraAddress1,
                      const std::string& ExtraAddress2, bool Quiet) {
-    if (!SkipChecks) {
-        if (!common::ReadFirmaExportFlag()) {
-            ui::ShowPlainMessage("Системата не е настроена за експортиране на данни. Настройка "
-                                 "(6-65).460");
-            return false;
-        }
-        const int state = common::ReadDayState();
-        if (state != ledger::kDayDone && state != ledger::kDayExported) {
-            ui::ShowPlainMessage("За да може да се експортират данни трябва първо да се изпълни "
-                                 "дневната обработка на данни (2-890).831");
-            return false;
-        }
-    }
+    if (!SkipChecks &&
+        (!FirmExportsData() ||
+         !DayStateAllows({ledger::kDayDone, ledger::kDayExported},
+                         "За да може да се експортират данни трябва първо да се изпълни дневната "
+                         "обработка на данни (2-890).831")))
+        return false;
     std::string folder = common::ReadRegSetting(kExportPath);
     if (!common::IsNastrLocalTrue(1, 805, 848, 506) || core::Trim(folder).empty())
         folder = ui::SelectDirectoryDialog(folder);

@@ -13,6 +13,7 @@
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "exchange/package/PackageDocumentImport.h"
+#include "exchange/package/PackageGates.h"
 #include "exchange/package/PackageManifest.h"
 #include "exchange/package/PackageTables.h"
 #include "exchange/package/TDoubleSar_Frm.h"
@@ -35,8 +36,6 @@ namespace exchange {
 
 namespace {
 
-using HeadKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
-
 constexpr std::int64_t kMaxPackageDocuments = 1000000;
 constexpr const char* kImportCaption = "PELVA '98";
 
@@ -46,12 +45,6 @@ bool SettingOn(int a, int b, int c, int d) {
     } catch (const core::Error&) {
         return false;
     }
-}
-
-HeadKey KeyOf(data::DataSet& ds) {
-    return {ds.FieldByName("Godina").AsLargeInt(), ds.FieldByName("Mesec").AsLargeInt(),
-            ds.FieldByName("NED").AsLargeInt(), ds.FieldByName("SAR1").AsLargeInt(),
-            ds.FieldByName("SAR2").AsLargeInt()};
 }
 
 std::string Stamp() {
@@ -109,7 +102,7 @@ std::unique_ptr<data::MemTable> LeftOut(data::MemTable& heads, int ownGroup) {
     auto set = std::make_unique<data::MemTable>();
     set->CopyStructure(heads);
     set->CreateDataSet();
-    std::set<HeadKey> held;
+    std::set<PackageKey> held;
     try {
         const data::Bytes sent = data::SaveDataSetToBytes(heads);
         std::unique_ptr<data::Stream> stream = std::make_unique<data::MemoryStream>(sent);
@@ -118,7 +111,7 @@ std::unique_ptr<data::MemTable> LeftOut(data::MemTable& heads, int ownGroup) {
         if (common::ConnectedServer().FindDoubleDocs(stream, size, idx) && stream &&
             data::StreamToMemTable(stream, found, stream->Size(), true) && found)
             for (found->First(); !found->Eof(); found->Next())
-                held.insert(KeyOf(*found));
+                held.insert(PackageKeyOf(*found));
     } catch (const std::exception&) {
         held.clear();
     }
@@ -126,7 +119,7 @@ std::unique_ptr<data::MemTable> LeftOut(data::MemTable& heads, int ownGroup) {
     for (heads.First(); !heads.Eof(); heads.Next()) {
         const bool otherGroup =
             grouped && heads.FieldByName("LocalGroupKey").AsLargeInt() != ownGroup;
-        if (held.count(KeyOf(heads)) == 0 && !otherGroup)
+        if (held.count(PackageKeyOf(heads)) == 0 && !otherGroup)
             continue;
         set->Append();
         for (int i = 0; i < heads.FieldCount(); ++i)
@@ -191,7 +184,7 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
         ui::ShowMessageDialog(e.what(), ui::mtError, kImportCaption, {ui::mbOK});
         return false;
     }
-    std::set<HeadKey> skipped;
+    std::set<PackageKey> skipped;
     if (SettingOn(1, 805, 848, 500)) {
         auto set = LeftOut(*heads, ownGroup);
         if (set->RecordCount() > 0 && !Batch) {
@@ -201,13 +194,13 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
                 return false;
         }
         for (set->First(); !set->Eof(); set->Next())
-            skipped.insert(KeyOf(*set));
+            skipped.insert(PackageKeyOf(*set));
     }
     const int toDo = static_cast<int>(heads->RecordCount() - static_cast<int>(skipped.size()));
     ui::ShowProgress("Импортиране на данни отвън ", toDo);
     int done = 0;
     for (heads->First(); !heads->Eof(); heads->Next()) {
-        if (skipped.count(KeyOf(*heads)) != 0)
+        if (skipped.count(PackageKeyOf(*heads)) != 0)
             continue;
         const PackageDocument doc = PackageDocumentOf(*heads);
         log.Start(doc.Sar1, doc.Sar2);
@@ -241,14 +234,11 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
 }
 
 bool ImportDailyDataPackage(const std::string& Folder, bool Silent, bool NoPostings, bool Batch) {
-    if (!SettingOn(1, 805, 848, 504)) {
-        const int state = common::ReadDayState();
-        if (state != ledger::kDayDone && state != ledger::kDayExported) {
-            ui::ShowPlainMessage("За да може да се импортират данни трябва първо да се изпълни "
-                                 "дневната обработка на данни (2-890).831");
-            return false;
-        }
-    }
+    if (!SettingOn(1, 805, 848, 504) &&
+        !DayStateAllows({ledger::kDayDone, ledger::kDayExported},
+                        "За да може да се импортират данни трябва първо да се изпълни дневната "
+                        "обработка на данни (2-890).831"))
+        return false;
     if (!Silent && ui::ShowMessageDialog(
                        "Преди да извършите тази обработка трябва да сте направили резервно "
                        "копие на данните!. Сигурни ли сте, че желаете да продължите?",

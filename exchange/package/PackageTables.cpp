@@ -47,6 +47,18 @@ const std::string* FindPackageColumn(const std::vector<std::string>& columns,
     return nullptr;
 }
 
+// The columns of the file's table, refusing a file without the table or a required column.
+std::vector<std::string> RequirePackageColumns(data::Database& db, const std::string& table,
+                                               const std::vector<std::string>& required) {
+    std::vector<std::string> present = PackageFileColumns(db, table);
+    if (present.empty())
+        DamagedTable(table);
+    for (const auto& name : required)
+        if (!FindPackageColumn(present, name))
+            throw core::RefusalError("Пакетът не съдържа колона " + name + " в " + table);
+    return present;
+}
+
 void RemovePackageFile(const std::string& file) {
     std::error_code ec;
     std::filesystem::remove(file, ec);
@@ -55,6 +67,12 @@ void RemovePackageFile(const std::string& file) {
 }
 
 } // namespace
+
+PackageKey PackageKeyOf(data::DataSet& ds) {
+    return {ds.FieldByName("Godina").AsLargeInt(), ds.FieldByName("Mesec").AsLargeInt(),
+            ds.FieldByName("NED").AsLargeInt(), ds.FieldByName("SAR1").AsLargeInt(),
+            ds.FieldByName("SAR2").AsLargeInt()};
+}
 
 std::string PackageTableFile(const std::string& folder, const std::string& table) {
     return core::IncludeTrailingPathDelimiter(folder) + table + ".DB";
@@ -138,6 +156,27 @@ std::int64_t AppendPackageRows(const std::string& folder, const std::string& tab
     return added;
 }
 
+bool ReadStatementRows(data::Statement& st, const std::vector<std::string>& names,
+                       data::MemTable& rows, std::int64_t maxRows) {
+    for (int i = 0; i < st.ColumnCount(); ++i) {
+        int size = 0;
+        const data::FieldType type = data::FieldTypeFromDeclared(st.ColumnDeclType(i), &size);
+        rows.AddFieldDef(names[static_cast<std::size_t>(i)], type, size);
+    }
+    rows.CreateDataSet();
+    std::int64_t count = 0;
+    while (st.Step()) {
+        if (++count > maxRows)
+            return false;
+        rows.Append();
+        for (int i = 0; i < st.ColumnCount(); ++i)
+            rows.Fields(i).SetValue(st.ColumnValue(i, rows.Fields(i).DataType()));
+        rows.Post();
+    }
+    rows.First();
+    return true;
+}
+
 std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
                                                  const std::string& table,
                                                  const std::vector<std::string>& required,
@@ -146,15 +185,8 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
     const std::string file = PackageTableFile(folder, table);
     try {
         data::Database db(file, PackageReadOptions());
-        const std::vector<std::string> present = PackageFileColumns(db, table);
-        if (present.empty())
-            DamagedTable(table);
-        std::vector<std::string> chosen;
-        for (const auto& name : required) {
-            if (!FindPackageColumn(present, name))
-                throw core::RefusalError("Пакетът не съдържа колона " + name + " в " + table);
-            chosen.push_back(name);
-        }
+        const std::vector<std::string> present = RequirePackageColumns(db, table, required);
+        std::vector<std::string> chosen = required;
         for (const auto& name : optional)
             if (FindPackageColumn(present, name))
                 chosen.push_back(name);
@@ -164,22 +196,8 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
         auto st = db.Prepare("SELECT " + columns + " FROM " + data::QuoteIdentifier(table) +
                              (orderBy.empty() ? "" : " ORDER BY " + orderBy));
         auto rows = std::make_unique<data::MemTable>();
-        for (int i = 0; i < st.ColumnCount(); ++i) {
-            int size = 0;
-            const data::FieldType type = data::FieldTypeFromDeclared(st.ColumnDeclType(i), &size);
-            rows->AddFieldDef(chosen[static_cast<std::size_t>(i)], type, size);
-        }
-        rows->CreateDataSet();
-        std::int64_t count = 0;
-        while (st.Step()) {
-            if (++count > maxRows)
-                DamagedTable(table);
-            rows->Append();
-            for (int i = 0; i < st.ColumnCount(); ++i)
-                rows->Fields(i).SetValue(st.ColumnValue(i, rows->Fields(i).DataType()));
-            rows->Post();
-        }
-        rows->First();
+        if (!ReadStatementRows(st, chosen, *rows, maxRows))
+            DamagedTable(table);
         return rows;
     } catch (const core::RefusalError&) {
         throw;
@@ -193,12 +211,7 @@ void CheckPackageColumns(const std::string& folder, const std::string& table,
     const std::string file = PackageTableFile(folder, table);
     try {
         data::Database db(file, PackageReadOptions());
-        const std::vector<std::string> present = PackageFileColumns(db, table);
-        if (present.empty())
-            DamagedTable(table);
-        for (const auto& name : required)
-            if (!FindPackageColumn(present, name))
-                throw core::RefusalError("Пакетът не съдържа колона " + name + " в " + table);
+        RequirePackageColumns(db, table, required);
     } catch (const data::DatabaseError&) {
         DamagedTable(table);
     }

@@ -2,13 +2,24 @@
 // rows) and S_VS_DO (their postings) of a folder, made empty from the firm's structures and
 // opened by readers that name the columns they need.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/data/MemTable.h"
 
+namespace data {
+class Statement;
+}
+
 namespace exchange {
+
+// A document's key in the package: Godina, Mesec, NED, SAR1, SAR2.
+using PackageKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+// The key of the dataset's current row.
+PackageKey PackageKeyOf(data::DataSet& ds);
 
 inline constexpr const char* kPackageHeads = "S_VD_DO";
 inline constexpr const char* kPackageRows = "S_VR_DO";
@@ -50,6 +61,11 @@ std::unique_ptr<data::MemTable> ReadPackageTable(const std::string& folder,
 // The same refusals for the table file without reading its rows.
 void CheckPackageColumns(const std::string& folder, const std::string& table,
                          const std::vector<std::string>& required);
+
+// The rows of the statement into rows, its columns named `names` with the types they were
+// declared with; false when there are more than maxRows.
+bool ReadStatementRows(data::Statement& st, const std::vector<std::string>& names,
+                       data::MemTable& rows, std::int64_t maxRows);
 
 // Whether the folder's package table has the column; false when the file cannot be read.
 bool PackageTableHasColumn(const std::string& folder, const std::string& table,

@@ -6,6 +6,7 @@
 #include "common/ChoiceDialog.h"
 #include "common/KeyedWrites.h"
 #include "common/Settings.h"
+#include "exchange/package/PackageGates.h"
 #include "exchange/package/PackageImport.h"
 #include "exchange/package/PackageTables.h"
 #include "exchange/xmlimport/XmlDocumentImport.h"
@@ -133,20 +134,17 @@ bool ImportPackageWithForm(const std::string& Folder) {
     if (!form->OpenPackage(Folder))
         return false;
     form->ShowModal();
-    ui::ShowMessageDialog("Импортирането завърши\r\nИмпортирани документи: " +
-                              std::to_string(form->ImportedDocs) + " от " +
-                              std::to_string(form->DocumentCount()),
-                          ui::mtWarning, kImportWindowCaption, {ui::mbOK});
+    ui::ShowMessageDialog(
+        "Импортирането завърши\r\nИмпортирани документи: " + std::to_string(form->ImportedDocs) +
+            " от " + std::to_string(form->DocumentCount()),
+        ui::mtWarning, kImportWindowCaption, {ui::mbOK});
     return true;
 }
 
 bool RunDocumentImport() {
-    const int state = common::ReadDayState();
-    if (state != ledger::kDayDone && state != ledger::kDayExported &&
-        state != ledger::kDayWaiting) {
-        ui::ShowPlainMessage("Не е завършила дневната обработка");
+    if (!DayStateAllows({ledger::kDayDone, ledger::kDayExported, ledger::kDayWaiting},
+                        "Не е завършила дневната обработка"))
         return false;
-    }
     const std::string folder = ui::SelectDirectoryDialog(common::ReadRegSetting(kImportPath));
     if (core::Trim(folder).empty())
         return false;
