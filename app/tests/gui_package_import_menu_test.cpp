@@ -29,8 +29,7 @@ TEST_F(GuiPackageImportMenu, TheImportAsksForTheBackupThenForTheFolder) {
         "login", [] { return Logo() != nullptr; },
         [&] { TypeLogin(*Logo(), "Местна-парола 7", "local"); });
     // The import without the day's processing, as the import settings window stores it.
-    script.Add("the import setting", MainIdle,
-               [] { common::SetNastr(1, 805, 848, 504, "True"); });
+    script.Add("the import setting", MainIdle, [] { common::SetNastr(1, 805, 848, 504, "True"); });
     AddOpen(script, "open the import", 1, 805, 848);
     script.Add(
         "the backup question", [] { return ModalAs<ui::MessageForm>() != nullptr; },

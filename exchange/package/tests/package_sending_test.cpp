@@ -10,13 +10,17 @@
 #include "common/Settings.h"
 #include "exchange/mail/DataMails.h"
 #include "exchange/package/PackageArchive.h"
+#include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageTables.h"
+#include "ledger/posting/ManualPosting.h"
+#include "ledger/posting/ManualPostingRowViews.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Database.h"
 #include "platform/net/MimeMessage.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/SavedDocuments.h"
 #include "testing/TestRegistry.h"
 #include "testing/servers/LocalSmtpServer.h"
 
@@ -48,8 +52,21 @@ TEST(PackageRecipients, ExtraAddressesJoinUnlessBlankOrTheSender) {
     }
 }
 
+std::vector<testkit::ScreenRow> PostingRows() {
+    namespace mp = ledger::manual_posting_rows;
+    mp::HeadWriter head;
+    head.SetDataSch("15.07.2026").SetStopOp("Продажба").SetNDoc("8").SetDataDoc("15.07.2026");
+    mp::PostingWriter line;
+    line.SetDtKSm("411").SetDtKol(0).SetDtSum(60).SetDtAN1("0").SetDtAN2("0").SetDtAN3("0");
+    line.SetDtAN4("0").SetDtAN5("0").SetKtKSm("702").SetKtKol(0).SetKtSum(60).SetKtAN1("0");
+    line.SetKtAN2("0").SetKtAN3("0").SetKtAN4("0").SetKtAN5("0").SetText("Продажба");
+    return {{1, head.TipRec(), head.Sud()}, {2, line.TipRec(), line.Sud()}};
+}
+
 class PackageSending : public testkit::FirmModes {
 protected:
+    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
+    void Yes() { driver_.OnModal("MessageForm", driver_.PressButton("Yes")); }
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec("UPDATE DBSys.DayState SET State = '809', FirmaExport = 'True'");
     }
@@ -133,6 +150,44 @@ TEST_P(PackageSending, AccountGroupAmountsAreZeroedAndQuantitiesKept) {
     EXPECT_EQ(st.ColumnDouble(4), 10);
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.ColumnDouble(1), 20);
+}
+
+// What the after-save step runs for a listed type: the saved document alone into the package,
+// then the package packed and mailed with the document's address.
+TEST_P(PackageSending, ASavedDocumentGoesAloneIntoThePackageAndOneMail) {
+    testkit::LocalSmtpServer smtp;
+    SmtpAccount(smtp.Port());
+    ASSERT_TRUE(ExportDailyData(false, "", "", true)); // an earlier package in the folder
+    std::int64_t s1 = 0, s2 = 0;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(PostingRows()), s1, s2));
+    ASSERT_TRUE(ExportDocumentPackage(2026, 7, ledger::kManualPostingNed, s1, s2, true));
+    ExportDailyData(true, "c@x.bg", "klon@firma.bg", true);
+    const auto stored = smtp.Messages();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NE(stored[1].find("Cc: b@x.bg, c@x.bg"), std::string::npos);
+    reporttest::TempDir out;
+    const net::MimeMessage m = net::MimeMessage::Parse(stored[1]);
+    ASSERT_EQ(m.Attachments.size(), 1u);
+    std::ofstream(out.File("p.zip"), std::ios::binary) << m.Attachments[0].Data;
+    fs::create_directories(out.File("in"));
+    UnpackPackage(out.File("p.zip"), out.File("in"));
+    auto heads = ReadPackageTable(out.File("in"), kPackageHeads, {"SAR1", "SAR2"}, {}, "", 10);
+    ASSERT_EQ(heads->RecordCount(), 1);
+    EXPECT_EQ(heads->FieldByName("SAR1").AsLargeInt(), s1);
+    EXPECT_EQ(ReadPackageTable(out.File("in"), kPackageRows, {"SARN"}, {}, "", 10)->RecordCount(),
+              2);
+    EXPECT_EQ(
+        ReadPackageTable(out.File("in"), kPackagePostings, {"NStat"}, {}, "", 10)->RecordCount(),
+        1);
+    // Exported again from the dialog's road: the package keeps it once and says so.
+    Yes();
+    Ok();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_TRUE(ExportDocumentPackage(2026, 7, ledger::kManualPostingNed, s1, s2, false));
+    EXPECT_EQ(driver_.Messages()[driver_.Messages().size() - 2].Text,
+              "Документ с арх. №" + std::to_string(s1) + "-" + std::to_string(s2) +
+                  "\r\nсъществува в пакета");
 }
 
 PELVA_BOTH_MODES(PackageSending);
