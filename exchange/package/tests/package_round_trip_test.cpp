@@ -16,6 +16,7 @@
 #include "ledger/posting/ManualPostingRowViews.h"
 #include "ledger/reports/closing/DailyProcessing.h"
 #include "platform/data/Database.h"
+#include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
@@ -186,6 +187,29 @@ TEST_P(PackageRoundTrip, ADamagedOrMissingPackageIsRefusedAndNothingPosted) {
     EXPECT_FALSE(ImportDailyDataPackage(dir.Path(), false, false, false));
     EXPECT_EQ(driver_.LastMessage(), "Файла: S_VD_DO.DB не може да бъде намерен!");
     EXPECT_TRUE(Documents(*Server().OpenFirm(kFirmB)).empty());
+}
+
+TEST_P(PackageRoundTrip, ADocumentOfMonthThirteenFailsAndTheOthersGoOnWhenAsked) {
+    ExportDay();
+    LogInToB();
+    {
+        data::DatabaseOptions o;
+        o.Wal = false;
+        data::Database db(dir.File("S_VD_DO.DB"), o);
+        db.Execute("UPDATE S_VD_DO SET Mesec = 13 WHERE SAR1 = 1");
+    }
+    Yes();
+    std::string question;
+    driver_.OnModal("MessageForm", [&](ui::Form& f) {
+        question = static_cast<ui::MessageForm&>(f).MessageText();
+        driver_.PressButton("Yes")(f);
+    });
+    ASSERT_TRUE(ImportDailyDataPackage(dir.Path(), false, false, false));
+    EXPECT_EQ(question, "Грешка при опит за импортиране на НЕД:888 с архивен №: 1-1");
+    auto b = Server().OpenFirm(kFirmB);
+    EXPECT_EQ(b->Db().QueryValue("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(), 2);
+    EXPECT_EQ(
+        b->Db().QueryValue("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = 1").AsLargeInt(), 0);
 }
 
 TEST_P(PackageRoundTrip, TheImportWindowPostsThePackageAndCountsTheDocuments) {
