@@ -56,6 +56,9 @@ void FindHeld(data::Session& db, const std::string& table, const std::vector<Hea
 bool FindDoubleDocs(const server::CallContext&, server::FirmSession& firm, data::Bytes& DocStream,
                     std::int64_t& DSSize, std::int64_t& DSIdx) {
     DSIdx = 0;
+    DSSize = 0;
+    if (DocStream.empty())
+        return true; // no documents, none held
     data::MemTable heads;
     try {
         data::LoadDataSetFromBytes(DocStream, heads);
