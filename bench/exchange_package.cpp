@@ -72,8 +72,9 @@ void FillDay(data::Database& db) {
 
 // The bare copy of the day's rows into files of the package's layout.
 void BareExport(data::Database& db, const std::string& folder) {
-    for (const auto& [file, source] :
-         {std::pair{"bare_vd.db", "S_VD_DK"}, {"bare_vr.db", "S_VR_DK"}, {"bare_vs.db", "S_VS_DK"}}) {
+    for (const auto& [file, source] : {std::pair{"bare_vd.db", "S_VD_DK"},
+                                       {"bare_vr.db", "S_VR_DK"},
+                                       {"bare_vs.db", "S_VS_DK"}}) {
         const std::string path = folder + "/" + file;
         std::filesystem::remove(path);
         db.Execute("ATTACH DATABASE ?1 AS bare", {path});
@@ -101,8 +102,7 @@ int main() {
         testkit::Workstation ws(server, testkit::Mode::Local);
         auto a = server.OpenFirm();
         const auto pair = benchutil::PairedMedians(
-            3, [&] { BareExport(a->Db(), folder); },
-            [&] { exchange::BuildExportTables(folder); });
+            3, [&] { BareExport(a->Db(), folder); }, [&] { exchange::BuildExportTables(folder); });
         exportBare = pair.Bare;
         exportOurs = pair.Ours;
     }

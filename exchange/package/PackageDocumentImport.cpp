@@ -72,8 +72,8 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
     if (!data::CreateDocumentRecordSet(records, stream))
         return false;
     {
-        auto st = rows_->Prepare(std::string("SELECT SARN, BelR, Sud FROM S_VR_DO") + kKeyWhere +
-                                 " ORDER BY SARN");
+        auto st = rows_->Prepare(std::string("SELECT SARN, BelR, Sud FROM ") + kPackageRows +
+                                 kKeyWhere + " ORDER BY SARN");
         BindKey(st, doc);
         while (st.Step()) {
             if (records->RecordCount() >= kMaxRowsPerDocument)
@@ -96,8 +96,8 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
         std::string columns;
         for (const char* c : kPostingColumns)
             columns += std::string(columns.empty() ? "" : ", ") + c;
-        auto st = postings_->Prepare("SELECT DISTINCT " + columns + " FROM S_VS_DO" + kKeyWhere +
-                                     " ORDER BY SARN, NStat");
+        auto st = postings_->Prepare("SELECT DISTINCT " + columns + " FROM " + kPackagePostings +
+                                     kKeyWhere + " ORDER BY SARN, NStat");
         BindKey(st, doc);
         if (!ReadStatementRows(
                 st,

@@ -65,8 +65,9 @@ void ZeroGroupAmounts(const std::string& folder) {
     o.Wal = false;
     o.Create = false;
     data::Database db(PackageTableFile(folder, kPackagePostings), o);
-    db.Execute("UPDATE S_VS_DO SET SumDt = 0, SumKt = 0 WHERE (DtSm LIKE ? OR DtSm LIKE ?) AND "
-               "KtSm LIKE ?",
+    // The package's own file, not a firm's table.
+    db.Execute("UPDATE " + std::string(kPackagePostings) +
+                   " SET SumDt = 0, SumKt = 0 WHERE (DtSm LIKE ? OR DtSm LIKE ?) AND KtSm LIKE ?",
                {std::string(p1), std::string(p2), std::string(p2)});
 }
 
@@ -75,7 +76,7 @@ void SetLocalGroup(const std::string& folder, std::int64_t group) {
     o.Wal = false;
     o.Create = false;
     data::Database db(PackageTableFile(folder, kPackageHeads), o);
-    db.Execute("UPDATE S_VD_DO SET LocalGroupKey = ?", {group});
+    db.Execute("UPDATE " + std::string(kPackageHeads) + " SET LocalGroupKey = ?", {group});
 }
 
 // The catalogue files of the folder whose names (without extension) are in the list.
