@@ -152,6 +152,24 @@ TEST_P(PackageSending, AccountGroupAmountsAreZeroedAndQuantitiesKept) {
     EXPECT_EQ(st.ColumnDouble(1), 20);
 }
 
+TEST_P(PackageSending, TheLocalGroupGoesIntoEveryHeadAsAWholeNumberOnly) {
+    common::SetNastrLocalTable(1, 805, 848, 505, "False");
+    common::SetNastrLocalTable(4, 802, 880, 820, "True");
+    common::SetNastrLocalTable(4, 802, 880, 816, "4a");
+    Exec("INSERT INTO DbSysD.S_VD_DK (Godina, Mesec, NED, SAR1, SAR2) VALUES (2026, 7, 888, 5, 5), "
+         "(2026, 7, 888, 6, 6)");
+    Ok();
+    EXPECT_FALSE(ExportDailyData(false, "", "", true));
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден идентификатор на локалната група: 4a");
+    common::SetNastrLocalTable(4, 802, 880, 816, " 4 ");
+    ASSERT_TRUE(ExportDailyData(false, "", "", true));
+    auto heads =
+        ReadPackageTable(dir.Path(), kPackageHeads, {"SAR1", "LocalGroupKey"}, {}, "SAR1", 10);
+    ASSERT_EQ(heads->RecordCount(), 2);
+    for (heads->First(); !heads->Eof(); heads->Next())
+        EXPECT_EQ(heads->FieldByName("LocalGroupKey").AsLargeInt(), 4);
+}
+
 // What the after-save step runs for a listed type: the saved document alone into the package,
 // then the package packed and mailed with the document's address.
 TEST_P(PackageSending, ASavedDocumentGoesAloneIntoThePackageAndOneMail) {
