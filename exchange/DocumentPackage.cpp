@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "exchange/TableFiles.h"
+#include "exchange/package/PackageTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
@@ -14,8 +15,6 @@
 namespace exchange {
 
 namespace {
-
-using PackageKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
 
 constexpr const char* kHeads = "S_VD_DO";
 constexpr const char* kRows = "S_VR_DO";
@@ -29,12 +28,6 @@ data::DatabaseOptions FileOptions() {
 
 std::string PackageFile(const std::string& folder, const std::string& table) {
     return core::IncludeTrailingPathDelimiter(folder) + table + ".DB";
-}
-
-PackageKey KeyOf(data::DataSet& ds) {
-    return {ds.FieldByName("Godina").AsLargeInt(), ds.FieldByName("Mesec").AsLargeInt(),
-            ds.FieldByName("NED").AsLargeInt(), ds.FieldByName("SAR1").AsLargeInt(),
-            ds.FieldByName("SAR2").AsLargeInt()};
 }
 
 std::set<PackageKey> PackageKeys(const std::string& folder) {
@@ -54,7 +47,7 @@ std::set<PackageKey> PackageKeys(const std::string& folder) {
 void DropRows(data::DataSet& ds, const std::set<PackageKey>& skip) {
     ds.First();
     while (!ds.Eof()) {
-        if (skip.count(KeyOf(ds)) != 0)
+        if (skip.count(PackageKeyOf(ds)) != 0)
             ds.Delete();
         else
             ds.Next();
@@ -111,7 +104,7 @@ PackageAddition AddToDocumentPackage(const std::string& folder, data::DataSet& h
     PackageAddition result;
     std::set<PackageKey> repeated;
     for (heads.First(); !heads.Eof(); heads.Next()) {
-        const PackageKey key = KeyOf(heads);
+        const PackageKey key = PackageKeyOf(heads);
         if (present.count(key) != 0) {
             repeated.insert(key);
             result.Repeated.emplace_back(std::get<3>(key), std::get<4>(key));

@@ -1,20 +1,27 @@
 // The data exchange's procedures: the catalogue export as XML and the import on the server;
 // the export of report definitions; the reader-file converters; the movement card by account
 // group; the warehouse of a customer when every customer has one; the text import and the
-// accounting data of the ImportData folder.
+// accounting data of the ImportData folder; the import of daily-data packages.
 #include "exchange/ExchangeFeatures.h"
 
 #include "catalogs/TFmKart_Customer.h"
 #include "catalogs/TFmKart_price.h"
+#include "documents/DocumentServices.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
+#include "exchange/DocumentsByNumberRange.h"
 #include "exchange/ReaderFileConverters.h"
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/package/PackageDocumentExport.h"
+#include "exchange/package/PackageExport.h"
+#include "exchange/package/PackageImport.h"
+#include "exchange/package/TImportForm.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/reports/closing/DailyProcessing.h"
 
 namespace exchange {
 
@@ -22,6 +29,10 @@ namespace {
 
 using features::FeatureCall;
 using features::TextArg;
+
+bool FlagArg(FeatureCall& c, std::size_t i) {
+    return TextArg(c, i) == "1";
+}
 
 // The exchange's procedures, one row each.
 constexpr features::ProcedureEntry kExchangeProcedures[] = {
@@ -32,7 +43,29 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"ConvertBarcodeFileToCodes", [](FeatureCall&) { ConvertBarcodeFileToCodes(); }},
     {"RunWarehouseMovementReport",
      [](FeatureCall& c) { RunWarehouseMovementReport(TextArg(c, 0)); }},
+    {"ImportDailyDataPackage",
+     [](FeatureCall& c) {
+         ImportDailyDataPackage(TextArg(c, 0) == "0" ? "" : TextArg(c, 0), FlagArg(c, 1),
+                                FlagArg(c, 2), FlagArg(c, 3));
+     }},
+    {"ExportDailyData", [](FeatureCall&) { ExportDailyData(false, "", "", false); }},
+    {"RunDocumentImport", [](FeatureCall&) { RunDocumentImport(); }},
+    {"RunExportDocumentsDialog", [](FeatureCall&) { RunExportDocumentsDialog(); }},
+    {"ExportDocumentsByNumberRange", [](FeatureCall&) { ExportDocumentsByNumberRange(); }},
 };
+
+// The daily processing's export and the after-save steps of the document windows.
+void InstallPackageExports() {
+    ledger::SetDailyDataExport([](bool silent) { return ExportDailyData(false, "", "", silent); });
+    documents::Services().ExportDocumentPackage = [](int year, int month, std::int64_t ned,
+                                                     std::int64_t sar1, std::int64_t sar2,
+                                                     bool silent) {
+        return ExportDocumentPackage(year, month, static_cast<int>(ned), sar1, sar2, silent);
+    };
+    documents::Services().SendDailyData = [](const std::string& mail1, const std::string& mail2) {
+        ExportDailyData(true, mail1, mail2, true);
+    };
+}
 
 } // namespace
 
@@ -45,6 +78,7 @@ void RegisterExchangeFeatures() {
     catalogs::SetCustomerCardHooks(std::move(hooks));
     catalogs::SetSalePriceImport(&ShowSalePriceImport);
     RegisterTextImportFeatures();
+    InstallPackageExports();
 }
 
 } // namespace exchange

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace exchange {
 
@@ -24,28 +25,22 @@ TExportDocForm::TExportDocForm(ui::Component* owner) : ui::Form(owner, "ExportDo
     SetBorderIcons(ui::biSystemMenu);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 360, 210);
-
-    Label2.SetCaption("Номер екранен документ");
-    Label2.SetBounds(16, 16, 160, 16);
-    NED_E.SetBounds(184, 12, 60, 21);
-    NEDL.SetBounds(16, 38, 320, 16);
-    Label3.SetCaption("Година");
-    Label3.SetBounds(16, 62, 60, 16);
-    GodE.SetBounds(16, 80, 70, 21);
-    Label7.SetCaption("Архивен N документ");
-    Label7.SetBounds(120, 62, 220, 16);
-    ANE1.SetBounds(120, 80, 90, 21);
+    Label4.SetCaption("Данни на документа за експортиране");
     Label6.SetCaption("-");
-    Label6.SetBounds(216, 82, 8, 16);
-    ANE2.SetBounds(230, 80, 90, 21);
     IzvlB.SetCaption("Експорт");
     IzvlB.SetDefault(true);
-    IzvlB.SetBounds(96, 136, 100, 27);
     OtkazB.SetCaption("Отказ");
     OtkazB.SetModalResult(ui::mrCancel);
     OtkazB.SetCancel(true);
-    OtkazB.SetBounds(208, 136, 100, 27);
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Label4, 0}}, 0);
+    rows.Place(Label2, "Номер екранен документ", NED_E, 8, 1);
+    rows.PlaceFree({{&NEDL, 40}}, 2);
+    rows.Place(Label3, "Година", GodE, 6, 3);
+    rows.Place(Label5, "Месец", MesE, 4, 3, 1);
+    rows.Place(Label7, "Архивен N документ", {{&ANE1, 10}, {&Label6, 0}, {&ANE2, 10}}, 4);
+    rows.PlaceButtons({&IzvlB, &OtkazB}, 5);
+    rows.SizeToFit(*this);
 
     NED_E.OnExit = ui::Bind(this, &TExportDocForm::NED_EExit);
     IzvlB.OnClick = ui::Bind(this, &TExportDocForm::IzvlBClick);

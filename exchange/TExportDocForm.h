@@ -1,6 +1,6 @@
-// The dialog "Eкспортиране на документи": a document type, a year and a range of document
-// numbers to copy into a daily-data package. "Експорт" closes it only when both numbers are
-// whole numbers.
+// The dialog "Eкспортиране на документи": a document type, a year (and a month) and a range
+// of document numbers (or one archive number) to copy into a daily-data package. "Експорт"
+// closes it only when both numbers are whole numbers.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -14,11 +14,14 @@ class TExportDocForm : public ui::Form {
 public:
     explicit TExportDocForm(ui::Component* owner);
 
+    ui::Label Label4{this, "Label4"};
     ui::Label Label2{this, "Label2"};
     ui::Edit NED_E{this, "NED_E"};
     ui::Label NEDL{this, "NEDL"}; // the type's name
     ui::Label Label3{this, "Label3"};
     ui::Edit GodE{this, "GodE"};
+    ui::Label Label5{this, "Label5"};
+    ui::Edit MesE{this, "MesE"}; // the month (1..12) of the single-document export
     ui::Label Label7{this, "Label7"};
     ui::Edit ANE1{this, "ANE1"};
     ui::Label Label6{this, "Label6"};

@@ -38,7 +38,7 @@ std::string MailUnsentFolder() {
     return core::IncludeTrailingPathDelimiter(core::DataDir()) + "NotSend";
 }
 
-// The "*.rar" files of the folder, by name.
+// The "*.zip" files of the folder, by name.
 std::vector<std::filesystem::path> UnsentPackages(const std::string& folder) {
     namespace fs = std::filesystem;
     std::vector<fs::path> out;
@@ -47,7 +47,7 @@ std::vector<std::filesystem::path> UnsentPackages(const std::string& folder) {
         return out;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (it->is_regular_file(ec) && core::SameText(p.extension().string(), ".rar"))
+        if (it->is_regular_file(ec) && core::SameText(p.extension().string(), ".zip"))
             out.push_back(p);
         if (out.size() >= kMaxPackages)
             break;

@@ -34,7 +34,7 @@ struct MailPackageServices {
 // Installs the services (the data-exchange subsystem at its registration); empty ones uninstall.
 void SetMailPackageServices(MailPackageServices services);
 
-// The unsent packages: "*.rar" in NotSend of the data folder, offered and sent one by one.
+// The unsent packages: "*.zip" in NotSend of the data folder, offered and sent one by one.
 void CheckUnsentPackages();
 // Mode 0 reports the waiting packages, mode 1 lets the user pick them into Selection.
 void CheckPendingImports(int Mode, std::set<int>& Selection);

@@ -55,10 +55,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},
     // data exchange
-    {"ExportDailyData", "F216"},
-    {"ImportDailyDataPackage", "F216"},
-    {"RunDocumentImport", "F216"},
-    {"RunExportDocumentsDialog", "F216"},
     {"ExportEInvoicesViaServer", "F217"},
     {"PrintEInvoiceExportProtocol", "F217"},
     {"RunEInvoiceExportReport", "F217"},

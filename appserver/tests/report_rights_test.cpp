@@ -131,6 +131,8 @@ std::map<std::string, Overrides> ReportCalls() {
         {"GS_ExpandTerm", {{0, "411"}, {3, testkit::Today()}, {4, testkit::Today()}}},
         {"Export_Ajur", {{0, today}, {1, today}, {2, 1}, {3, 1}}},
         {"ExportDocumentRange", {{0, year}, {1, 1}, {2, std::int64_t{1}}, {3, std::int64_t{10}}}},
+        // The import of daily-data packages: the documents held already (none sent here).
+        {"FindDoubleDocs", {}},
         // Fixed assets and vehicles.
         {"SummaryDepreciationPlan", {{0, year}, {1, 373}}},
         {"DepreciationEndingRows", {{0, year}, {1, 7}}},

@@ -4,6 +4,7 @@
 
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/ImportedPostings.h"
 #include "ledger/posting/LedgerOperations.h"
 #include "ledger/posting/PostingBuilders.h"
 #include "ledger/posting/StockCheck.h"
@@ -13,6 +14,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/StoreErrors.h"
+#include "server/api/OperationRights.h"
 #include "server/api/SessionMark.h"
 
 namespace ledger {
@@ -81,22 +83,44 @@ void LogDocument(const server::CallContext& ctx, server::FirmSession& firm,
                                     std::to_string(ctx.FirmId) + " " + operation + ": " + why);
 }
 
+// The imported save's part of SOBRA: the right of the import feature (1/805/848 with postings,
+// 854 without), the archive numbers the document keeps and its given postings.
+ImportedSave ImportedSaveOf(server::FirmSession& firm, int kind, ArchiveNumbers arh, int sender,
+                            const data::Bytes& postings, std::int64_t postingsSize) {
+    server::CheckOperationRights(firm, "SOBRA",
+                                 {{1, 805, kind == kImportWithPostings ? 848 : 854}});
+    if (arh.Sar1 <= 0 || arh.Sar2 <= 0)
+        throw DocumentError("Липсва архивният номер на импортирания документ");
+    if (postingsSize > 0 && static_cast<std::uint64_t>(postingsSize) != postings.size())
+        throw DocumentError("Размерът на счетоводните статии не съвпада с потока");
+    ImportedSave save;
+    save.Arh = arh;
+    save.Sender = sender;
+    if (kind == kImportWithPostings)
+        save.Postings = ReadImportedPostings(postings, arh);
+    return save;
+}
+
 bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data::Bytes& SMStream,
            const std::int64_t& SMStreamSize, const std::int32_t& SPOT, const std::int32_t& SNOM,
            std::int64_t& Sar1, std::int64_t& Sar2, const std::int32_t& STORNO,
            const std::string& SchDataStStr, const std::int64_t& Star1, const std::int64_t& Star2,
-           const data::Bytes& /*SMOStream*/, const std::int64_t& /*SMOStreamSize*/,
-           const bool& MarkForExportFL, const std::int32_t& /*SImport*/,
+           const data::Bytes& SMOStream, const std::int64_t& SMOStreamSize,
+           const bool& MarkForExportFL, const std::int32_t& SImport,
            const std::string& RealDateTimeStr) {
+    const ArchiveNumbers given{Sar1, Sar2};
     Sar1 = 0;
     Sar2 = 0;
     try {
         data::Session* const db = &firm.Data();
-        if (SPOT != ctx.UserId)
+        // An imported document is posted under the session's user; SPOT is its sender's.
+        const bool imported = SImport == kImportWithPostings || SImport == kImportWithoutPostings;
+        if (!imported && SPOT != ctx.UserId)
             throw DocumentError("Документът е подаден от името на друг потребител (" +
                                 std::to_string(SPOT) + ")");
         CheckTypeRight(firm, SNOM, true);
-        if (STORNO != 0 && !MayReverse(*db, ctx.UserId))
+        const bool storno = imported ? STORNO == kReversal : STORNO != 0;
+        if (storno && !MayReverse(*db, ctx.UserId))
             throw DocumentError(kNoReversalRight);
         if (SMStreamSize > 0 && static_cast<std::uint64_t>(SMStreamSize) != SMStream.size())
             throw DocumentError("Размерът на документа не съвпада с потока");
@@ -104,8 +128,10 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
         request.Ned = SNOM;
         request.User = ctx.UserId;
         request.Rows = ReadRecordSet(SMStream);
+        if (imported)
+            request.Imported = ImportedSaveOf(firm, SImport, given, SPOT, SMOStream, SMOStreamSize);
         request.DataSch = DocumentDateArgument(SchDataStStr, "счетоводна дата");
-        request.Storno = STORNO != 0;
+        request.Storno = storno;
         request.Reverses = {Star1, Star2};
         request.MarkForExport = MarkForExportFL;
         request.WrittenAt = DocumentDateTimeArgument(RealDateTimeStr, "дата и час");
@@ -119,6 +145,9 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
     } catch (const DocumentError& e) {
         LogDocument(ctx, firm, "SOBRA " + std::to_string(SNOM), e.what());
         throw; // the refusal: the workstation shows why
+    } catch (const server::RightError& e) {
+        LogDocument(ctx, firm, "SOBRA " + std::to_string(SNOM), e.what());
+        throw;
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "SOBRA " + std::to_string(SNOM), e.what());
         if (data::StoreErrorMessage(e))

@@ -243,15 +243,22 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
         star = r.Reverses;
         ctx.BelStorno = kReversal;
     }
-    ctx.Arh = NextArchiveNumbers(db_);
+    if (r.Imported) {
+        if (Find(r.Imported->Arh, std::nullopt, 0, 0))
+            throw DocumentError("Документ с арх. №" + std::to_string(r.Imported->Arh.Sar1) + "-" +
+                                std::to_string(r.Imported->Arh.Sar2) + " вече съществува");
+        ctx.Arh = r.Imported->Arh;
+    } else {
+        ctx.Arh = NextArchiveNumbers(db_);
+    }
 
     const data::Value dataDoc =
         ctx.DataDoc ? data::Value(core::ToIsoDate(*ctx.DataDoc)) : data::Value();
     db_.Db().Execute(
         "INSERT INTO " + ArrayTable(ctx.Array, "SYS_VD") +
             " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, KWidDoc, KStopOp, StopOp, "
-            "SPOT, KVidVal, VKurs, BelStorno, Star1, Star2, DataW, TimeW, ImpExpInd) VALUES (?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "SPOT, KVidVal, VKurs, BelStorno, Star1, Star2, DataW, TimeW, ImpExpInd, DataImpexp, "
+            "ImpExpUsr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {ctx.Godina,
          ctx.Mesec,
          ctx.Ned,
@@ -271,7 +278,9 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
          star.Sar2,
          core::ToIsoDate(core::DateOf(ctx.WrittenAt)),
          TimeOfDayText(ctx.WrittenAt),
-         r.MarkForExport ? -1 : 0});
+         r.Imported ? 1 : (r.MarkForExport ? -1 : 0),
+         r.Imported ? data::Value(core::ToIsoDateTime(core::Now())) : data::Value(),
+         r.Imported ? r.Imported->Sender : 0});
     auto row = db_.Db().Prepare("INSERT INTO " + ArrayTable(ctx.Array, "SYS_VR") +
                                 " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES (?, ?, "
                                 "?, ?, ?, ?, ?, ?)");
@@ -281,7 +290,7 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
                   r.Rows[i].TipRec, stored[i]});
         row.Run();
     }
-    WritePostings(db_, ctx, built.Postings);
+    WritePostings(db_, ctx, r.Imported ? r.Imported->Postings : built.Postings);
     // A document sent as the reversal of another is a reversal for the type's steps too; the
     // steps every type shares run after the type's own.
     if (original) {

@@ -11,6 +11,7 @@
 #include "ledger/posting/ArchiveNumbers.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/PostingTypes.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Value.h"
 
@@ -35,6 +36,14 @@ struct PostedDocument {
 inline constexpr int kReversed = 1; // BelStorno of a reversed document
 inline constexpr int kReversal = 9; // BelStorno of the reversing document
 
+// A document of another site's daily-data package: it keeps its archive numbers, and its
+// postings are stored as they came instead of the built ones.
+struct ImportedSave {
+    ArchiveNumbers Arh;
+    int Sender = 0; // who entered it at the sending site (ImpExpUsr)
+    std::vector<PostingLine> Postings;
+};
+
 struct SaveRequest {
     int Ned = 0;
     int User = 0;
@@ -45,6 +54,7 @@ struct SaveRequest {
     bool MarkForExport = false;
     std::optional<core::DateTime> WrittenAt; // the real date and time; now when none
     std::string Session; // the saving session's mark: whose held numbers the save may confirm
+    std::optional<ImportedSave> Imported;
 };
 
 // Why a document may not be reversed (the codes the workstation reads).

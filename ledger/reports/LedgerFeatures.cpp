@@ -7,7 +7,6 @@
 #include "documents/TStornoRUF.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/reports/DocumentReprints.h"
-#include "ledger/reports/DocumentsByNumberRange.h"
 #include "ledger/reports/InvoiceRowsKind29.h"
 #include "ledger/reports/LotPickList.h"
 #include "ledger/reports/ProductionReportReprint.h"
@@ -165,8 +164,6 @@ void RegisterDailyProcessing() {
     });
     features::RegisterFeatureProcedure("ResumeDailyProcessing",
                                        [](FeatureCall&) { ResumeDailyProcessing(); });
-    features::RegisterFeatureProcedure("ExportDocumentsByNumberRange",
-                                       [](FeatureCall&) { ExportDocumentsByNumberRange(); });
 }
 
 } // namespace

@@ -82,8 +82,8 @@ protected:
 };
 
 TEST_P(MailPackages, SendsTheUnsentPackagesAndDeletesThem) {
-    Package("d1.rar");
-    Package("d2.rar");
+    Package("d1.zip");
+    Package("d2.zip");
     std::string info;
     driver_.OnModal("UpdateDlg_Frm", [&](ui::Form& f) {
         auto& d = dynamic_cast<trade::TUpdateDlg_Frm&>(f);
@@ -93,22 +93,22 @@ TEST_P(MailPackages, SendsTheUnsentPackagesAndDeletesThem) {
         driver_.Click(d.OKBtn);
     });
     CheckUnsentPackages();
-    EXPECT_EQ(info, "Открити са не изпратени данни!\r\nd1.rar\r\nd2.rar\r\n");
-    EXPECT_EQ(sent_, (std::vector<std::string>{"a@x.bg|b@x.bg;c@x.bg|me@x.bg|d1.rar",
-                                               "a@x.bg|b@x.bg;c@x.bg|me@x.bg|d2.rar"}));
+    EXPECT_EQ(info, "Открити са не изпратени данни!\r\nd1.zip\r\nd2.zip\r\n");
+    EXPECT_EQ(sent_, (std::vector<std::string>{"a@x.bg|b@x.bg;c@x.bg|me@x.bg|d1.zip",
+                                               "a@x.bg|b@x.bg;c@x.bg|me@x.bg|d2.zip"}));
     EXPECT_EQ(Left(), 0);
     EXPECT_EQ(driver_.LastMessage(), "Данните са изпратени успешно!");
 }
 
 TEST_P(MailPackages, StopsAtTheFirstFailure) {
-    for (const char* name : {"d1.rar", "d2.rar", "d3.rar", "note.txt"})
+    for (const char* name : {"d1.zip", "d2.zip", "d3.zip", "note.txt"})
         Package(name);
     failAt_ = 2;
     common::SetNastr(1, 805, 848, 507, "a@x.bg");
     driver_.OnModal("UpdateDlg_Frm", driver_.PressButton("OKBtn"));
     CheckUnsentPackages();
     EXPECT_EQ(sent_,
-              (std::vector<std::string>{"a@x.bg||me@x.bg|d1.rar", "a@x.bg||me@x.bg|d2.rar"}));
+              (std::vector<std::string>{"a@x.bg||me@x.bg|d1.zip", "a@x.bg||me@x.bg|d2.zip"}));
     EXPECT_EQ(driver_.LastMessage(), "Грешка при изпращане!");
     EXPECT_EQ(Left(), 3);
 }
@@ -160,7 +160,7 @@ TEST_P(MailPackages, ReportsOrPicksTheWaitingPackages) {
 }
 
 TEST_P(MailPackages, TheStartOffersTheUnsentPackagesOnBothRoads) {
-    Package("d1.rar");
+    Package("d1.zip");
     std::vector<std::string> captions;
     driver_.OnModal("UpdateDlg_Frm", [&](ui::Form& f) {
         captions.push_back(f.Caption());
@@ -175,7 +175,7 @@ TEST_P(MailPackages, TheStartOffersTheUnsentPackagesOnBothRoads) {
 
 TEST_P(MailPackages, WithoutTheServicesTheStartIsSilent) {
     SetMailPackageServices({});
-    Package("d1.rar");
+    Package("d1.zip");
     const auto shown = driver_.Messages().size();
     RunMailPackageChecksAtStart();
     EXPECT_EQ(driver_.Messages().size(), shown);

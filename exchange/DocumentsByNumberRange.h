@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ledger {
+namespace exchange {
 
 // The feature: the range asked in the export dialog again after each successful export; True
 // when the last export succeeded.
@@ -16,4 +16,4 @@ bool ExportDocumentsByNumberRange();
 bool ExportDocumentRangeToFolder(const std::string& Folder, int Godina, int NED,
                                  std::int64_t FromNo, std::int64_t ToNo, bool Recreate);
 
-} // namespace ledger
+} // namespace exchange

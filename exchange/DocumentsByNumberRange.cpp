@@ -1,5 +1,5 @@
 // The export of posted documents by number range.
-#include "ledger/reports/DocumentsByNumberRange.h"
+#include "exchange/DocumentsByNumberRange.h"
 
 #include <exception>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "exchange/DocumentPackage.h"
 #include "exchange/TExportDocForm.h"
+#include "exchange/package/PackageGates.h"
 #include "ledger/posting/DayState.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -22,7 +23,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
 
-namespace ledger {
+namespace exchange {
 
 namespace {
 
@@ -43,16 +44,11 @@ std::unique_ptr<data::MemTable> Loaded(std::unique_ptr<data::Stream>& stream) {
 // The export itself; False when it did not go through (a refusal says why).
 bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t from, std::int64_t to,
                  bool recreate) {
-    if (!common::ReadFirmaExportFlag()) {
-        ui::ShowPlainMessage("Системата не е настроена за експортиране на данни. Настройка "
-                             "(6-65).460");
+    if (!FirmExportsData() ||
+        !DayStateAllows({ledger::kDayDone, ledger::kDayExported, ledger::kDayWaiting},
+                        "Не е завършила дневната обработка"))
         return false;
-    }
     const int state = common::ReadDayState();
-    if (state != kDayDone && state != kDayExported && state != kDayWaiting) {
-        ui::ShowPlainMessage("Не е завършила дневната обработка");
-        return false;
-    }
     // The workstation's own setting lets reversed documents in.
     const bool withStorno = common::IsNastrLocalTrue(1, 805, 848, 503);
     std::unique_ptr<data::Stream> vd, vr, vs;
@@ -65,8 +61,8 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
         auto postings = Loaded(vs);
         const int count = static_cast<int>(heads->RecordCount());
         ui::ShowProgress("Eкспортиране на документи ...", count);
-        const exchange::PackageAddition added =
-            exchange::AddToDocumentPackage(folder, *heads, *rows, *postings, recreate);
+        const PackageAddition added =
+            AddToDocumentPackage(folder, *heads, *rows, *postings, recreate);
         ui::CloseProgress();
         for (const auto& [sar1, sar2] : added.Repeated)
             Warning("Документ с арх. №" + std::to_string(sar1) + "-" + std::to_string(sar2) +
@@ -76,8 +72,8 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
         return false;
     }
     // Only a processed day is marked exported: from 800 the day's documents still wait.
-    if (state == kDayDone)
-        common::WriteDayState(kDayExported);
+    if (state == ledger::kDayDone)
+        common::WriteDayState(ledger::kDayExported);
     return true;
 }
 
@@ -96,7 +92,7 @@ bool ExportDocumentRangeToFolder(const std::string& Folder, int Godina, int NED,
 }
 
 bool ExportDocumentsByNumberRange() {
-    auto form = ui::MakeForm<exchange::TExportDocForm>();
+    auto form = ui::MakeForm<TExportDocForm>();
     form->Label7.SetCaption("Експорт От № До №");
     form->GodE.SetText(std::to_string(common::CurrentSession().WorkYear));
     bool done = false;
@@ -120,7 +116,7 @@ bool ExportDocumentsByNumberRange() {
         bool recreate = true;
         std::int64_t count = 0;
         try {
-            count = exchange::PackageDocumentCount(folder);
+            count = PackageDocumentCount(folder);
         } catch (const std::exception&) {
             count = 0;
         }
@@ -138,4 +134,4 @@ bool ExportDocumentsByNumberRange() {
     }
 }
 
-} // namespace ledger
+} // namespace exchange

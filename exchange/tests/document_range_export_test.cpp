@@ -6,15 +6,15 @@
 
 #include <filesystem>
 
+#include "exchange/DocumentsByNumberRange.h"
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TExportDocForm.h"
-#include "ledger/reports/DocumentsByNumberRange.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "testing/FirmModes.h"
 #include "testing/FolderWindowAnswers.h"
 
-namespace ledger {
+namespace exchange {
 namespace document_range_export_test {
 
 class DocumentRangeExport : public testkit::FirmModes {
@@ -181,4 +181,4 @@ TEST_P(DocumentRangeExport, TheDialogChecksTheRangeAndAsksToKeepThePackage) {
 PELVA_BOTH_MODES(DocumentRangeExport);
 
 } // namespace document_range_export_test
-} // namespace ledger
+} // namespace exchange
