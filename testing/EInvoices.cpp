@@ -29,7 +29,8 @@ std::int64_t AddEInvoice(data::Database& db, const EInvoiceSpec& spec) {
     const core::DateParts d = core::DecodeDate(day);
     std::int64_t sar1 = spec.Sar1;
     if (sar1 == 0)
-        sar1 = db.QueryValue("SELECT COALESCE(MAX(SAR1), 900) + 1 FROM DbSysD.SYS_VD_D").AsLargeInt();
+        sar1 =
+            db.QueryValue("SELECT COALESCE(MAX(SAR1), 900) + 1 FROM DbSysD.SYS_VD_D").AsLargeInt();
     const double sign = spec.WidDoc == 3 ? -1 : 1;
     double base = 0, vat = 0;
     std::vector<std::pair<std::int64_t, std::string>> stored;
@@ -82,10 +83,10 @@ std::int64_t AddEInvoice(data::Database& db, const EInvoiceSpec& spec) {
                    "VALUES (?, ?, 789, ?, 1, ?, ?, ?)",
                    {d.year, d.month, sar1, ++n, kind, sud});
     const double total = spec.ObSuma == -1 ? std::round((base + vat) * 100) / 100 : spec.ObSuma;
-    db.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-               "ObSuma, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 789)",
-               {spec.NDoc, spec.Client, spec.WidDoc, d.year, d.month, core::ToIsoDate(day), sar1,
-                total});
+    db.Execute(
+        "INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
+        "ObSuma, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 789)",
+        {spec.NDoc, spec.Client, spec.WidDoc, d.year, d.month, core::ToIsoDate(day), sar1, total});
     return sar1;
 }
 

@@ -27,7 +27,7 @@ struct EInvoiceSpec {
     std::string BankAccount = "UNCRBGSF/BG80UNCR70001519562303";
     std::vector<EInvoiceLineSpec> Lines = {{"M1", 1, 100, 20, "2"}, {"M2", 2, 50, 20, ""}};
     std::int64_t Sar1 = 0; // 0: the next free
-    double ObSuma = -1;  // -1: the lines' gross total
+    double ObSuma = -1;    // -1: the lines' gross total
 };
 
 // The firm's VAT number BG123456789, the articles M1 and M2, and client K1 "Клиент Едно ООД"

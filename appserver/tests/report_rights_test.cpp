@@ -288,6 +288,7 @@ std::set<std::string> Writes() {
         "ImportSalePrices",
         "ImportPurchaseLedgerRows",
         "ImportXmlCardRows",
+        "ExportToEFaktura",
         "KartApplyUpdates",
         // The article-code generators' serials and tape recipes.
         "ReserveArticleSerial",

@@ -14,8 +14,7 @@ namespace second = sales::second_invoice_rows;
 
 constexpr int kSalesInvoiceNed = 789;
 
-template <class Head>
-EInvoiceHead CommonHead(const Head& h) {
+template <class Head> EInvoiceHead CommonHead(const Head& h) {
     EInvoiceHead out;
     out.DocDate = h.DocDate();
     out.NachPl = h.NachPl();
@@ -46,8 +45,7 @@ EInvoiceHead InvoiceHead(const ledger::DocumentRow& row) {
     return out;
 }
 
-template <class Goods>
-EInvoiceLine GoodsLine(const Goods& g) {
+template <class Goods> EInvoiceLine GoodsLine(const Goods& g) {
     EInvoiceLine l;
     l.What = EInvoiceLine::Kind::Goods;
     l.Warehouse = g.Skld();
@@ -70,16 +68,14 @@ EInvoiceLine InvoiceGoods(const inv::GoodsRow& g) {
     return l;
 }
 
-template <class Goods>
-EInvoiceLine SecondGoods(const Goods& g) {
+template <class Goods> EInvoiceLine SecondGoods(const Goods& g) {
     EInvoiceLine l = GoodsLine(g);
     l.Quantity = g.FirstKolText();
     l.Price = g.FirstEdCenaText();
     return l;
 }
 
-template <class Service>
-EInvoiceLine ServiceLine(const Service& s) {
+template <class Service> EInvoiceLine ServiceLine(const Service& s) {
     EInvoiceLine l;
     l.What = EInvoiceLine::Kind::Service;
     l.Code = s.Mat_Usl();

@@ -30,9 +30,13 @@ std::string GeneralNumber(double v) {
     return buf;
 }
 
-std::string TwoDecimals(double v) { return core::FormatFloat("0.00", v, core::DotFormatSettings()); }
+std::string TwoDecimals(double v) {
+    return core::FormatFloat("0.00", v, core::DotFormatSettings());
+}
 
-std::string IsoDay(core::DateTime d) { return core::ToIsoDate(d); }
+std::string IsoDay(core::DateTime d) {
+    return core::ToIsoDate(d);
+}
 
 // A "dd.MM.yyyy" line as "yyyy-MM-dd"; an empty line stays empty.
 std::string XmlDate(const std::string& text, const EInvoiceRegisterRow& invoice) {
@@ -95,8 +99,8 @@ private:
 };
 
 std::string FileBuilder::Author() {
-    const std::string name = cat_.Lookup("DBPelva.Spotr", "SPOTR_Id", "SPOTRNm_Text",
-                                         std::to_string(spot_));
+    const std::string name =
+        cat_.Lookup("DBPelva.Spotr", "SPOTR_Id", "SPOTRNm_Text", std::to_string(spot_));
     const std::string prefix = cat_.InvoiceSetting(3006);
     const std::string fill = cat_.InvoiceSetting(3008);
     std::string code = std::to_string(spot_);
@@ -240,10 +244,9 @@ void FileBuilder::LineItem(pugi::xml_node list, const EInvoiceLine& l) {
     if (goods && !basis.empty() && basis != "0") {
         ++counter_;
         pugi::xml_node next = NumberedItem(list);
-        const std::string why =
-            !l.BasisText.empty()
-                ? l.BasisText
-                : cat_.Lookup("DBKart.DDSOsnovanie", "Id", "Osnowanie", basis);
+        const std::string why = !l.BasisText.empty()
+                                    ? l.BasisText
+                                    : cat_.Lookup("DBKart.DDSOsnovanie", "Id", "Osnowanie", basis);
         AddElement(next, "StringType", "Description", why);
     }
 }
@@ -257,7 +260,8 @@ void FileBuilder::VatItems(pugi::xml_node vat, const EInvoiceLine& l) {
         pugi::xml_node item = vat.append_child("Item");
         Add(item, "TaxedAmount", TwoDecimals(core::ParseAmount(part(1))));
         Add(item, "Percentage",
-            TwoDecimals(core::ParseAmount(cat_.Lookup("DBKart.DDSOsnovanie", "Id", "prc", part(0)))));
+            TwoDecimals(
+                core::ParseAmount(cat_.Lookup("DBKart.DDSOsnovanie", "Id", "prc", part(0)))));
         Add(item, "Amount", TwoDecimals(core::ParseAmount(part(2))));
     }
 }
@@ -333,10 +337,10 @@ void FileBuilder::Custom(pugi::xml_node root, const EInvoiceHead& h,
 
     pugi::xml_node custom = root.append_child("Custom");
     const std::pair<const char*, std::string> items[] = {{"InWords", words},
-                                                          {"PlaceIssue", h.DealPlace},
-                                                          {"MOLBiller", firm_.Boss},
-                                                          {"MOLRecipient", h.CustMol},
-                                                          {"DeliveredByID", deliveredBy}};
+                                                         {"PlaceIssue", h.DealPlace},
+                                                         {"MOLBiller", firm_.Boss},
+                                                         {"MOLRecipient", h.CustMol},
+                                                         {"DeliveredByID", deliveredBy}};
     for (const auto& [id, value] : items) {
         pugi::xml_node d = custom.append_child("Description");
         Add(d, "ID", id);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "exchange/posting/EInvoiceExport.h"
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
@@ -232,6 +233,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
     RegisterPurchaseLedgerImport(registry);
     ledger::RegisterDocumentType(ImportedEntryType());
     RegisterXmlCardRows(registry);
+    RegisterEInvoiceExport(registry);
 }
 
 } // namespace exchange

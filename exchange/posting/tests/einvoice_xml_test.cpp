@@ -84,10 +84,10 @@ TEST_F(EInvoiceXml, InvoiceInTheServicesOrderAndNames) {
                                         "Details", "Tax", "TotalGrossAmount", "PaymentMethod",
                                         "PaymentConditions", "Custom"}));
     const pugi::xml_node head = root.child("InvoiceHeader");
-    EXPECT_EQ(Children(head), (std::vector<std::string>{
-                                  "InvoiceNumber", "InvoiceDate", "InvoiceTypeCode",
-                                  "InvoiceTypeText", "InvoiceOriginCode", "InvoiceOriginText",
-                                  "TaxPointDate", "InvoiceCreatedBy"}));
+    EXPECT_EQ(Children(head),
+              (std::vector<std::string>{"InvoiceNumber", "InvoiceDate", "InvoiceTypeCode",
+                                        "InvoiceTypeText", "InvoiceOriginCode", "InvoiceOriginText",
+                                        "TaxPointDate", "InvoiceCreatedBy"}));
     EXPECT_STREQ(head.child_value("InvoiceNumber"), "0000000318");
     EXPECT_STREQ(head.child_value("InvoiceDate"), "2014-02-14");
     EXPECT_STREQ(head.child_value("InvoiceTypeCode"), "INV");
@@ -112,8 +112,8 @@ TEST_F(EInvoiceXml, InvoiceInTheServicesOrderAndNames) {
               (std::vector<std::string>{
                   "Number=1", "SerialNumber=M1", "Description=Стока едно", "Quantity=1",
                   "UnitPrice=100", "BeforeDiscountAmount=100.00", "DiscountRate=0",
-                  "DiscountAmoun=0", "Amount=100", "TaxedAmount=100",
-                  "V\u0410\u0422Percentage=20", "V\u0410\u0422Amount=20", "GrossAmount=120"}));
+                  "DiscountAmoun=0", "Amount=100", "TaxedAmount=100", "V\u0410\u0422Percentage=20",
+                  "V\u0410\u0422Amount=20", "GrossAmount=120"}));
     EXPECT_EQ(Item(items[1]).front(), "Number=2");
     EXPECT_EQ(Item(items[1]).size(), 2u); // the basis line: its number and its text
     EXPECT_EQ(Item(items[2]).front(), "Number=3");
@@ -162,7 +162,8 @@ TEST_F(EInvoiceXml, AuthorCodeFollowsTheFillAndWidth) {
         spec.NDoc = std::to_string(++n);
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(Build(spec).Xml.c_str()));
-        const std::string by = doc.child("Invoice").child("InvoiceHeader").child_value("InvoiceCreatedBy");
+        const std::string by =
+            doc.child("Invoice").child("InvoiceHeader").child_value("InvoiceCreatedBy");
         EXPECT_NE(by.find(std::string(" ( П") + c.code + " )"), std::string::npos) << by;
     }
 }
