@@ -8,6 +8,7 @@
 #include "catalogs/TFmKart_price.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
+#include "exchange/EInvoiceExportFeature.h"
 #include "exchange/ReaderFileConverters.h"
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
@@ -32,6 +33,7 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"ConvertBarcodeFileToCodes", [](FeatureCall&) { ConvertBarcodeFileToCodes(); }},
     {"RunWarehouseMovementReport",
      [](FeatureCall& c) { RunWarehouseMovementReport(TextArg(c, 0)); }},
+    {"ExportEInvoicesViaServer", [](FeatureCall&) { ExportEInvoicesViaServer(); }},
 };
 
 } // namespace

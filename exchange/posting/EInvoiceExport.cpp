@@ -22,9 +22,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "server/api/TServerMethods1Ops.h"
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
+#include "server/api/TServerMethods1Ops.h"
 
 namespace exchange {
 
@@ -41,7 +41,9 @@ std::string CompactDay(core::DateTime d) {
     return buf;
 }
 
-std::string DayText(core::DateTime d) { return core::FormatDateTime("dd.mm.yyyy", d); }
+std::string DayText(core::DateTime d) {
+    return core::FormatDateTime("dd.mm.yyyy", d);
+}
 
 std::vector<EInvoiceRegisterRow> Candidates(data::Session& db, core::DateTime from,
                                             core::DateTime to) {
@@ -115,7 +117,8 @@ std::optional<Built> BuildOne(data::Session& db, const EInvoiceRegisterRow& r,
 void PostProtocol(data::Session& db, int user, core::DateTime from, core::DateTime to,
                   const std::vector<Built>& built, EInvoiceRun& run) {
     const core::DateTime today = core::DateOf(core::Now());
-    const std::int64_t number = catalogs::TakeDocumentNumber(db, kEInvoiceCounter, 0, false, "", "");
+    const std::int64_t number =
+        catalogs::TakeDocumentNumber(db, kEInvoiceCounter, 0, false, "", "");
     ledger::SaveRequest request;
     request.Ned = kEInvoiceProtocolNed;
     request.User = user;
@@ -145,8 +148,8 @@ void PostProtocol(data::Session& db, int user, core::DateTime from, core::DateTi
 }
 
 bool ExportToEFaktura(const server::CallContext& ctx, server::FirmSession& firm,
-                      const std::string& FromDate, const std::string& ToDate,
-                      data::Bytes& RStream, std::int64_t& RSize) {
+                      const std::string& FromDate, const std::string& ToDate, data::Bytes& RStream,
+                      std::int64_t& RSize) {
     RStream.clear();
     RSize = 0;
     const auto from = core::TryStrToDate(core::Trim(FromDate), core::DotFormatSettings());
@@ -227,7 +230,8 @@ EInvoiceRun ReadEInvoiceRunStream(const data::Bytes& stream) {
             run.Archive = t.FieldByName("Body").AsValue().AsBytes();
             break;
         case 2:
-            run.Refused.push_back({t.FieldByName("Name").AsString(), t.FieldByName("Note").AsString()});
+            run.Refused.push_back(
+                {t.FieldByName("Name").AsString(), t.FieldByName("Note").AsString()});
             break;
         case 3:
             run.Godina = t.FieldByName("Godina").AsInteger();

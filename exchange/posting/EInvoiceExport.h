@@ -27,7 +27,7 @@ inline constexpr const char* kEInvoiceCounter = "Num_EFaktura";
 struct EInvoiceRun {
     std::string ArchiveName;
     data::Bytes Archive;
-    std::vector<std::string> Exported; // the invoices' numbers
+    std::vector<std::string> Exported;                        // the invoices' numbers
     std::vector<std::pair<std::string, std::string>> Refused; // number, reason
     std::int64_t Sar1 = 0, Sar2 = 0;
     int Godina = 0, Mesec = 0;

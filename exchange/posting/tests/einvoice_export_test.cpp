@@ -96,7 +96,8 @@ TEST_P(EInvoiceExport, OnlyTheBankPaidInvoiceOfAClientTakingPart) {
     EXPECT_GT(run.Sar1 + run.Sar2, 0);
 
     // The stored file reads back as the one in the archive.
-    const std::string sud = Query("SELECT SUD FROM DbSysD.SYS_VR_D WHERE NED = 5567 AND BelR = 55671");
+    const std::string sud =
+        Query("SELECT SUD FROM DbSysD.SYS_VR_D WHERE NED = 5567 AND BelR = 55671");
     std::string xml;
     ASSERT_TRUE(UnpackEInvoiceXml(sud.substr(0, sud.find_first_of("\r\n@")), xml));
     EXPECT_NE(xml.find("<InvoiceNumber>0000000318</InvoiceNumber>"), std::string::npos);
@@ -120,9 +121,8 @@ TEST_P(EInvoiceExport, RefusedInvoiceIsListedAndTheOthersGoOn) {
     EXPECT_EQ(run.Refused[0].first, "320");
     EXPECT_EQ(run.Refused[0].second,
               "Възникна грешка при експорта: Невалидна банкова сметка във фактура 320");
-    EXPECT_EQ(ZipNames(run.Archive),
-              (std::vector<std::string>{"BG123456789_318_20140214.xml",
-                                        "BG123456789_323_20140220.xml"}));
+    EXPECT_EQ(ZipNames(run.Archive), (std::vector<std::string>{"BG123456789_318_20140214.xml",
+                                                               "BG123456789_323_20140220.xml"}));
     EXPECT_EQ(Query("SELECT Ext FROM DBSys.F_PROD WHERE NDoc = '320'"), "(null)");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM DbSysD.SYS_VR_D WHERE NED = 5567 AND BelR = 55671"), "2");
 }
