@@ -66,8 +66,7 @@ void ExportEInvoicesViaServer() {
     try {
         if (!common::ConnectedServer().ExportToEFaktura(core::DateToStr(from), core::DateToStr(to),
                                                         stream, size)) {
-            Show("Няма  данни за справката!\r\n(отговарящи на посочените критерии)",
-                 ui::mtWarning);
+            Show("Няма  данни за справката!\r\n(отговарящи на посочените критерии)", ui::mtWarning);
             return;
         }
     } catch (const ui::ScriptError&) {
@@ -95,8 +94,8 @@ void ExportEInvoicesViaServer() {
                  ui::mtError);
     }
     if (run.Sar1 + run.Sar2 != 0)
-        documents::AfterDocumentSaved(true, "", "", today, kEInvoiceProtocolNed, run.Sar1,
-                                      run.Sar2, "");
+        documents::AfterDocumentSaved(true, "", "", today, kEInvoiceProtocolNed, run.Sar1, run.Sar2,
+                                      "");
 }
 
 } // namespace exchange

@@ -23,7 +23,6 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
-#include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace exchange {
@@ -152,6 +151,12 @@ bool ExportToEFaktura(const server::CallContext& ctx, server::FirmSession& firm,
                       std::int64_t& RSize) {
     RStream.clear();
     RSize = 0;
+    // The export's right: 5/50/567.
+    if (!firm.IsAdmin() && !firm.HasRight(5, 50, 567)) {
+        firm.LogEvent("ExportToEFakturaRefused", "без права за експорта към eFaktura");
+        throw core::Error("Нямате право на \"567. Експорт към eFaktura\": фактурите не са "
+                          "експортирани!");
+    }
     const auto from = core::TryStrToDate(core::Trim(FromDate), core::DotFormatSettings());
     const auto to = core::TryStrToDate(core::Trim(ToDate), core::DotFormatSettings());
     if (!from || !to)
@@ -266,8 +271,7 @@ ledger::DocumentType EInvoiceProtocolType() {
 
 void RegisterEInvoiceExport(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
-    registry.Register<op::ExportToEFaktura>(&ExportToEFaktura,
-                                            server::RightsOfFeatures({"ExportEInvoicesViaServer"}));
+    registry.Register<op::ExportToEFaktura>(&ExportToEFaktura);
     ledger::RegisterDocumentType(EInvoiceProtocolType());
 }
 
