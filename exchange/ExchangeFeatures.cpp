@@ -16,6 +16,7 @@
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
+#include "printing/EInvoiceProtocolPrint.h"
 
 namespace exchange {
 
@@ -34,6 +35,8 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"RunWarehouseMovementReport",
      [](FeatureCall& c) { RunWarehouseMovementReport(TextArg(c, 0)); }},
     {"ExportEInvoicesViaServer", [](FeatureCall&) { ExportEInvoicesViaServer(); }},
+    {"PrintEInvoiceExportProtocol",
+     [](FeatureCall&) { printing::PrintEInvoiceExportProtocol(0, 0, 0, 0); }},
 };
 
 } // namespace
