@@ -9,6 +9,7 @@
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
 #include "exchange/EInvoiceExportFeature.h"
+#include "exchange/EInvoiceExportReport.h"
 #include "exchange/ReaderFileConverters.h"
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
@@ -37,6 +38,7 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"ExportEInvoicesViaServer", [](FeatureCall&) { ExportEInvoicesViaServer(); }},
     {"PrintEInvoiceExportProtocol",
      [](FeatureCall&) { printing::PrintEInvoiceExportProtocol(0, 0, 0, 0); }},
+    {"RunEInvoiceExportReport", [](FeatureCall&) { RunEInvoiceExportReport(); }},
 };
 
 } // namespace

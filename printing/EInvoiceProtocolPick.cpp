@@ -33,9 +33,9 @@ bool PickEInvoiceProtocol(int& year, int& month, std::int64_t& sar1, std::int64_
     }
     std::string extra, picked;
     common::ShowHelpListEx("", "LocalCDS", "", "nDoc", "NDoc,DataSch,Sar1,Sar2", "",
-                           "DataSch,Sar1,Sar2", extra, 0, 0, 0, "eFaktHelp", 350, 320, -1, -1,
-                           true, "Протокол №#80@От дата#65@Sar1#70@Sar2#70", "L@L@L@L", "", "",
-                           false, "", "", heads.get(), picked);
+                           "DataSch,Sar1,Sar2", extra, 0, 0, 0, "eFaktHelp", 350, 320, -1, -1, true,
+                           "Протокол №#80@От дата#65@Sar1#70@Sar2#70", "L@L@L@L", "", "", false, "",
+                           "", heads.get(), picked);
     if (picked.empty())
         return false;
     const std::vector<std::string> parts = core::Split(extra, ',');

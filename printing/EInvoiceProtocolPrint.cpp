@@ -77,9 +77,8 @@ void PrintEInvoiceExportProtocol(int Year, int Month, std::int64_t Sar1, std::in
     WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t row) {
         if (kind == rows::kHead) {
             const auto h = v.As<rows::HeadRow>(kind, row);
-            layout->Sustavil.SetCaption("Съставител: " +
-                                        CatalogueName("Spotr", "SpotrNm_Text",
-                                                      std::to_string(author)));
+            layout->Sustavil.SetCaption(
+                "Съставител: " + CatalogueName("Spotr", "SpotrNm_Text", std::to_string(author)));
             layout->PrNom.SetCaption("№ " + h.Number() + " от " + h.Day() + " г.  за периода: " +
                                      h.FromDate() + " г. - " + h.ToDate() + " г.");
         } else if (kind == rows::kInvoice) {
@@ -97,12 +96,12 @@ void PrintEInvoiceExportProtocol(int Year, int Month, std::int64_t Sar1, std::in
 }
 
 void InstallEInvoiceProtocolPrint() {
-    documents::RegisterDocumentKind(
-        {.Ned = exchange::kEInvoiceProtocolNed,
-         .Name = "протокол за експорт на е-фактури",
-         .Print = [](const documents::PostedDocument& d) {
-             PrintEInvoiceExportProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2);
-         }});
+    documents::RegisterDocumentKind({.Ned = exchange::kEInvoiceProtocolNed,
+                                     .Name = "протокол за експорт на е-фактури",
+                                     .Print = [](const documents::PostedDocument& d) {
+                                         PrintEInvoiceExportProtocol(d.Godina, d.Mesec, d.Sar1,
+                                                                     d.Sar2);
+                                     }});
 }
 
 } // namespace printing

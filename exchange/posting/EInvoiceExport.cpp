@@ -177,6 +177,17 @@ bool ExportToEFaktura(const server::CallContext& ctx, server::FirmSession& firm,
 
 } // namespace
 
+bool EInvoicePaidByBank(data::Session& db, int godina, int mesec, int ned, std::int64_t sar1,
+                        std::int64_t sar2) {
+    ledger::DocumentStore store(db);
+    const auto doc = store.Find({sar1, sar2}, ned, godina, mesec);
+    if (!doc)
+        return false;
+    const auto heads =
+        ledger::ReadRecordSet(store.RecordSet(*doc, {20}, false), ledger::SudForm::LinesOrStored);
+    return heads.size() == 1 && BankPaid(db, ledger::ValueAt(heads[0], 5));
+}
+
 std::string EInvoiceArchiveName(core::DateTime from, core::DateTime to) {
     return "PelvaToeFaktura_" + CompactDay(from) + "-" + CompactDay(to) + ".zip";
 }

@@ -46,6 +46,11 @@ bool RunEInvoiceExport(data::Session& db, int user, core::DateTime from, core::D
 data::Bytes EInvoiceRunStream(const EInvoiceRun& run);
 EInvoiceRun ReadEInvoiceRunStream(const data::Bytes& stream);
 
+// Whether the invoice's posted head names a payment way through a bank (NachPl Vid 2); false
+// when the document or its head is missing.
+bool EInvoicePaidByBank(data::Session& db, int godina, int mesec, int ned, std::int64_t sar1,
+                        std::int64_t sar2);
+
 // The protocol 5567: no postings, posted under the right of 5/50/567.
 ledger::DocumentType EInvoiceProtocolType();
 

@@ -32,9 +32,8 @@ class EInvoiceProtocolPrint : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
-            preview_ = source.Prepared();
-        });
+        report::SetPreviewWindowFactory(
+            [this](ui::Component&, report::PageSource& source) { preview_ = source.Prepared(); });
         core::SetClock(&clock_);
         testkit::PrepareEInvoiceFirm(Server().OpenFirm()->Db());
         testkit::AddEInvoice(Server().OpenFirm()->Db(), {});
@@ -62,8 +61,8 @@ protected:
         return preview_;
     }
     std::vector<std::string> Lines(const testkit::PreviewPages& pages) {
-        return testkit::PrintedRows(pages, {"Rnum", "NFakt", "OtData", "CustID", "CustName",
-                                            "Suma"});
+        return testkit::PrintedRows(pages,
+                                    {"Rnum", "NFakt", "OtData", "CustID", "CustName", "Suma"});
     }
 
     core::ManualClock clock_{core::EncodeDateTime(2014, 3, 3, 10, 0, 0)};
@@ -91,10 +90,10 @@ TEST_P(EInvoiceProtocolPrint, ProtocolLineAuthorAndInvoices) {
     const std::string text = reporttest::PdfText(pdf);
     if (!text.empty()) {
         // pdftotext joins the title's spaced letters and collapses double blanks.
-        for (const char* t : {"ПРОТОКОЛ", "За експортирани документи в xml формат",
-                              "№ 1 от 03.03.2014 г. за периода: 01.02.2014 г. - 28.02.2014 г.",
-                              "0000000318", "14.02.2014", "Клиент Едно ООД", "240.00",
-                              "Съставител: "})
+        for (const char* t :
+             {"ПРОТОКОЛ", "За експортирани документи в xml формат",
+              "№ 1 от 03.03.2014 г. за периода: 01.02.2014 г. - 28.02.2014 г.", "0000000318",
+              "14.02.2014", "Клиент Едно ООД", "240.00", "Съставител: "})
             EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     }
 }
