@@ -89,9 +89,8 @@ void RunEInvoiceExportReport() {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     try {
-        if (!common::ConnectedServer().EInvoiceExportReport(a.From, a.To, core::Trim(a.Client),
-                                                            core::Trim(a.Number), a.Kind, stream,
-                                                            size)) {
+        if (!common::ConnectedServer().EInvoiceExportReport(
+                a.From, a.To, core::Trim(a.Client), core::Trim(a.Number), a.Kind, stream, size)) {
             NoData();
             return;
         }

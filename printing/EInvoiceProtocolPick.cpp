@@ -32,8 +32,8 @@ bool PickEInvoiceProtocol(int& year, int& month, std::int64_t& sar1, std::int64_
         return false;
     }
     std::string extra, picked;
-    common::ShowHelpListEx("", "LocalCDS", "", "nDoc", "NDoc,DataSch,Sar1,Sar2", "",
-                           "DataSch,Sar1,Sar2", extra, 0, 0, 0, "eFaktHelp", 350, 320, -1, -1, true,
+    common::ShowHelpListEx("", "LocalCDS", "", "nDoc", "DataSch,Sar1,Sar2", "", "DataSch,Sar1,Sar2",
+                           extra, 0, 0, 0, "eFaktHelp", 350, 320, -1, -1, true,
                            "Протокол №#80@От дата#65@Sar1#70@Sar2#70", "L@L@L@L", "", "", false, "",
                            "", heads.get(), picked);
     if (picked.empty())

@@ -89,9 +89,9 @@ std::unique_ptr<data::MemTable> EInvoiceReportRows(data::Session& db,
     int n = 0;
     while (st.Step()) {
         if (r.Kind != EInvoiceReportKind::Exported &&
-            !EInvoicePaidByBank(db, static_cast<int>(st.ColumnInt(6)),
-                                static_cast<int>(st.ColumnInt(7)), static_cast<int>(st.ColumnInt(8)),
-                                st.ColumnInt(9), st.ColumnInt(10)))
+            !EInvoicePaidByBank(
+                db, static_cast<int>(st.ColumnInt(6)), static_cast<int>(st.ColumnInt(7)),
+                static_cast<int>(st.ColumnInt(8)), st.ColumnInt(9), st.ColumnInt(10)))
             continue;
         if (++n > kMaxReportRows)
             throw core::Error("Справката има повече от " + std::to_string(kMaxReportRows) +

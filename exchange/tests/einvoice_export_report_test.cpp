@@ -26,9 +26,8 @@ class EInvoiceExportReport : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
-            preview_ = source.Prepared();
-        });
+        report::SetPreviewWindowFactory(
+            [this](ui::Component&, report::PageSource& source) { preview_ = source.Prepared(); });
         const auto firm = Server().OpenFirm();
         auto& db = firm->Db();
         testkit::PrepareEInvoiceFirm(db);
