@@ -97,7 +97,7 @@ void PrintEInvoiceExportProtocol(int Year, int Month, std::int64_t Sar1, std::in
 
 void InstallEInvoiceProtocolPrint() {
     documents::RegisterDocumentKind({.Ned = exchange::kEInvoiceProtocolNed,
-                                     .Name = "протокол за експорт на е-фактури",
+                                     .Name = "протокол за експорт на електронни фактури",
                                      .Print = [](const documents::PostedDocument& d) {
                                          PrintEInvoiceExportProtocol(d.Godina, d.Mesec, d.Sar1,
                                                                      d.Sar2);

@@ -48,8 +48,8 @@ TEST_P(GuiEInvoiceMenu, TheExportAsksThePeriodAndTheProtocolPrintOffersTheProtoc
         const std::string file = (shots / ("einv217-" + name + "-" + mode + ".png")).string();
         shot = shot && fe.SaveWindowImage(f, file);
         if (const char* keep = std::getenv("PELVA_SHOTS_COPY"))
-            std::filesystem::copy_file(file, std::string(keep) + "/einv217-" + name + "-" + mode +
-                                                 ".png",
+            std::filesystem::copy_file(file,
+                                       std::string(keep) + "/einv217-" + name + "-" + mode + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
     };
     {

@@ -19,9 +19,15 @@ class EInvoiceExportWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
+        // The folder is answered by the script, whichever directory window another test put in.
+        dialog_ = ui::SetDirectoryDialog({});
         testkit::PrepareEInvoiceFirm(Server().OpenFirm()->Db());
         folder_ = Server().Dir() + "/einvoice-out";
         std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        ui::SetDirectoryDialog(dialog_);
+        FirmModes::TearDown();
     }
     void Period(const std::string& from, const std::string& to) {
         driver_.OnModal("TFormPeriodi", [this, from, to](ui::Form& f) {
@@ -38,6 +44,7 @@ protected:
         return false;
     }
     std::string folder_;
+    ui::DirectoryDialog dialog_;
 };
 
 TEST_P(EInvoiceExportWindow, ArchiveWrittenIntoTheChosenFolder) {
