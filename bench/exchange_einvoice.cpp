@@ -55,7 +55,8 @@ int main() {
                 "SELECT R.SUD FROM DBSys.F_PROD FP JOIN DBKart.Klienty Cu ON Cu.Id = FP.NCust JOIN "
                 "DbSysD.SYS_VR_D R ON R.Godina = FP.Godina AND R.Mesec = FP.Mesec AND R.NED = "
                 "FP.Ned AND R.SAR1 = FP.Sar1 AND R.SAR2 = FP.Sar2 WHERE Cu.ExpToEFakt = 1 AND "
-                "FP.Ext IS NULL AND FP.OtData BETWEEN ?1 AND ?2 ORDER BY FP.OtData, FP.NDoc, R.SARN");
+                "FP.Ext IS NULL AND FP.OtData BETWEEN ?1 AND ?2 ORDER BY FP.OtData, FP.NDoc, "
+                "R.SARN");
             st.Bind({data::Value(core::ToIsoDate(from)), data::Value(core::ToIsoDate(to))});
             rows = 0;
             while (st.Step())
@@ -71,7 +72,7 @@ int main() {
         });
     std::printf("%12s %12s %8s %10s %10s %12s %10s\n", "bare ms", "export ms", "ratio", "rows",
                 "invoices", "archive B", "peak KB");
-    std::printf("%12.1f %12.1f %8.2f %10zu %10zu %12zu %10ld\n", pair.Bare * 1000,
-                pair.Ours * 1000, pair.Ratio, rows, exported, archive, PeakKb());
+    std::printf("%12.1f %12.1f %8.2f %10zu %10zu %12zu %10ld\n", pair.Bare * 1000, pair.Ours * 1000,
+                pair.Ratio, rows, exported, archive, PeakKb());
     return 0;
 }
