@@ -10,6 +10,8 @@
 #include "exchange/CatalogueExport.h"
 #include "exchange/CustomerWarehouse.h"
 #include "exchange/DocumentsByNumberRange.h"
+#include "exchange/EInvoiceExportFeature.h"
+#include "exchange/EInvoiceExportReport.h"
 #include "exchange/ReaderFileConverters.h"
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
@@ -22,6 +24,7 @@
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/reports/closing/DailyProcessing.h"
+#include "printing/EInvoiceProtocolPrint.h"
 
 namespace exchange {
 
@@ -52,6 +55,10 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"RunDocumentImport", [](FeatureCall&) { RunDocumentImport(); }},
     {"RunExportDocumentsDialog", [](FeatureCall&) { RunExportDocumentsDialog(); }},
     {"ExportDocumentsByNumberRange", [](FeatureCall&) { ExportDocumentsByNumberRange(); }},
+    {"ExportEInvoicesViaServer", [](FeatureCall&) { ExportEInvoicesViaServer(); }},
+    {"PrintEInvoiceExportProtocol",
+     [](FeatureCall&) { printing::PrintEInvoiceExportProtocol(0, 0, 0, 0); }},
+    {"RunEInvoiceExportReport", [](FeatureCall&) { RunEInvoiceExportReport(); }},
 };
 
 // The daily processing's export and the after-save steps of the document windows.

@@ -609,8 +609,6 @@ void InstallInvoiceFromPostedRows() {
             {.Ned = ned, .Name = "фактура за продажба", .Print = [](const PostedDocument& d) {
                  PrintInvoiceFromLocalEd(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), true, true);
              }});
-    documents::RegisterDocumentKind(
-        {.Ned = 5567, .Name = "протокол за експорт на електронни фактури"});
 }
 
 } // namespace printing

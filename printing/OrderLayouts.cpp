@@ -933,11 +933,10 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
     Cap(HeadL1, "", 0, 20, 350);
     Cap(HeadL2, "", 360, 20, 298);
     Title.SetHeight(70);
-    Captions(*this, Title,
-             {{"П Р О Т О К О Л", 250, 4, 160},
-              {"За експортирани документи  в xml формат", 200, 30, 320}},
-             true);
-    Cap(PrNom, "", 420, 4, 150, 16, true);
+    Cap(TitleLabel, "П Р О Т О К О Л", 250, 4, 160, 16, true);
+    Cap(SprCap, "За експортирани документи  в xml формат", 200, 24, 320, 16, true);
+    Cap(PrNom, "", 80, 46, 560, 16, true);
+    PrNom.SetAlignment(ui::TextAlignment::Center);
 
     static constexpr int e[] = {0, 30, 150, 230, 320, 540, 630, kWidth};
     Columns.SetHeight(20);
@@ -965,7 +964,7 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
     CustName.SetWordWrap(true);
     CustName.SetAutoStretch(true);
     Summary.SetHeight(40);
-    Captions(*this, Summary, {{"Съставител:", 0, 4, 100}});
+    Cap(Sustavil, "Съставител:", 0, 4, e[5] - 8);
     Expr(SumTotal, "SUM(RCDS.Suma)", e[5] + 2, 4, e[6] - e[5] - 4);
     SumTotal.SetMask("# ##0.00");
     RightAligned(SumTotal);

@@ -381,6 +381,8 @@ public:
     report::QRLabel HeadL1{this, "HeadL1", &PHD};
     report::QRLabel HeadL2{this, "HeadL2", &PHD};
     report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
+    report::QRLabel TitleLabel{this, "TitleLabel", &Title}; // "П Р О Т О К О Л"
+    report::QRLabel SprCap{this, "SprCap", &Title};
     report::QRLabel PrNom{this, "PrNom", &Title};
     report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
     report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
@@ -393,6 +395,7 @@ public:
     report::QRDBText ExpDate{this, "ExpDate", &Row};
     report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
     report::QRExpr SumTotal{this, "SumTotal", &Summary};
+    report::QRLabel Sustavil{this, "Sustavil", &Summary}; // "Съставител:" and the author
     report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
     report::QRSysData Printed{this, "Printed", &PFt};
     report::QRLabel MakerL{this, "MakerL", &PFt};

@@ -12,6 +12,7 @@
 #include "printing/BillaPrints.h"
 #include "printing/BreakdownPrints.h"
 #include "printing/CashOrderPrints.h"
+#include "printing/EInvoiceProtocolPrint.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/HandoverProtocolPrint.h"
@@ -53,6 +54,7 @@ void RegisterPrintingFeatures() {
     InstallShopAndWarrantyPrints();
     InstallHandoverProtocolPrint();
     InstallBillaPrints();
+    InstallEInvoiceProtocolPrint();
     RegisterFeatureProcedure("ReprintSalesInvoiceByNumber", [](FeatureCall& call) {
         ReprintSalesInvoiceByNumber(TextArg(call, 0));
     });

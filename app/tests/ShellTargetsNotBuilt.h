@@ -55,9 +55,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},
     // data exchange
-    {"ExportEInvoicesViaServer", "F217"},
-    {"PrintEInvoiceExportProtocol", "F217"},
-    {"RunEInvoiceExportReport", "F217"},
     {"ImportEmailDataPackages", "F220"},
     {"TExpertExport_Frm", "F220"},
     {"TFQExportForm", "F220"},

@@ -100,6 +100,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"spravka_VlojeniMat_Gr", {{0, today}, {1, today}, {4, 1}, {5, 1}}},
         {"Spr725", {{0, today}, {1, today}, {7, 1}, {8, 1}}},
         {"MaterialMovementByGroup", {{1, testkit::Today()}, {2, testkit::Today()}, {3, 2}}},
+        {"EInvoiceExportReport", {{4, 1}}},
         {"CountPurchaseLedgerRows", {{0, year}, {1, 1}}},
         {"NalKumData", {{0, "304"}, {3, today}}},
         {"IzdadeniFaktLK", {{0, today}, {1, today}, {2, today}}},
@@ -293,6 +294,7 @@ std::set<std::string> Writes() {
         "ImportSalePrices",
         "ImportPurchaseLedgerRows",
         "ImportXmlCardRows",
+        "ExportToEFaktura",
         "KartApplyUpdates",
         // The article-code generators' serials and tape recipes.
         "ReserveArticleSerial",

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "exchange/posting/DoubleDocuments.h"
+#include "exchange/posting/EInvoiceExport.h"
+#include "exchange/posting/EInvoiceReportRows.h"
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
@@ -234,6 +236,8 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
     ledger::RegisterDocumentType(ImportedEntryType());
     RegisterXmlCardRows(registry);
     RegisterDoubleDocuments(registry);
+    RegisterEInvoiceExport(registry);
+    RegisterEInvoiceReport(registry);
 }
 
 } // namespace exchange

@@ -273,11 +273,11 @@ TEST(RouterInstallation, TheProgramsStartRegistersEveryPrintedType) {
             warranty.insert(ned);
     }
     EXPECT_EQ(warranty, (std::set<int>{788, 789, 9711, 9716}));
-    for (const int ned : {302,  303,  304,  305,  306,  307,  313,  362,  381,  391,  725,
-                          727,  728,  787,  788,  789,  799,  800,  888,  3039, 7072, 7073,
-                          7075, 7076, 7077, 7078, 7079, 9711, 9712, 9716, 9719, 9723, 9750})
+    for (const int ned : {302,  303,  304,  305,  306,  307,  313,  362,  381,  391,  725,  727,
+                          728,  787,  788,  789,  799,  800,  888,  3039, 7072, 7073, 7075, 7076,
+                          7077, 7078, 7079, 9711, 9712, 9716, 9719, 9723, 9750, 5567})
         EXPECT_TRUE(documents::FindDocumentKind(ned)->Print) << ned;
-    for (const int ned : {316, 713, 3061, 5567, 9101})
+    for (const int ned : {316, 713, 3061, 9101})
         EXPECT_FALSE(documents::FindDocumentKind(ned)->Print) << ned;
     for (const int ned : {610, 615, 628, 728, 787, 788, 789, 7075, 9716, 9719, 9723, 9750, 9755})
         EXPECT_TRUE(documents::FindDocumentKind(ned)->Reprint) << ned;

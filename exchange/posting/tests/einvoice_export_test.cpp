@@ -1,0 +1,157 @@
+// The e-invoice export on both roads: only the bank-paid invoice of a client taking part goes
+// into the archive, is marked by its identity and has its row in protocol 5567; a second run
+// finds nothing; a refused invoice is listed and left unmarked while the others go on; an
+// invoice whose lines disagree with its total writes nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <zip.h>
+
+#include "common/ServerAccess.h"
+#include "exchange/posting/EInvoiceArchive.h"
+#include "exchange/posting/EInvoiceExport.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "platform/data/Stream.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/EInvoices.h"
+#include "testing/day/TestDay.h"
+
+namespace exchange {
+namespace einvoice_export_test {
+
+std::vector<std::string> ZipNames(const data::Bytes& archive) {
+    std::vector<std::string> out;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
+    if (z == nullptr) {
+        if (src)
+            zip_source_free(src);
+        return {"(not a zip)"};
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        out.push_back(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
+    zip_close(z);
+    return out;
+}
+
+class EInvoiceExport : public testkit::BothModes {
+protected:
+    void SetUp() override {
+        BothModes::SetUp();
+        testkit::PrepareEInvoiceFirm(Server().OpenFirm()->Db());
+    }
+    void Add(const testkit::EInvoiceSpec& spec) {
+        testkit::AddEInvoice(Server().OpenFirm()->Db(), spec);
+    }
+    static testkit::EInvoiceSpec Invoice(const std::string& no, const std::string& nachPl = "2") {
+        testkit::EInvoiceSpec s;
+        s.NDoc = no;
+        s.NachPl = nachPl;
+        return s;
+    }
+    // The run's answer; false when the server found nothing.
+    bool Export(EInvoiceRun& run, const std::string& from = "01.02.2014",
+                const std::string& to = "28.02.2014") {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        if (!common::ConnectedServer().ExportToEFaktura(from, to, stream, size))
+            return false;
+        data::Bytes bytes(static_cast<std::size_t>(size));
+        stream->Rewind();
+        EXPECT_EQ(stream->Read(bytes.data(), size), size);
+        run = ReadEInvoiceRunStream(bytes);
+        return true;
+    }
+    std::string Query(const std::string& sql) {
+        const data::Value v = Server().OpenFirm()->Db().QueryValue(sql);
+        return v.IsNull() ? "(null)" : v.AsString();
+    }
+};
+
+TEST_P(EInvoiceExport, OnlyTheBankPaidInvoiceOfAClientTakingPart) {
+    Add(Invoice("318"));
+    Add(Invoice("321", "1")); // cash
+    testkit::EInvoiceSpec outside = Invoice("322");
+    outside.Client = "K2";
+    Add(outside);
+    EInvoiceRun run;
+    ASSERT_TRUE(Export(run));
+    EXPECT_EQ(run.ArchiveName, "PelvaToeFaktura_20140201-20140228.zip");
+    EXPECT_EQ(ZipNames(run.Archive), std::vector<std::string>{"BG123456789_318_20140214.xml"});
+    EXPECT_TRUE(run.Refused.empty());
+    EXPECT_EQ(Query("SELECT Ext FROM DBSys.F_PROD WHERE NDoc = '318'"),
+              core::ToIsoDate(testkit::Today()));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DBSys.F_PROD WHERE Ext IS NOT NULL"), "1");
+    EXPECT_EQ(Query("SELECT NDoc FROM DbSysD.SYS_VD_D WHERE NED = 5567"), "1");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DbSysD.SYS_VR_D WHERE NED = 5567 AND BelR = 55671"), "1");
+    EXPECT_EQ(Query("SELECT NUMFakt FROM DBSys.Num_EFaktura"), "1");
+    EXPECT_GT(run.Sar1 + run.Sar2, 0);
+
+    // The stored file reads back as the one in the archive.
+    const std::string sud =
+        Query("SELECT SUD FROM DbSysD.SYS_VR_D WHERE NED = 5567 AND BelR = 55671");
+    std::string xml;
+    ASSERT_TRUE(UnpackEInvoiceXml(sud.substr(0, sud.find_first_of("\r\n@")), xml));
+    EXPECT_NE(xml.find("<InvoiceNumber>0000000318</InvoiceNumber>"), std::string::npos);
+
+    EInvoiceRun again;
+    EXPECT_FALSE(Export(again));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 5567"), "1");
+}
+
+TEST_P(EInvoiceExport, RefusedInvoiceIsListedAndTheOthersGoOn) {
+    Add(Invoice("318"));
+    testkit::EInvoiceSpec bad = Invoice("320");
+    bad.BankAccount = "BG80UNCR70001519562303";
+    Add(bad);
+    testkit::EInvoiceSpec later = Invoice("323");
+    later.Day = "20.02.2014";
+    Add(later);
+    EInvoiceRun run;
+    ASSERT_TRUE(Export(run));
+    ASSERT_EQ(run.Refused.size(), 1u);
+    EXPECT_EQ(run.Refused[0].first, "320");
+    EXPECT_EQ(run.Refused[0].second,
+              "Възникна грешка при експорта: Невалидна банкова сметка във фактура 320");
+    EXPECT_EQ(ZipNames(run.Archive), (std::vector<std::string>{"BG123456789_318_20140214.xml",
+                                                               "BG123456789_323_20140220.xml"}));
+    EXPECT_EQ(Query("SELECT Ext FROM DBSys.F_PROD WHERE NDoc = '320'"), "(null)");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DbSysD.SYS_VR_D WHERE NED = 5567 AND BelR = 55671"), "2");
+}
+
+TEST_P(EInvoiceExport, LinesDisagreeingWithTheTotalWriteNothing) {
+    testkit::EInvoiceSpec off = Invoice("318");
+    off.ObSuma = 240.01;
+    Add(off);
+    EInvoiceRun run;
+    ASSERT_TRUE(Export(run));
+    EXPECT_TRUE(run.Archive.empty());
+    ASSERT_EQ(run.Refused.size(), 1u);
+    EXPECT_EQ(run.Refused[0].second, "Открити са разлики в документ: 318 от 14.02.2014");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 5567"), "0");
+    EXPECT_EQ(Query("SELECT NUMFakt FROM DBSys.Num_EFaktura"), "0");
+    EXPECT_EQ(Query("SELECT Ext FROM DBSys.F_PROD WHERE NDoc = '318'"), "(null)");
+}
+
+TEST_P(EInvoiceExport, ReversedPeriodIsRefused) {
+    EInvoiceRun run;
+    try {
+        Export(run, "28.02.2014", "01.02.2014");
+        FAIL() << "exported";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Началната дата е след крайната!"), std::string::npos);
+    }
+}
+
+PELVA_BOTH_MODES(EInvoiceExport);
+
+} // namespace einvoice_export_test
+} // namespace exchange
