@@ -37,7 +37,6 @@ namespace exchange {
 namespace {
 
 constexpr std::int64_t kMaxPackageDocuments = 1000000;
-constexpr const char* kImportCaption = "PELVA '98";
 
 bool SettingOn(int a, int b, int c, int d) {
     try {
@@ -69,7 +68,7 @@ private:
 };
 
 void Warning(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kImportCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
 }
 
 } // namespace
@@ -77,7 +76,7 @@ void Warning(const std::string& text) {
 std::unique_ptr<data::MemTable> ReadPackageHeads(const std::string& folder) {
     if (!core::FileExists(PackageTableFile(folder, kPackageHeads))) {
         ui::ShowMessageDialog("Файла: S_VD_DO.DB не може да бъде намерен!", ui::mtError,
-                              kImportCaption, {ui::mbOK});
+                              ui::kProgramCaption, {ui::mbOK});
         return nullptr;
     }
     try {
@@ -89,7 +88,7 @@ std::unique_ptr<data::MemTable> ReadPackageHeads(const std::string& folder) {
                                 {"LocalGroupKey", "NDoc", "DataDoc", "StopOp"}, "SAR1, SAR2",
                                 kMaxPackageDocuments);
     } catch (const core::Error& e) {
-        ui::ShowMessageDialog(e.what(), ui::mtError, kImportCaption, {ui::mbOK});
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
         return nullptr;
     }
 }
@@ -181,7 +180,7 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
     try {
         reader = std::make_unique<PackageDocumentReader>(Folder);
     } catch (const core::Error& e) {
-        ui::ShowMessageDialog(e.what(), ui::mtError, kImportCaption, {ui::mbOK});
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     std::set<PackageKey> skipped;
@@ -217,7 +216,7 @@ bool ImportPackageDocuments(const std::string& Folder, bool NoPostings, bool Bat
                     "Грешка при опит за импортиране на НЕД:" + std::to_string(doc.Ned) +
                         " с архивен №: " + std::to_string(doc.Sar1) + "-" +
                         std::to_string(doc.Sar2),
-                    ui::mtConfirmation, kImportCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes) {
+                    ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes) {
                 ui::CloseProgress();
                 return false;
             }
@@ -242,7 +241,7 @@ bool ImportDailyDataPackage(const std::string& Folder, bool Silent, bool NoPosti
     if (!Silent && ui::ShowMessageDialog(
                        "Преди да извършите тази обработка трябва да сте направили резервно "
                        "копие на данните!. Сигурни ли сте, че желаете да продължите?",
-                       ui::mtConfirmation, kImportCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                       ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return false;
     std::string folder = core::Trim(Folder);
     if (folder.empty())
