@@ -51,7 +51,11 @@ TAboutBox::TAboutBox(ui::Component* owner) : ui::Form(owner, "AboutBox") {
     rows.PlaceFree({{&OKButton}, {&HistoryBtn}}, row);
     rows.SizeToFit(*this);
     OKButton.OnClick = [this](ui::Component&) { SetModalResult(ui::mrOk); };
-    HistoryBtn.OnClick = [](ui::Component&) { ShowVersionHistory(); };
+    // The box is modal: it gives way to the history it opens.
+    HistoryBtn.OnClick = [this](ui::Component&) {
+        ShowVersionHistory();
+        SetModalResult(ui::mrOk);
+    };
 }
 
 TVerHistory::TVerHistory(ui::Component* owner) : ui::Form(owner, "VerHistory") {

@@ -83,9 +83,13 @@ TEST_P(AboutBox, TheBoxShowsTheVersionAndOpensTheHistory) {
     auto box = ui::MakeForm<TAboutBox>();
     box->Show();
     EXPECT_EQ(box->Version.Caption(), "Версия: " + core::BuiltVersionText());
-    driver_.Click(box->HistoryBtn);
     driver_.Click(box->OKButton);
     EXPECT_EQ(box->ModalResult(), ui::mrOk);
+    // The history opens and the box gives way to it.
+    auto again = ui::MakeForm<TAboutBox>();
+    again->Show();
+    driver_.Click(again->HistoryBtn);
+    EXPECT_EQ(again->ModalResult(), ui::mrOk);
 }
 
 PELVA_BOTH_MODES(AboutBox);
