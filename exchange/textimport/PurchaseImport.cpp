@@ -10,6 +10,8 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
@@ -59,7 +61,9 @@ std::optional<double> Number(const std::string& text, double blank = 0) {
     return n;
 }
 
-double Round2(double v) { return std::round(v * 100.0) / 100.0; }
+double Round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 // The fields of the first row of a bound read; empty when none.
 std::vector<std::string> Read(const std::string& sql, const common::SqlValues& values,
@@ -76,6 +80,33 @@ std::vector<std::string> Read(const std::string& sql, const common::SqlValues& v
             return out;
         from = at + 1;
     }
+}
+
+// The rate and the purchase ledger's basis of a line's VAT field: "#" and a basis code (its rate
+// from the basis table), "VOD", or a rate (its basis from the setting, else full credit for a
+// rate and none for 0). Nothing for any other text or an unknown basis.
+struct LineVat {
+    double Rate = 0;
+    std::string Basis;
+};
+
+std::optional<LineVat> VatOf(const std::string& text) {
+    const std::string setting = core::Trim(common::GetNastr(262, 0, 1, 14));
+    if (text.rfind("#", 0) == 0) {
+        const std::string code = core::Trim(core::Copy(text, 2, 2));
+        const auto prc = Read("SELECT Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = :id",
+                              {{"id", data::Value(code)}}, "Prc");
+        const auto rate = prc.empty() ? std::nullopt : Number(prc[0]);
+        if (!rate)
+            return std::nullopt;
+        return LineVat{*rate < 0 ? 0 : *rate, code};
+    }
+    if (core::UpperCase(text) == "VOD")
+        return LineVat{0, setting.empty() ? "1" : setting};
+    const auto rate = Number(text);
+    if (!rate || *rate < 0 || *rate > 100)
+        return std::nullopt;
+    return LineVat{*rate, !setting.empty() ? setting : *rate != 0 ? "0" : "1"};
 }
 
 struct Line {
@@ -137,7 +168,7 @@ private:
     std::string current_, skipped_;
     std::vector<Line> lines_;
     // The direction and supplier of the document being closed.
-    std::string account_, msmetka_, vari_, supplier_;
+    std::string account_, msmetka_, vari_, supplier_, currency_;
 };
 
 std::string StructureMessage(const std::string& number) {
@@ -161,7 +192,7 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     const auto s = Read("SELECT Id, Text_Text, Sity, Addr, Telefon, MOLFakt, DanN, BULSTAT FROM "
                         "DBKart.Klienty WHERE Id = :id",
                         {{"id", data::Value(supplier_)}},
-                        "Id;Text_Text;Sity;Addr;Telefon;MOLFakt;DanN;BULSTAT");
+                        "Id,Text_Text,Sity,Addr,Telefon,MOLFakt,DanN,BULSTAT");
     if (s.size() < 8)
         return "SKIPPED (липсва клиент/артикул): " + current_;
     if (!Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
@@ -169,11 +200,16 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
              .empty())
         return ""; // stored before: skipped without a log line
     const std::string currency = core::UpperCase(Field(first, 19));
-    const bool base = currency.empty() || currency == "BGN" || currency == "BG" || currency == "BGL";
-    if (!base && Read("SELECT Id FROM DBKart.Wid_Valuta WHERE Id = :v",
-                      {{"v", data::Value(currency)}}, "Id")
-                     .empty())
+    const bool base =
+        currency.empty() || currency == "BGN" || currency == "BG" || currency == "BGL";
+    const auto found = base ? std::vector<std::string>{}
+                            : Read("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v OR "
+                                   "CAST(Id AS TEXT) = :v ORDER BY Id",
+                                   {{"v", data::Value(currency)}}, "Id");
+    if (!base && found.empty())
         return "Непозната валута: " + Field(first, 19);
+    const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
+    currency_ = base ? (baseId.empty() ? "1" : baseId) : found[0];
     const auto rate = Number(Field(first, 20), 1);
     if (!rate || *rate <= 0)
         return "Невалиден курс на ред " + std::to_string(lines_.front().No) + ": " +
@@ -183,11 +219,11 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     const auto kind = Read("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
                            {{"v", data::Value(std::int64_t{cash ? 1 : 2})}}, "Id");
     const std::string direction = !base ? (cash ? "" : "3") : (cash ? "1" : "2");
-    const auto d = direction.empty() ? std::vector<std::string>{}
-                                     : Read("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
-                                            "WHERE Id = :id",
-                                            {{"id", data::Value(direction)}},
-                                            "Id;Smetka;MSmetka;Vari");
+    const auto d = direction.empty()
+                       ? std::vector<std::string>{}
+                       : Read("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
+                              "WHERE Id = :id",
+                              {{"id", data::Value(direction)}}, "Id,Smetka,MSmetka,Vari");
     if (d.size() < 4) {
         ui::ShowMessageDialog("Неможе да бъде определено направлението на прихода (Сметка)!",
                               ui::mtError, ui::kProgramCaption, {ui::mbOK});
@@ -196,8 +232,8 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     }
     account_ = d[1], msmetka_ = d[2], vari_ = d[3];
     const bool cashPurchase = account_.rfind("501", 0) == 0 && msmetka_.rfind("40", 0) == 0;
-    h.SetSchDate(date).SetNDoc(current_).SetDocDate(date).SetValuta(base ? "BGN" : currency);
-    h.SetRate(*rate).SetVidDoc("1").SetVidSdelka(Field(first, 6) == "20" ? "14" : "1");
+    h.SetSchDate(date).SetNDoc(current_).SetDocDate(date).SetValuta(currency_);
+    h.SetRate(*rate).SetVidDoc("1").SetVidSdelka(Number(Field(first, 6), -1) == 20.0 ? "14" : "1");
     h.SetNDost(s[0]).SetDostName(s[1]).SetDostCity(s[2]).SetDostAddr(s[3]).SetDostPhone(s[4]);
     h.SetDostBank(".").SetDostBankCode(".").SetDostMol(s[5]).SetDostVatNo(s[6]);
     h.SetDostBulstat(s[7]).SetKodPrid(d[0]).SetGSmetka(account_);
@@ -212,16 +248,16 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
 }
 
 // The article and service rows; nothing when built, else why the document is left out.
-std::optional<std::string>
-PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records, double& net, double& vat,
-                         std::map<std::string, double[2]>& groups) {
+std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records,
+                                                    double& net, double& vat,
+                                                    std::map<std::string, double[2]>& groups) {
     int pos = 0;
     for (const Line& l : lines_) {
         const std::string type = core::UpperCase(Field(l.F, 1));
         const std::string code = Field(l.F, 4);
         if (!type.empty() && type != "M" && type != "P" && type != "S" && type != "U")
-            ui::ShowMessageDialog("Не разпознат тип ред:\r\n" + l.Text,
-                                  ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+            ui::ShowMessageDialog("Не разпознат тип ред:\r\n" + l.Text, ui::mtWarning,
+                                  ui::kProgramCaption, {ui::mbOK});
         const bool known = type == "M" || type == "P" || type == "S" || type == "U";
         const auto qty = known ? Number(Field(l.F, 8), 1) : std::optional<double>(1);
         if (!qty)
@@ -229,22 +265,25 @@ PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records, double& net, 
         const auto price = Number(Field(l.F, 7));
         if (!price)
             return "Невалидна цена на ред " + std::to_string(l.No) + ": " + Field(l.F, 7);
-        const std::string rateText = Field(l.F, 6);
-        const auto rate = Number(rateText);
+        const auto lineVat = VatOf(Field(l.F, 6));
+        if (!lineVat)
+            return "Невалидно ДДС на ред " + std::to_string(l.No) + ": " + Field(l.F, 6);
         const double q = *qty == 0 ? 1 : *qty;
         const double sum = Round2(q * *price);
-        const double tax = rate ? Round2(sum * *rate / 100.0) : 0;
+        const double tax = Round2(sum * lineVat->Rate / 100.0);
         net += sum;
         vat += tax;
-        const std::string group = rate ? core::DotFloatToStr(*rate) : rateText;
+        const std::string group = lineVat->Basis;
         groups[group][0] += sum;
         groups[group][1] += tax;
+        const std::string rate = core::DotFloatToStr(lineVat->Rate);
         ++pos;
         if (type == "M" || type == "P" || type == "S") {
             const char* column = type == "S" ? "Smetka304" : type == "P" ? "Smetka303" : "Smetka";
-            const auto m = Read(std::string("SELECT Id, ") + column + " AS Sm, FirstMr FROM "
+            const auto m = Read(std::string("SELECT Id, ") + column +
+                                    " AS Sm, FirstMr FROM "
                                     "DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(code)}}, "Id;Sm;FirstMr");
+                                {{"id", data::Value(code)}}, "Id,Sm,FirstMr");
             if (m.size() < 3)
                 return "SKIPPED (липсва клиент/артикул): " + current_;
             pi::GoodsWriter g;
@@ -252,21 +291,22 @@ PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records, double& net, 
             g.SetMrka(m[2]).SetKol1(q).SetKol2(0).SetSuma(sum).SetEdCena(*price).SetDDS(tax);
             g.SetSmetka(m[1]).SetAn1(Field(l.F, 2)).SetAn2(code).SetCenaSch(sum);
             g.SetSklRazp("+").SetMark21("+").SetOpCode(type == "S" ? "304" : "302");
-            g.SetDanOsnova(sum).SetDDSPrc(group).SetValuta("BGN");
+            g.SetDanOsnova(sum).SetDDSPrc(rate).SetDDSOsnovanie(group).SetValuta(currency_);
             records->AppendRecord({std::int64_t{pos + 1}, g.TipRec(), g.Sud()});
             continue;
         }
         std::vector<std::string> parts = core::Split(code, '/');
         const auto u = Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
-                            {{"id", data::Value(parts.empty() ? code : parts[0])}}, "Id;Smetka_pr");
+                            {{"id", data::Value(parts.empty() ? code : parts[0])}}, "Id,Smetka_pr");
         if (u.size() < 2)
-            return "Услуга номер: " + code + " не е намерена в картотеката (услуги)!\r\nДокумент: " +
-                   current_;
+            return "Услуга номер: " + code +
+                   " не е намерена в картотеката (услуги)!\r\nДокумент: " + current_;
         pi::ServiceWriter s;
         s.SetNomer(std::to_string(pos)).SetMat_Usl(u[0]).SetKol1(q).SetKol2(0).SetSuma(sum);
         s.SetEdCena(*price).SetDDS(tax).SetSmetka(u[1]);
         s.SetAn1(parts.size() > 1 ? parts[1] : "").SetAn2(parts.size() > 2 ? parts[2] : "");
-        s.SetAn3(parts.size() > 3 ? parts[3] : "").SetDanOsnova(sum).SetDDSPrc(group);
+        s.SetAn3(parts.size() > 3 ? parts[3] : "").SetUncarried(sum).SetDanOsnova(sum);
+        s.SetDDSPrc(rate).SetDDSOsnovanie(group);
         records->AppendRecord({std::int64_t{pos + 1}, s.TipRec(), s.Sud()});
     }
     return std::nullopt;
@@ -301,9 +341,11 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     v.SetSchDate(date).SetDDSRejim(*day >= core::EncodeDate(2014, 1, 1) ? "1" : "0");
     v.SetDescription("Покупка").SetVidDoc("1").SetNDoc(current_).SetDocDate(date);
     v.SetPeriod(std::to_string(core::DecodeDate(*day).month)).SetKind("2");
-    v.SetSdelka(Field(lines_.front().F, 6) == "20" ? "14" : "1").SetNDost(supplier_);
+    v.SetSdelka(Number(Field(lines_.front().F, 6), -1) == 20.0 ? "14" : "1").SetNDost(supplier_);
     v.SetBase(net).SetVAT(vat).SetTotal(Round2(net + vat));
-    v.SetBranch(common::CurrentSession().CurrentUnit);
+    std::string vatAccount, a1, a2, a3, a4, a5;
+    documents::GetParamAccountForKind(vatAccount, a1, a2, a3, a4, a5, "1");
+    v.SetVatAccount(vatAccount).SetBranch(common::CurrentSession().CurrentUnit);
     for (const auto& [id, g] : groups)
         v.AddVatGroup(id + "#" + core::DotFloatToStr(Round2(g[0])) + "#" +
                       core::DotFloatToStr(Round2(g[1])));
@@ -315,8 +357,8 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
                                          false, 1, core::DateTime())) {
         ++run.Imported;
         if (run.Log)
-            run.Log("Imported: NED:725  NDoc:" + current_ + "   Arh:" + std::to_string(sar1) +
-                    "-" + std::to_string(sar2));
+            run.Log("Imported: NED:725  NDoc:" + current_ + "   Arh:" + std::to_string(sar1) + "-" +
+                    std::to_string(sar2));
     }
     return true;
 }
