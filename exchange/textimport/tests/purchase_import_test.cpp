@@ -67,12 +67,12 @@ protected:
             if (pi::HeaderRow::IsKind(row.TipRec)) {
                 const pi::HeaderRow h(row);
                 out.push_back("10:" + h.NDost() + " " + h.NDoc() + " " + h.VidSdelka() + " " +
-                              h.SumText() + " " + h.DDSText() + " " + h.GSmetka() + "/" +
-                              h.GAn1() + "/" + h.GAn2());
+                              h.SumText() + " " + h.DDSText() + " " + h.GSmetka() + "/" + h.GAn1() +
+                              "/" + h.GAn2());
             } else if (pi::GoodsRow::IsKind(row.TipRec)) {
                 const pi::GoodsRow g(row);
-                out.push_back("11:" + g.Mat_Usl() + " " + g.Kol1Text() + " " + g.SumaText() +
-                              " " + g.Smetka() + " " + g.OpCode());
+                out.push_back("11:" + g.Mat_Usl() + " " + g.Kol1Text() + " " + g.SumaText() + " " +
+                              g.Smetka() + " " + g.OpCode());
             } else if (pi::ServiceRow::IsKind(row.TipRec)) {
                 const pi::ServiceRow s(row);
                 out.push_back("12:" + s.Mat_Usl() + " " + s.SumaText() + " " + s.Smetka() + "/" +
@@ -102,8 +102,8 @@ std::string L(const std::string& n, const std::string& type, const std::string& 
               const std::string& price, const std::string& qty,
               const std::string& date = "05.06.2024", const std::string& currency = "BGN",
               const std::string& supplier = "200") {
-    return n + ";" + type + ";1;" + date + ";" + code + ";Име;20;" + price + ";" + qty +
-           ";;;;;;" + supplier + ";;;;банка;" + currency;
+    return n + ";" + type + ";1;" + date + ";" + code + ";Име;20;" + price + ";" + qty + ";;;;;;" +
+           supplier + ";;;;банка;" + currency;
 }
 
 TEST_P(PurchaseImport, ArticlesOfTheirOwnKindAndAServiceOnce) {
@@ -112,9 +112,9 @@ TEST_P(PurchaseImport, ArticlesOfTheirOwnKindAndAServiceOnce) {
     const Texts log = Import(file);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Imported: NED:725  NDoc:77   Arh:", 0), 0u) << log[0];
-    EXPECT_EQ(Stored("77"), (Texts{"10:200 77 14 100 20 401/200/77", "11:100 2 20 304 304",
-                                   "11:100 3 30 302 302", "12:700 50 602/1/2",
-                                   "3:1 2 100 20 0#100#20"}));
+    EXPECT_EQ(Stored("77"),
+              (Texts{"10:200 77 14 100 20 401/200/77", "11:100 2 20 304 304", "11:100 3 30 302 302",
+                     "12:700 50 602/1/2", "3:1 2 100 20 0#100#20"}));
     // The same file again: stored before, skipped without a log line.
     EXPECT_TRUE(Import(file).empty());
     EXPECT_EQ(Count("77"), 1);
@@ -141,14 +141,13 @@ TEST_P(PurchaseImport, AnUnknownTypeIsToldAndABadDateEndsTheImport) {
     const std::string x = L("90", "X", "700", "5", "");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    Import({x, L("91", "S", "100", "1", "1", "31.02.2024"),
-                        L("92", "S", "100", "1", "1")});
+    Import({x, L("91", "S", "100", "1", "1", "31.02.2024"), L("92", "S", "100", "1", "1")});
     const Texts shown = testkit::MessageTexts(driver_);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "Не разпознат тип ред:\r\n" + x);
     EXPECT_EQ(shown[1], "Грешка при импорт на фак.91\r\nНарушена структура на файла!");
-    EXPECT_EQ(Stored("90"), (Texts{"10:200 90 14 5 1 401/200/90", "12:700 5 602//",
-                                   "3:1 2 5 1 0#5#1"}));
+    EXPECT_EQ(Stored("90"),
+              (Texts{"10:200 90 14 5 1 401/200/90", "12:700 5 602//", "3:1 2 5 1 0#5#1"}));
     EXPECT_EQ(Count("91") + Count("92"), 0);
 }
 
