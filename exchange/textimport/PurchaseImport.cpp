@@ -115,6 +115,14 @@ struct Line {
     int No = 0;
 };
 
+// A row of the document: its lines of one type, warehouse, code and VAT added up.
+struct Merged {
+    bool Goods = false;
+    std::string Type, Code, Skld;
+    double Qty = 0, Sum = 0;
+    LineVat Vat;
+};
+
 // Why a document is left out, for the log; empty when it was posted or refused by the server.
 using LeftOut = std::string;
 
@@ -124,10 +132,10 @@ public:
     bool Take(TextImportRun& run, const std::string& text, int lineNo) {
         std::vector<std::string> f = Fields(text, run.Separator);
         const std::string number = Number(Field(f, 0)) ? DocNumberText(Field(f, 0)) : Field(f, 0);
-        if (number == skipped_)
-            return true;
         if (!lines_.empty() && number != current_ && !Close(run))
             return false;
+        if (number == skipped_)
+            return true;
         if (lines_.empty())
             current_ = number;
         if (lines_.size() >= static_cast<std::size_t>(kMaxPurchaseImportLines)) {
@@ -162,6 +170,7 @@ private:
     bool Post(TextImportRun& run, std::optional<LeftOut>& why);
     std::optional<std::string> Header(pi::HeaderWriter& h, const std::vector<std::string>& first,
                                       bool& endImport);
+    std::optional<std::string> Merge(std::vector<Merged>& out);
     std::optional<std::string> Rows(std::unique_ptr<data::MemTable>& records, double& net,
                                     double& vat, std::map<std::string, double[2]>& groups);
 
@@ -248,17 +257,18 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
 }
 
 // The article and service rows; nothing when built, else why the document is left out.
-std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records,
-                                                    double& net, double& vat,
-                                                    std::map<std::string, double[2]>& groups) {
-    int pos = 0;
+// The lines read and merged: a line of the type, warehouse, code and VAT of one before is added
+// to it unless (262, 0, 1, 18) keeps every line apart. Nothing when read, else why the document
+// is left out.
+std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
+    const bool apart = !core::Trim(common::GetNastr(262, 0, 1, 18)).empty();
+    std::map<std::string, std::size_t> seen;
     for (const Line& l : lines_) {
         const std::string type = core::UpperCase(Field(l.F, 1));
-        const std::string code = Field(l.F, 4);
-        if (!type.empty() && type != "M" && type != "P" && type != "S" && type != "U")
+        const bool known = type == "M" || type == "P" || type == "S" || type == "U";
+        if (!known && !type.empty())
             ui::ShowMessageDialog("Не разпознат тип ред:\r\n" + l.Text, ui::mtWarning,
                                   ui::kProgramCaption, {ui::mbOK});
-        const bool known = type == "M" || type == "P" || type == "S" || type == "U";
         const auto qty = known ? Number(Field(l.F, 8), 1) : std::optional<double>(1);
         if (!qty)
             return "Невалидно количество на ред " + std::to_string(l.No) + ": " + Field(l.F, 8);
@@ -268,45 +278,76 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
         const auto lineVat = VatOf(Field(l.F, 6));
         if (!lineVat)
             return "Невалидно ДДС на ред " + std::to_string(l.No) + ": " + Field(l.F, 6);
-        const double q = *qty == 0 ? 1 : *qty;
-        const double sum = Round2(q * *price);
-        const double tax = Round2(sum * lineVat->Rate / 100.0);
-        net += sum;
+        Merged m;
+        m.Goods = type == "M" || type == "P" || type == "S";
+        m.Type = type, m.Code = Field(l.F, 4), m.Skld = m.Goods ? Field(l.F, 2) : "";
+        m.Qty = *qty == 0 ? 1 : *qty;
+        m.Sum = Round2(m.Qty * *price);
+        m.Vat = *lineVat;
+        const std::string key = m.Type + '\x1f' + m.Skld + '\x1f' + m.Code + '\x1f' + m.Vat.Basis +
+                                '\x1f' + core::DotFloatToStr(m.Vat.Rate);
+        const auto it = seen.find(key);
+        if (!apart && it != seen.end()) {
+            out[it->second].Qty += m.Qty;
+            out[it->second].Sum = Round2(out[it->second].Sum + m.Sum);
+            continue;
+        }
+        seen.emplace(key, out.size());
+        out.push_back(std::move(m));
+    }
+    return std::nullopt;
+}
+
+// The article and service rows; nothing when built, else why the document is left out.
+std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records,
+                                                    double& net, double& vat,
+                                                    std::map<std::string, double[2]>& groups) {
+    std::vector<Merged> merged;
+    if (auto refused = Merge(merged))
+        return refused;
+    int pos = 0;
+    for (const Merged& r : merged) {
+        const double tax = Round2(r.Sum * r.Vat.Rate / 100.0);
+        const double price = r.Qty != 0 ? r.Sum / r.Qty : r.Sum;
+        net += r.Sum;
         vat += tax;
-        const std::string group = lineVat->Basis;
-        groups[group][0] += sum;
-        groups[group][1] += tax;
-        const std::string rate = core::DotFloatToStr(lineVat->Rate);
+        groups[r.Vat.Basis][0] += r.Sum;
+        groups[r.Vat.Basis][1] += tax;
+        const std::string rate = core::DotFloatToStr(r.Vat.Rate);
         ++pos;
-        if (type == "M" || type == "P" || type == "S") {
-            const char* column = type == "S" ? "Smetka304" : type == "P" ? "Smetka303" : "Smetka";
+        if (r.Goods) {
+            const char* column = r.Type == "S"   ? "Smetka304"
+                                 : r.Type == "P" ? "Smetka303"
+                                                 : "Smetka";
             const auto m = Read(std::string("SELECT Id, ") + column +
-                                    " AS Sm, FirstMr FROM "
-                                    "DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(code)}}, "Id,Sm,FirstMr");
+                                    " AS Sm, FirstMr FROM DBKart.Mat WHERE Id = :id",
+                                {{"id", data::Value(r.Code)}}, "Id,Sm,FirstMr");
             if (m.size() < 3)
                 return "SKIPPED (липсва клиент/артикул): " + current_;
             pi::GoodsWriter g;
-            g.SetNomer(std::to_string(pos)).SetSkld(Field(l.F, 2)).SetMat_Usl(code);
-            g.SetMrka(m[2]).SetKol1(q).SetKol2(0).SetSuma(sum).SetEdCena(*price).SetDDS(tax);
-            g.SetSmetka(m[1]).SetAn1(Field(l.F, 2)).SetAn2(code).SetCenaSch(sum);
-            g.SetSklRazp("+").SetMark21("+").SetOpCode(type == "S" ? "304" : "302");
-            g.SetDanOsnova(sum).SetDDSPrc(rate).SetDDSOsnovanie(group).SetValuta(currency_);
+            g.SetNomer(std::to_string(pos)).SetSkld(r.Skld).SetMat_Usl(r.Code).SetMrka(m[2]);
+            g.SetKol1(r.Qty).SetKol2(0).SetSuma(r.Sum).SetEdCena(price).SetDDS(tax);
+            g.SetSmetka(m[1]).SetAn1(r.Skld).SetAn2(r.Code).SetCenaSch(r.Sum);
+            // The warehouse document kind of the row's own line type.
+            g.SetSklRazp("+").SetMark21("+").SetOpCode(r.Type == "S" ? "304" : "302");
+            g.SetDanOsnova(r.Sum).SetDDSPrc(rate).SetDDSOsnovanie(r.Vat.Basis);
+            g.SetValuta(currency_);
             records->AppendRecord({std::int64_t{pos + 1}, g.TipRec(), g.Sud()});
             continue;
         }
-        std::vector<std::string> parts = core::Split(code, '/');
-        const auto u = Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
-                            {{"id", data::Value(parts.empty() ? code : parts[0])}}, "Id,Smetka_pr");
+        const std::vector<std::string> parts = core::Split(r.Code, '/');
+        const auto u =
+            Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
+                 {{"id", data::Value(parts.empty() ? r.Code : parts[0])}}, "Id,Smetka_pr");
         if (u.size() < 2)
-            return "Услуга номер: " + code +
+            return "Услуга номер: " + r.Code +
                    " не е намерена в картотеката (услуги)!\r\nДокумент: " + current_;
         pi::ServiceWriter s;
-        s.SetNomer(std::to_string(pos)).SetMat_Usl(u[0]).SetKol1(q).SetKol2(0).SetSuma(sum);
-        s.SetEdCena(*price).SetDDS(tax).SetSmetka(u[1]);
+        s.SetNomer(std::to_string(pos)).SetMat_Usl(u[0]).SetKol1(r.Qty).SetKol2(0);
+        s.SetSuma(r.Sum).SetEdCena(price).SetDDS(tax).SetSmetka(u[1]);
         s.SetAn1(parts.size() > 1 ? parts[1] : "").SetAn2(parts.size() > 2 ? parts[2] : "");
-        s.SetAn3(parts.size() > 3 ? parts[3] : "").SetUncarried(sum).SetDanOsnova(sum);
-        s.SetDDSPrc(rate).SetDDSOsnovanie(group);
+        s.SetAn3(parts.size() > 3 ? parts[3] : "").SetUncarried(r.Sum).SetDanOsnova(r.Sum);
+        s.SetDDSPrc(rate).SetDDSOsnovanie(r.Vat.Basis);
         records->AppendRecord({std::int64_t{pos + 1}, s.TipRec(), s.Sud()});
     }
     return std::nullopt;
@@ -349,7 +390,8 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     for (const auto& [id, g] : groups)
         v.AddVatGroup(id + "#" + core::DotFloatToStr(Round2(g[0])) + "#" +
                       core::DotFloatToStr(Round2(g[1])));
-    records->AppendRecord({static_cast<std::int64_t>(lines_.size() + 2), v.TipRec(), v.Sud()});
+    records->AppendRecord(
+        {static_cast<std::int64_t>(records->RecordCount() + 1), v.TipRec(), v.Sud()});
     const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
     if (documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo, kNed,

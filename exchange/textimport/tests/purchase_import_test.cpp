@@ -106,15 +106,16 @@ std::string L(const std::string& n, const std::string& type, const std::string& 
            supplier + ";;;;банка;" + currency;
 }
 
+// Two "S" lines of one article are one row; the "M" line of it is a row of its own kind.
 TEST_P(PurchaseImport, ArticlesOfTheirOwnKindAndAServiceOnce) {
     const Texts file = {L("77", "S", "100", "10", "2"), L("77", "M", "100", "10", "3"),
-                        L("77", "U", "700/1/2", "50", "")};
+                        L("77", "S", "100", "10", "3"), L("77", "U", "700/1/2", "50", "")};
     const Texts log = Import(file);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Imported: NED:725  NDoc:77   Arh:", 0), 0u) << log[0];
     EXPECT_EQ(Stored("77"),
-              (Texts{"10:200 77 14 100 20 401/200/77", "11:100 2 20 304 304", "11:100 3 30 302 302",
-                     "12:700 50 602/1/2", "3:1 2 100 20 0#100#20"}));
+              (Texts{"10:200 77 14 130 26 401/200/77", "11:100 5 50 304 304", "11:100 3 30 302 302",
+                     "12:700 50 602/1/2", "3:1 2 130 26 0#130#26"}));
     // The same file again: stored before, skipped without a log line.
     EXPECT_TRUE(Import(file).empty());
     EXPECT_EQ(Count("77"), 1);
