@@ -246,10 +246,16 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     h.SetNDost(s[0]).SetDostName(s[1]).SetDostCity(s[2]).SetDostAddr(s[3]).SetDostPhone(s[4]);
     h.SetDostBank(".").SetDostBankCode(".").SetDostMol(s[5]).SetDostVatNo(s[6]);
     h.SetDostBulstat(s[7]).SetKodPrid(d[0]).SetGSmetka(account_);
-    if (cashPurchase)
+    if (cashPurchase) {
         h.SetGAn1("0").SetGAn2("0");
-    else
+    } else if ((vari_ == "10" && account_.rfind("40", 0) == 0) || vari_ == "20501USR1" ||
+               vari_ == "310" || vari_ == "11") {
         h.SetGAn1(supplier_).SetGAn2(current_);
+        if (vari_ == "310")
+            h.SetGAn3(common::CurrentSession().CurrentUnit);
+        else if (vari_ == "11")
+            h.SetGAn3(currency_);
+    }
     h.SetGMSmetka(cashPurchase ? msmetka_ + "/" + supplier_ + "/" + current_ : msmetka_);
     h.SetDescription("Покупка ").SetSrokPl(date).SetIntrastatFL("False").SetDanData(date);
     h.SetVopFL("False").SetVidPL(kind.empty() ? (cash ? "1" : "2") : kind[0]);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "exchange/textimport/TextImport.h"
 #include "ledger/posting/DocumentRows.h"
@@ -67,8 +68,7 @@ protected:
             if (pi::HeaderRow::IsKind(row.TipRec)) {
                 const pi::HeaderRow h(row);
                 out.push_back("10:" + h.NDost() + " " + h.NDoc() + " " + h.VidSdelka() + " " +
-                              h.SumText() + " " + h.DDSText() + " " + h.GSmetka() + "/" + h.GAn1() +
-                              "/" + h.GAn2());
+                              h.SumText() + " " + h.DDSText() + " " + Path(h));
             } else if (pi::GoodsRow::IsKind(row.TipRec)) {
                 const pi::GoodsRow g(row);
                 out.push_back("11:" + g.Mat_Usl() + " " + g.Kol1Text() + " " + g.SumaText() + " " +
@@ -87,6 +87,10 @@ protected:
             }
         }
         return out;
+    }
+    static std::string Path(const pi::HeaderRow& h) {
+        return h.GSmetka() + "/" + h.GAn1() + "/" + h.GAn2() + "/" + h.GAn3() +
+               " M:" + h.GMSmetka();
     }
     int Count(const std::string& n) {
         return static_cast<int>(
@@ -114,7 +118,7 @@ TEST_P(PurchaseImport, ArticlesOfTheirOwnKindAndAServiceOnce) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Imported: NED:725  NDoc:77   Arh:", 0), 0u) << log[0];
     EXPECT_EQ(Stored("77"),
-              (Texts{"10:200 77 14 130 26 401/200/77", "11:100 5 50 304 304", "11:100 3 30 302 302",
+              (Texts{"10:200 77 14 130 26 401/// M:", "11:100 5 50 304 304", "11:100 3 30 302 302",
                      "12:700 50 602/1/2", "3:1 2 130 26 0#130#26"}));
     // The same file again: stored before, skipped without a log line.
     EXPECT_TRUE(Import(file).empty());
@@ -148,8 +152,40 @@ TEST_P(PurchaseImport, AnUnknownTypeIsToldAndABadDateEndsTheImport) {
     EXPECT_EQ(shown[0], "Не разпознат тип ред:\r\n" + x);
     EXPECT_EQ(shown[1], "Грешка при импорт на фак.91\r\nНарушена структура на файла!");
     EXPECT_EQ(Stored("90"),
-              (Texts{"10:200 90 14 5 1 401/200/90", "12:700 5 602//", "3:1 2 5 1 0#5#1"}));
+              (Texts{"10:200 90 14 5 1 401/// M:", "12:700 5 602//", "3:1 2 5 1 0#5#1"}));
     EXPECT_EQ(Count("91") + Count("92"), 0);
+}
+
+// The header's path by the direction's variant; a cash purchase in leva takes "0" analytics and
+// carries the supplier and the number on its through-account.
+TEST_P(PurchaseImport, TheHeaderPathByTheDirection) {
+    const std::string unit = common::CurrentSession().CurrentUnit;
+    const struct {
+        const char *Id, *Vari, *Smetka, *MSmetka, *Pay, *Path;
+    } cases[] = {
+        {"2", "10", "401", "", "банка", "401/200/N/ M:"},
+        {"2", "20501USR1", "401", "", "банка", "401/200/N/ M:"},
+        {"2", "10", "501", "", "банка", "501/// M:"},
+        {"2", "11", "401", "", "банка", "401/200/N/1 M:"},
+        {"1", "10", "501", "401", "в брой", "501/0/0/ M:401/200/N"},
+    };
+    int n = 100;
+    for (const auto& c : cases) {
+        Exec(std::string("INSERT OR REPLACE INTO DBKart.NachPr (Id, Text_Text, Smetka, MSmetka, "
+                         "Vari) VALUES ('") +
+             c.Id + "', 'Посока', '" + c.Smetka + "', '" + c.MSmetka + "', '" + c.Vari + "')");
+        const std::string number = std::to_string(++n);
+        Import({core::StringReplace(L(number, "S", "100", "1", "1"), "банка", c.Pay)});
+        const Texts rows = Stored(number);
+        ASSERT_FALSE(rows.empty()) << c.Vari;
+        EXPECT_EQ(rows[0],
+                  "10:200 " + number + " 14 1 0.2 " + core::StringReplace(c.Path, "N", number))
+            << c.Vari;
+    }
+    Exec("INSERT OR REPLACE INTO DBKart.NachPr (Id, Text_Text, Smetka, MSmetka, Vari) VALUES "
+         "('2', 'Посока', '401', '', '310')");
+    Import({L("120", "S", "100", "1", "1")});
+    EXPECT_EQ(Stored("120").at(0), "10:200 120 14 1 0.2 401/200/120/" + unit + " M:");
 }
 
 // A foreign currency paid in cash has no purchase direction: the import ends.
