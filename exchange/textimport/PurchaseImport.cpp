@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "documents/PostingVariants.h"
@@ -170,6 +171,8 @@ private:
     bool Post(TextImportRun& run, std::optional<LeftOut>& why);
     std::optional<std::string> Header(pi::HeaderWriter& h, const std::vector<std::string>& first,
                                       bool& endImport);
+    std::vector<std::string> Supplier() const;
+    bool AddSupplier(const std::vector<std::string>& first) const;
     std::optional<std::string> Merge(std::vector<Merged>& out);
     std::optional<std::string> Rows(std::unique_ptr<data::MemTable>& records, double& net,
                                     double& vat, std::map<std::string, double[2]>& groups);
@@ -179,6 +182,35 @@ private:
     // The direction and supplier of the document being closed.
     std::string account_, msmetka_, vari_, supplier_, currency_;
 };
+
+// The supplier's card values the header takes; empty when the card is missing.
+std::vector<std::string> PurchaseFileImport::Supplier() const {
+    if (supplier_.empty())
+        return {};
+    return Read("SELECT Id, Text_Text, Sity, Addr, Telefon, MOLFakt, DanN, BULSTAT FROM "
+                "DBKart.Klienty WHERE Id = :id",
+                {{"id", data::Value(supplier_)}},
+                "Id,Text_Text,Sity,Addr,Telefon,MOLFakt,DanN,BULSTAT");
+}
+
+// Setting (262, 0, 1, 9): a missing supplier is added from the line without asking.
+bool CreatesSuppliers() {
+    const std::string v = core::Trim(common::GetNastr(262, 0, 1, 9));
+    return v == "1" || core::SameText(v, "True");
+}
+
+// The supplier's card from the line's fields (name 12, VAT number 13, person 15, address 16),
+// written through the card's own write right; true when the row was written.
+bool PurchaseFileImport::AddSupplier(const std::vector<std::string>& first) const {
+    constexpr const char* kSep = "\x01";
+    std::string values;
+    for (const std::size_t i : {std::size_t{12}, std::size_t{13}, std::size_t{15}, std::size_t{16}})
+        values += (values.empty() ? "" : kSep) + core::StringReplace(Field(first, i), kSep, " ");
+    return common::WriteTableFields("DBKart", "Klienty", {common::KeyValue::Unicode(supplier_)},
+                                    std::string("Text_Text") + kSep + "DanN" + kSep + "MOLFakt" +
+                                        kSep + "Addr",
+                                    values, true, kSep, kSep);
+}
 
 std::string StructureMessage(const std::string& number) {
     return "Грешка при импорт на фак." + number + "\r\nНарушена структура на файла!";
@@ -198,10 +230,9 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
         return "";
     }
     supplier_ = Field(first, 14);
-    const auto s = Read("SELECT Id, Text_Text, Sity, Addr, Telefon, MOLFakt, DanN, BULSTAT FROM "
-                        "DBKart.Klienty WHERE Id = :id",
-                        {{"id", data::Value(supplier_)}},
-                        "Id,Text_Text,Sity,Addr,Telefon,MOLFakt,DanN,BULSTAT");
+    auto s = Supplier();
+    if (s.size() < 8 && CreatesSuppliers() && AddSupplier(first))
+        s = Supplier();
     if (s.size() < 8)
         return "SKIPPED (липсва клиент/артикул): " + current_;
     if (!Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",

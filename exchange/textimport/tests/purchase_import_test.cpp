@@ -188,6 +188,23 @@ TEST_P(PurchaseImport, TheHeaderPathByTheDirection) {
     EXPECT_EQ(Stored("120").at(0), "10:200 120 14 1 0.2 401/200/120/" + unit + " M:");
 }
 
+// A missing supplier is added from the line under (262, 0, 1, 9), else the document is left out.
+TEST_P(PurchaseImport, AMissingSupplierAddedUnderTheSetting) {
+    std::string line = L("130", "S", "100", "1", "1", "05.06.2024", "BGN", "300");
+    line =
+        core::StringReplace(line, ";;;;;;300;;;;", ";;;;Нов доставчик;BG300;300;Петров;ул. Нова;;");
+    EXPECT_EQ(Import({line}), Texts{"SKIPPED (липсва клиент/артикул): 130"});
+    testkit::SetFirmSetting(Server(), 262, 0, 1, 9, "1");
+    common::ForgetSetting(262, 0, 1, 9);
+    const Texts log = Import({line});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Imported: NED:725  NDoc:130", 0), 0u) << log[0];
+    EXPECT_EQ(Value("SELECT Text_Text || '|' || DanN || '|' || MolFakt || '|' || Addr FROM "
+                    "DBKart.Klienty WHERE Id = '300'")
+                  .AsString(),
+              "Нов доставчик|BG300|Петров|ул. Нова");
+}
+
 // A foreign currency paid in cash has no purchase direction: the import ends.
 TEST_P(PurchaseImport, NoDirectionEndsTheImport) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
