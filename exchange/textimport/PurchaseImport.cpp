@@ -456,6 +456,7 @@ TextImportHandler PurchaseInvoiceHandler() {
         return state->Take(run, line, lineNo);
     };
     h.Finish = [state](TextImportRun& run) { return state->Close(run); };
+    h.ClosingAfterEnd = true;
     return h;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "common/TDLGComboBox_Frm.h"
 #include "exchange/textimport/TextImport.h"
 #include "ledger/posting/DocumentRows.h"
 #include "platform/core/Text.h"
@@ -203,6 +204,34 @@ TEST_P(PurchaseImport, AMissingSupplierAddedUnderTheSetting) {
                     "DBKart.Klienty WHERE Id = '300'")
                   .AsString(),
               "Нов доставчик|BG300|Петров|ул. Нова");
+}
+
+// Chosen from the list: the count's question, and after a date that is no date the closing
+// message counts the document posted before it.
+TEST_P(PurchaseImport, TheClosingMessageAfterTheStructureError) {
+    const std::string path = dir_.File("q.csv");
+    std::ofstream(path, std::ios::binary) << L("140", "S", "100", "1", "1") + "\r\n" +
+                                                 L("141", "S", "100", "1", "1", "31.02.2024") +
+                                                 "\r\n";
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(3);
+        dlg.OkBtn.Click();
+    });
+    driver_.OnOpenFile([path](const ui::OpenFileRequest&) { return path; });
+    for (const char* b : {"Yes", "OK", "OK"})
+        driver_.OnModal("MessageForm", driver_.PressButton(b));
+    TextImport({}, 0, false, [](const std::string&) {});
+    const Texts shown = testkit::MessageTexts(driver_);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].rfind("Във файл " + path + " са открити 2 документа!", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1], "Грешка при импорт на фак.141\r\nНарушена структура на файла!");
+    EXPECT_EQ(shown[2].rfind("Импортирането завърши успешно!\r\nОбщ брой: 2 документа!\r\n"
+                             "Импортирани: 1 документа!",
+                             0),
+              0u)
+        << shown[2];
+    EXPECT_EQ(Count("140"), 1);
 }
 
 // A foreign currency paid in cash has no purchase direction: the import ends.
