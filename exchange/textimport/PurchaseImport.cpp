@@ -250,7 +250,7 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
         return "Непозната валута: " + Field(first, 19);
     const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
     currency_ = base ? (baseId.empty() ? "1" : baseId) : found[0];
-    const auto rate = Number(Field(first, 20), 1);
+    const auto rate = base ? std::optional<double>(1) : Number(Field(first, 20), 1);
     if (!rate || *rate <= 0)
         return "Невалиден курс на ред " + std::to_string(lines_.front().No) + ": " +
                Field(first, 20);
