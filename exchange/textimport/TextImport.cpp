@@ -195,9 +195,10 @@ void Import(TextImportRun& run, const TextImportHandler& h) {
         return;
     const core::DateTime start = core::Now();
     run.Imported = 0;
-    if (!RunLines(run, h, lines))
+    const bool ran = RunLines(run, h, lines);
+    if (!ran && !h.ClosingAfterEnd)
         return;
-    if (h.Finish && !h.Finish(run))
+    if (ran && h.Finish && !h.Finish(run) && !h.ClosingAfterEnd)
         return;
     if (run.Interactive)
         ui::ShowMessageDialog(

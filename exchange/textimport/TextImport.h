@@ -37,6 +37,9 @@ struct TextImportHandler {
     bool CountLines = false;
     std::function<bool(TextImportRun&, const std::string& line, int lineNo)> Line;
     std::function<bool(TextImportRun&)> Finish;
+    // A line or Finish that ended the import still leads to the closing message (without Finish
+    // after a line), which counts the documents imported before it.
+    bool ClosingAfterEnd = false;
 };
 
 // The kinds offered, in the list's order, with their list texts.

@@ -7,6 +7,7 @@
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/textimport/AccountingEntryFile.h"
 #include "exchange/textimport/ImportDataFolder.h"
+#include "exchange/textimport/PurchaseImport.h"
 #include "exchange/textimport/PurchaseLedgerFile.h"
 #include "exchange/textimport/TextImport.h"
 #include "features/FeatureRegistry.h"
@@ -50,6 +51,7 @@ void RegisterImportedEntryKind() {
 using namespace text_import_features;
 
 void RegisterBuiltInTextImportKinds() {
+    RegisterTextImportHandler(7, PurchaseInvoiceHandler());
     RegisterTextImportHandler(10, PurchaseLedgerHandler());
     RegisterTextImportHandler(11, AccountingEntryHandler());
 }

@@ -1,0 +1,463 @@
+// The purchase invoice import: the lines of a document collected, the supplier, direction,
+// articles and services read with bound values, the 725 rows written through their views.
+#include "exchange/textimport/PurchaseImport.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "common/KeyedWrites.h"
+#include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "documents/PostingVariants.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "purchases/posting/PurchaseInvoiceRowViews.h"
+
+namespace exchange {
+namespace purchase_import {
+namespace {
+
+namespace pi = purchases::invoice_rows;
+
+constexpr int kNed = 725;
+constexpr std::size_t kMaxFields = 64;
+constexpr double kMaxNumber = 1e12;
+
+std::vector<std::string> Fields(const std::string& line, const std::string& sep) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (out.size() < kMaxFields) {
+        const std::size_t at = sep.empty() ? std::string::npos : line.find(sep, from);
+        out.push_back(core::Trim(line.substr(from, at == std::string::npos ? at : at - from)));
+        if (at == std::string::npos)
+            break;
+        from = at + sep.size();
+    }
+    return out;
+}
+
+std::string Field(const std::vector<std::string>& f, std::size_t i) {
+    return i < f.size() ? f[i] : std::string();
+}
+
+// A decimal with "." or ","; nothing when it is none or out of bounds. Blank reads as Blank.
+std::optional<double> Number(const std::string& text, double blank = 0) {
+    if (text.empty())
+        return blank;
+    core::FormatSettings point;
+    point.DecimalSeparator = '.';
+    const auto n = core::TryStrToFloat(core::StringReplace(text, ",", "."), point);
+    if (!n || !std::isfinite(*n) || std::fabs(*n) > kMaxNumber)
+        return std::nullopt;
+    return n;
+}
+
+double Round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
+
+// The fields of the first row of a bound read; empty when none.
+std::vector<std::string> Read(const std::string& sql, const common::SqlValues& values,
+                              const std::string& fields) {
+    std::string res;
+    if (!common::ServerSqlFields(sql, values, fields, res) || res.empty())
+        return {};
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = res.find('\0', from);
+        out.push_back(res.substr(from, at == std::string::npos ? at : at - from));
+        if (at == std::string::npos)
+            return out;
+        from = at + 1;
+    }
+}
+
+// The rate and the purchase ledger's basis of a line's VAT field: "#" and a basis code (its rate
+// from the basis table), "VOD", or a rate (its basis from the setting, else full credit for a
+// rate and none for 0). Nothing for any other text or an unknown basis.
+struct LineVat {
+    double Rate = 0;
+    std::string Basis;
+};
+
+std::optional<LineVat> VatOf(const std::string& text) {
+    const std::string setting = core::Trim(common::GetNastr(262, 0, 1, 14));
+    if (text.rfind("#", 0) == 0) {
+        const std::string code = core::Trim(core::Copy(text, 2, 2));
+        const auto prc = Read("SELECT Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = :id",
+                              {{"id", data::Value(code)}}, "Prc");
+        const auto rate = prc.empty() ? std::nullopt : Number(prc[0]);
+        if (!rate)
+            return std::nullopt;
+        return LineVat{*rate < 0 ? 0 : *rate, code};
+    }
+    if (core::UpperCase(text) == "VOD")
+        return LineVat{0, setting.empty() ? "1" : setting};
+    const auto rate = Number(text);
+    if (!rate || *rate < 0 || *rate > 100)
+        return std::nullopt;
+    return LineVat{*rate, !setting.empty() ? setting : *rate != 0 ? "0" : "1"};
+}
+
+struct Line {
+    std::vector<std::string> F;
+    std::string Text;
+    int No = 0;
+};
+
+// A row of the document: its lines of one type, warehouse, code and VAT added up.
+struct Merged {
+    bool Goods = false;
+    std::string Type, Code, Skld;
+    double Qty = 0, Sum = 0;
+    LineVat Vat;
+};
+
+// Why a document is left out, for the log; empty when it was posted or refused by the server.
+using LeftOut = std::string;
+
+class PurchaseFileImport {
+public:
+    // False ends the import.
+    bool Take(TextImportRun& run, const std::string& text, int lineNo) {
+        std::vector<std::string> f = Fields(text, run.Separator);
+        const std::string number = Number(Field(f, 0)) ? DocNumberText(Field(f, 0)) : Field(f, 0);
+        if (!lines_.empty() && number != current_ && !Close(run))
+            return false;
+        if (number == skipped_)
+            return true;
+        if (lines_.empty())
+            current_ = number;
+        if (lines_.size() >= static_cast<std::size_t>(kMaxPurchaseImportLines)) {
+            Skip(run, "Документ " + number + ": повече от " +
+                          std::to_string(kMaxPurchaseImportLines) + " реда");
+            return true;
+        }
+        lines_.push_back({std::move(f), text, lineNo});
+        return true;
+    }
+    bool Close(TextImportRun& run) {
+        if (lines_.empty())
+            return true;
+        std::optional<LeftOut> why;
+        const bool go = Post(run, why);
+        if (why)
+            Skip(run, *why);
+        lines_.clear();
+        return go;
+    }
+
+private:
+    static std::string DocNumberText(const std::string& s) {
+        return std::to_string(static_cast<long long>(*Number(s)));
+    }
+    void Skip(TextImportRun& run, const std::string& why) {
+        skipped_ = current_;
+        lines_.clear();
+        if (run.Log && !why.empty())
+            run.Log(why);
+    }
+    bool Post(TextImportRun& run, std::optional<LeftOut>& why);
+    std::optional<std::string> Header(pi::HeaderWriter& h, const std::vector<std::string>& first,
+                                      bool& endImport);
+    std::vector<std::string> Supplier() const;
+    bool AddSupplier(const std::vector<std::string>& first) const;
+    std::optional<std::string> Merge(std::vector<Merged>& out);
+    std::optional<std::string> Rows(std::unique_ptr<data::MemTable>& records, double& net,
+                                    double& vat, std::map<std::string, double[2]>& groups);
+
+    std::string current_, skipped_;
+    std::vector<Line> lines_;
+    // The direction and supplier of the document being closed.
+    std::string account_, msmetka_, vari_, supplier_, currency_;
+};
+
+// The supplier's card values the header takes; empty when the card is missing.
+std::vector<std::string> PurchaseFileImport::Supplier() const {
+    if (supplier_.empty())
+        return {};
+    return Read("SELECT Id, Text_Text, Sity, Addr, Telefon, MOLFakt, DanN, BULSTAT FROM "
+                "DBKart.Klienty WHERE Id = :id",
+                {{"id", data::Value(supplier_)}},
+                "Id,Text_Text,Sity,Addr,Telefon,MOLFakt,DanN,BULSTAT");
+}
+
+// Setting (262, 0, 1, 9): a missing supplier is added from the line without asking.
+bool CreatesSuppliers() {
+    const std::string v = core::Trim(common::GetNastr(262, 0, 1, 9));
+    return v == "1" || core::SameText(v, "True");
+}
+
+// The supplier's card from the line's fields (name 12, VAT number 13, person 15, address 16),
+// written through the card's own write right; true when the row was written.
+bool PurchaseFileImport::AddSupplier(const std::vector<std::string>& first) const {
+    constexpr const char* kSep = "\x01";
+    std::string values;
+    for (const std::size_t i : {std::size_t{12}, std::size_t{13}, std::size_t{15}, std::size_t{16}})
+        values += (values.empty() ? "" : kSep) + core::StringReplace(Field(first, i), kSep, " ");
+    return common::WriteTableFields("DBKart", "Klienty", {common::KeyValue::Unicode(supplier_)},
+                                    std::string("Text_Text") + kSep + "DanN" + kSep + "MOLFakt" +
+                                        kSep + "Addr",
+                                    values, true, kSep, kSep);
+}
+
+std::string StructureMessage(const std::string& number) {
+    return "Грешка при импорт на фак." + number + "\r\nНарушена структура на файла!";
+}
+
+// The header; nothing when it is built, else why the document is left out (endImport: the
+// import ends after the message shown).
+std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
+                                                      const std::vector<std::string>& first,
+                                                      bool& endImport) {
+    const std::string date = Field(first, 3);
+    const auto day = core::TryStrToDate(date);
+    if (!day || core::DateToStr(*day) != date) {
+        ui::ShowMessageDialog(StructureMessage(current_), ui::mtError, ui::kProgramCaption,
+                              {ui::mbOK});
+        endImport = true;
+        return "";
+    }
+    supplier_ = Field(first, 14);
+    auto s = Supplier();
+    if (s.size() < 8 && CreatesSuppliers() && AddSupplier(first))
+        s = Supplier();
+    if (s.size() < 8)
+        return "SKIPPED (липсва клиент/артикул): " + current_;
+    if (!Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
+              {{"d", data::Value(supplier_)}, {"n", data::Value(current_)}}, "X")
+             .empty())
+        return ""; // stored before: skipped without a log line
+    const std::string currency = core::UpperCase(Field(first, 19));
+    const bool base =
+        currency.empty() || currency == "BGN" || currency == "BG" || currency == "BGL";
+    const auto found = base ? std::vector<std::string>{}
+                            : Read("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v OR "
+                                   "CAST(Id AS TEXT) = :v ORDER BY Id",
+                                   {{"v", data::Value(currency)}}, "Id");
+    if (!base && found.empty())
+        return "Непозната валута: " + Field(first, 19);
+    const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
+    currency_ = base ? (baseId.empty() ? "1" : baseId) : found[0];
+    const auto rate = base ? std::optional<double>(1) : Number(Field(first, 20), 1);
+    if (!rate || *rate <= 0)
+        return "Невалиден курс на ред " + std::to_string(lines_.front().No) + ": " +
+               Field(first, 20);
+    const std::string pay = core::LowerCase(Field(first, 18));
+    const bool cash = pay.find("брой") != std::string::npos || pay == "cash";
+    const auto kind = Read("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
+                           {{"v", data::Value(std::int64_t{cash ? 1 : 2})}}, "Id");
+    const std::string direction = !base ? (cash ? "" : "3") : (cash ? "1" : "2");
+    const auto d = direction.empty()
+                       ? std::vector<std::string>{}
+                       : Read("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
+                              "WHERE Id = :id",
+                              {{"id", data::Value(direction)}}, "Id,Smetka,MSmetka,Vari");
+    if (d.size() < 4) {
+        ui::ShowMessageDialog("Неможе да бъде определено направлението на прихода (Сметка)!",
+                              ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        endImport = true;
+        return "";
+    }
+    account_ = d[1], msmetka_ = d[2], vari_ = d[3];
+    const bool cashPurchase = account_.rfind("501", 0) == 0 && msmetka_.rfind("40", 0) == 0;
+    h.SetSchDate(date).SetNDoc(current_).SetDocDate(date).SetValuta(currency_);
+    h.SetRate(*rate).SetVidDoc("1").SetVidSdelka(Number(Field(first, 6), -1) == 20.0 ? "14" : "1");
+    h.SetNDost(s[0]).SetDostName(s[1]).SetDostCity(s[2]).SetDostAddr(s[3]).SetDostPhone(s[4]);
+    h.SetDostBank(".").SetDostBankCode(".").SetDostMol(s[5]).SetDostVatNo(s[6]);
+    h.SetDostBulstat(s[7]).SetKodPrid(d[0]).SetGSmetka(account_);
+    if (cashPurchase) {
+        h.SetGAn1("0").SetGAn2("0");
+    } else if ((vari_ == "10" && account_.rfind("40", 0) == 0) || vari_ == "20501USR1" ||
+               vari_ == "310" || vari_ == "11") {
+        h.SetGAn1(supplier_).SetGAn2(current_);
+        if (vari_ == "310")
+            h.SetGAn3(common::CurrentSession().CurrentUnit);
+        else if (vari_ == "11")
+            h.SetGAn3(currency_);
+    }
+    h.SetGMSmetka(cashPurchase ? msmetka_ + "/" + supplier_ + "/" + current_ : msmetka_);
+    h.SetDescription("Покупка ").SetSrokPl(date).SetIntrastatFL("False").SetDanData(date);
+    h.SetVopFL("False").SetVidPL(kind.empty() ? (cash ? "1" : "2") : kind[0]);
+    return std::nullopt;
+}
+
+// The article and service rows; nothing when built, else why the document is left out.
+// The lines read and merged: a line of the type, warehouse, code and VAT of one before is added
+// to it unless (262, 0, 1, 18) keeps every line apart. Nothing when read, else why the document
+// is left out.
+std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
+    const bool apart = !core::Trim(common::GetNastr(262, 0, 1, 18)).empty();
+    std::map<std::string, std::size_t> seen;
+    for (const Line& l : lines_) {
+        const std::string type = core::UpperCase(Field(l.F, 1));
+        const bool known = type == "M" || type == "P" || type == "S" || type == "U";
+        if (!known && !type.empty())
+            ui::ShowMessageDialog("Не разпознат тип ред:\r\n" + l.Text, ui::mtWarning,
+                                  ui::kProgramCaption, {ui::mbOK});
+        const auto qty = known ? Number(Field(l.F, 8), 1) : std::optional<double>(1);
+        if (!qty)
+            return "Невалидно количество на ред " + std::to_string(l.No) + ": " + Field(l.F, 8);
+        const auto price = Number(Field(l.F, 7));
+        if (!price)
+            return "Невалидна цена на ред " + std::to_string(l.No) + ": " + Field(l.F, 7);
+        const auto lineVat = VatOf(Field(l.F, 6));
+        if (!lineVat)
+            return "Невалидно ДДС на ред " + std::to_string(l.No) + ": " + Field(l.F, 6);
+        Merged m;
+        m.Goods = type == "M" || type == "P" || type == "S";
+        m.Type = type, m.Code = Field(l.F, 4), m.Skld = m.Goods ? Field(l.F, 2) : "";
+        m.Qty = *qty == 0 ? 1 : *qty;
+        m.Sum = Round2(m.Qty * *price);
+        m.Vat = *lineVat;
+        const std::string key = m.Type + '\x1f' + m.Skld + '\x1f' + m.Code + '\x1f' + m.Vat.Basis +
+                                '\x1f' + core::DotFloatToStr(m.Vat.Rate);
+        const auto it = seen.find(key);
+        if (!apart && it != seen.end()) {
+            out[it->second].Qty += m.Qty;
+            out[it->second].Sum = Round2(out[it->second].Sum + m.Sum);
+            continue;
+        }
+        seen.emplace(key, out.size());
+        out.push_back(std::move(m));
+    }
+    return std::nullopt;
+}
+
+// The article and service rows; nothing when built, else why the document is left out.
+std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTable>& records,
+                                                    double& net, double& vat,
+                                                    std::map<std::string, double[2]>& groups) {
+    std::vector<Merged> merged;
+    if (auto refused = Merge(merged))
+        return refused;
+    int pos = 0;
+    for (const Merged& r : merged) {
+        const double tax = Round2(r.Sum * r.Vat.Rate / 100.0);
+        const double price = r.Qty != 0 ? r.Sum / r.Qty : r.Sum;
+        net += r.Sum;
+        vat += tax;
+        groups[r.Vat.Basis][0] += r.Sum;
+        groups[r.Vat.Basis][1] += tax;
+        const std::string rate = core::DotFloatToStr(r.Vat.Rate);
+        ++pos;
+        if (r.Goods) {
+            const char* column = r.Type == "S"   ? "Smetka304"
+                                 : r.Type == "P" ? "Smetka303"
+                                                 : "Smetka";
+            const auto m = Read(std::string("SELECT Id, ") + column +
+                                    " AS Sm, FirstMr FROM DBKart.Mat WHERE Id = :id",
+                                {{"id", data::Value(r.Code)}}, "Id,Sm,FirstMr");
+            if (m.size() < 3)
+                return "SKIPPED (липсва клиент/артикул): " + current_;
+            pi::GoodsWriter g;
+            g.SetNomer(std::to_string(pos)).SetSkld(r.Skld).SetMat_Usl(r.Code).SetMrka(m[2]);
+            g.SetKol1(r.Qty).SetKol2(0).SetSuma(r.Sum).SetEdCena(price).SetDDS(tax);
+            g.SetSmetka(m[1]).SetAn1(r.Skld).SetAn2(r.Code).SetCenaSch(r.Sum);
+            // The warehouse document kind of the row's own line type.
+            g.SetSklRazp("+").SetMark21("+").SetOpCode(r.Type == "S" ? "304" : "302");
+            g.SetDanOsnova(r.Sum).SetDDSPrc(rate).SetDDSOsnovanie(r.Vat.Basis);
+            g.SetValuta(currency_);
+            records->AppendRecord({std::int64_t{pos + 1}, g.TipRec(), g.Sud()});
+            continue;
+        }
+        const std::vector<std::string> parts = core::Split(r.Code, '/');
+        const auto u =
+            Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
+                 {{"id", data::Value(parts.empty() ? r.Code : parts[0])}}, "Id,Smetka_pr");
+        if (u.size() < 2)
+            return "Услуга номер: " + r.Code +
+                   " не е намерена в картотеката (услуги)!\r\nДокумент: " + current_;
+        pi::ServiceWriter s;
+        s.SetNomer(std::to_string(pos)).SetMat_Usl(u[0]).SetKol1(r.Qty).SetKol2(0);
+        s.SetSuma(r.Sum).SetEdCena(price).SetDDS(tax).SetSmetka(u[1]);
+        s.SetAn1(parts.size() > 1 ? parts[1] : "").SetAn2(parts.size() > 2 ? parts[2] : "");
+        s.SetAn3(parts.size() > 3 ? parts[3] : "").SetUncarried(r.Sum).SetDanOsnova(r.Sum);
+        s.SetDDSPrc(rate).SetDDSOsnovanie(r.Vat.Basis);
+        records->AppendRecord({std::int64_t{pos + 1}, s.TipRec(), s.Sud()});
+    }
+    return std::nullopt;
+}
+
+bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
+    pi::HeaderWriter h;
+    bool endImport = false;
+    if (auto refused = Header(h, lines_.front().F, endImport)) {
+        if (!endImport && !refused->empty())
+            why = *refused;
+        else
+            skipped_ = current_;
+        return !endImport;
+    }
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    if (!data::CreateDocumentRecordSet(records, stream))
+        return false;
+    double net = 0, vat = 0;
+    std::map<std::string, double[2]> groups;
+    if (auto refused = Rows(records, net, vat, groups)) {
+        why = *refused;
+        return true;
+    }
+    net = Round2(net), vat = Round2(vat);
+    h.SetSum(net).SetDDS(vat).SetSumDDS(Round2(net + vat));
+    records->AppendRecord({std::int64_t{1}, h.TipRec(), h.Sud()});
+    const std::string date = Field(lines_.front().F, 3);
+    const auto day = core::TryStrToDate(date);
+    pi::VatLedgerWriter v;
+    v.SetSchDate(date).SetDDSRejim(*day >= core::EncodeDate(2014, 1, 1) ? "1" : "0");
+    v.SetDescription("Покупка").SetVidDoc("1").SetNDoc(current_).SetDocDate(date);
+    v.SetPeriod(std::to_string(core::DecodeDate(*day).month)).SetKind("2");
+    v.SetSdelka(Number(Field(lines_.front().F, 6), -1) == 20.0 ? "14" : "1").SetNDost(supplier_);
+    v.SetBase(net).SetVAT(vat).SetTotal(Round2(net + vat));
+    std::string vatAccount, a1, a2, a3, a4, a5;
+    documents::GetParamAccountForKind(vatAccount, a1, a2, a3, a4, a5, "1");
+    v.SetVatAccount(vatAccount).SetBranch(common::CurrentSession().CurrentUnit);
+    for (const auto& [id, g] : groups)
+        v.AddVatGroup(id + "#" + core::DotFloatToStr(Round2(g[0])) + "#" +
+                      core::DotFloatToStr(Round2(g[1])));
+    records->AppendRecord(
+        {static_cast<std::int64_t>(records->RecordCount() + 1), v.TipRec(), v.Sud()});
+    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+    std::int64_t sar1 = 0, sar2 = 0;
+    if (documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo, kNed,
+                                         size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
+                                         false, 1, core::DateTime())) {
+        ++run.Imported;
+        if (run.Log)
+            run.Log("Imported: NED:725  NDoc:" + current_ + "   Arh:" + std::to_string(sar1) + "-" +
+                    std::to_string(sar2));
+    }
+    return true;
+}
+
+} // namespace
+} // namespace purchase_import
+
+TextImportHandler PurchaseInvoiceHandler() {
+    auto state = std::make_shared<purchase_import::PurchaseFileImport>();
+    TextImportHandler h;
+    h.Prepare = [state](TextImportRun&) {
+        *state = purchase_import::PurchaseFileImport();
+        return true;
+    };
+    h.Line = [state](TextImportRun& run, const std::string& line, int lineNo) {
+        return state->Take(run, line, lineNo);
+    };
+    h.Finish = [state](TextImportRun& run) { return state->Close(run); };
+    h.ClosingAfterEnd = true;
+    return h;
+}
+
+} // namespace exchange
