@@ -10,9 +10,10 @@
 #include <unistd.h>
 
 #include "common/ServerAccess.h"
-#include "server/TServerMethods1Client.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "server/TServerMethods1Client.h"
 
 namespace admin {
 
@@ -75,7 +76,11 @@ bool FindOrKillProcess(const std::string& Text, bool OnlyCheck) {
 
 bool CurrentUserIsAdmin() {
     bool isAdmin = false;
-    common::ConnectedServer().ServiceCodeState(isAdmin);
+    try {
+        common::ConnectedServer().ServiceCodeState(isAdmin);
+    } catch (const core::Error&) {
+        return false; // not logged in
+    }
     return isAdmin;
 }
 

@@ -92,8 +92,8 @@ TEST_P(EndingAProcess, TheAdministratorConfirmsTheProcessNamedWithItsId) {
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
     RunFindOrKillProcess(program.Name);
     ASSERT_EQ(driver_.Messages().size(), 1u);
-    EXPECT_EQ(driver_.LastMessage(), "Да се спре ли процес " + program.Name + " (" +
-                                         std::to_string(program.Pid) + ")?");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Да се спре ли процес " + program.Name + " (" + std::to_string(program.Pid) + ")?");
     EXPECT_TRUE(FindOrKillProcess(program.Name, true));
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     RunFindOrKillProcess(program.Name);
