@@ -2,6 +2,7 @@
 #include "admin/AdminFeatures.h"
 
 #include "admin/ProcessControl.h"
+#include "admin/RemoteSupport.h"
 #include "admin/TFmMrka_Metro.h"
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
@@ -34,6 +35,8 @@ void RegisterAdminFeatures() {
         else
             FindOrKillProcess(features::TextArg(call, 0), true);
     });
+    features::RegisterFeatureProcedure("StartRemoteSupport",
+                                       [](features::FeatureCall&) { StartRemoteSupport(); });
 }
 
 } // namespace admin

@@ -26,8 +26,8 @@ bool ReadingStatement(const std::string& sql) {
     const std::string text = core::UpperCase(core::Trim(sql));
     const bool reads = text.rfind("SELECT", 0) == 0 || text.rfind("WITH", 0) == 0;
     const auto semicolon = text.find(';');
-    return reads && (semicolon == std::string::npos ||
-                     core::Trim(text.substr(semicolon + 1)).empty());
+    return reads &&
+           (semicolon == std::string::npos || core::Trim(text.substr(semicolon + 1)).empty());
 }
 
 } // namespace
@@ -141,8 +141,8 @@ void TTestForm::LocalSqlClick() {
 }
 
 void TTestForm::CalcSClick() {
-    const double value = common::ConnectedServer().CalcS("@SD4011", 5,
-                                                         common::CurrentSession().WorkYear, false);
+    const double value =
+        common::ConnectedServer().CalcS("@SD4011", 5, common::CurrentSession().WorkYear, false);
     Info("Online:" + core::FloatToStr(value));
 }
 

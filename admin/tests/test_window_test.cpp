@@ -48,8 +48,8 @@ TEST_P(TestWindow, LoadsRowsAndQueriesThemWithoutWriting) {
     ASSERT_EQ(f->Mem.RecordCount(), 1);
     EXPECT_EQ(f->Mem.FieldByName("N").AsInteger(), stored);
     // a write or a second statement is refused and the grid keeps its rows
-    for (const char* sql : {"DELETE FROM Mem", "SELECT 1; ATTACH 'x.db' AS x",
-                            "ATTACH DATABASE 'x.db' AS x"}) {
+    for (const char* sql :
+         {"DELETE FROM Mem", "SELECT 1; ATTACH 'x.db' AS x", "ATTACH DATABASE 'x.db' AS x"}) {
         f->Memo1.SetText(sql);
         AnswerOk();
         driver_.Click(f->BtnLocalSql);
