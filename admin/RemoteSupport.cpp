@@ -48,8 +48,8 @@ void Refuse(const std::string& text) {
 }
 
 std::string Setting(int vidNastr) {
-    return core::Trim(
-        common::GetNastr(kRemoteSupportVidRab, kRemoteSupportSubRab, kRemoteSupportNomer, vidNastr));
+    return core::Trim(common::GetNastr(kRemoteSupportVidRab, kRemoteSupportSubRab,
+                                       kRemoteSupportNomer, vidNastr));
 }
 
 // The typed code and the host index after "/" (-1 without one); false for a wrong code or
@@ -83,9 +83,8 @@ bool CodeAccepted(int& hostIndex) {
 
 // The host: the list's line of the index, or the one chosen in TConnect_Frm.
 bool ChooseHost(int hostIndex, std::string& host) {
-    const auto hosts = ParseSupportHosts(
-        common::GetNastr(kRemoteSupportVidRab, kRemoteSupportSubRab, kRemoteSupportNomer,
-                         kSupportHosts));
+    const auto hosts = ParseSupportHosts(common::GetNastr(
+        kRemoteSupportVidRab, kRemoteSupportSubRab, kRemoteSupportNomer, kSupportHosts));
     if (hostIndex >= 0) {
         if (hostIndex >= static_cast<int>(hosts.size())) {
             Refuse("Няма сървър за поддръжка с номер " + std::to_string(hostIndex) + "!");
@@ -168,10 +167,9 @@ void StartRemoteSupport() {
         Refuse("Невалиден адрес за свързване: " + host + "!");
         return;
     }
-    if (ui::ShowMessageDialog("Ще бъде разрешен отдалечен достъп до този компютър от " + host +
-                                  ". Продължаване?",
-                              ui::mtConfirmation, ui::kProgramCaption,
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
+    if (ui::ShowMessageDialog(
+            "Ще бъде разрешен отдалечен достъп до този компютър от " + host + ". Продължаване?",
+            ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     std::vector<std::string> args;
     if (vnc)

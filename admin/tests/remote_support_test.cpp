@@ -30,9 +30,9 @@ protected:
     void SetUp() override {
         FirmModes::SetUp();
         Exec("INSERT INTO DBSys.AdminSettings (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (" +
-             std::to_string(kServiceCodeVidRab) + ", " + std::to_string(kServiceCodeSubRab) +
-             ", " + std::to_string(kServiceCodeNomer) + ", " +
-             std::to_string(kServiceCodeVidNastr) + ", '" + HashServiceCode("482913") + "')");
+             std::to_string(kServiceCodeVidRab) + ", " + std::to_string(kServiceCodeSubRab) + ", " +
+             std::to_string(kServiceCodeNomer) + ", " + std::to_string(kServiceCodeVidNastr) +
+             ", '" + HashServiceCode("482913") + "')");
         SetProgramStarter([this](const std::string& program, const std::vector<std::string>& a) {
             started_.push_back({program, a});
             return true;
@@ -59,9 +59,7 @@ protected:
             driver_.Click(*f.FindControl("BitBtn1"));
         });
     }
-    void Answer(const char* button) {
-        driver_.OnModal("MessageForm", driver_.PressButton(button));
-    }
+    void Answer(const char* button) { driver_.OnModal("MessageForm", driver_.PressButton(button)); }
     std::vector<Started> started_;
 };
 
