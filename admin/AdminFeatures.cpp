@@ -1,6 +1,8 @@
 // The administration windows under their feature targets.
 #include "admin/AdminFeatures.h"
 
+#include "admin/ProcessControl.h"
+#include "admin/RemoteSupport.h"
 #include "admin/TFmMrka_Metro.h"
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
@@ -26,6 +28,15 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
     features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
     features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
+    // 6/999/9997: the name comes from the row's handler, the second argument is OnlyCheck.
+    features::RegisterFeatureProcedure("FindOrKillProcess", [](features::FeatureCall& call) {
+        if (features::TextArg(call, 1) == "0")
+            RunFindOrKillProcess(features::TextArg(call, 0));
+        else
+            FindOrKillProcess(features::TextArg(call, 0), true);
+    });
+    features::RegisterFeatureProcedure("StartRemoteSupport",
+                                       [](features::FeatureCall&) { StartRemoteSupport(); });
 }
 
 } // namespace admin

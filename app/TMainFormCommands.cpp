@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "admin/ProcessControl.h"
 #include "admin/TAboutBox.h"
+#include "admin/TTestForm.h"
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
 #include "app/UpdateCheck.h"
@@ -58,10 +60,6 @@ const ToolCommand kToolCommands[] = {
 
 void ShowBox(const std::string& text, ui::MsgDlgType type) {
     ui::ShowMessageDialog(text, type, ui::kProgramCaption, {ui::mbOK});
-}
-
-void NotAvailable(const std::string& what) {
-    ShowBox("\"" + what + "\" все още не е достъпно.", ui::mtInformation);
 }
 
 } // namespace
@@ -188,6 +186,8 @@ void TMainForm::BuildControls() {
     N3.OnClick = [this](ui::Component&) { N3Click(); };
     TryState.OnClick = [this](ui::Component&) { TryStateClick(); };
     N9.OnClick = [this](ui::Component&) { N9Click(); };
+    // The test window is for administrators only.
+    N9.SetVisible(admin::CurrentUserIsAdmin());
     N10.OnClick = [this](ui::Component&) { N10Click(); };
     KlonPN.OnClick = [this](ui::Component&) { KlonPNClick(); };
     ExtIco.OnClick = [this](ui::Component&) { ExtIcoClick(); };
@@ -302,7 +302,7 @@ void TMainForm::TryStateClick() {
 }
 
 void TMainForm::N9Click() {
-    NotAvailable("Тестова форма");
+    admin::ShowTestForm([] { PurgeStornoDocumentsCommand(); });
 }
 
 void TMainForm::N10Click() {

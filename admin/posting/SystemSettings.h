@@ -22,7 +22,17 @@ void WriteArchiveCounters(data::Session& db, std::int64_t first, std::int64_t se
 
 void RegisterSystemSettingsOperations(server::TServerMethods1Registry& registry,
                                       server::TableWriteRights& writes);
-// The lists of the second and third counter's users and the archiver's path.
+// The remote-support settings an administrator sets (6.999.9998/VidNastr): the quick-support
+// program's path, the VNC server's path and the support hosts ("host=display text" lines).
+inline constexpr int kRemoteSupportVidRab = 6;
+inline constexpr int kRemoteSupportSubRab = 999;
+inline constexpr int kRemoteSupportNomer = 9998;
+inline constexpr int kQuickSupportProgram = 1;
+inline constexpr int kVncServerProgram = 2;
+inline constexpr int kSupportHosts = 3;
+
+// The lists of the second and third counter's users, the archiver's path and the remote-support
+// programs and hosts.
 void RegisterSystemSettings(server::ProtectedSettings& settings);
 
 } // namespace admin

@@ -38,8 +38,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"DeleteOrders", "F202"},
     {"ResetSavarTable", "F202"},
     {"TPackAlias_frm", "F202"},
-    {"FindOrKillProcess", "F203"},
-    {"StartRemoteSupport", "F203"},
     {"TSendAlias_Frm", "F203"},
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},

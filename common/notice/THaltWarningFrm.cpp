@@ -1,7 +1,8 @@
-// The stay-on-top notice window in notice mode.
+// The stay-on-top notice window: the disconnect countdown and the notice mode.
 #include "common/notice/THaltWarningFrm.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/RowLayout.h"
@@ -20,6 +21,8 @@ THaltWarningFrm::THaltWarningFrm(ui::Component* owner) : ui::Form(owner, "HaltWa
     TM.SetEnabled(false);
     TM.SetInterval(1000);
     OnShow = [this](ui::Component&) { FormShow(); };
+    TM.OnTimer = [this](ui::Component&) { TMTimer(); };
+    HTime.OnTimer = [this](ui::Component&) { HTimeTimer(); };
     LayOut();
 }
 
@@ -28,6 +31,37 @@ void THaltWarningFrm::FormShow() {
         Ltime.SetCaption("");
         return;
     }
+    Label1.SetCaption("         Вие сте принудително изключен от системата!!!           "
+                      "Разполагате с " +
+                      std::to_string(Min) + " мин. за приключване на работа!!!");
+    // The end comes four seconds per minute after the countdown shows zero.
+    HTime.SetInterval(Min * 64000);
+    Msec = Min * 60000;
+    LayOut();
+    HTime.SetEnabled(true);
+    TM.SetEnabled(true);
+}
+
+void THaltWarningFrm::TMTimer() {
+    if (Msec > 0) {
+        const int seconds = Msec / 1000;
+        const int rest = seconds % 60;
+        Ltime.SetCaption(std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") +
+                         std::to_string(rest));
+        Msec -= 1000;
+        return;
+    }
+    Ltime.SetCaption("");
+    Label1.SetCaption("ВНИМАНИЕ - ИЗКЛЮЧВАНЕ!!!");
+}
+
+void THaltWarningFrm::HTimeTimer() {
+    TM.SetEnabled(false);
+    HTime.SetEnabled(false);
+    Close();
+    // Closing the main window ends the program.
+    if (ui::Form* main = ui::App().MainForm(); main != nullptr && main != this)
+        main->Close();
 }
 
 void THaltWarningFrm::LayOut() {

@@ -1,5 +1,7 @@
-// The stay-on-top notice window: in notice mode (SFL) it shows a text while a longer operation
-// runs and is closed by that operation; its timers stay off. NoticeWindow opens and closes it
+// The stay-on-top notice window. In countdown mode the opener sets Min and shows it: it counts
+// the minutes down each second and closes the main window Min x 64 s after showing. In notice
+// mode (SFL) it shows a text while a longer operation runs and is closed by that operation; its
+// timers stay off. NoticeWindow opens and closes it
 // around a piece of work.
 #pragma once
 #include <string>
@@ -25,6 +27,9 @@ public:
     ui::Timer TM{this, "TM"};
 
     void FormShow();
+    // The second's tick and the end of the countdown.
+    void TMTimer();
+    void HTimeTimer();
     // Places the message's lines (after Label1's text is set).
     void LayOut();
 };
