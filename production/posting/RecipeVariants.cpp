@@ -18,11 +18,13 @@ namespace {
 constexpr int kMaxVariantsADay = 999;
 
 // 1-9 as digits, then A, B, ... (the character code n + 55).
-char VariantChar(int n) { return n < 10 ? static_cast<char>('0' + n) : static_cast<char>(n + 55); }
+char VariantChar(int n) {
+    return n < 10 ? static_cast<char>('0' + n) : static_cast<char>(n + 55);
+}
 
 bool SetVariantBackingColour(const server::CallContext&, server::FirmSession& firm,
-                             const std::string& Product, const std::string& RecID, const int& Colour,
-                             std::string& Msg) {
+                             const std::string& Product, const std::string& RecID,
+                             const int& Colour, std::string& Msg) {
     Msg.clear();
     if (!firm.LoggedIn())
         return false;
@@ -57,8 +59,7 @@ std::string VariantPrefix(core::DateTime date) {
                        VariantChar(d.day)};
 }
 
-std::string NextVariantNumber(data::Session& db, const std::string& product,
-                              core::DateTime date) {
+std::string NextVariantNumber(data::Session& db, const std::string& product, core::DateTime date) {
     const std::string prefix = VariantPrefix(date);
     const data::Value last =
         db.Db().QueryValue("SELECT MAX(SUBSTR(ReceptaID, 4, 3)) FROM DBProd.Recepti WHERE "

@@ -57,8 +57,8 @@ protected:
         l.SetMrId("5").SetMrName("кв.м").SetKolBrutto(2.5).SetOtpadak(0).SetTochki(0);
         l.SetNeedText("Дамаска синя").SetSpecSklad("").SetPlus("+").SetIzdelieID(product);
         l.SetRecNom(number).SetPartFl("False").SetDescr("");
-        const data::Bytes stream = testkit::DocumentStream(
-            {{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}});
+        const data::Bytes stream =
+            testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}});
         std::int64_t sar1 = 0, sar2 = 0;
         try {
             return proxy.SOBRA(stream, static_cast<std::int64_t>(stream.size()), user, kRecipeNed,
