@@ -14,8 +14,12 @@ OrderLineVariantDialog& Slot() {
 
 } // namespace
 
-void SetOrderLineVariantDialog(OrderLineVariantDialog dialog) { Slot() = std::move(dialog); }
+void SetOrderLineVariantDialog(OrderLineVariantDialog dialog) {
+    Slot() = std::move(dialog);
+}
 
-const OrderLineVariantDialog& GetOrderLineVariantDialog() { return Slot(); }
+const OrderLineVariantDialog& GetOrderLineVariantDialog() {
+    return Slot();
+}
 
 } // namespace documents

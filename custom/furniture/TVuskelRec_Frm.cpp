@@ -36,7 +36,9 @@ constexpr const char* kMatCaption = "Картотека - Материали и 
 constexpr const char* kMatColumns = "Означение#150@Наименование#500";
 constexpr int kMatIDField = 1; // of MemTB
 
-int IntOf(const std::string& text) { return core::TryStrToInt(core::Trim(text)).value_or(0); }
+int IntOf(const std::string& text) {
+    return core::TryStrToInt(core::Trim(text)).value_or(0);
+}
 
 bool Ask(const std::string& text) {
     return ui::ShowMessageDialog(text, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
@@ -100,12 +102,12 @@ TVuskelRec_Frm::TVuskelRec_Frm(ui::Component* owner) : ui::Form(owner, "VuskelRe
     MemTB.AddFieldDef("MrID", data::FieldType::String, 20);
     MemTB.CreateDataSet();
     const std::string mask = common::CurrentSession().QuantityMask;
-    DBGrid1.SetColumns({{"RNUM", "№ ред", 40, true, true},
-                        {"MatID", "Код / Означение", 110},
-                        {"MatName", "Наименование", 220, true, true},
-                        {"Mrk", "Мярка", 50, true, true},
-                        {"Kol", "Кол-во", 80, true, false, {}, false,
-                         mask.empty() ? "# ##0.0000" : mask}});
+    DBGrid1.SetColumns(
+        {{"RNUM", "№ ред", 40, true, true},
+         {"MatID", "Код / Означение", 110},
+         {"MatName", "Наименование", 220, true, true},
+         {"Mrk", "Мярка", 50, true, true},
+         {"Kol", "Кол-во", 80, true, false, {}, false, mask.empty() ? "# ##0.0000" : mask}});
     DBGrid1.SetDataSet(&MemTB);
     SaveBtn.SetCaption("Запис");
     CalcelBtn.SetCaption("Отказ");
@@ -149,7 +151,9 @@ TVuskelRec_Frm::TVuskelRec_Frm(ui::Component* owner) : ui::Form(owner, "VuskelRe
     };
 }
 
-TVuskelRec_Frm::~TVuskelRec_Frm() { DBGrid1.SetDataSet(nullptr); }
+TVuskelRec_Frm::~TVuskelRec_Frm() {
+    DBGrid1.SetDataSet(nullptr);
+}
 
 void TVuskelRec_Frm::PlaceControls() {
     ui::RowLayout form(*this);
@@ -195,8 +199,8 @@ bool TVuskelRec_Frm::MatIDExit() {
     if (IntOf(NrPilow.Text()) <= 0) {
         std::string res;
         if (common::KartNoToName("FBDATA", "MAT", "Cena", core::Trim(MatID.Text()), res, true))
-            NrPilow.SetText(std::to_string(
-                static_cast<int>(core::ParseAmountDef(core::Trim(res), 0))));
+            NrPilow.SetText(
+                std::to_string(static_cast<int>(core::ParseAmountDef(core::Trim(res), 0))));
     }
     return true;
 }
@@ -245,7 +249,9 @@ bool TVuskelRec_Frm::ColourExit(ui::Edit& edit) {
     return true;
 }
 
-void TVuskelRec_Frm::NrPilowEnter() { NP = IntOf(NrPilow.Text()); }
+void TVuskelRec_Frm::NrPilowEnter() {
+    NP = IntOf(NrPilow.Text());
+}
 
 void TVuskelRec_Frm::NrPilowExit() {
     if (SilentFL || IntOf(NrPilow.Text()) == NP)
@@ -280,8 +286,8 @@ void TVuskelRec_Frm::RecUIDDblClick() {
     std::string chosen, extra;
     common::ShowHelpListEx(RecUID.Text(), "", "", "ID", "Rec_Text", "", "", extra, 0, 0, 0,
                            "Търсене в рецепти", 500, 350, -1, -1, true,
-                           "Означение#150@Наименование#550@", "", "", "", false, "", "",
-                           rows.get(), chosen);
+                           "Означение#150@Наименование#550@", "", "", "", false, "", "", rows.get(),
+                           chosen);
     if (chosen.empty())
         return;
     if (MemTB.RecordCount() > 0 &&
@@ -319,8 +325,8 @@ void TVuskelRec_Frm::LoadRec(const std::string& IzdID, const std::string& RecNom
     NP = IntOf(NrPilow.Text());
     MemTB.EmptyDataSet();
     for (const auto& l : r.Lines)
-        MemTB.AppendRecord({MemTB.RecordCount() + 1, l.NeedID, l.NeedText, UnitName(l.MrId),
-                            l.Kol, l.Descr, l.MrId});
+        MemTB.AppendRecord({MemTB.RecordCount() + 1, l.NeedID, l.NeedText, UnitName(l.MrId), l.Kol,
+                            l.Descr, l.MrId});
     MemTB.First();
     SaveBtn.SetCaption("OK");
     GenNewRec = false;
@@ -434,8 +440,8 @@ void TVuskelRec_Frm::SaveBtnClick() {
             const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
             std::int64_t sar1 = 0, sar2 = 0;
             ResOK = documents::SaveDocumentViaServer(
-                *stream, common::CurrentSession().CurrentUserNo, production::kRecipeNed, size,
-                sar1, sar2, 0, ZaData, 0, 0, nullptr, 0, false, 0, core::DateTime());
+                *stream, common::CurrentSession().CurrentUserNo, production::kRecipeNed, size, sar1,
+                sar2, 0, ZaData, 0, 0, nullptr, 0, false, 0, core::DateTime());
             if (ResOK)
                 common::ServerSqlFields("SELECT ReceptaID FROM Recepti WHERE SAR1 = :sar1 AND "
                                         "SAR2 = :sar2",

@@ -126,10 +126,10 @@ TEST_P(UpholsteryDialog, BadRowsAndEmptySavesAreRefused) {
     d->MatID.SetText("X-0");
     Ok();
     EXPECT_FALSE(d->MatIDExit());
-    EXPECT_EQ(testkit::MessageTexts(driver_), (std::vector<std::string>{
-                                 "Не са въведени данни!", "Невалидно количество!",
-                                 "Тази дамаска вече е въведена!", "Невалиден ред!",
-                                 "Липсва в картотеката!"}));
+    EXPECT_EQ(testkit::MessageTexts(driver_),
+              (std::vector<std::string>{"Не са въведени данни!", "Невалидно количество!",
+                                        "Тази дамаска вече е въведена!", "Невалиден ред!",
+                                        "Липсва в картотеката!"}));
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBProd.Recepti"), 0);
 }
 
