@@ -89,6 +89,7 @@ std::string PickMat(const std::string& init, const std::string& filter) {
 TVuskelRec_Frm::TVuskelRec_Frm(ui::Component* owner) : ui::Form(owner, "VuskelRec_Frm") {
     SetCaption(kCaption);
     SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::MainFormCenter);
     SetKeyPreview(false);
     RColor.SetTag(100);
     ZDColor.SetTag(200);
@@ -460,10 +461,8 @@ void TVuskelRec_Frm::SaveBtnClick() {
 }
 
 void InstallUpholsteryDialog() {
-    documents::SetOrderLineVariantDialog([](ui::Form& owner, documents::OrderLineVariant& v) {
+    documents::SetOrderLineVariantDialog([](ui::Form&, documents::OrderLineVariant& v) {
         ui::Owned<TVuskelRec_Frm> d = ui::MakeForm<TVuskelRec_Frm>();
-        d->SetLeft(owner.Left());
-        d->SetTop(owner.Top());
         d->RType = v.RType;
         d->CustID = v.CustID;
         d->ZaData = v.ZaData;

@@ -93,7 +93,8 @@ TEST_P(OrderLineVariant, TheSavedVariantStandsInTheLine) {
         driver_.Click(d.SaveBtn);
     });
     EnterWithF11();
-    ASSERT_TRUE(documents::CallEditInvoiceGoodsLine(Request())) << testkit::ShownFormsAndMessages(driver_);
+    ASSERT_TRUE(documents::CallEditInvoiceGoodsLine(Request()))
+        << testkit::ShownFormsAndMessages(driver_);
     EXPECT_EQ(product, "D-1");
     doc_->TempCDS->Last();
     EXPECT_EQ(doc_->TempCDS->FieldByName("D5").AsString(), "6AE001");

@@ -6,7 +6,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/WriterTransaction.h"
@@ -16,6 +15,7 @@ namespace production {
 namespace {
 
 constexpr int kMaxVariantsADay = 999;
+constexpr int kRecipeRight = 333; // 1/300/333, as the recipe document
 
 // 1-9 as digits, then A, B, ... (the character code n + 55).
 char VariantChar(int n) {
@@ -28,7 +28,7 @@ bool SetVariantBackingColour(const server::CallContext&, server::FirmSession& fi
     Msg.clear();
     if (!firm.LoggedIn())
         return false;
-    if (!firm.IsAdmin() && !firm.HasRight(1, 300, kRecipeNed)) {
+    if (!firm.IsAdmin() && !firm.HasRight(1, 300, kRecipeRight)) {
         Msg = "Нямате право да променяте рецепти!";
         return false;
     }
