@@ -13,6 +13,7 @@
 #include "common/Settings.h"
 #include "documents/OrderLineVariantHook.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "documents/TypedWork.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -145,11 +146,12 @@ TVuskelRec_Frm::TVuskelRec_Frm(ui::Component* owner) : ui::Form(owner, "VuskelRe
             SaveBtnClick();
         }
     };
-    OnCloseQuery = [this](ui::Component&, bool& canClose) {
-        if (MemTB.RecordCount() > 0 && !ResOK)
-            canClose = Ask("Има набрана информация!\r\nСигурни ли сте че искате да затворите "
-                           "формата?");
-    };
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return MemTB.RecordCount() > 0 && !ResOK; },
+        [] {
+            return Ask("Има набрана информация!\r\nСигурни ли сте че искате да затворите "
+                       "формата?");
+        });
 }
 
 TVuskelRec_Frm::~TVuskelRec_Frm() {
@@ -454,6 +456,7 @@ void TVuskelRec_Frm::SaveBtnClick() {
         Says(e.what(), nullptr);
     }
     if (ResOK) {
+        ForgetTypedWork();
         RecUID.SetText(RecID);
         Label3.SetCaption(RecID);
     }
