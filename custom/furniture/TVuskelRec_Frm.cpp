@@ -134,6 +134,9 @@ TVuskelRec_Frm::TVuskelRec_Frm(ui::Component* owner) : ui::Form(owner, "VuskelRe
         else if (key == ui::VK_INSERT) {
             key = 0;
             NewRow();
+        } else if (key == ui::VK_ADD && MemTB.State() != data::DataSetState::Browse) {
+            key = 0;
+            PlusKey();
         }
     };
     SaveBtn.OnClick = [this](ui::Component&) {
