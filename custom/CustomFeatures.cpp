@@ -2,6 +2,7 @@
 #include "custom/CustomFeatures.h"
 
 #include "custom/codes/ArticleCodeComposer.h"
+#include "custom/furniture/TVuskelRec_Frm.h"
 #include "custom/misc/TGorvuKart_Frm.h"
 #include "custom/tape/TYulmoLenta_Frm.h"
 #include "custom/tape/TYulmoNastr_frm.h"
@@ -14,6 +15,7 @@ void RegisterCustomFeatures() {
     features::RegisterFeatureWindow<TYulmoLenta_Frm>("TYulmoLenta_Frm");
     InstallArticleCodeComposer();
     RegisterGorvuKartWindow();
+    InstallUpholsteryDialog();
 }
 
 } // namespace custom

@@ -13,12 +13,14 @@
 #include "common/NumberHelpers.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/GoodsLineHost.h"
 #include "documents/GoodsPrices.h"
 #include "documents/LineDialog.h"
 #include "documents/LineEntry.h"
+#include "documents/OrderLineVariantHook.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
@@ -39,6 +41,7 @@ namespace documents {
 namespace {
 
 constexpr int kGoodsMaxCodeLength = 30;
+constexpr int kCustomerOrderNed = 610;
 
 bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
     return line_entry::FindCardRow("Mat", code, kGoodsMaxCodeLength, row);
@@ -258,6 +261,8 @@ void TAFOtsStoki::Setup(const GoodsLineRequest& request) {
         data::DataSet& t = *r_.Lines;
         edSklad.SetText(FieldText(t, "Skld"));
         edMat.SetText(FieldText(t, "Mat_Usl"));
+        if (t.FindField("D5"))
+            recipe_ = FieldText(t, "D5");
         mKol.SetText(core::FloatToStr(t.FieldByName("Kol1").AsFloat()));
         mPrice.SetText(core::FloatToStr(t.FieldByName("EdCena").AsFloat()));
         DDSPrc.SetText(core::FloatToStr(t.FieldByName("DDSPrc").AsFloat()));
@@ -349,8 +354,14 @@ void TAFOtsStoki::edMatExit() {
 
 void TAFOtsStoki::edMatKeyUp(int& key) {
     if (key == ui::VK_F11 && !matFound_.empty()) {
-        catalogs::ShowArticlePictures(*this, matFound_);
         key = 0;
+        // On customer orders with the variant setting the installed variant dialog takes F11.
+        if (r_.DocType == kCustomerOrderNed && GetOrderLineVariantDialog() &&
+            common::ReadBoolSetting(1, 390, 3912, 122)) {
+            OpenVariantDialog();
+            return;
+        }
+        catalogs::ShowArticlePictures(*this, matFound_);
         return;
     }
     data::DataSet* rows = r_.Owner ? r_.Owner->GoodsLineCreditRows() : nullptr;
@@ -369,6 +380,23 @@ void TAFOtsStoki::edMatKeyUp(int& key) {
         return;
     edMat.SetText(code);
     edMatExit();
+}
+
+void TAFOtsStoki::OpenVariantDialog() {
+    OrderLineVariant v;
+    v.MatID = matFound_;
+    v.RType = r_.Kind;
+    v.CustID = r_.Customer;
+    v.ZaData = r_.Date;
+    v.RecID = recipe_;
+    GetOrderLineVariantDialog()(*this, v);
+    if (!v.Saved)
+        return;
+    recipe_ = v.RecID;
+    if (core::Trim(v.MatID) != matFound_) {
+        edMat.SetText(core::Trim(v.MatID));
+        edMatExit();
+    }
 }
 
 void TAFOtsStoki::FindStockPaths() {
@@ -662,6 +690,8 @@ void TAFOtsStoki::WriteLine() {
         text("An4_Pr", anPr_[3]);
         text("An5_Pr", anPr_[4]);
         text("MSmetka_Pr", mAccPr_);
+        if (!recipe_.empty())
+            text("D5", recipe_);
         num("CenaSch", RoundAmount(q * avgPrice_));
         if (r_.Mode == GoodsLineMode::Excise)
             num("Akciz", NumberOr(edAkciz, 0));

@@ -118,12 +118,16 @@ public:
     bool LineReady();
     void WriteLine();
     bool Stopped() const { return stopped_; }
+    // The recipe (variant) the line carries, written into D5.
+    const std::string& Recipe() const { return recipe_; }
 
 private:
+    void OpenVariantDialog();
     void PlaceControls();
     GoodsLineRequest r_;
     std::unique_ptr<data::MemTable> mat_; // the article's card row
     std::string matFound_, skladFound_;
+    std::string recipe_;
     double stockQty_ = 0, avgPrice_ = 0;
     double exciseRate_ = 0;
     bool exciseWarned_ = false;

@@ -361,6 +361,7 @@ std::set<std::string> Writes() {
         "Prod_StageTransferCorrections",
         "Prod_SemiProductCostCorrection",
         "Prod_DeleteRecipe",
+        "SetVariantBackingColour",
         "Prod_GroupValuesIntoNorms",
         "Prod_TransferWipToNorms",
         "Prod_SaveAdditionalCostSettings",

@@ -16,6 +16,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "production/posting/ProductionPapersRowViews.h"
+#include "production/posting/RecipeVariants.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/WriterTransaction.h"
@@ -72,8 +73,10 @@ void InsertRecipe(data::Database& d, const RecipeRecord& r, std::int64_t sar1, s
                    l.Otpadak, l.Tocki, l.MqrkaId, l.Text, l.SpecSklad, l.PartFl, l.Desc});
 }
 
+RecipeRecord ReadRecipe(const std::vector<ledger::DocumentRow>& rows, bool numbered);
+
 ledger::BuiltDocument BuildRecipe(data::Session&, const std::vector<ledger::DocumentRow>& rows) {
-    const RecipeRecord r = RecipeFromRows(rows);
+    const RecipeRecord r = ReadRecipe(rows, false);
     ledger::BuiltDocument doc;
     doc.Head.NDoc = r.ReceptaID;
     return doc;
@@ -81,7 +84,12 @@ ledger::BuiltDocument BuildRecipe(data::Session&, const std::vector<ledger::Docu
 
 void StoreRecipe(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                  const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
-    ReplaceRecipe(db, RecipeFromRows(rows), stored.Arh.Sar1, stored.Arh.Sar2);
+    RecipeRecord r = ReadRecipe(rows, false);
+    // A recipe sent without a number is a variant: its number is taken here, under the write
+    // lock, so two clerks never get the same one.
+    if (r.ReceptaID.empty())
+        r.ReceptaID = NextVariantNumber(db, r.IzdelieID, stored.DataSch);
+    ReplaceRecipe(db, r, stored.Arh.Sar1, stored.Arh.Sar2);
 }
 
 bool Prod_LoadRecipe(const server::CallContext&, server::FirmSession& firm,
@@ -196,9 +204,7 @@ bool CopyRecepti(const server::CallContext&, server::FirmSession& firm, const st
     return true;
 }
 
-} // namespace
-
-RecipeRecord RecipeFromRows(const std::vector<ledger::DocumentRow>& rows) {
+RecipeRecord ReadRecipe(const std::vector<ledger::DocumentRow>& rows, bool numbered) {
     if (rows.size() > kMaxLines + 1)
         throw ledger::DocumentError("Твърде много редове в рецептата");
     const pr::RecipeHeaderRow h(ledger::HeaderRow(rows, pr::kRecipeHeader));
@@ -207,7 +213,7 @@ RecipeRecord RecipeFromRows(const std::vector<ledger::DocumentRow>& rows) {
     r.ReceptaID = core::Trim(h.RecNom());
     if (r.IzdelieID.empty())
         throw ledger::DocumentError("Липсва код на изделие");
-    if (r.ReceptaID.empty())
+    if (numbered && r.ReceptaID.empty())
         throw ledger::DocumentError("Липсва номер на рецепта");
     CheckLength(r.IzdelieID, kMaxProductChars, "Кодът на изделието");
     CheckLength(r.ReceptaID, kMaxRecipeChars, "Номерът на рецептата");
@@ -256,6 +262,12 @@ RecipeRecord RecipeFromRows(const std::vector<ledger::DocumentRow>& rows) {
     if (r.Lines.empty())
         throw ledger::DocumentError("Няма въведени редове!");
     return r;
+}
+
+} // namespace
+
+RecipeRecord RecipeFromRows(const std::vector<ledger::DocumentRow>& rows) {
+    return ReadRecipe(rows, true);
 }
 
 void DeleteRecipe(data::Session& db, const std::string& product, const std::string& recipe) {
@@ -307,6 +319,7 @@ void RegisterRecipeOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::Prod_LoadRecipe>(&Prod_LoadRecipe);
     registry.Register<op::Prod_DeleteRecipe>(&Prod_DeleteRecipe);
     registry.Register<op::CopyRecepti>(&CopyRecepti);
+    RegisterRecipeVariantOperations(registry);
 }
 
 } // namespace production
