@@ -103,6 +103,19 @@ const std::vector<SettingsPageRows>& SettingsPages() {
                                     "Настройка Лизинг",
                                     "SASys"})
             p.push_back({caption, {}});
+        const auto fill = [&p](const char* caption, std::vector<SettingRow> rows) {
+            for (SettingsPageRows& page : p)
+                if (std::string(page.Caption) == caption)
+                    page.Rows = std::move(rows);
+        };
+        fill("За ДДС и акцизи", VatSettingsRows());
+        fill("Регистрация по чл. 151а ЗДДС", Vat151aSettingsRows());
+        fill("Фактуриране", InvoicingSettingsRows());
+        fill("Постоянни текстове", FixedTextSettingsRows());
+        fill("Електронен формат", MailFormatSettingsRows());
+        fill("Доп. настройки за фактуриране ", InvoicingExtraSettingsRows());
+        fill("Специални", SpecialSettingsRows());
+        fill("Специални 1", Special1SettingsRows());
         return p;
     }();
     return pages;

@@ -33,6 +33,7 @@ enum class SettingKind {
     Date,       // dd.mm.yyyy
     Color,      // the colour as a decimal number
     Memo,       // several lines of text, as typed (Enter starts a new line)
+    Own,        // kept by the page's own handlers: the view makes, loads and saves no control
 };
 
 struct SettingRow {
@@ -41,7 +42,7 @@ struct SettingRow {
     SettingKey Key;
     SettingKind Kind = SettingKind::Text;
     // What the control shows without a stored value ("" unchecked or empty; "error": the page
-    // stops loading).
+    // stops loading; "none": a combo box without an item, saved as -1).
     const char* Absent = "";
     // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h).
     const char* Items = "";
@@ -66,5 +67,18 @@ bool IsWindowListKey(const SettingKey& key);
 
 // The page of the global settings (GlobalSettingsRows.cpp).
 std::vector<SettingRow> GlobalSettingsRows();
+// The VAT and excise page and the art. 151a registration page (VatSettingsRows.cpp,
+// Vat151aSettingsRows.cpp).
+std::vector<SettingRow> VatSettingsRows();
+std::vector<SettingRow> Vat151aSettingsRows();
+// The invoicing pages (InvoicingSettingsRows.cpp, FixedTextSettingsRows.cpp,
+// MailFormatSettingsRows.cpp, InvoicingExtraSettingsRows.cpp, SpecialSettingsRows.cpp,
+// Special1SettingsRows.cpp).
+std::vector<SettingRow> InvoicingSettingsRows();
+std::vector<SettingRow> FixedTextSettingsRows();
+std::vector<SettingRow> MailFormatSettingsRows();
+std::vector<SettingRow> InvoicingExtraSettingsRows();
+std::vector<SettingRow> SpecialSettingsRows();
+std::vector<SettingRow> Special1SettingsRows();
 
 } // namespace admin

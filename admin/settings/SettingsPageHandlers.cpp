@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "admin/settings/SalesSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
@@ -138,6 +139,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
                 if (auto* box = dynamic_cast<ui::CheckBox*>(page.Find(lock.Box)))
                     Apply(page, lock, box->Checked());
     };
+    WireSalesSettingsPages(page, ExitFl);
 }
 
 } // namespace admin

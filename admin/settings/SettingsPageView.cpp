@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "admin/settings/SettingsCodeFields.h"
+#include "common/AccountPickers.h"
 #include "common/EditHelpers.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"
@@ -100,6 +101,8 @@ SettingsPageView::SettingsPageView(ui::Component& form, ui::PageControl& pages,
 void SettingsPageView::Build(ui::Component& form) {
     fields_.reserve(rows_.size());
     for (const SettingRow& r : rows_) {
+        if (r.Kind == SettingKind::Own)
+            continue;
         Field f;
         f.row = &r;
         if (IsCheck(r.Kind)) {
@@ -114,6 +117,10 @@ void SettingsPageView::Build(ui::Component& form) {
                 f.control = std::move(combo);
             } else if (r.Kind == SettingKind::Memo) {
                 f.control = std::make_unique<ui::Memo>(&form, r.Control, &sheet_);
+            } else if (r.Kind == SettingKind::Date) {
+                auto date = std::make_unique<ui::MaskEdit>(&form, r.Control, &sheet_);
+                date->SetEditMask("!99/99/0000;1;_");
+                f.control = std::move(date);
             } else {
                 f.control = std::make_unique<ui::Edit>(&form, r.Control, &sheet_);
             }
@@ -147,6 +154,8 @@ void SettingsPageView::WireCodeField(Field& f) {
             };
         edit->OnExit = [c, edit, name](ui::Component&) { CheckCatalogueCode(*c, *edit, name); };
     } else if (f.row->Kind == SettingKind::Account && name != nullptr) {
+        // The pick list's choice goes into this edit, and its exit checks this edit.
+        edit->OnDblClick = [edit, name](ui::Component&) { common::PickAccountToEdit(*edit, name); };
         edit->OnExit = [edit, name](ui::Component&) { CheckAccountField(*edit, *name); };
     }
 }
@@ -155,7 +164,8 @@ void SettingsPageView::Place() {
     ui::RowLayout rows(sheet_);
     // Two columns once a page has more rows than fit one under another.
     const int n = static_cast<int>(fields_.size());
-    const int perColumn = n > 22 ? (n + 1) / 2 : n;
+    const int columns = n > 22 ? std::max(2, (n + 29) / 30) : 1;
+    const int perColumn = (n + columns - 1) / columns;
     for (int i = 0; i < n; ++i) {
         Field& f = fields_[static_cast<std::size_t>(i)];
         const int row = perColumn == 0 ? 0 : i % perColumn;
@@ -176,22 +186,60 @@ void SettingsPageView::Place() {
     }
     const int buttons = std::max(perColumn, 1) + 1;
     rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
-    for (std::size_t i = 0; i < extra_.size(); ++i)
-        rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
+    for (std::size_t i = 0; i < extra_.size(); ++i) {
+        const int row = buttons + 1 + static_cast<int>(i);
+        const std::vector<ui::Control*>& line = extra_[i];
+        // Up to four controls of a row, each fitted to its text or eighteen characters wide.
+        const auto cell = [&line](std::size_t k) {
+            ui::Control* c = line[k];
+            const bool fits = dynamic_cast<ui::Edit*>(c) == nullptr &&
+                              dynamic_cast<ui::ComboBox*>(c) == nullptr &&
+                              dynamic_cast<ui::Memo*>(c) == nullptr;
+            return ui::RowLayout::Cell{c, fits ? 0 : 18};
+        };
+        switch (line.size()) {
+        case 1:
+            rows.PlaceFree({cell(0)}, row);
+            break;
+        case 2:
+            rows.PlaceFree({cell(0), cell(1)}, row);
+            break;
+        case 3:
+            rows.PlaceFree({cell(0), cell(1), cell(2)}, row);
+            break;
+        default:
+            rows.PlaceFree({cell(0), cell(1), cell(2), cell(3)}, row);
+            break;
+        }
+    }
     width_ = rows.Width();
     height_ = rows.Height();
 }
 
 void SettingsPageView::AddButton(ui::Button& button) {
-    button.SetParent(&sheet_);
-    extra_.push_back(&button);
+    AddRow({&button});
+}
+
+void SettingsPageView::AddRow(std::vector<ui::Control*> controls) {
+    if (controls.empty() || controls.size() > 4)
+        return;
+    for (ui::Control* c : controls)
+        c->SetParent(&sheet_);
+    extra_.push_back(std::move(controls));
     Place();
+}
+
+void SettingsPageView::Adopt(ui::Control& control) {
+    adopted_.push_back(&control);
 }
 
 ui::Control* SettingsPageView::Find(const std::string& control) const {
     for (const Field& f : fields_)
         if (core::SameText(f.row->Control, control))
             return f.control.get();
+    for (ui::Control* c : adopted_)
+        if (core::SameText(c->Name(), control))
+            return c;
     return nullptr;
 }
 
@@ -221,6 +269,10 @@ bool SettingsPageView::LoadField(Field& f) {
             n = core::TryStrToInt(r.Absent).value_or(0);
         if (IsCombo(r)) {
             auto& combo = static_cast<ui::ComboBox&>(*f.control);
+            if (std::string(r.Absent) == "none" && core::Trim(text).empty()) {
+                combo.SetItemIndex(-1);
+                return true;
+            }
             if (*n < 0 || *n >= combo.Items().Count())
                 return !Strict(r);
             combo.SetItemIndex(*n);
@@ -266,15 +318,39 @@ std::string SettingsPageView::FieldText(const Field& f) const {
     const SettingRow& r = *f.row;
     if (IsCheck(r.Kind))
         return BoolText(r.Kind, static_cast<const ui::CheckBox&>(*f.control).Checked());
-    if (IsCombo(r))
-        return std::to_string(
-            std::max(0, static_cast<const ui::ComboBox&>(*f.control).ItemIndex()));
+    if (IsCombo(r)) {
+        const int index = static_cast<const ui::ComboBox&>(*f.control).ItemIndex();
+        return std::to_string(std::string(r.Absent) == "none" ? index : std::max(0, index));
+    }
     if (r.Kind == SettingKind::Int)
         return core::Trim(f.control->Text());
     return f.control->Text();
 }
 
+bool SettingsPageView::Write(const SettingKey& k, const std::string& text) {
+    // An unchanged text is not written again: a protected setting a user may not change does
+    // not stop the page he saves.
+    if (text == Stored(k))
+        return true;
+    try {
+        common::SetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, text);
+    } catch (const net::SessionError&) {
+        throw;
+    } catch (const net::ConnectionError&) {
+        throw;
+    } catch (const core::Error&) {
+        ui::ShowMessageDialog("Нямате право да променяте настройките!", ui::mtWarning,
+                              kSettingsCaption, {ui::mbOK});
+        return false;
+    }
+    if (written_)
+        written_(k);
+    return true;
+}
+
 bool SettingsPageView::Save() {
+    if (BeforeSave && !BeforeSave())
+        return false;
     for (const Field& f : fields_) {
         const SettingKey& k = f.row->Key;
         const std::string text = FieldText(f);
@@ -282,21 +358,10 @@ bool SettingsPageView::Save() {
         // means: no row is made for it.
         if (text == AbsentText(f.row->Kind) && Stored(k).empty())
             continue;
-        try {
-            common::SetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, text);
-        } catch (const net::SessionError&) {
-            throw;
-        } catch (const net::ConnectionError&) {
-            throw;
-        } catch (const core::Error&) {
-            ui::ShowMessageDialog("Нямате право да променяте настройките!", ui::mtWarning,
-                                  kSettingsCaption, {ui::mbOK});
+        if (!Write(k, text))
             return false;
-        }
-        if (written_)
-            written_(k);
     }
-    return true;
+    return !AfterSave || AfterSave();
 }
 
 } // namespace admin

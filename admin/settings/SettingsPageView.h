@@ -28,24 +28,37 @@ public:
     ui::TabSheet& Sheet() { return sheet_; }
     const std::string& Caption() const { return caption_; }
     const std::vector<SettingRow>& Rows() const { return rows_; }
-    // The control of a row by its name; nullptr when the page has none.
+    // The control of a row, or one a handler adopted, by its name; nullptr when the page has
+    // none.
     ui::Control* Find(const std::string& control) const;
+    // A control a page's own handler made (for a row of kind Own, or none), found by Find.
+    void Adopt(ui::Control& control);
+    // What a page's own handler keeps for as long as the page.
+    void Keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
 
     // Every control from its setting; a strict setting absent or unreadable stops there with
     // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
     bool Load();
     // True while Load fills the controls (their click handlers then stay quiet).
     bool Loading() const { return loading_; }
-    // Every control written under its key, in order; a refused write says so and stops (false).
+    // BeforeSave (false: nothing written), every control written under its key, in order,
+    // then AfterSave; a refused write says so and stops (false).
     bool Save();
+    // One setting written as the saver writes it; an unchanged text is not written again. A
+    // refused write says so (false).
+    bool Write(const SettingKey& key, const std::string& text);
     // A button of the page's own under its rows ("Инициализация").
     void AddButton(ui::Button& button);
+    // Controls of the page's own side by side on a row under its rows.
+    void AddRow(std::vector<ui::Control*> controls);
     // The width and height its rows take.
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // Runs after loading (the code fields' exit checks) and after a control's change.
     std::function<void()> AfterLoad;
+    std::function<bool()> BeforeSave;
+    std::function<bool()> AfterSave;
     ui::BitBtn SaveBtn;
     ui::BitBtn CancelBtn;
 
@@ -67,7 +80,9 @@ private:
     std::string caption_;
     std::vector<SettingRow> rows_;
     std::vector<Field> fields_;
-    std::vector<ui::Button*> extra_;
+    std::vector<std::vector<ui::Control*>> extra_;
+    std::vector<ui::Control*> adopted_;
+    std::vector<std::shared_ptr<void>> kept_;
     std::function<void(const SettingKey&)> written_;
     int width_ = 0, height_ = 0;
     bool loading_ = false;
