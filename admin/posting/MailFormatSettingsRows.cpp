@@ -15,7 +15,7 @@ std::vector<SettingRow> MailFormatSettingsRows() {
         {"AutoSaveExportedFile_PDF", "Без диалог при записа на файл (записва се PDF)", {4,802,900,12}, K::Bool},
         {"SendMailCreateNewSession", "SendMailCreateNewSession", {4,802,900,15}, K::Bool},
         {"MailDefPlaneText", "Не форматиран текст", {4,802,900,13}, K::Bool},
-        {"MailDefText", "Текст на писмото", {4,802,900,14}, K::Memo},
+        {"MailDefText", "Текст на писмото", {4,802,900,14}, K::Memo, "", "rich"},
     };
     // clang-format on
 }

@@ -44,7 +44,8 @@ struct SettingRow {
     // What the control shows without a stored value ("" unchecked or empty; "error": the page
     // stops loading; "none": a combo box without an item, saved as -1).
     const char* Absent = "";
-    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h).
+    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h);
+    // Memo: "rich" for a box of rich text.
     const char* Items = "";
     // The label beside a code or account field that shows its name; "" none.
     const char* NameLabel = "";

@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/NetErrors.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/RowLayout.h"
 
 namespace admin {
@@ -115,6 +116,8 @@ void SettingsPageView::Build(ui::Component& form) {
                 combo->SetStyle(ui::ComboStyle::DropDownList);
                 combo->Items().Assign(core::Split(r.Items, '|'));
                 f.control = std::move(combo);
+            } else if (r.Kind == SettingKind::Memo && std::string(r.Items) == "rich") {
+                f.control = std::make_unique<ui::RichEdit>(&form, r.Control, &sheet_);
             } else if (r.Kind == SettingKind::Memo) {
                 f.control = std::make_unique<ui::Memo>(&form, r.Control, &sheet_);
             } else if (r.Kind == SettingKind::Date) {

@@ -104,7 +104,7 @@ struct ParamButtons {
     }
 };
 
-void Warn(const std::string& text) {
+void VatWarn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kSettingsCaption, {ui::mbOK});
 }
 
@@ -131,7 +131,7 @@ bool CheckNameWidth(SettingsPageView& page) {
     }
     const auto n = core::TryStrToInt(text);
     if (!n || *n < 1 || *n > 99) {
-        Warn("Невалиден брой знаци!");
+        VatWarn("Невалиден брой знаци!");
         size->SetFocus();
         return false;
     }
@@ -237,7 +237,7 @@ void WireVat151aPage(SettingsPageView& page) {
     page.BeforeSave = [dates] {
         for (ui::Control* d : dates)
             if (!BlankDate(d->Text()) && !core::TryStrToDate(core::Trim(d->Text()))) {
-                Warn("Невалидна дата!");
+                VatWarn("Невалидна дата!");
                 d->SetFocus();
                 return false;
             }
