@@ -85,10 +85,10 @@ int FillBlankFirmValue(data::Session& db, const std::string& name, const std::st
                           std::to_string(kFirmValueChars) + " знака");
     data::Database& d = db.Db();
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
-    const int written = static_cast<int>(
-        d.Execute("UPDATE DBPelva.Firma SET ST_Value = ? WHERE ST_Name = ? AND "
-                  "TRIM(COALESCE(ST_Value, '')) = ''",
-                  {value, name}));
+    const int written =
+        static_cast<int>(d.Execute("UPDATE DBPelva.Firma SET ST_Value = ? WHERE ST_Name = ? AND "
+                                   "TRIM(COALESCE(ST_Value, '')) = ''",
+                                   {value, name}));
     tx.Commit();
     return written;
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr SettingKey kConverterCurrency{1, 703, 789, 905};
 
 std::string ExtraNameOf(const char* alias, const char* table, const std::string& field,
-                   const std::string& code) {
+                        const std::string& code) {
     std::string found;
     if (core::Trim(code).empty() ||
         !common::KartNoToName(alias, table, field, core::Trim(code), found, true))
@@ -44,10 +44,10 @@ struct ConverterCurrency {
     void Show() { DefVall.SetText(ExtraNameOf("DBKart", "Wid_Valuta", "SText", DVall)); }
     void Pick() {
         std::string shortName, chosen;
-        common::ShowHelpListEx(DVall, "DBKart", "Wid_Valuta", "ID", "SText,Text_Text", "",
-                               "Stext", shortName, 4, 702, 796, "711. Вид валута", 320, 350, -1,
-                               -1, true, "код валута@кратко@наименование", "", "", "", false, "",
-                               "", nullptr, chosen);
+        common::ShowHelpListEx(DVall, "DBKart", "Wid_Valuta", "ID", "SText,Text_Text", "", "Stext",
+                               shortName, 4, 702, 796, "711. Вид валута", 320, 350, -1, -1, true,
+                               "код валута@кратко@наименование", "", "", "", false, "", "", nullptr,
+                               chosen);
         if (chosen.empty())
             return;
         DVall = chosen;

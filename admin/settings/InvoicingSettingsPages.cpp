@@ -134,9 +134,9 @@ struct PrintVariant {
 };
 
 // The line-kind menu's buttons, in its order.
-constexpr std::array<const char*, 9> kLineKindButtons = {
-    "btnMat", "btnStok", "btnGP", "btnDMA", "btnProt", "BtnConsi", "btnUsl", "btnFreetext",
-    "btnExit"};
+constexpr std::array<const char*, 9> kLineKindButtons = {"btnMat", "btnStok",     "btnGP",
+                                                         "btnDMA", "btnProt",     "BtnConsi",
+                                                         "btnUsl", "btnFreetext", "btnExit"};
 
 // "Тек. бутон": the captions of the line-kind menu; the user's default button by its name.
 struct DefaultLineKind {
@@ -160,7 +160,8 @@ struct DefaultLineKind {
             return;
         current = TSS[index];
         // The program's default line kind from now on.
-        common::WriteRegSetting("FaktChoice", std::to_string(tags[static_cast<std::size_t>(index)]));
+        common::WriteRegSetting("FaktChoice",
+                                std::to_string(tags[static_cast<std::size_t>(index)]));
     }
     void Load() {
         BtnList.Items().Clear();

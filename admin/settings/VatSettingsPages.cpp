@@ -11,8 +11,8 @@
 #include "admin/settings/SettingsPageView.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
-#include "common/Settings.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -144,6 +144,8 @@ void WireVatPage(SettingsPageView& page) {
     params->Wire(form);
     auto search = std::make_shared<CounterpartySearch>(form, &page.Sheet());
     page.AddRow({&search->Caption, &search->RBKart, &search->RBAN});
+    page.Adopt(search->RBKart);
+    page.Adopt(search->RBAN);
     page.Keep(params);
     page.Keep(search);
     ui::Control* an = page.Find("AN");
@@ -268,8 +270,7 @@ std::string FillFirmVatNumber() {
     rows.Post();
     const data::Bytes bytes = data::SaveDataSetToBytes(rows);
     std::string msg;
-    if (common::ConnectedServer().SaveFirmData(bytes, static_cast<std::int64_t>(bytes.size()),
-                                               msg))
+    if (common::ConnectedServer().SaveFirmData(bytes, static_cast<std::int64_t>(bytes.size()), msg))
         return "Моля, рестартирайте Пелва!";
     if (core::Pos("Нямате право", msg) == 1)
         return "Нямате право да променяте данните на фирмата!";
