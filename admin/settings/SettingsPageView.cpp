@@ -163,60 +163,178 @@ void SettingsPageView::WireCodeField(Field& f) {
     }
 }
 
+namespace {
+
+// What a page of the dialog may take (the tree beside it and the frame within an 800-pixel
+// screen); a page with more rows shows them in numbered parts, one at a time.
+constexpr int kPageWidth = 700;
+constexpr int kRowsPerColumn = 23;
+constexpr int kRowsPerSheet = 17;
+constexpr int kMemoRows = 3;
+
+} // namespace
+
+void SettingsPageView::PlaceField(ui::RowLayout& rows, Field& f, int row, int column) {
+    if (!f.caption) {
+        rows.PlaceFree({{f.control.get(), 0}}, row, column);
+        return;
+    }
+    const int chars = IsCombo(*f.row)                    ? 6
+                      : f.row->Kind == SettingKind::Code ? 8
+                      : f.row->Kind == SettingKind::Memo ? 40
+                                                         : 12;
+    if (f.name)
+        rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}}, row,
+                   column);
+    else
+        rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column,
+                   f.row->Kind == SettingKind::Memo ? kMemoRows : 1);
+}
+
+int SettingsPageView::ItemRows(std::size_t i) const {
+    return i < fields_.size() && fields_[i].row->Kind == SettingKind::Memo ? kMemoRows : 1;
+}
+
+void SettingsPageView::PlaceLine(ui::RowLayout& rows, const std::vector<ui::Control*>& line,
+                                 int row, int column) {
+    // Up to four controls of a row, each fitted to its text or eighteen characters wide.
+    const auto cell = [&line](std::size_t k) {
+        ui::Control* c = line[k];
+        const bool fits = dynamic_cast<ui::Edit*>(c) == nullptr &&
+                          dynamic_cast<ui::ComboBox*>(c) == nullptr &&
+                          dynamic_cast<ui::Memo*>(c) == nullptr;
+        return ui::RowLayout::Cell{c, fits ? 0 : 18};
+    };
+    switch (line.size()) {
+    case 1:
+        rows.PlaceFree({cell(0)}, row, column);
+        break;
+    case 2:
+        rows.PlaceFree({cell(0), cell(1)}, row, column);
+        break;
+    case 3:
+        rows.PlaceFree({cell(0), cell(1), cell(2)}, row, column);
+        break;
+    default:
+        rows.PlaceFree({cell(0), cell(1), cell(2), cell(3)}, row, column);
+        break;
+    }
+}
+
+void SettingsPageView::PlaceItems(ui::Control& parent, std::size_t from, std::size_t to,
+                                  int perColumn, ui::RowLayout& rows) {
+    int row = 0, column = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const int height = ItemRows(i);
+        if (row > 0 && row + height > perColumn) {
+            row = 0;
+            ++column;
+        }
+        if (i < fields_.size()) {
+            Field& f = fields_[i];
+            for (ui::Control* c : {f.control.get(), static_cast<ui::Control*>(f.caption.get()),
+                                   static_cast<ui::Control*>(f.name.get())})
+                if (c != nullptr)
+                    c->SetParent(&parent);
+            PlaceField(rows, f, row, column);
+        } else {
+            const std::vector<ui::Control*>& line = extra_[i - fields_.size()];
+            for (ui::Control* c : line)
+                c->SetParent(&parent);
+            PlaceLine(rows, line, row, column);
+        }
+        row += height;
+    }
+}
+
 void SettingsPageView::Place() {
-    ui::RowLayout rows(sheet_);
-    // Two columns once a page has more rows than fit one under another.
-    const int n = static_cast<int>(fields_.size());
-    const int columns = n > 22 ? std::max(2, (n + 29) / 30) : 1;
-    const int perColumn = (n + columns - 1) / columns;
-    for (int i = 0; i < n; ++i) {
-        Field& f = fields_[static_cast<std::size_t>(i)];
-        const int row = perColumn == 0 ? 0 : i % perColumn;
-        const int column = perColumn == 0 ? 0 : i / perColumn;
-        if (!f.caption) {
-            rows.PlaceFree({{f.control.get(), 0}}, row, column);
+    const std::size_t n = fields_.size() + extra_.size();
+    int total = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        total += ItemRows(i);
+    // One sheet: the rows, in two columns once they do not fit one under another.
+    if (total <= 2 * kRowsPerColumn) {
+        ui::RowLayout rows(sheet_);
+        const int perColumn = total > kRowsPerColumn ? (total + 1) / 2 : total;
+        PlaceItems(sheet_, 0, n, perColumn, rows);
+        if (total <= kRowsPerColumn || rows.Width() <= kPageWidth) {
+            parts_.reset();
+            partPanels_.clear();
+            rows.PlaceButtons({&SaveBtn, &CancelBtn}, std::max(perColumn, 1) + 1);
+            width_ = rows.Width();
+            height_ = rows.Height();
+            return;
+        }
+    }
+    PlaceOnSheets(n);
+}
+
+void SettingsPageView::PlaceOnSheets(std::size_t n) {
+    ui::Component* owner = sheet_.Owner();
+    if (!parts_) {
+        parts_ = std::make_unique<ui::RadioGroup>(owner, sheet_.Name() + "Parts", &sheet_);
+        parts_->OnClick = [this](ui::Component&) { ShowPart(parts_->ItemIndex()); };
+    }
+    // Two columns a part while they fit the page's width, else one.
+    for (const int columns : {2, 1}) {
+        // The items of each part: as many as its columns hold.
+        std::vector<std::size_t> starts = {0};
+        for (int row = 0, column = 0, i = 0; i < static_cast<int>(n); ++i) {
+            const int height = ItemRows(static_cast<std::size_t>(i));
+            if (row > 0 && row + height > kRowsPerSheet) {
+                row = 0;
+                if (++column == columns) {
+                    column = 0;
+                    starts.push_back(static_cast<std::size_t>(i));
+                }
+            }
+            row += height;
+        }
+        starts.push_back(n);
+        const std::size_t count = starts.size() - 1;
+        while (partPanels_.size() < count)
+            partPanels_.push_back(std::make_unique<ui::Panel>(
+                owner, sheet_.Name() + "_" + std::to_string(partPanels_.size() + 1), &sheet_));
+        int width = 0, height = 0;
+        for (std::size_t s = 0; s < count; ++s) {
+            ui::RowLayout rows(*partPanels_[s]);
+            PlaceItems(*partPanels_[s], starts[s], starts[s + 1], kRowsPerSheet, rows);
+            rows.SizeToFit(*partPanels_[s]);
+            width = std::max(width, rows.Width());
+            height = std::max(height, rows.Height());
+        }
+        if (columns == 2 && width > kPageWidth)
             continue;
-        }
-        const int chars = IsCombo(*f.row)                    ? 6
-                          : f.row->Kind == SettingKind::Code ? 8
-                          : f.row->Kind == SettingKind::Memo ? 40
-                                                             : 12;
-        if (f.name)
-            rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}},
-                       row, column);
-        else
-            rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
+        std::vector<std::string> items;
+        for (std::size_t s = 0; s < count; ++s)
+            items.push_back(std::to_string(s + 1));
+        parts_->Items().Assign(items);
+        parts_->SetColumns(static_cast<int>(count));
+        ui::RowLayout rows(sheet_);
+        rows.PlaceFree({{parts_.get(), static_cast<int>(4 * count)}}, 0);
+        const int span = rows.RowsFor(height);
+        for (std::size_t s = 0; s < count; ++s)
+            rows.PlaceFree({{partPanels_[s].get(), ui::RowLayout::kOwnSize}}, 1, 0, span);
+        rows.PlaceButtons({&SaveBtn, &CancelBtn}, span + 1);
+        width_ = rows.Width();
+        height_ = rows.Height();
+        parts_->SetItemIndex(0);
+        ShowPart(0);
+        return;
     }
-    const int buttons = std::max(perColumn, 1) + 1;
-    rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
-    for (std::size_t i = 0; i < extra_.size(); ++i) {
-        const int row = buttons + 1 + static_cast<int>(i);
-        const std::vector<ui::Control*>& line = extra_[i];
-        // Up to four controls of a row, each fitted to its text or eighteen characters wide.
-        const auto cell = [&line](std::size_t k) {
-            ui::Control* c = line[k];
-            const bool fits = dynamic_cast<ui::Edit*>(c) == nullptr &&
-                              dynamic_cast<ui::ComboBox*>(c) == nullptr &&
-                              dynamic_cast<ui::Memo*>(c) == nullptr;
-            return ui::RowLayout::Cell{c, fits ? 0 : 18};
-        };
-        switch (line.size()) {
-        case 1:
-            rows.PlaceFree({cell(0)}, row);
-            break;
-        case 2:
-            rows.PlaceFree({cell(0), cell(1)}, row);
-            break;
-        case 3:
-            rows.PlaceFree({cell(0), cell(1), cell(2)}, row);
-            break;
-        default:
-            rows.PlaceFree({cell(0), cell(1), cell(2), cell(3)}, row);
-            break;
-        }
-    }
-    width_ = rows.Width();
-    height_ = rows.Height();
+}
+
+int SettingsPageView::PartOf(const ui::Control& control) const {
+    for (const ui::Control* c = &control; c != nullptr; c = c->Parent())
+        for (std::size_t s = 0; s < partPanels_.size(); ++s)
+            if (c == partPanels_[s].get())
+                return static_cast<int>(s);
+    return -1;
+}
+
+void SettingsPageView::ShowPart(int index) {
+    for (std::size_t s = 0; s < partPanels_.size(); ++s)
+        partPanels_[s]->SetVisible(static_cast<int>(s) == index);
 }
 
 void SettingsPageView::AddButton(ui::Button& button) {

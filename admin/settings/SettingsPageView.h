@@ -10,6 +10,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PageControl.h"
 
+namespace ui {
+class RowLayout;
+}
+
 namespace admin {
 
 struct CatalogueField;
@@ -31,6 +35,11 @@ public:
     // The control of a row, or one a handler adopted, by its name; nullptr when the page has
     // none.
     ui::Control* Find(const std::string& control) const;
+    // A page whose rows do not fit it shows them in numbered parts, one at a time, chosen here;
+    // nullptr for a page of one part.
+    ui::RadioGroup* Parts() const { return parts_.get(); }
+    // The part that holds the control; -1 for a page of one part.
+    int PartOf(const ui::Control& control) const;
     // A control a page's own handler made (for a row of kind Own, or none), found by Find.
     void Adopt(ui::Control& control);
     // What a page's own handler keeps for as long as the page.
@@ -73,6 +82,17 @@ private:
     static const CatalogueField* CatalogueOf(const Field& f);
     void WireCodeField(Field& f);
     void Place();
+    void PlaceOnSheets(std::size_t items);
+    void ShowPart(int index);
+    // The rows an item takes: three for a memo, else one.
+    int ItemRows(std::size_t item) const;
+    // Items from..to (the fields, then the rows of the page's own) on the parent, perColumn a
+    // column.
+    void PlaceItems(ui::Control& parent, std::size_t from, std::size_t to, int perColumn,
+                    ui::RowLayout& rows);
+    static void PlaceField(ui::RowLayout& rows, Field& f, int row, int column);
+    static void PlaceLine(ui::RowLayout& rows, const std::vector<ui::Control*>& line, int row,
+                          int column);
     bool LoadField(Field& f);
     std::string FieldText(const Field& f) const;
 
@@ -83,6 +103,9 @@ private:
     std::vector<std::vector<ui::Control*>> extra_;
     std::vector<ui::Control*> adopted_;
     std::vector<std::shared_ptr<void>> kept_;
+    // The numbered parts of a page whose rows do not fit it, and the choice of the part shown.
+    std::unique_ptr<ui::RadioGroup> parts_;
+    std::vector<std::unique_ptr<ui::Panel>> partPanels_;
     std::function<void(const SettingKey&)> written_;
     int width_ = 0, height_ = 0;
     bool loading_ = false;

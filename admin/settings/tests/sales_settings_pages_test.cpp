@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "admin/settings/SettingsPageView.h"
@@ -74,11 +75,21 @@ protected:
     std::string FirmVat() {
         return Value("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = 'F_DN'").AsString();
     }
-    static ui::CheckBox& Box(SettingsPageView& p, const char* name) {
-        return static_cast<ui::CheckBox&>(*p.Find(name));
+    // A control of the page, its part shown first.
+    ui::Control& C(SettingsPageView& p, const char* name) {
+        ui::Control* c = p.Find(name);
+        if (c == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        const int part = p.PartOf(*c);
+        if (part >= 0 && p.Parts()->ItemIndex() != part)
+            driver_.Select(*p.Parts(), part);
+        return *c;
     }
-    static ui::RadioButton& Radio(SettingsPageView& p, const char* name) {
-        return static_cast<ui::RadioButton&>(*p.Find(name));
+    ui::CheckBox& Box(SettingsPageView& p, const char* name) {
+        return static_cast<ui::CheckBox&>(C(p, name));
+    }
+    ui::RadioButton& Radio(SettingsPageView& p, const char* name) {
+        return static_cast<ui::RadioButton&>(C(p, name));
     }
     PickingLookup lookup_;
 };
@@ -87,11 +98,11 @@ TEST_P(SalesSettingsPages, TheLogoVariantStoresItsWidthAndTheFirstVariantClearsI
     AnswerOk();
     Open("Фактуриране", [&](SettingsPageView& p) {
         driver_.Click(Radio(p, "OtsFakt_LogoISO"));
-        EXPECT_TRUE(p.Find("LogoWidth")->Enabled());
-        driver_.Focus(*p.Find("LogoWidth"));
-        driver_.SetText(*p.Find("LogoWidth"), "250");
+        EXPECT_TRUE(C(p, "LogoWidth").Enabled());
+        driver_.Focus(C(p, "LogoWidth"));
+        driver_.SetText(C(p, "LogoWidth"), "250");
         driver_.Focus(Box(p, "Limiti"));
-        EXPECT_EQ(p.Find("ISOWidth")->Text(), "90");
+        EXPECT_EQ(C(p, "ISOWidth").Text(), "90");
         driver_.Click(p.SaveBtn);
     });
     EXPECT_EQ(Stored(1, 703, 789, 555), "2");
@@ -100,10 +111,10 @@ TEST_P(SalesSettingsPages, TheLogoVariantStoresItsWidthAndTheFirstVariantClearsI
     AnswerOk();
     Open("Фактуриране", [&](SettingsPageView& p) {
         EXPECT_TRUE(Radio(p, "OtsFakt_LogoISO").Checked());
-        EXPECT_EQ(p.Find("LogoWidth")->Text(), "250");
-        EXPECT_EQ(p.Find("ISOWidth")->Text(), "90");
+        EXPECT_EQ(C(p, "LogoWidth").Text(), "250");
+        EXPECT_EQ(C(p, "ISOWidth").Text(), "90");
         driver_.Click(Radio(p, "otsFprint"));
-        EXPECT_FALSE(p.Find("LogoWidth")->Enabled());
+        EXPECT_FALSE(C(p, "LogoWidth").Enabled());
         driver_.Click(p.SaveBtn);
     });
     EXPECT_EQ(Stored(1, 703, 789, 555), "2");
@@ -118,33 +129,36 @@ TEST_P(SalesSettingsPages, TheLogoWidthKeepsItsBoundsAndAWrongOneKeepsTheFocus) 
     const struct {
         std::string typed, width, iso;
     } cases[] = {{"330", "330", "0"}, {"300", "300", "40"}, {"400", "341", "0"}, {"0", "0", "340"}};
-    Open("Фактуриране", [&](SettingsPageView& p) {
-        driver_.Click(Radio(p, "OtsFakt_LogoISO"));
-        ui::Control& width = *p.Find("LogoWidth");
-        for (const auto& c : cases) {
+    Open(
+        "Фактуриране",
+        [&](SettingsPageView& p) {
+            driver_.Click(Radio(p, "OtsFakt_LogoISO"));
+            ui::Control& width = C(p, "LogoWidth");
+            for (const auto& c : cases) {
+                driver_.Focus(width);
+                driver_.SetText(width, c.typed);
+                driver_.Focus(C(p, "ISOWidth"));
+                EXPECT_EQ(width.Text(), c.width) << c.typed;
+                EXPECT_EQ(C(p, "ISOWidth").Text(), c.iso) << c.typed;
+            }
+            // Only digits are typed.
             driver_.Focus(width);
-            driver_.SetText(width, c.typed);
-            driver_.Focus(Box(p, "Limiti"));
-            EXPECT_EQ(width.Text(), c.width) << c.typed;
-            EXPECT_EQ(p.Find("ISOWidth")->Text(), c.iso) << c.typed;
-        }
-        // Only digits are typed.
-        driver_.Focus(width);
-        driver_.SetText(width, "");
-        auto& form = static_cast<ui::Form&>(*p.Sheet().Owner());
-        driver_.TypeText(form, "1a-2");
-        EXPECT_EQ(width.Text(), "12");
-        driver_.SetText(width, "");
-        AnswerOk();
-        driver_.Focus(Box(p, "Limiti"));
-        EXPECT_EQ(driver_.LastMessage(), "Ширината трябва да е цяло число!");
-        EXPECT_EQ(form.ActiveControl(), &width);
-    }, true);
+            driver_.SetText(width, "");
+            auto& form = static_cast<ui::Form&>(*p.Sheet().Owner());
+            driver_.TypeText(form, "1a-2");
+            EXPECT_EQ(width.Text(), "12");
+            driver_.SetText(width, "");
+            AnswerOk();
+            driver_.Focus(C(p, "ISOWidth"));
+            EXPECT_EQ(driver_.LastMessage(), "Ширината трябва да е цяло число!");
+            EXPECT_EQ(form.ActiveControl(), &width);
+        },
+        true);
 }
 
 TEST_P(SalesSettingsPages, TheStockLevelIsStoredAtTheFirstOpening) {
     ASSERT_EQ(Stored(1, 703, 788, 788), "");
-    Open("Фактуриране", [&](SettingsPageView& p) { EXPECT_EQ(p.Find("NalichNivo")->Text(), "4"); });
+    Open("Фактуриране", [&](SettingsPageView& p) { EXPECT_EQ(C(p, "NalichNivo").Text(), "4"); });
     EXPECT_EQ(Stored(1, 703, 788, 788), "4");
 }
 
@@ -152,7 +166,7 @@ TEST_P(SalesSettingsPages, EachUserSeesHisOwnDefaultLineKind) {
     const auto choose = [&](const std::string& item) {
         AnswerOk();
         Open("Фактуриране", [&](SettingsPageView& p) {
-            auto& list = static_cast<ui::ComboBox&>(*p.Find("BtnList"));
+            auto& list = static_cast<ui::ComboBox&>(C(p, "BtnList"));
             ASSERT_EQ(list.Items().Count(), 9);
             EXPECT_EQ(list.Items()[1], "Стоки");
             driver_.Select(list, list.Items().IndexOf(item));
@@ -161,7 +175,7 @@ TEST_P(SalesSettingsPages, EachUserSeesHisOwnDefaultLineKind) {
     };
     const auto shown = [&] {
         std::string text;
-        Open("Фактуриране", [&](SettingsPageView& p) { text = p.Find("BtnList")->Text(); });
+        Open("Фактуриране", [&](SettingsPageView& p) { text = C(p, "BtnList").Text(); });
         return text;
     };
     choose("Стоки");
@@ -205,7 +219,8 @@ TEST_P(SalesSettingsPages, TheFirmsVatNumberIsFilledOnceThroughTheFirmData) {
     ASSERT_FALSE(eik.empty());
     AnswerOk(2);
     saveRegistered();
-    EXPECT_EQ(driver_.Messages().at(driver_.Messages().size() - 2).Text, "Моля, рестартирайте Пелва!");
+    EXPECT_EQ(driver_.Messages().at(driver_.Messages().size() - 2).Text,
+              "Моля, рестартирайте Пелва!");
     EXPECT_EQ(FirmVat(), "BG" + eik);
     // Set meanwhile by another workstation: kept.
     Exec("UPDATE DBPelva.Firma SET ST_Value = 'BG111111111' WHERE ST_Name = 'F_DN'");
@@ -222,63 +237,76 @@ TEST_P(SalesSettingsPages, TheFirmsVatNumberIsFilledOnceThroughTheFirmData) {
 }
 
 TEST_P(SalesSettingsPages, TheVatBankAccountPicksAndChecksItself) {
-    Open("За ДДС и акцизи", [&](SettingsPageView& p) {
-        driver_.DblClick(*p.Find("DDSSmetkaB"));
-        EXPECT_EQ(p.Find("DDSSmetkaB")->Text(), "4532");
-        EXPECT_EQ(p.Find("SmetkaAkcizE")->Text(), "");
-        driver_.SetText(*p.Find("DDSSmetkaB"), "99999");
-        AnswerOk();
-        driver_.Focus(Box(p, "NewDDS"));
-        EXPECT_EQ(driver_.LastMessage(), "Не съществува такава сметка!");
-        EXPECT_EQ(p.Find("SmetkaAkcizE")->Text(), "");
-    }, true);
+    Open(
+        "За ДДС и акцизи",
+        [&](SettingsPageView& p) {
+            driver_.DblClick(C(p, "DDSSmetkaB"));
+            EXPECT_EQ(C(p, "DDSSmetkaB").Text(), "4532");
+            EXPECT_EQ(C(p, "SmetkaAkcizE").Text(), "");
+            driver_.SetText(C(p, "DDSSmetkaB"), "99999");
+            AnswerOk();
+            driver_.Focus(Box(p, "NewDDS"));
+            EXPECT_EQ(driver_.LastMessage(), "Не съществува такава сметка!");
+            EXPECT_EQ(C(p, "SmetkaAkcizE").Text(), "");
+        },
+        true);
 }
 
 TEST_P(SalesSettingsPages, TheVatAccountSplitAndTheCounterpartySearchLoadAsStored) {
     const struct {
         std::string stored;
         std::string item;
-    } cases[] = {{"2", "сметка/звено"}, {"", "сметка/звено/клон"}, {"1.7", "сметка/клон"},
+    } cases[] = {{"2", "сметка/звено"},
+                 {"", "сметка/звено/клон"},
+                 {"1.7", "сметка/клон"},
                  {"x", "сметка/звено/клон"}};
     for (const auto& c : cases) {
         common::SetNastr(1, 703, 788, 45, c.stored);
-        Open("За ДДС и акцизи", [&](SettingsPageView& p) {
-            EXPECT_EQ(p.Find("DDSNastr")->Text(), c.item) << c.stored;
-        });
+        Open("За ДДС и акцизи",
+             [&](SettingsPageView& p) { EXPECT_EQ(C(p, "DDSNastr").Text(), c.item) << c.stored; });
     }
     common::SetNastr(4, 802, 700, 4, "1");
-    Open("За ДДС и акцизи", [&](SettingsPageView& p) {
-        EXPECT_TRUE(Radio(p, "RBAN").Checked());
-        EXPECT_TRUE(p.Find("AN")->Visible());
-        EXPECT_EQ(p.Find("AN")->Text(), "1");
-        driver_.Click(Radio(p, "RBKart"));
-        EXPECT_FALSE(p.Find("AN")->Visible());
-        EXPECT_EQ(p.Find("AN")->Text(), "");
-        EXPECT_EQ(p.Find("size")->Text(), "14");
-    }, true);
+    Open(
+        "За ДДС и акцизи",
+        [&](SettingsPageView& p) {
+            EXPECT_TRUE(Radio(p, "RBAN").Checked());
+            EXPECT_TRUE(C(p, "AN").Visible());
+            EXPECT_EQ(C(p, "AN").Text(), "1");
+            driver_.Click(Radio(p, "RBKart"));
+            EXPECT_FALSE(C(p, "AN").Visible());
+            EXPECT_EQ(C(p, "AN").Text(), "");
+            EXPECT_EQ(C(p, "size").Text(), "14");
+        },
+        true);
 }
 
 TEST_P(SalesSettingsPages, AWrongNameWidthOrDateSavesNothing) {
     const std::string registered = Stored(4, 802, 700, 3);
     for (const char* width : {"0", "100", "1,5", "абв"}) {
         AnswerOk();
-        Open("За ДДС и акцизи", [&](SettingsPageView& p) {
-            driver_.Click(Box(p, "NewDDS"));
-            driver_.SetText(*p.Find("size"), width);
-            driver_.Click(p.SaveBtn);
-            EXPECT_EQ(driver_.LastMessage(), "Невалиден брой знаци!") << width;
-        }, true);
+        Open(
+            "За ДДС и акцизи",
+            [&](SettingsPageView& p) {
+                driver_.Click(Box(p, "NewDDS"));
+                driver_.SetText(C(p, "size"), width);
+                driver_.Click(p.SaveBtn);
+                EXPECT_EQ(driver_.LastMessage(), "Невалиден брой знаци!") << width;
+            },
+            true);
         EXPECT_EQ(Stored(1, 703, 789, 253), "") << width;
         EXPECT_EQ(Stored(4, 802, 880, 502), "") << width;
     }
     EXPECT_EQ(Stored(4, 802, 700, 3), registered);
     AnswerOk();
-    Open("Регистрация по чл. 151а ЗДДС", [&](SettingsPageView& p) {
-        driver_.Click(Box(p, "RegCashDDS"));
-        driver_.SetText(*p.Find("DataReg151a"), "31.02.2026");
-        driver_.Click(p.SaveBtn);
-        EXPECT_EQ(driver_.LastMessage(), "Невалидна дата!");
-    }, true);
+    Open(
+        "Регистрация по чл. 151а ЗДДС",
+        [&](SettingsPageView& p) {
+            driver_.Click(Box(p, "RegCashDDS"));
+            driver_.SetText(C(p, "DataReg151a"), "31.02.2026");
+            driver_.Click(p.SaveBtn);
+            EXPECT_EQ(driver_.LastMessage(), "Невалидна дата!");
+        },
+        true);
     EXPECT_EQ(Stored(4, 802, 453, 1), "");
     EXPECT_EQ(Stored(4, 802, 453, 2), "");
 }
@@ -286,11 +314,11 @@ TEST_P(SalesSettingsPages, AWrongNameWidthOrDateSavesNothing) {
 TEST_P(SalesSettingsPages, TheRegistrationSavesItsDatesAndWarnsOfMissingAccounts) {
     AnswerOk(2);
     Open("Регистрация по чл. 151а ЗДДС", [&](SettingsPageView& p) {
-        EXPECT_FALSE(p.Find("DataReg151a")->Enabled());
+        EXPECT_FALSE(C(p, "DataReg151a").Enabled());
         driver_.Click(Box(p, "RegCashDDS"));
-        EXPECT_TRUE(p.Find("DataReg151a")->Enabled());
-        driver_.SetText(*p.Find("DataReg151a"), "01.07.2026");
-        driver_.SetText(*p.Find("Reg151a_Ot"), "01.07.2026");
+        EXPECT_TRUE(C(p, "DataReg151a").Enabled());
+        driver_.SetText(C(p, "DataReg151a"), "01.07.2026");
+        driver_.SetText(C(p, "Reg151a_Ot"), "01.07.2026");
         driver_.Click(p.SaveBtn);
         EXPECT_EQ(driver_.Messages().at(driver_.Messages().size() - 2).Text,
                   "Моля заложете съотверните сметки за отразяване на ДДС!");
@@ -298,31 +326,33 @@ TEST_P(SalesSettingsPages, TheRegistrationSavesItsDatesAndWarnsOfMissingAccounts
     EXPECT_EQ(Stored(4, 802, 453, 1), "True");
     EXPECT_EQ(Stored(4, 802, 453, 2), "01.07.2026");
     EXPECT_EQ(Stored(4, 802, 453, 3), "01.07.2026");
-    Open("Регистрация по чл. 151а ЗДДС", [&](SettingsPageView& p) {
-        EXPECT_EQ(p.Find("Reg151a_Ot")->Text(), "01.07.2026");
-    });
+    Open("Регистрация по чл. 151а ЗДДС",
+         [&](SettingsPageView& p) { EXPECT_EQ(C(p, "Reg151a_Ot").Text(), "01.07.2026"); });
 }
 
 // Only an administrator names the users the price lock does not hold; the server says so.
 TEST_P(SalesSettingsPages, TheUsersExemptFromThePriceLockAreTheAdministratorsToSet) {
     AnswerOk();
     Open("Специални", [&](SettingsPageView& p) {
-        EXPECT_FALSE(p.Find("ECPList")->Enabled());
+        EXPECT_FALSE(C(p, "ECPList").Enabled());
         driver_.Click(Box(p, "DisablePriceChange"));
-        EXPECT_TRUE(p.Find("ECPList")->Enabled());
-        driver_.SetText(*p.Find("ECPList"), "2,5");
+        EXPECT_TRUE(C(p, "ECPList").Enabled());
+        driver_.SetText(C(p, "ECPList"), "2,5");
         driver_.Click(p.SaveBtn);
     });
     EXPECT_EQ(Stored(1, 703, 789, 3001), "True");
     EXPECT_EQ(Stored(1, 703, 789, 3002), "2,5");
     Relogin({13, "y1234"});
     AnswerOk();
-    Open("Специални", [&](SettingsPageView& p) {
-        EXPECT_EQ(p.Find("ECPList")->Text(), "2,5");
-        driver_.SetText(*p.Find("ECPList"), "2,5,13");
-        driver_.Click(p.SaveBtn);
-        EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте настройките!");
-    }, true);
+    Open(
+        "Специални",
+        [&](SettingsPageView& p) {
+            EXPECT_EQ(C(p, "ECPList").Text(), "2,5");
+            driver_.SetText(C(p, "ECPList"), "2,5,13");
+            driver_.Click(p.SaveBtn);
+            EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте настройките!");
+        },
+        true);
     EXPECT_EQ(Stored(1, 703, 789, 3002), "2,5");
     // Unchanged, the page saves for him.
     AnswerOk();
@@ -338,20 +368,23 @@ TEST_P(SalesSettingsPages, TheSpecialFieldsFollowTheirBoxes) {
     common::SetNastr(1, 703, 789, 3002, "4");
     common::SetNastr(1, 703, 789, 3006, "Ел. документ");
     common::SetNastr(1, 703, 789, 3003, "True");
-    Open("Специални", [&](SettingsPageView& p) {
-        // The price lock off: its users are neither read nor editable.
-        EXPECT_EQ(p.Find("ECPList")->Text(), "");
-        EXPECT_FALSE(p.Find("DigiTxt")->Enabled());
-        EXPECT_EQ(p.Find("DigiTxt")->Text(), "Ел. документ");
-        driver_.Click(Box(p, "DigiDoc"));
-        EXPECT_TRUE(p.Find("DigiTxt")->Enabled());
-        driver_.SetText(*p.Find("DigiTxt"), "друг");
-        // Twice more: the stored texts replace what was typed.
-        driver_.Click(Box(p, "DigiDoc"));
-        driver_.Click(Box(p, "DigiDoc"));
-        EXPECT_EQ(p.Find("DigiTxt")->Text(), "Ел. документ");
-        EXPECT_FALSE(p.Find("Use2ConutUsr")->Enabled());
-    }, true);
+    Open(
+        "Специални",
+        [&](SettingsPageView& p) {
+            // The price lock off: its users are neither read nor editable.
+            EXPECT_EQ(C(p, "ECPList").Text(), "");
+            EXPECT_FALSE(C(p, "DigiTxt").Enabled());
+            EXPECT_EQ(C(p, "DigiTxt").Text(), "Ел. документ");
+            driver_.Click(Box(p, "DigiDoc"));
+            EXPECT_TRUE(C(p, "DigiTxt").Enabled());
+            driver_.SetText(C(p, "DigiTxt"), "друг");
+            // Twice more: the stored texts replace what was typed.
+            driver_.Click(Box(p, "DigiDoc"));
+            driver_.Click(Box(p, "DigiDoc"));
+            EXPECT_EQ(C(p, "DigiTxt").Text(), "Ел. документ");
+            EXPECT_FALSE(C(p, "Use2ConutUsr").Enabled());
+        },
+        true);
     Open("Специални 1", [&](SettingsPageView& p) {
         AnswerOk();
         driver_.Click(Box(p, "MovePrnValk_SumLv"));
@@ -361,14 +394,14 @@ TEST_P(SalesSettingsPages, TheSpecialFieldsFollowTheirBoxes) {
                   "отпечатването информацията за стари задължения за да активирате текущата "
                   "настойка!");
         driver_.Click(Box(p, "CheckSellPrice_Stop"));
-        EXPECT_EQ(p.Find("CheckSellPriceProcent")->Text(), "0");
+        EXPECT_EQ(C(p, "CheckSellPriceProcent").Text(), "0");
     });
     common::SetNastr(1, 703, 789, 3003, "False");
     AnswerOk();
     Open("Специални 1", [&](SettingsPageView& p) {
         driver_.Click(Box(p, "MovePrnValk_SumLv"));
         EXPECT_TRUE(Box(p, "MovePrnValk_SumLv").Checked());
-        driver_.Click(*p.Find("EdCenaSDDS2"));
+        driver_.Click(C(p, "EdCenaSDDS2"));
         driver_.Click(p.SaveBtn);
     });
     EXPECT_EQ(Stored(1, 703, 789, 4025), "True");
@@ -385,7 +418,7 @@ TEST_P(SalesSettingsPages, TheConverterCurrencyIsKeptByItsCode) {
     common::SetNastr(1, 703, 789, 905, code);
     AnswerOk();
     Open("Доп. настройки за фактуриране ", [&](SettingsPageView& p) {
-        EXPECT_EQ(p.Find("DefVall")->Text(), shortName);
+        EXPECT_EQ(C(p, "DefVall").Text(), shortName);
         driver_.Click(p.SaveBtn);
     });
     EXPECT_EQ(Stored(1, 703, 789, 905), code);
