@@ -179,7 +179,12 @@ void SettingsPageView::PlaceField(ui::RowLayout& rows, Field& f, int row, int co
         rows.PlaceFree({{f.control.get(), 0}}, row, column);
         return;
     }
-    const int chars = IsCombo(*f.row)                    ? 6
+    // A combo box as wide as its longest item.
+    int items = 6;
+    if (IsCombo(*f.row))
+        for (const std::string& item : core::Split(f.row->Items, '|'))
+            items = std::max(items, core::Length(item) + 4);
+    const int chars = IsCombo(*f.row)                    ? items
                       : f.row->Kind == SettingKind::Code ? 8
                       : f.row->Kind == SettingKind::Memo ? 40
                                                          : 12;

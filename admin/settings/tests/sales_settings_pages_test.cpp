@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "admin/TFormFirma.h"
 #include "admin/settings/SettingsPageView.h"
 #include "admin/settings/TForm881.h"
 #include "common/CatalogLookupImpl.h"
@@ -425,6 +426,48 @@ TEST_P(SalesSettingsPages, TheConverterCurrencyIsKeptByItsCode) {
 }
 
 PELVA_BOTH_MODES(SalesSettingsPages);
+
+// A fresh installation: the firm's data carry the EIK and the VAT number of the demo rows.
+class FreshInstallVatNumber : public testkit::FirmModes {
+protected:
+    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
+};
+
+TEST_P(FreshInstallVatNumber, ABlankedVatNumberIsFilledByTheVatPage) {
+    ASSERT_EQ(common::ReadFirmData(common::CurrentSession()), common::FirmDataRead::Read);
+    const std::string eik = common::FirmText("f_bulstat");
+    ASSERT_FALSE(eik.empty());
+    ASSERT_EQ(common::FirmText("f_dn"), "BG" + eik);
+    // The number blanked in the firm's data window.
+    driver_.OnModal("FormFirma", [this](ui::Form& f) {
+        auto& w = static_cast<TFormFirma&>(f);
+        driver_.SetText(w.F_DN, "");
+        driver_.Click(w.OkBtn);
+    });
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    ui::MakeForm<TFormFirma>()->ShowModal();
+    ASSERT_EQ(common::FirmText("f_dn"), "");
+    // Saved on the VAT page of the firm registered for VAT: "BG" + the EIK, and the restart.
+    driver_.OnModal("Form881", [this](ui::Form& f) {
+        auto& w = static_cast<TForm881&>(f);
+        w.ASelectPage(w.AFindPage("За ДДС и акцизи"));
+        SettingsPageView& p = w.Page(w.AFindPage("За ДДС и акцизи"));
+        auto& registered = static_cast<ui::CheckBox&>(*p.Find("DDSY"));
+        if (!registered.Checked())
+            driver_.Click(registered);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(p.SaveBtn);
+        EXPECT_EQ(driver_.Messages().at(driver_.Messages().size() - 2).Text,
+                  "Моля, рестартирайте Пелва!");
+        f.SetModalResult(ui::mrCancel);
+    });
+    ui::MakeForm<TForm881>()->ShowModal();
+    EXPECT_EQ(Value("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = 'F_DN'").AsString(),
+              "BG" + eik);
+}
+
+PELVA_BOTH_MODES(FreshInstallVatNumber);
 
 } // namespace sales_settings_pages_test
 } // namespace admin
