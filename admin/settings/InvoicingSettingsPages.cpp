@@ -287,6 +287,8 @@ void WireInvoicingPage(SettingsPageView& page) {
         return variant->WidthsValid(f2007.Checked(), hardDim.Checked());
     };
     page.AfterSave = [&page, variant, lineKind, &hardDim, &f2007] {
+        // The barcode reader is on or off from now on.
+        common::CurrentSession().Nastr_4_802_880_850 = InvoicingBox(page, "IsBarcode").Checked();
         if (!variant->Save(page, f2007.Checked(), hardDim.Checked()))
             return false;
         return lineKind->current.empty() ||

@@ -163,6 +163,26 @@ TEST_P(SalesSettingsPages, TheStockLevelIsStoredAtTheFirstOpening) {
     EXPECT_EQ(Stored(1, 703, 788, 788), "4");
 }
 
+TEST_P(SalesSettingsPages, TheDependentBoxesFollowAndTheBarcodeReaderSwitchesAtOnce) {
+    common::SetNastr(4, 802, 880, 854, "True"); // sub-groups stored, groups off: not read
+    AnswerOk();
+    Open("Фактуриране", [&](SettingsPageView& p) {
+        EXPECT_FALSE(C(p, "FaktPoSubGrp").Enabled());
+        EXPECT_FALSE(Box(p, "FaktPoSubGrp").Checked());
+        EXPECT_FALSE(C(p, "AutoSell").Enabled());
+        driver_.Click(Box(p, "FaktBezPartidi"));
+        driver_.Click(Box(p, "FaktPoGRP"));
+        EXPECT_FALSE(Box(p, "FaktBezPartidi").Checked());
+        EXPECT_TRUE(C(p, "FaktPoSubGrp").Enabled());
+        driver_.Click(Box(p, "IsBarcode"));
+        EXPECT_TRUE(C(p, "AutoSell").Enabled());
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_TRUE(common::CurrentSession().Nastr_4_802_880_850);
+    EXPECT_EQ(Stored(4, 802, 880, 850), "1");
+    EXPECT_EQ(Stored(4, 802, 880, 854), "False");
+}
+
 TEST_P(SalesSettingsPages, EachUserSeesHisOwnDefaultLineKind) {
     const auto choose = [&](const std::string& item) {
         AnswerOk();
