@@ -89,12 +89,25 @@ TEST_F(ProtectedSettingsTest, TheVatLevelsAreWrittenOnlyByTheUsersOfTheirList) {
 // command into it: every such setting is the administrator's now.
 TEST_F(ProtectedSettingsTest, AClerkWritesNoSettingThatNamesAFileOrActsAsAPermission) {
     for (const AsysKey& k : {
-             AsysKey{1, 703, 788, 81},  AsysKey{1, 703, 788, 82},  AsysKey{1, 703, 788, 86},
-             AsysKey{1, 703, 788, 87},  AsysKey{1, 703, 800, 14},  AsysKey{1, 703, 800, 29},
-             AsysKey{1, 703, 800, 8},   AsysKey{4, 802, 900, 9},   AsysKey{4, 802, 900, 12},
-             AsysKey{1, 55, 1, 556},    AsysKey{1, 55, -1, 556},   AsysKey{55, 55, 55, 55},
-             AsysKey{550, 5, 5, 0},     AsysKey{1, 705, 301, 327}, AsysKey{3, 310, 3102, 102},
-             AsysKey{5, 50, 555, 100},  AsysKey{4, 802, 880, 858}, AsysKey{1, 703, 789, 3002},
+             AsysKey{1, 703, 788, 81},
+             AsysKey{1, 703, 788, 82},
+             AsysKey{1, 703, 788, 86},
+             AsysKey{1, 703, 788, 87},
+             AsysKey{1, 703, 800, 14},
+             AsysKey{1, 703, 800, 29},
+             AsysKey{1, 703, 800, 8},
+             AsysKey{4, 802, 900, 9},
+             AsysKey{4, 802, 900, 12},
+             AsysKey{1, 55, 1, 556},
+             AsysKey{1, 55, -1, 556},
+             AsysKey{55, 55, 55, 55},
+             AsysKey{550, 5, 5, 0},
+             AsysKey{1, 705, 301, 327},
+             AsysKey{3, 310, 3102, 102},
+             AsysKey{5, 50, 555, 100},
+             AsysKey{4, 802, 880, 858},
+             // The users the lock of the sales prices does not hold.
+             AsysKey{1, 703, 789, 3002},
              AsysKey{4, 702, 755, 606},
          }) {
         SCOPED_TRACE(std::to_string(k.VidRab) + "/" + std::to_string(k.SubRab) + "/" +
