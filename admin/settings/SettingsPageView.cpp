@@ -355,6 +355,15 @@ void SettingsPageView::AddRow(std::vector<ui::Control*> controls) {
     Place();
 }
 
+void SettingsPageView::SetRowVisible(const std::string& control, bool visible) {
+    for (Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            for (ui::Control* c : {f.control.get(), static_cast<ui::Control*>(f.caption.get()),
+                                   static_cast<ui::Control*>(f.name.get())})
+                if (c != nullptr)
+                    c->SetVisible(visible);
+}
+
 void SettingsPageView::Adopt(ui::Control& control) {
     adopted_.push_back(&control);
 }

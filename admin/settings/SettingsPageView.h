@@ -40,6 +40,8 @@ public:
     ui::RadioGroup* Parts() const { return parts_.get(); }
     // The part that holds the control; -1 for a page of one part.
     int PartOf(const ui::Control& control) const;
+    // Shows or hides a row: its control, its caption and its name label.
+    void SetRowVisible(const std::string& control, bool visible);
     // A control a page's own handler made (for a row of kind Own, or none), found by Find.
     void Adopt(ui::Control& control);
     // What a page's own handler keeps for as long as the page.

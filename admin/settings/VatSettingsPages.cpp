@@ -138,6 +138,20 @@ bool CheckNameWidth(SettingsPageView& page) {
     return true;
 }
 
+// The rows of the panel shown while the firm is registered for VAT.
+constexpr const char* kRegisteredRows[] = {"GlobalDDSPrc", "Koef73al5",  "DDSNastr",       "size",
+                                           "NewDDS888",    "DDSSmetkaB", "AutoCalcPartDDS"};
+
+void ShowRegisteredPanel(SettingsPageView& page, CounterpartySearch& search) {
+    const bool registered = static_cast<ui::CheckBox&>(*page.Find("DDSY")).Checked();
+    for (const char* row : kRegisteredRows)
+        page.SetRowVisible(row, registered);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&search.Caption, &search.RBKart, &search.RBAN})
+        c->SetVisible(registered);
+    page.SetRowVisible("AN", registered && search.RBAN.Checked());
+}
+
 void WireVatPage(SettingsPageView& page) {
     ui::Component* form = page.Sheet().Owner();
     auto params = std::make_shared<ParamButtons>(page, VatParamButtons());
@@ -151,10 +165,15 @@ void WireVatPage(SettingsPageView& page) {
     ui::Control* an = page.Find("AN");
     auto* variant = dynamic_cast<ui::Edit*>(page.Find("VariantAkcizE"));
     auto* variantName = dynamic_cast<ui::Label*>(form->FindComponent("VariantAkcizL"));
-    const auto searchClick = [search, an](ui::Component&) {
-        an->SetVisible(search->RBAN.Checked());
+    const auto searchClick = [&page, search, an](ui::Component&) {
+        page.SetRowVisible("AN", search->RBAN.Checked());
         if (!search->RBAN.Checked())
             an->SetText("");
+    };
+    auto& registered = static_cast<ui::CheckBox&>(*page.Find("DDSY"));
+    registered.OnClick = [&page, search](ui::Component&) {
+        if (!page.Loading())
+            ShowRegisteredPanel(page, *search);
     };
     search->RBKart.OnClick = searchClick;
     search->RBAN.OnClick = searchClick;
@@ -188,7 +207,7 @@ void WireVatPage(SettingsPageView& page) {
         const bool byCodes = !an->Text().empty();
         search->RBAN.SetChecked(byCodes);
         search->RBKart.SetChecked(!byCodes);
-        an->SetVisible(byCodes);
+        ShowRegisteredPanel(page, *search);
         checkVariant();
         params->Show(form);
     };

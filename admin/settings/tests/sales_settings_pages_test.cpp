@@ -301,6 +301,26 @@ TEST_P(SalesSettingsPages, TheVatAccountSplitAndTheCounterpartySearchLoadAsStore
         true);
 }
 
+TEST_P(SalesSettingsPages, TheVatPanelIsShownOnlyForARegisteredFirmAndSavedAlways) {
+    common::SetNastr(4, 802, 700, 3, "False");
+    common::SetNastr(4, 802, 880, 506, "20");
+    AnswerOk();
+    Open("За ДДС и акцизи", [&](SettingsPageView& p) {
+        EXPECT_FALSE(C(p, "GlobalDDSPrc").Visible());
+        EXPECT_FALSE(C(p, "RBKart").Visible());
+        EXPECT_TRUE(C(p, "useAcc").Visible());
+        driver_.Click(Box(p, "DDSY"));
+        EXPECT_TRUE(C(p, "GlobalDDSPrc").Visible());
+        EXPECT_FALSE(C(p, "AN").Visible());
+        driver_.SetText(C(p, "GlobalDDSPrc"), "9");
+        driver_.Click(Box(p, "DDSY"));
+        EXPECT_FALSE(C(p, "GlobalDDSPrc").Visible());
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored(4, 802, 700, 3), "False");
+    EXPECT_EQ(Stored(4, 802, 880, 506), "9");
+}
+
 TEST_P(SalesSettingsPages, AWrongNameWidthOrDateSavesNothing) {
     const std::string registered = Stored(4, 802, 700, 3);
     for (const char* width : {"0", "100", "1,5", "абв"}) {
