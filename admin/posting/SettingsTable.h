@@ -33,6 +33,7 @@ enum class SettingKind {
     Date,       // dd.mm.yyyy
     Color,      // the colour as a decimal number
     Memo,       // several lines of text, as typed (Enter starts a new line)
+    Own,        // kept by the page's own handlers: the view makes, loads and saves no control
 };
 
 struct SettingRow {
@@ -41,15 +42,25 @@ struct SettingRow {
     SettingKey Key;
     SettingKind Kind = SettingKind::Text;
     // What the control shows without a stored value ("" unchecked or empty; "error": the page
-    // stops loading).
+    // stops loading; "none": a combo box without an item, saved as -1).
     const char* Absent = "";
-    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h).
+    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h);
+    // Memo: "rich" for a box of rich text.
     const char* Items = "";
     // The label beside a code or account field that shows its name; "" none.
     const char* NameLabel = "";
     // Shown on the line of the row before, after its control (its caption then only names it).
     bool Beside = false;
 };
+
+// Whether a row of the kind is a check box.
+inline bool IsCheckKind(SettingKind k) {
+    return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict;
+}
+// Whether a row is a combo box: a number with its items.
+inline bool IsComboRow(const SettingRow& r) {
+    return r.Kind == SettingKind::Int && *r.Items != '\0';
+}
 
 struct SettingsPageRows {
     const char* Caption = "";
@@ -77,5 +88,18 @@ std::vector<SettingRow> ArchiveSettingsRows();
 // The two card-file pages (CardSettingsRows.cpp).
 std::vector<SettingRow> CardSettingsRows();
 std::vector<SettingRow> MoreCardSettingsRows();
+// The VAT and excise page and the art. 151a registration page (VatSettingsRows.cpp,
+// Vat151aSettingsRows.cpp).
+std::vector<SettingRow> VatSettingsRows();
+std::vector<SettingRow> Vat151aSettingsRows();
+// The invoicing pages (InvoicingSettingsRows.cpp, FixedTextSettingsRows.cpp,
+// MailFormatSettingsRows.cpp, InvoicingExtraSettingsRows.cpp, SpecialSettingsRows.cpp,
+// Special1SettingsRows.cpp).
+std::vector<SettingRow> InvoicingSettingsRows();
+std::vector<SettingRow> FixedTextSettingsRows();
+std::vector<SettingRow> MailFormatSettingsRows();
+std::vector<SettingRow> InvoicingExtraSettingsRows();
+std::vector<SettingRow> SpecialSettingsRows();
+std::vector<SettingRow> Special1SettingsRows();
 
 } // namespace admin

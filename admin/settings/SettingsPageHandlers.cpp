@@ -6,6 +6,7 @@
 #include "admin/settings/ArchivePageHandlers.h"
 #include "admin/settings/CardPageHandlers.h"
 #include "admin/settings/GlobalPageHandlers.h"
+#include "admin/settings/SalesSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
 #include "admin/settings/SystemPageHandlers.h"
 #include "common/ClientSession.h"
@@ -146,6 +147,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
                 if (auto* box = dynamic_cast<ui::CheckBox*>(page.Find(lock.Box)))
                     Apply(page, lock, box->Checked());
     };
+    WireSalesSettingsPages(page, ExitFl);
 }
 
 } // namespace admin

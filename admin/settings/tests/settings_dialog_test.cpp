@@ -432,8 +432,9 @@ TEST_P(SettingsFreshInstall, EveryPageLoadsAndAChangeIsPostedAndPrinted) {
     documents::FindDocumentKind(881)->Print(
         documents::MakePostedDocument(881, 0, "", testkit::Today(), sar1, sar2));
     ASSERT_TRUE(pages_);
-    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText1"), (Texts{"4.802.880.10"}));
-    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText4"), (Texts{"EUR"}));
+    // Opening "Фактуриране" the first time stores its stock level at once.
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText1"), (Texts{"1.703.788.788", "4.802.880.10"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText4"), (Texts{"4", "EUR"}));
 }
 
 PELVA_BOTH_MODES(SettingsFreshInstall);
