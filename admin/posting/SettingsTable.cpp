@@ -2,6 +2,7 @@
 #include "admin/posting/SettingsTable.h"
 
 #include <tuple>
+#include <utility>
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -103,6 +104,14 @@ const std::vector<SettingsPageRows>& SettingsPages() {
                                     "Настройка Лизинг",
                                     "SASys"})
             p.push_back({caption, {}});
+        // The pages whose rows are listed.
+        const std::pair<const char*, std::vector<SettingRow> (*)()> listed[] = {
+            {"Магазин", &ShopSettingsRows},
+        };
+        for (const auto& [caption, rows] : listed)
+            for (SettingsPageRows& page : p)
+                if (std::string(page.Caption) == caption)
+                    page.Rows = rows();
         return p;
     }();
     return pages;

@@ -49,6 +49,12 @@ struct SettingRow {
     const char* NameLabel = "";
 };
 
+// A row under no key of the settings table (VidRab 0, its Nomer telling the page's rows apart)
+// is kept elsewhere: its page's own handlers load and save it.
+inline bool IsStoredSetting(const SettingKey& k) {
+    return k.VidRab != 0;
+}
+
 struct SettingsPageRows {
     const char* Caption = "";
     std::vector<SettingRow> Rows;
@@ -66,5 +72,7 @@ bool IsWindowListKey(const SettingKey& key);
 
 // The page of the global settings (GlobalSettingsRows.cpp).
 std::vector<SettingRow> GlobalSettingsRows();
+// The page "Магазин": its switches and the shop's accounts (ShopSettingsRows.cpp).
+std::vector<SettingRow> ShopSettingsRows();
 
 } // namespace admin

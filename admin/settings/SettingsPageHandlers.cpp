@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "admin/settings/BusinessSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
@@ -128,6 +129,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireInterlocks(page);
     WireMemos(page, ExitFl);
     WireVatLevels(page);
+    WireBusinessSettingsPages(page);
     // The enabled controls follow the boxes as loaded.
     const auto afterLoad = page.AfterLoad;
     page.AfterLoad = [&page, afterLoad] {

@@ -195,8 +195,17 @@ ui::Control* SettingsPageView::Find(const std::string& control) const {
     return nullptr;
 }
 
+ui::Label* SettingsPageView::NameOf(const std::string& control) const {
+    for (const Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            return f.name.get();
+    return nullptr;
+}
+
 bool SettingsPageView::LoadField(Field& f) {
     const SettingRow& r = *f.row;
+    if (!IsStoredSetting(r.Key))
+        return true;
     const std::string text = Stored(r.Key);
     if (IsCheck(r.Kind)) {
         auto& box = static_cast<ui::CheckBox&>(*f.control);
@@ -275,8 +284,12 @@ std::string SettingsPageView::FieldText(const Field& f) const {
 }
 
 bool SettingsPageView::Save() {
+    if (BeforeSave && !BeforeSave())
+        return false;
     for (const Field& f : fields_) {
         const SettingKey& k = f.row->Key;
+        if (!IsStoredSetting(k))
+            continue;
         const std::string text = FieldText(f);
         // An unchecked box or an empty text over an absent setting means what the absence
         // means: no row is made for it.

@@ -30,6 +30,8 @@ public:
     const std::vector<SettingRow>& Rows() const { return rows_; }
     // The control of a row by its name; nullptr when the page has none.
     ui::Control* Find(const std::string& control) const;
+    // The label beside a code or account field that shows its name; nullptr when it has none.
+    ui::Label* NameOf(const std::string& control) const;
 
     // Every control from its setting; a strict setting absent or unreadable stops there with
     // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
@@ -46,6 +48,9 @@ public:
 
     // Runs after loading (the code fields' exit checks) and after a control's change.
     std::function<void()> AfterLoad;
+    // Runs before the keys are written: the page's own checks and the rows it keeps elsewhere
+    // (IsStoredSetting). False stops the save with none of the page's keys written.
+    std::function<bool()> BeforeSave;
     ui::BitBtn SaveBtn;
     ui::BitBtn CancelBtn;
 
