@@ -107,6 +107,18 @@ const std::vector<SettingsPageRows>& SettingsPages() {
         // The pages whose rows are listed.
         const std::pair<const char*, std::vector<SettingRow> (*)()> listed[] = {
             {"Магазин", &ShopSettingsRows},
+            {"Материални ресурси", &MaterialsSettingsRows},
+            {"Доп. настройки на мат. ресурси", &MaterialsExtraSettingsRows},
+            {"Специални настройки на мат. ресурси", &MaterialsSpecialSettingsRows},
+            {"Допълнителни Глобални настройки", &GlobalExtraSettingsRows},
+            {"Дълготрайни активи", &FixedAssetSettingsRows},
+            {"Обработки", &ProcessingSettingsRows},
+            {"Валутен отчет", &CurrencyReportSettingsRows},
+            {"Каса II", &CashSettingsRows},
+            {"Валутна каса", &CurrencyCashSettingsRows},
+            {"Каса /стара/", &OldCashSettingsRows},
+            {"Авансов отчет", &AdvanceReportSettingsRows},
+            {"Касови бележки", &FiscalReceiptSettingsRows},
         };
         for (const auto& [caption, rows] : listed)
             for (SettingsPageRows& page : p)

@@ -21,18 +21,19 @@ struct SettingKey {
 std::optional<SettingKey> ParseSettingKey(const std::string& text);
 
 enum class SettingKind {
-    Bool,       // check box: "True"/"False"; absent or empty unchecked
-    Bool01,     // as Bool, written "1"/"0"
-    BoolStrict, // as Bool; absent, empty or another text stops the page
-    Int,        // a whole number; a combo box's item index when Items are given
-    Text,       // as typed, not trimmed
-    Account,    // an account of the chart
-    Code,       // a catalogue code (Catalogue names the catalogue)
-    Amount,     // a decimal number
-    List,       // values separated by commas
-    Date,       // dd.mm.yyyy
-    Color,      // the colour as a decimal number
-    Memo,       // several lines of text, as typed (Enter starts a new line)
+    Bool,         // check box: "True"/"False"; absent or empty unchecked
+    Bool01,       // as Bool, written "1"/"0"
+    BoolStrict,   // as Bool; absent, empty or another text stops the page
+    Int,          // a whole number; a combo box's item index when Items are given
+    Text,         // as typed, not trimmed
+    Account,      // an account of the chart
+    Code,         // a catalogue code (Catalogue names the catalogue)
+    Amount,       // a decimal number
+    List,         // values separated by commas
+    Date,         // dd.mm.yyyy
+    Color,        // the colour as a decimal number
+    Memo,         // several lines of text, as typed (Enter starts a new line)
+    BoolInverted, // check box stored inverted: "0" checked, "1" unchecked; absent checked
 };
 
 struct SettingRow {
@@ -49,7 +50,7 @@ struct SettingRow {
     const char* NameLabel = "";
 };
 
-// A row under no key of the settings table (VidRab 0, its Nomer telling the page's rows apart)
+// A row under no key of the settings table (VidRab 0; Nomer the page, VidNastr the row)
 // is kept elsewhere: its page's own handlers load and save it.
 inline bool IsStoredSetting(const SettingKey& k) {
     return k.VidRab != 0;
@@ -74,5 +75,20 @@ bool IsWindowListKey(const SettingKey& key);
 std::vector<SettingRow> GlobalSettingsRows();
 // The page "Магазин": its switches and the shop's accounts (ShopSettingsRows.cpp).
 std::vector<SettingRow> ShopSettingsRows();
+// The pages of the materials (MaterialsSettingsRows.cpp).
+std::vector<SettingRow> MaterialsSettingsRows();
+std::vector<SettingRow> MaterialsSpecialSettingsRows();
+std::vector<SettingRow> MaterialsExtraSettingsRows();
+// The smaller pages of additional settings (ExtraSettingsRows.cpp).
+std::vector<SettingRow> GlobalExtraSettingsRows();
+std::vector<SettingRow> FixedAssetSettingsRows();
+std::vector<SettingRow> ProcessingSettingsRows();
+std::vector<SettingRow> CurrencyReportSettingsRows();
+// The cash pages (CashSettingsRows.cpp).
+std::vector<SettingRow> CashSettingsRows();
+std::vector<SettingRow> CurrencyCashSettingsRows();
+std::vector<SettingRow> OldCashSettingsRows();
+std::vector<SettingRow> AdvanceReportSettingsRows();
+std::vector<SettingRow> FiscalReceiptSettingsRows();
 
 } // namespace admin

@@ -2,15 +2,31 @@
 // shop, the materials, the cash and bank pages and the special settlements. Each wires the pages
 // of its family found by their captions and leaves any other page alone.
 #pragma once
+#include <string>
+
+namespace ui {
+class CheckBox;
+class ComboBox;
+} // namespace ui
 
 namespace admin {
 
 class SettingsPageView;
+
+// A check box and a combo box of a page by their names (the page has them).
+ui::CheckBox& PageBox(SettingsPageView& page, const char* name);
+ui::ComboBox& PageCombo(SettingsPageView& page, const char* name);
+// The text stored under the key of a control of the page; "" when the page has none.
+std::string StoredTextOf(SettingsPageView& page, const char* control);
 
 // Every handler below, each on the pages of its own.
 void WireBusinessSettingsPages(SettingsPageView& page);
 
 // "Магазин": the shop's accounts read from and written to its one row of Mag_params.
 void WireShopSettingsPage(SettingsPageView& page);
+// "Материални ресурси", its two children and the small extra pages (MaterialsSettingsPages.cpp).
+void WireMaterialsSettingsPages(SettingsPageView& page);
+// "Каса II", "Валутна каса", "Каса /стара/", "Авансов отчет", "Касови бележки".
+void WireCashSettingsPages(SettingsPageView& page);
 
 } // namespace admin

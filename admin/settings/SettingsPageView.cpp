@@ -19,7 +19,8 @@ namespace admin {
 namespace {
 
 bool IsCheck(SettingKind k) {
-    return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict;
+    return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict ||
+           k == SettingKind::BoolInverted;
 }
 
 bool IsCombo(const SettingRow& r) {
@@ -50,6 +51,7 @@ std::string AbsentText(SettingKind kind) {
     case SettingKind::Bool:
         return "False";
     case SettingKind::Bool01:
+    case SettingKind::BoolInverted:
         return "0";
     case SettingKind::Text:
     case SettingKind::Account:
@@ -70,6 +72,8 @@ std::string AbsentText(SettingKind kind) {
 std::string BoolText(SettingKind kind, bool checked) {
     if (kind == SettingKind::Bool01)
         return checked ? "1" : "0";
+    if (kind == SettingKind::BoolInverted)
+        return checked ? "0" : "1";
     return checked ? "True" : "False";
 }
 
@@ -219,7 +223,8 @@ bool SettingsPageView::LoadField(Field& f) {
             }
             return true;
         }
-        box.SetChecked(CheckedByText(text));
+        box.SetChecked(r.Kind == SettingKind::BoolInverted ? !CheckedByText(text)
+                                                           : CheckedByText(text));
         return true;
     }
     if (r.Kind == SettingKind::Int) {
@@ -288,7 +293,7 @@ bool SettingsPageView::Save() {
         return false;
     for (const Field& f : fields_) {
         const SettingKey& k = f.row->Key;
-        if (!IsStoredSetting(k))
+        if (!IsStoredSetting(k) || (Skips && Skips(*f.row)))
             continue;
         const std::string text = FieldText(f);
         // An unchecked box or an empty text over an absent setting means what the absence

@@ -51,6 +51,15 @@ public:
     // Runs before the keys are written: the page's own checks and the rows it keeps elsewhere
     // (IsStoredSetting). False stops the save with none of the page's keys written.
     std::function<bool()> BeforeSave;
+    // A row the page leaves unwritten this time (a hidden field, a value that means "unchanged").
+    std::function<bool(const SettingRow&)> Skips;
+    // Tells the dialog of a key the page's own handlers wrote.
+    void NoteWritten(const SettingKey& key) {
+        if (written_)
+            written_(key);
+    }
+    // Whether "Запис" ends with the dialog's saved message.
+    bool Confirm = true;
     ui::BitBtn SaveBtn;
     ui::BitBtn CancelBtn;
 

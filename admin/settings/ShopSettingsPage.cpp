@@ -45,8 +45,8 @@ struct ShopPage {
                 {}, "MagSmetka,NadcSmetka,DDSSmetka,ZadSmetka,PrihodiSmetka,MagSmetkaVID,KolStoin",
                 res))
             res.clear();
-        std::vector<std::string> f = res.empty() ? std::vector<std::string>{}
-                                                 : core::Split(res, '\0');
+        std::vector<std::string> f =
+            res.empty() ? std::vector<std::string>{} : core::Split(res, '\0');
         f.resize(7);
         for (std::size_t i = 0; i < 5; ++i) {
             Account(i).SetText(core::Trim(f[i]));

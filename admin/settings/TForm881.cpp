@@ -111,7 +111,8 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
         p->SaveBtn.OnClick = [this, p](ui::Component&) {
             if (p->Save()) {
                 ForgetTypedWork();
-                Saved();
+                if (p->Confirm)
+                    Saved();
             }
         };
     }

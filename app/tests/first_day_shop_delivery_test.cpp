@@ -13,9 +13,9 @@
 #include "app/TFormnom.h"
 #include "app/tests/DemoFirmDay.h"
 #include "app/tests/PurchaseEntry.h"
+#include "catalogs/TFmKart_Skld.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
-#include "catalogs/TFmKart_Skld.h"
 #include "ledger/reports/registers/TForm804a.h"
 #include "platform/ui/Application.h"
 #include "shop/TMag_DostForm.h"
@@ -54,9 +54,9 @@ protected:
             auto& f = static_cast<admin::TForm881&>(form);
             f.ASelectPage(f.AFindPage("Магазин"));
             admin::SettingsPageView& page = *f.PageByCaption("Магазин");
-            for (auto [edit, account] : {std::pair{"MagSm", "3042"}, std::pair{"NadSm", "378"},
-                                         std::pair{"DDSSm", "4532"}, std::pair{"ZadSm", "409"},
-                                         std::pair{"PrihodiSm", "702"}})
+            for (auto [edit, account] :
+                 {std::pair{"MagSm", "3042"}, std::pair{"NadSm", "378"}, std::pair{"DDSSm", "4532"},
+                  std::pair{"ZadSm", "409"}, std::pair{"PrihodiSm", "702"}})
                 driver_.SetText(*page.Find(edit), account);
             static_cast<ui::ComboBox&>(*page.Find("MagSmVid")).SetItemIndex(0); // shop, goods
             driver_.Click(page.SaveBtn);
@@ -104,10 +104,9 @@ protected:
         f->MaskEdit1Exit();
         f->Edit5.SetText("1");
         f->Edit5Exit();
-        for (auto [edit, code] : {std::pair{&f->Edit3, std::string("1")},
-                                  std::pair{&f->Edit1, std::string("1")},
-                                  std::pair{&f->Edit8, shopCode},
-                                  std::pair{&f->Edit10, std::string("1")}}) {
+        for (auto [edit, code] :
+             {std::pair{&f->Edit3, std::string("1")}, std::pair{&f->Edit1, std::string("1")},
+              std::pair{&f->Edit8, shopCode}, std::pair{&f->Edit10, std::string("1")}}) {
             edit->SetText(code);
             edit->OnExit(*edit);
         }

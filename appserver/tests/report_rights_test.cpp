@@ -382,6 +382,8 @@ std::set<std::string> Writes() {
         "LandLeaseSettingsWrite",
         // Retail shop.
         "SetShopAccounts",
+        // Settings.
+        "SetCashSchemeAccount",
     };
 }
 
