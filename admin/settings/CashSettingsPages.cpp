@@ -22,7 +22,6 @@ namespace admin {
 
 namespace {
 
-
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kSettingsCaption, {ui::mbOK});
 }
@@ -177,10 +176,10 @@ void WireOldCash(SettingsPageView& p) {
 // The receipt settings only an administrator writes: the program and its command file, the
 // closing commands, the users without the dialog, the device's control, the receipt's copy.
 bool AdministratorsReceiptSetting(const SettingKey& k) {
-    for (const SettingKey& p : {SettingKey{1, 703, 788, 81}, SettingKey{1, 703, 788, 82},
-                                SettingKey{1, 703, 788, 86}, SettingKey{1, 703, 788, 87},
-                                SettingKey{1, 703, 800, 8}, SettingKey{1, 703, 800, 14},
-                                SettingKey{1, 703, 800, 29}})
+    for (const SettingKey& p :
+         {SettingKey{1, 703, 788, 81}, SettingKey{1, 703, 788, 82}, SettingKey{1, 703, 788, 86},
+          SettingKey{1, 703, 788, 87}, SettingKey{1, 703, 800, 8}, SettingKey{1, 703, 800, 14},
+          SettingKey{1, 703, 800, 29}})
         if (p == k)
             return true;
     return false;

@@ -15,8 +15,6 @@ namespace admin {
 
 namespace {
 
-
-
 // The edit follows its box: checked it is enabled with its stored value, unchecked it is emptied
 // and disabled.
 void WireStoredEdit(SettingsPageView& p, const char* box, const char* edit) {
