@@ -119,6 +119,8 @@ const std::vector<SettingsPageRows>& SettingsPages() {
             {"Каса /стара/", &OldCashSettingsRows},
             {"Авансов отчет", &AdvanceReportSettingsRows},
             {"Касови бележки", &FiscalReceiptSettingsRows},
+            {"Банка", &BankSettingsRows},
+            {"Валутна банка", &CurrencyBankSettingsRows},
         };
         for (const auto& [caption, rows] : listed)
             for (SettingsPageRows& page : p)

@@ -90,5 +90,8 @@ std::vector<SettingRow> CurrencyCashSettingsRows();
 std::vector<SettingRow> OldCashSettingsRows();
 std::vector<SettingRow> AdvanceReportSettingsRows();
 std::vector<SettingRow> FiscalReceiptSettingsRows();
+// The bank pages (BankSettingsRows.cpp).
+std::vector<SettingRow> BankSettingsRows();
+std::vector<SettingRow> CurrencyBankSettingsRows();
 
 } // namespace admin

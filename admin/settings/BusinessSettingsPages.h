@@ -18,6 +18,13 @@ ui::CheckBox& PageBox(SettingsPageView& page, const char* name);
 ui::ComboBox& PageCombo(SettingsPageView& page, const char* name);
 // The text stored under the key of a control of the page; "" when the page has none.
 std::string StoredTextOf(SettingsPageView& page, const char* control);
+// The account's name from the chart; "" when the chart has none.
+std::string ChartAccountName(const std::string& account);
+// The name labels of the page's account fields filled from the chart, without a message.
+void ShowAccountNames(SettingsPageView& page);
+// A layout combo read leniently after loading: no item while nothing is stored, the first for a
+// text that is no number.
+void LoadLayoutLeniently(SettingsPageView& page, const char* control);
 
 // Every handler below, each on the pages of its own.
 void WireBusinessSettingsPages(SettingsPageView& page);
@@ -28,5 +35,7 @@ void WireShopSettingsPage(SettingsPageView& page);
 void WireMaterialsSettingsPages(SettingsPageView& page);
 // "Каса II", "Валутна каса", "Каса /стара/", "Авансов отчет", "Касови бележки".
 void WireCashSettingsPages(SettingsPageView& page);
+// "Банка", "Валутна банка".
+void WireBankSettingsPages(SettingsPageView& page);
 
 } // namespace admin

@@ -83,11 +83,9 @@ void WireCash(SettingsPageView& p) {
         *handler = [&p](ui::Component&) { ShowCashLayoutFields(p); };
     WireEnables(p, "MnogoSmetkiKasaCB", "StoreSmetkaCB");
     const auto afterLoad = p.AfterLoad;
-    p.AfterLoad = [&p, &layout, afterLoad] {
-        // No item while none is stored; a text that is no number the first.
-        const std::string stored = core::Trim(common::GetNastr(1, 707, 7073, 1));
-        const int item = stored.empty() ? -1 : core::TryStrToInt(stored).value_or(0);
-        layout.SetItemIndex(item < layout.Items().Count() ? item : -1);
+    p.AfterLoad = [&p, afterLoad] {
+        LoadLayoutLeniently(p, "RG501");
+        ShowAccountNames(p);
         ShowCashLayoutFields(p);
         if (afterLoad)
             afterLoad();

@@ -6,7 +6,6 @@
 
 #include "admin/settings/BusinessSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
-#include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -29,14 +28,6 @@ struct ShopPage {
     ui::Label* Name(std::size_t i) { return page.NameOf(kAccounts[i]); }
     ui::ComboBox& Layout() { return static_cast<ui::ComboBox&>(*page.Find("MagSmVid")); }
 
-    // The account's name from the chart; "" when the chart has none.
-    static std::string ChartName(const std::string& account) {
-        std::string name;
-        if (!common::KartNoToName("FBDATA", "MS", "MS_Text", core::Trim(account), name, true))
-            return {};
-        return name;
-    }
-
     void Load() {
         std::string res;
         if (!common::ServerSqlFields(
@@ -51,7 +42,7 @@ struct ShopPage {
         for (std::size_t i = 0; i < 5; ++i) {
             Account(i).SetText(core::Trim(f[i]));
             if (ui::Label* name = Name(i))
-                name->SetCaption(ChartName(f[i]));
+                name->SetCaption(ChartAccountName(f[i]));
         }
         const auto layout = core::TryStrToInt(core::Trim(f[5]));
         Layout().SetItemIndex(layout && *layout >= 1 && *layout <= 4 ? *layout - 1 : -1);
@@ -70,7 +61,8 @@ struct ShopPage {
         ui::ShowMessageDialog(msg.empty() ? "Нямате право да променяте настройките!" : msg,
                               ui::mtWarning, kSettingsCaption, {ui::mbOK});
         for (std::size_t i = 0; i < 5; ++i)
-            if (!core::Trim(Account(i).Text()).empty() && ChartName(Account(i).Text()).empty()) {
+            if (!core::Trim(Account(i).Text()).empty() &&
+                ChartAccountName(Account(i).Text()).empty()) {
                 Account(i).SetFocus();
                 break;
             }
