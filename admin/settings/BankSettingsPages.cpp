@@ -63,8 +63,7 @@ void WireBank(SettingsPageView& p, const BankPage& bank) {
     p.BeforeSave = [&p, &bank] {
         for (const auto& [name, missing] : bank.Accounts)
             if (core::Trim(p.Find(name)->Text()).empty())
-                return RefuseBank(*p.Find(name),
-                                  std::string("Не е въведена сметка \n") + missing);
+                return RefuseBank(*p.Find(name), std::string("Не е въведена сметка \n") + missing);
         if (PageCombo(p, bank.Layout).ItemIndex() < 0)
             return RefuseBank(*p.Find(bank.Layout), bank.NoLayout);
         return true;

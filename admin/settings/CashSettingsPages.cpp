@@ -55,8 +55,8 @@ void WireEnables(SettingsPageView& p, const char* box, const char* dependant) {
 // third and the fourth.
 void ShowCashLayoutFields(SettingsPageView& p) {
     const int item = PageCombo(p, "RG501").ItemIndex();
-    p.Find("EKasierName")->SetVisible(item == 0 || item == 4);
-    p.Find("EKasZv")->SetVisible(item == 2 || item == 3);
+    p.ShowRow("EKasierName", item == 0 || item == 4);
+    p.ShowRow("EKasZv", item == 2 || item == 3);
 }
 
 bool CheckAndWriteCashAccount(SettingsPageView& p) {
@@ -141,10 +141,8 @@ void WireCurrencyCash(SettingsPageView& p) {
 void WireOldCash(SettingsPageView& p) {
     ui::CheckBox& synthetic = PageBox(p, "A501");
     const auto show = [&p, &synthetic] {
-        p.Find("T501")->SetVisible(synthetic.Checked());
-        p.Find("edit6")->SetVisible(!synthetic.Checked());
-        if (ui::Label* name = p.NameOf("edit6"))
-            name->SetVisible(!synthetic.Checked());
+        p.ShowRow("T501", synthetic.Checked());
+        p.ShowRow("edit6", !synthetic.Checked());
     };
     synthetic.OnClick = [show](ui::Component&) { show(); };
     synthetic.OnKeyPress = [show](ui::Component&, char32_t&) { show(); };

@@ -27,6 +27,20 @@ bool IsCombo(const SettingRow& r) {
     return r.Kind == SettingKind::Int && *r.Items != '\0';
 }
 
+// Rows one under another in a column, and the columns a page shows side by side.
+constexpr int kRowsPerColumn = 22;
+constexpr int kColumns = 2;
+// Rows per tab of a page that keeps its rows on tabs.
+constexpr int kRowsPerTab = 18;
+
+// A combo box as wide as its longest item and its button.
+int ComboChars(const SettingRow& r) {
+    int longest = 2;
+    for (const std::string& item : core::Split(r.Items, '|'))
+        longest = std::max(longest, static_cast<int>(core::Length(item)));
+    return longest + 4;
+}
+
 bool HasName(const SettingRow& r) {
     return *r.NameLabel != '\0';
 }
@@ -127,6 +141,24 @@ void SettingsPageView::Build(ui::Component& form) {
         WireCodeField(f);
         fields_.push_back(std::move(f));
     }
+    const int n = static_cast<int>(fields_.size());
+    if (n > kRowsPerColumn * kColumns) {
+        tabs_ = std::make_unique<ui::PageControl>(&form, sheet_.Name() + "Rows", &sheet_);
+        for (int i = 0; i < n; ++i) {
+            const auto t = static_cast<std::size_t>(i / kRowsPerTab);
+            if (t == tabSheets_.size()) {
+                tabSheets_.push_back(std::make_unique<ui::TabSheet>(
+                    &form, sheet_.Name() + "Rows" + std::to_string(t + 1), *tabs_));
+                tabSheets_.back()->SetCaption(std::to_string(t + 1));
+            }
+            Field& f = fields_[static_cast<std::size_t>(i)];
+            for (ui::Control* c : {f.control.get(), static_cast<ui::Control*>(f.caption.get()),
+                                   static_cast<ui::Control*>(f.name.get())})
+                if (c != nullptr)
+                    c->SetParent(tabSheets_[t].get());
+        }
+        tabs_->SetActivePage(tabSheets_.front().get());
+    }
     SaveBtn.SetCaption("Запис");
     CancelBtn.SetCaption("Отказ");
 }
@@ -155,35 +187,62 @@ void SettingsPageView::WireCodeField(Field& f) {
     }
 }
 
+void SettingsPageView::PlaceField(ui::RowLayout& rows, Field& f, int row, int column) {
+    if (!f.caption) {
+        rows.PlaceFree({{f.control.get(), 0}}, row, column);
+        return;
+    }
+    const int chars = IsCombo(*f.row)                    ? ComboChars(*f.row)
+                      : f.row->Kind == SettingKind::Code ? 8
+                      : f.row->Kind == SettingKind::Memo ? 40
+                                                         : 12;
+    if (f.name)
+        rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}}, row,
+                   column);
+    else
+        rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
+}
+
+void SettingsPageView::PlaceExtras(ui::RowLayout& rows, int row) {
+    rows.PlaceButtons({&SaveBtn, &CancelBtn}, row);
+    for (std::size_t i = 0; i < extra_.size(); ++i)
+        rows.PlaceFree({{extra_[i], 0}}, row + 1 + static_cast<int>(i));
+    width_ = rows.Width();
+    height_ = rows.Height();
+}
+
 void SettingsPageView::Place() {
+    if (tabs_) {
+        PlaceOnTabs();
+        return;
+    }
     ui::RowLayout rows(sheet_);
     // Two columns once a page has more rows than fit one under another.
     const int n = static_cast<int>(fields_.size());
-    const int perColumn = n > 22 ? (n + 1) / 2 : n;
+    const int perColumn = n > kRowsPerColumn ? (n + 1) / 2 : n;
     for (int i = 0; i < n; ++i) {
-        Field& f = fields_[static_cast<std::size_t>(i)];
         const int row = perColumn == 0 ? 0 : i % perColumn;
         const int column = perColumn == 0 ? 0 : i / perColumn;
-        if (!f.caption) {
-            rows.PlaceFree({{f.control.get(), 0}}, row, column);
-            continue;
-        }
-        const int chars = IsCombo(*f.row)                    ? 6
-                          : f.row->Kind == SettingKind::Code ? 8
-                          : f.row->Kind == SettingKind::Memo ? 40
-                                                             : 12;
-        if (f.name)
-            rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}},
-                       row, column);
-        else
-            rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
+        PlaceField(rows, fields_[static_cast<std::size_t>(i)], row, column);
     }
-    const int buttons = std::max(perColumn, 1) + 1;
-    rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
-    for (std::size_t i = 0; i < extra_.size(); ++i)
-        rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
-    width_ = rows.Width();
-    height_ = rows.Height();
+    PlaceExtras(rows, std::max(perColumn, 1) + 1);
+}
+
+void SettingsPageView::PlaceOnTabs() {
+    int width = 0, height = 0;
+    for (std::size_t t = 0; t < tabSheets_.size(); ++t) {
+        ui::RowLayout rows(*tabSheets_[t]);
+        for (std::size_t i = t * kRowsPerTab; i < fields_.size() && i < (t + 1) * kRowsPerTab; ++i)
+            PlaceField(rows, fields_[i], static_cast<int>(i - t * kRowsPerTab), 0);
+        width = std::max(width, rows.Width());
+        height = std::max(height, rows.Height());
+    }
+    tabs_->SetWidth(width + 16);
+    tabs_->SetHeight(height + 40);
+    ui::RowLayout rows(sheet_);
+    const int tabRows = rows.RowsFor(tabs_->Height());
+    rows.PlaceFree({{tabs_.get(), ui::RowLayout::kOwnSize}}, 0, 0, tabRows);
+    PlaceExtras(rows, tabRows + 1);
 }
 
 void SettingsPageView::AddButton(ui::Button& button) {
@@ -204,6 +263,15 @@ ui::Label* SettingsPageView::NameOf(const std::string& control) const {
         if (core::SameText(f.row->Control, control))
             return f.name.get();
     return nullptr;
+}
+
+void SettingsPageView::ShowRow(const std::string& control, bool visible) {
+    for (Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            for (ui::Control* c : {f.control.get(), static_cast<ui::Control*>(f.caption.get()),
+                                   static_cast<ui::Control*>(f.name.get())})
+                if (c != nullptr)
+                    c->SetVisible(visible);
 }
 
 bool SettingsPageView::LoadField(Field& f) {

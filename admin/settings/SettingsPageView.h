@@ -10,6 +10,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PageControl.h"
 
+namespace ui {
+class RowLayout;
+}
+
 namespace admin {
 
 struct CatalogueField;
@@ -32,6 +36,8 @@ public:
     ui::Control* Find(const std::string& control) const;
     // The label beside a code or account field that shows its name; nullptr when it has none.
     ui::Label* NameOf(const std::string& control) const;
+    // Shows or hides a row: its control with its caption and name.
+    void ShowRow(const std::string& control, bool visible);
 
     // Every control from its setting; a strict setting absent or unreadable stops there with
     // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
@@ -74,10 +80,16 @@ private:
     static const CatalogueField* CatalogueOf(const Field& f);
     void WireCodeField(Field& f);
     void Place();
+    void PlaceOnTabs();
+    static void PlaceField(ui::RowLayout& rows, Field& f, int row, int column);
+    void PlaceExtras(ui::RowLayout& rows, int row);
     bool LoadField(Field& f);
     std::string FieldText(const Field& f) const;
 
     ui::TabSheet sheet_;
+    // A page of more rows than two columns take keeps them on tabs of its own.
+    std::unique_ptr<ui::PageControl> tabs_;
+    std::vector<std::unique_ptr<ui::TabSheet>> tabSheets_;
     std::string caption_;
     std::vector<SettingRow> rows_;
     std::vector<Field> fields_;
