@@ -121,6 +121,10 @@ const std::vector<SettingsPageRows>& SettingsPages() {
             {"Касови бележки", &FiscalReceiptSettingsRows},
             {"Банка", &BankSettingsRows},
             {"Валутна банка", &CurrencyBankSettingsRows},
+            {"Митнически декларации", &CustomsSettingsRows},
+            {"Специални разчети с клиенти I", &CustomerSettlementSettingsRows},
+            {"Специални разчети с клиенти II", &CustomerSettlement2SettingsRows},
+            {"Специални разчети с доставчици", &SupplierSettlementSettingsRows},
         };
         for (const auto& [caption, rows] : listed)
             for (SettingsPageRows& page : p)

@@ -93,5 +93,10 @@ std::vector<SettingRow> FiscalReceiptSettingsRows();
 // The bank pages (BankSettingsRows.cpp).
 std::vector<SettingRow> BankSettingsRows();
 std::vector<SettingRow> CurrencyBankSettingsRows();
+// The customs and special settlement pages (SettlementSettingsRows.cpp).
+std::vector<SettingRow> CustomsSettingsRows();
+std::vector<SettingRow> CustomerSettlementSettingsRows();
+std::vector<SettingRow> CustomerSettlement2SettingsRows();
+std::vector<SettingRow> SupplierSettlementSettingsRows();
 
 } // namespace admin

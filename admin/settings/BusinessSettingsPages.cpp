@@ -46,11 +46,12 @@ void LoadLayoutLeniently(SettingsPageView& page, const char* control) {
     layout.SetItemIndex(item < layout.Items().Count() ? item : -1);
 }
 
-void WireBusinessSettingsPages(SettingsPageView& page) {
+void WireBusinessSettingsPages(SettingsPageView& page, ui::Component& form) {
     WireShopSettingsPage(page);
     WireMaterialsSettingsPages(page);
     WireCashSettingsPages(page);
     WireBankSettingsPages(page);
+    WireSettlementSettingsPages(page, form);
 }
 
 } // namespace admin

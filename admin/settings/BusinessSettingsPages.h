@@ -7,6 +7,7 @@
 namespace ui {
 class CheckBox;
 class ComboBox;
+class Component;
 } // namespace ui
 
 namespace admin {
@@ -26,8 +27,8 @@ void ShowAccountNames(SettingsPageView& page);
 // text that is no number.
 void LoadLayoutLeniently(SettingsPageView& page, const char* control);
 
-// Every handler below, each on the pages of its own.
-void WireBusinessSettingsPages(SettingsPageView& page);
+// Every handler below, each on the pages of its own; form owns the buttons a page adds.
+void WireBusinessSettingsPages(SettingsPageView& page, ui::Component& form);
 
 // "Магазин": the shop's accounts read from and written to its one row of Mag_params.
 void WireShopSettingsPage(SettingsPageView& page);
@@ -37,5 +38,7 @@ void WireMaterialsSettingsPages(SettingsPageView& page);
 void WireCashSettingsPages(SettingsPageView& page);
 // "Банка", "Валутна банка".
 void WireBankSettingsPages(SettingsPageView& page);
+// "Митнически декларации" and the three pages of the special settlements.
+void WireSettlementSettingsPages(SettingsPageView& page, ui::Component& form);
 
 } // namespace admin

@@ -129,7 +129,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireInterlocks(page);
     WireMemos(page, ExitFl);
     WireVatLevels(page);
-    WireBusinessSettingsPages(page);
+    WireBusinessSettingsPages(page, *page.Sheet().Owner());
     // The enabled controls follow the boxes as loaded.
     const auto afterLoad = page.AfterLoad;
     page.AfterLoad = [&page, afterLoad] {

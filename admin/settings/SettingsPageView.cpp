@@ -205,8 +205,13 @@ void SettingsPageView::PlaceField(ui::RowLayout& rows, Field& f, int row, int co
 
 void SettingsPageView::PlaceExtras(ui::RowLayout& rows, int row) {
     rows.PlaceButtons({&SaveBtn, &CancelBtn}, row);
-    for (std::size_t i = 0; i < extra_.size(); ++i)
-        rows.PlaceFree({{extra_[i], 0}}, row + 1 + static_cast<int>(i));
+    for (std::size_t i = 0; i < extra_.size(); ++i) {
+        const int at = row + 1 + static_cast<int>(i);
+        if (extra_[i].second != nullptr)
+            rows.PlaceFree({{extra_[i].first, 30}, {extra_[i].second, 24}}, at);
+        else
+            rows.PlaceFree({{extra_[i].first, 0}}, at);
+    }
     width_ = rows.Width();
     height_ = rows.Height();
 }
@@ -245,9 +250,11 @@ void SettingsPageView::PlaceOnTabs() {
     PlaceExtras(rows, tabRows + 1);
 }
 
-void SettingsPageView::AddButton(ui::Button& button) {
+void SettingsPageView::AddButton(ui::Button& button, ui::Label* beside) {
     button.SetParent(&sheet_);
-    extra_.push_back(&button);
+    if (beside != nullptr)
+        beside->SetParent(&sheet_);
+    extra_.emplace_back(&button, beside);
     Place();
 }
 

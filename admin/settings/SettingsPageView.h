@@ -46,8 +46,8 @@ public:
     bool Loading() const { return loading_; }
     // Every control written under its key, in order; a refused write says so and stops (false).
     bool Save();
-    // A button of the page's own under its rows ("Инициализация").
-    void AddButton(ui::Button& button);
+    // A button of the page's own under its rows ("Инициализация"), with a label beside it.
+    void AddButton(ui::Button& button, ui::Label* beside = nullptr);
     // The width and height its rows take.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -93,7 +93,7 @@ private:
     std::string caption_;
     std::vector<SettingRow> rows_;
     std::vector<Field> fields_;
-    std::vector<ui::Button*> extra_;
+    std::vector<std::pair<ui::Button*, ui::Label*>> extra_;
     std::function<void(const SettingKey&)> written_;
     int width_ = 0, height_ = 0;
     bool loading_ = false;

@@ -43,9 +43,11 @@ TEST_P(GuiBusinessSettingsMenu, TheTreeShowsTheCashBankAndShopPages) {
                     w->PageControl1.ActivePage() ? w->PageControl1.ActivePage()->Caption() : "";
                 fe.Flush();
                 shot[node] = fe.SaveWindowImage(
-                    *w, (shots / ("Form881-" + file + "-" + std::string(GetParam() == testkit::Mode::Local ? "local" : "server") +
-                                  ".png"))
-                            .string());
+                    *w,
+                    (shots / ("Form881-" + file + "-" +
+                              std::string(GetParam() == testkit::Mode::Local ? "local" : "server") +
+                              ".png"))
+                        .string());
             }
         });
         desk.Run(4, 802, 881, "881. Настройка на системата");
