@@ -15,15 +15,17 @@ namespace admin {
 
 namespace {
 
+// The administrator, or a user with the right of the settings dialog.
+bool MayChangeSettings(server::FirmSession& firm) {
+    return firm.IsAdmin() || firm.HasRight(4, 802, 881);
+}
+
 bool SetCashSchemeAccount(const server::CallContext&, server::FirmSession& firm,
                           const std::string& Account, std::string& Msg) {
-    Msg.clear();
-    if (!firm.LoggedIn())
+    Msg =
+        !firm.LoggedIn() || MayChangeSettings(firm) ? "" : "Нямате право да променяте настройките!";
+    if (!firm.LoggedIn() || !Msg.empty())
         return false;
-    if (!firm.IsAdmin() && !firm.HasRight(4, 802, 881)) {
-        Msg = "Нямате право да променяте настройките!";
-        return false;
-    }
     const std::string smetka = core::Copy(Account, 1, 6);
     server::WriterTransaction tx(firm);
     tx.Data().Db().Execute("UPDATE DBKart.PKON501 SET Smetka = ?", {smetka});
