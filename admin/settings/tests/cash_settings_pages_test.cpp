@@ -9,6 +9,7 @@
 
 #include "admin/settings/TForm881.h"
 #include "common/CatalogLookupImpl.h"
+#include "common/Settings.h"
 #include "platform/ui/Controls.h"
 #include "testing/FirmModes.h"
 
@@ -169,6 +170,32 @@ TEST_P(CashSettingsPages, TheReceiptProgramIsTheAdministratorsAndAClerksSaveWrit
     EXPECT_EQ(Stored(1, 703, 788, 81), "<none>");
     EXPECT_EQ(Stored(1, 703, 800, 1), "77");
     EXPECT_EQ(Stored(1, 703, 800, 33), "<none>"); // the empty alarm time
+}
+
+// The older cash module: a synthetic 501 keeps the cashier's name under 4.802.700/10, otherwise
+// the posting scheme takes that key.
+TEST_P(CashSettingsPages, TheOldCashWritesThePanelItShowsUnderItsOneKey) {
+    Exec("INSERT INTO DBKart.PKONpr501 (Id, Text_Text) VALUES ('3', 'Приход от клиенти')");
+    common::SetNastr(4, 802, 700, 9, "True");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    OnPage("Каса /стара/", [this](TForm881&, SettingsPageView& p) {
+        EXPECT_TRUE(p.Find("T501")->Visible());
+        EXPECT_FALSE(p.Find("edit6")->Visible());
+        driver_.SetText(*p.Find("T501"), "Петър Колев");
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored(4, 802, 700, 10), "Петър Колев");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    OnPage("Каса /стара/", [this](TForm881&, SettingsPageView& p) {
+        driver_.Click(static_cast<ui::CheckBox&>(*p.Find("A501")));
+        EXPECT_FALSE(p.Find("T501")->Visible());
+        driver_.SetText(*p.Find("edit6"), "3");
+        p.Find("edit6")->OnExit(*p.Find("edit6"));
+        EXPECT_EQ(p.NameOf("edit6")->Caption(), "Приход от клиенти");
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored(4, 802, 700, 9), "False");
+    EXPECT_EQ(Stored(4, 802, 700, 10), "3");
 }
 
 PELVA_BOTH_MODES(CashSettingsPages);
