@@ -1,6 +1,6 @@
 // The business pages of the settings dialog from the main menu on the Qt front end (offscreen),
 // on both roads: 4/802/881, then "Каса и банка" / "Каса II" shows the cash page, "Банка" the bank
-// page and "Магазин" the shop page, each saved as a picture.
+// page, "Магазин" the shop page and "Материални ресурси" its rows on tabs, each saved as a picture.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,7 +33,10 @@ TEST_P(GuiBusinessSettingsMenu, TheTreeShowsTheCashBankAndShopPages) {
             if (w == nullptr)
                 return;
             for (const auto& [node, file] : std::vector<std::pair<std::string, std::string>>{
-                     {"Каса II", "cash"}, {"Банка", "bank"}, {"Магазин", "shop"}}) {
+                     {"Каса II", "cash"},
+                     {"Банка", "bank"},
+                     {"Магазин", "shop"},
+                     {"Материални ресурси", "materials"}}) {
                 for (ui::TreeNode* n : w->TreeView1.Nodes())
                     if (n->Text() == node) {
                         w->TreeView1.UserSelect(n);
@@ -53,7 +56,7 @@ TEST_P(GuiBusinessSettingsMenu, TheTreeShowsTheCashBankAndShopPages) {
         desk.Run(4, 802, 881, "881. Настройка на системата");
     }
     ui::App().Reset();
-    for (const char* node : {"Каса II", "Банка", "Магазин"}) {
+    for (const char* node : {"Каса II", "Банка", "Магазин", "Материални ресурси"}) {
         EXPECT_EQ(shown[node], node);
         EXPECT_TRUE(shot[node]) << node;
     }
