@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "admin/settings/ArchivePageHandlers.h"
+#include "admin/settings/BusinessSettingsPages.h"
 #include "admin/settings/CardPageHandlers.h"
 #include "admin/settings/GlobalPageHandlers.h"
 #include "admin/settings/SalesSettingsPages.h"
@@ -137,6 +138,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireSystemPages(page);
     WireArchivePage(page);
     WireCardPages(page);
+    WireBusinessSettingsPages(page, page.Owner());
     // The enabled controls follow the boxes as loaded.
     const auto afterLoad = page.AfterLoad;
     page.AfterLoad = [&page, afterLoad] {

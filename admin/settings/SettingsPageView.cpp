@@ -44,6 +44,8 @@ std::string AbsentText(SettingKind kind) {
         return "False";
     case SettingKind::Bool01:
         return "0";
+    case SettingKind::BoolInverted:
+        return "1";
     case SettingKind::Text:
     case SettingKind::Account:
     case SettingKind::Code:
@@ -63,6 +65,8 @@ std::string AbsentText(SettingKind kind) {
 std::string BoolText(SettingKind kind, bool checked) {
     if (kind == SettingKind::Bool01)
         return checked ? "1" : "0";
+    if (kind == SettingKind::BoolInverted)
+        return checked ? "0" : "1";
     return checked ? "True" : "False";
 }
 
@@ -222,6 +226,8 @@ void SettingsPageView::Adopt(ui::Control& control) {
 
 bool SettingsPageView::LoadField(Field& f) {
     const SettingRow& r = *f.row;
+    if (!IsStoredSetting(r.Key))
+        return true;
     const std::string text = Stored(r.Key);
     if (IsCheckKind(r.Kind)) {
         auto& box = static_cast<ui::CheckBox&>(*f.control);
@@ -235,7 +241,8 @@ bool SettingsPageView::LoadField(Field& f) {
             }
             return true;
         }
-        box.SetChecked(CheckedByText(text));
+        box.SetChecked(r.Kind == SettingKind::BoolInverted ? !CheckedByText(text)
+                                                           : CheckedByText(text));
         return true;
     }
     if (r.Kind == SettingKind::Int) {
@@ -336,7 +343,7 @@ bool SettingsPageView::Save() {
     if (BeforeSave && !BeforeSave())
         return false;
     for (const Field& f : fields_) {
-        if (Skips && Skips(*f.row))
+        if (!IsStoredSetting(f.row->Key) || (Skips && Skips(*f.row)))
             continue;
         const SettingKey& k = f.row->Key;
         const std::string text = FieldText(f);

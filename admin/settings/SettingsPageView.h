@@ -81,6 +81,11 @@ public:
     // One setting written as the saver writes it, the key told; an unchanged text is not
     // written again. A refused write says so (false).
     bool SaveKey(const SettingKey& key, const std::string& text);
+    // Tells the dialog of a key the page's own handlers wrote through another operation.
+    void NoteWritten(const SettingKey& key) {
+        if (written_)
+            written_(key);
+    }
     // The width and height its rows take.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -88,7 +93,7 @@ public:
     // Runs after loading (the code fields' exit checks) and after a control's change.
     std::function<void()> AfterLoad;
     // Asked before the first key is written: the page's own checks and what it keeps outside
-    // its rows. False writes none of the page's keys.
+    // its rows (IsStoredSetting). False writes none of the page's keys.
     std::function<bool()> BeforeSave;
     // A row the page leaves unwritten this time (a hidden field, a value that means
     // "unchanged").

@@ -388,6 +388,8 @@ std::set<std::string> Writes() {
         "LandLeaseSettingsWrite",
         // Retail shop.
         "SetShopAccounts",
+        // Settings.
+        "SetCashSchemeAccount",
     };
 }
 
