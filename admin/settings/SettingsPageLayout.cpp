@@ -17,6 +17,7 @@ constexpr int kMaxPageWidth = 700;
 constexpr int kRowsPerColumn = 22;
 constexpr int kRowsPerTab = 18;
 constexpr int kMemoRows = 3;
+constexpr int kTabFrame = 16;
 
 // A combo box as wide as its longest item and its button.
 int ComboChars(const SettingRow& r) {
@@ -103,12 +104,13 @@ bool SettingsPageView::PlaceOnTabs(const std::vector<Item>& items, int columns) 
         width = std::max(width, rows.Width());
         height = std::max(height, rows.Height());
     }
-    if (columns > 1 && width > kMaxPageWidth)
+    // The tabs' frame takes kTabFrame more.
+    if (columns > 1 && width + kTabFrame > kMaxPageWidth)
         return false;
     tabSheets_.resize(count);
     if (tabs_->ActivePage() == nullptr)
         tabs_->SetActivePage(tabSheets_.front().get());
-    tabs_->SetWidth(width + 16);
+    tabs_->SetWidth(width + kTabFrame);
     tabs_->SetHeight(height + 40);
     ui::RowLayout rows(sheet_);
     const int tabRows = rows.RowsFor(tabs_->Height());
