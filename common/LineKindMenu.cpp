@@ -44,6 +44,12 @@ void SetLineKindMenuFactory(std::function<ui::Owned<LineKindMenuForm>()> factory
     g_factory = std::move(factory);
 }
 
+ui::Owned<LineKindMenuForm> MakeLineKindMenu() {
+    if (!g_factory)
+        return {};
+    return g_factory();
+}
+
 int ChooseLineKind(bool ShowMat, bool ShowStok, bool ShowGP, bool ShowDMA, bool ShowProt,
                    bool ShowUsl, bool ShowFreeText, const std::string& Caption, bool ShowConsi,
                    const std::string& ProtCaption, ui::Form* Parent) {

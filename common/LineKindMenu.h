@@ -33,6 +33,10 @@ public:
 // Creates the menu window without owner; the program installs the sales documents' window.
 void SetLineKindMenuFactory(std::function<ui::Owned<LineKindMenuForm>()> factory);
 
+// The menu window as the program installed it, not shown (its buttons as the question names
+// them); empty when none is installed.
+ui::Owned<LineKindMenuForm> MakeLineKindMenu();
+
 // Shows the menu with the kinds whose Show flag is set (free text with ShowFreeText, "Изход"
 // always), captioned Caption and centred on Parent when given, and returns the kind chosen;
 // closing the menu otherwise returns the kind chosen last (registry value "FaktChoice"). The

@@ -228,7 +228,7 @@ bool IsBranchExprOn() {
 }
 
 int GetNastr7072Mode() {
-    return ModeOf(GetNastr(1, 707, 7072, 0), 3);
+    return ModeOf(GetNastr(1, 707, 7072, 0), 4);
 }
 std::string GetNastr7072Account() {
     return GetNastr(1, 707, 7072, 1);
@@ -240,7 +240,7 @@ std::string GetNastr7072Account2() {
     return GetNastr(1, 707, 7072, 3);
 }
 void SetNastr7072Mode(int Mode) {
-    SetNastr(1, 707, 7072, 0, Mode >= 1 && Mode <= 3 ? std::to_string(Mode) : "1");
+    SetNastr(1, 707, 7072, 0, Mode >= 1 && Mode <= 4 ? std::to_string(Mode) : "1");
 }
 void SetNastr7072Account(const std::string& Account) {
     SetNastr(1, 707, 7072, 1, Account);

@@ -66,12 +66,12 @@ bool SettingTextToBool(const std::string& text);
 bool IsBranchExprOn();
 
 // The currency cash settings (key 1, 707, 7072, item 0..3). The modes read 1 for "" or a number
-// out of range (1..3, 1..2); a text that is no number throws core::ConversionError.
+// out of range (1..4, 1..2); a text that is no number throws core::ConversionError.
 int GetNastr7072Mode();
 std::string GetNastr7072Account();
 int GetNastr7072Mode2();
 std::string GetNastr7072Account2();
-void SetNastr7072Mode(int Mode); // 1..3, else "1"
+void SetNastr7072Mode(int Mode); // 1..4, else "1"
 // Stores the account, then puts its first six characters into Smetka of every row of
 // DBKart.PKOValNpr502 (WriteTableFields without a key).
 void SetNastr7072Account(const std::string& Account);

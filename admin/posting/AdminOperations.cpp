@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/posting/CashSchemeAccount.h"
 #include "admin/posting/ExportMarking.h"
 #include "admin/posting/FirmDataWrite.h"
 #include "admin/posting/OrderDeletion.h"
@@ -193,6 +194,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterOrderDeletion(registry);
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
+    RegisterCashSchemeAccount(registry);
     RegisterSettingsProtocolType();
     RegisterSystemSettingsOperations(registry, writes);
     // L1 = 0: the daily processing and the export record the day state from any workstation.

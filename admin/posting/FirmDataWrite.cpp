@@ -40,7 +40,10 @@ bool SaveFirmData(const server::CallContext& ctx, server::FirmSession& firm,
             rows.emplace_back(name->AsString(), value->AsString());
         // On the firm's writer in its turn: a busy store waits in its queue.
         const auto writer = firm.TakeWriter();
-        WriteFirmData(writer->Data(), rows);
+        if (IsVatNumberFill(rows))
+            FillBlankFirmValue(writer->Data(), rows.front().first, rows.front().second);
+        else
+            WriteFirmData(writer->Data(), rows);
     } catch (const std::exception& e) {
         firm.Log("SaveFirmData", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         Msg = data::UserErrorText(e);
@@ -68,6 +71,24 @@ int WriteFirmData(data::Session& db, const std::vector<std::pair<std::string, st
     for (const auto& [name, value] : rows)
         written += static_cast<int>(
             d.Execute("UPDATE DBPelva.Firma SET ST_Value = ? WHERE ST_Name = ?", {value, name}));
+    tx.Commit();
+    return written;
+}
+
+bool IsVatNumberFill(const std::vector<std::pair<std::string, std::string>>& rows) {
+    return rows.size() == 1 && core::SameText(rows.front().first, "F_DN");
+}
+
+int FillBlankFirmValue(data::Session& db, const std::string& name, const std::string& value) {
+    if (core::Length(value) > kFirmValueChars)
+        throw core::Error("Стойността на " + name + " е по-дълга от " +
+                          std::to_string(kFirmValueChars) + " знака");
+    data::Database& d = db.Db();
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    const int written =
+        static_cast<int>(d.Execute("UPDATE DBPelva.Firma SET ST_Value = ? WHERE ST_Name = ? AND "
+                                   "TRIM(COALESCE(ST_Value, '')) = ''",
+                                   {value, name}));
     tx.Commit();
     return written;
 }

@@ -22,6 +22,12 @@ inline constexpr int kFirmValueChars = 250;
 // The number of rows written.
 int WriteFirmData(data::Session& db, const std::vector<std::pair<std::string, std::string>>& rows);
 
+// A request of the firm's VAT number alone ("F_DN", from the settings of a firm registered for
+// VAT): it fills a blank number and keeps one already there.
+bool IsVatNumberFill(const std::vector<std::pair<std::string, std::string>>& rows);
+// The value over the row of its name only while that row is blank; the number of rows written.
+int FillBlankFirmValue(data::Session& db, const std::string& name, const std::string& value);
+
 // SaveFirmData: administrators and the holders of the right 4/802/803 only.
 void RegisterFirmDataOperations(server::TServerMethods1Registry& registry);
 

@@ -1,8 +1,8 @@
 // The pages of the settings dialog and the lookups of their rows by key.
 #include "admin/posting/SettingsTable.h"
 
-#include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -38,82 +38,82 @@ std::optional<SettingKey> ParseSettingKey(const std::string& text) {
     return SettingKey{n[0], n[1], n[2], n[3]};
 }
 
+namespace {
+
+// The pages in the order of the tree and the rows of each; nullptr a page without rows yet. One
+// page per node of the tree but the group "Каса и банка" (it shows "Глобални"); the two nodes
+// "Валутен отчет" share one page.
+const std::pair<const char*, std::vector<SettingRow> (*)()> kPages[] = {
+    {"Глобални", &GlobalSettingsRows},
+    {"Допълнителни Глобални настройки", &GlobalExtraSettingsRows},
+    {"Картотечни настройки", &CardSettingsRows},
+    {"Допълннителни картотечни настройки", &MoreCardSettingsRows},
+    {"За ДДС и акцизи", &VatSettingsRows},
+    {"Протокол по чл.90 ал.2", nullptr},
+    {"Регистрация по чл. 151а ЗДДС", &Vat151aSettingsRows},
+    {"Месечни отчети", nullptr},
+    {"Фактуриране", &InvoicingSettingsRows},
+    {"Доп. настройки за фактуриране ", &InvoicingExtraSettingsRows},
+    {"Филтри (Потребител - складове)", nullptr},
+    {"Постоянни текстове", &FixedTextSettingsRows},
+    {"Специални", &SpecialSettingsRows},
+    {"Специални 1", &Special1SettingsRows},
+    {"Наименования на разпечатките", nullptr},
+    {"Електронен формат", &MailFormatSettingsRows},
+    {"Лого", nullptr},
+    {"Пакетаж", nullptr},
+    {"Договори за услуги", nullptr},
+    {"Материални ресурси", &MaterialsSettingsRows},
+    {"Доп. настройки на мат. ресурси", &MaterialsExtraSettingsRows},
+    {"Специални настройки на мат. ресурси", &MaterialsSpecialSettingsRows},
+    {"Каса II", &CashSettingsRows},
+    {"Валутна каса", &CurrencyCashSettingsRows},
+    {"Банка", &BankSettingsRows},
+    {"Валутна банка", &CurrencyBankSettingsRows},
+    {"Каса /стара/", &OldCashSettingsRows},
+    {"Валутен отчет", &CurrencyReportSettingsRows},
+    {"Авансов отчет", &AdvanceReportSettingsRows},
+    {"Митнически декларации", &CustomsSettingsRows},
+    {"Специални разчети с клиенти I", &CustomerSettlementSettingsRows},
+    {"Специални разчети с клиенти II", &CustomerSettlement2SettingsRows},
+    {"Специални разчети с доставчици", &SupplierSettlementSettingsRows},
+    {"Магазин", &ShopSettingsRows},
+    {"Допълнителни икони", nullptr},
+    {"Касови бележки", &FiscalReceiptSettingsRows},
+    {"Доп. настройки за производство", nullptr},
+    {"Специални настройки производство", nullptr},
+    {"Разширени настройки", nullptr},
+    {"Импорт / Експорт", nullptr},
+    {"Импорт от текстови файлове", nullptr},
+    {"Ограничения", nullptr},
+    {"FTP Настройки", nullptr},
+    {"Автоматично архивиране", &ArchiveSettingsRows},
+    {"Сторно настройки", &StornoSettingsRows},
+    {"Автоматично заключване", &AutoLockSettingsRows},
+    {"Системни настройки", &SystemSettingsRows},
+    {"Допълнителни Броячи", nullptr},
+    {"Дълготрайни активи", &FixedAssetSettingsRows},
+    {"Обработки", &ProcessingSettingsRows},
+    {"Интерактивен Анализ", nullptr},
+    {"Анализ Продажби", nullptr},
+    {"Анализ Покупки", nullptr},
+    {"Анализ Заявки", nullptr},
+    {"Бюджет", nullptr},
+    {"Главен счетоводител", nullptr},
+    {"ISO", nullptr},
+    {"Настройка УПИ", nullptr},
+    {"Настройка Tuvrodex", nullptr},
+    {"Настройка Лизинг", nullptr},
+    {"SASys", nullptr},
+};
+
+} // namespace
+
 const std::vector<SettingsPageRows>& SettingsPages() {
-    // One page per node of the tree but the group "Каса и банка" (it shows "Глобални"); the two
-    // nodes "Валутен отчет" share one page.
     static const std::vector<SettingsPageRows> pages = [] {
-        std::vector<SettingsPageRows> p = {{"Глобални", GlobalSettingsRows()}};
-        const std::map<std::string, std::vector<SettingRow>> built = {
-            {"Картотечни настройки", CardSettingsRows()},
-            {"Допълннителни картотечни настройки", MoreCardSettingsRows()},
-            {"Автоматично архивиране", ArchiveSettingsRows()},
-            {"Сторно настройки", StornoSettingsRows()},
-            {"Автоматично заключване", AutoLockSettingsRows()},
-            {"Системни настройки", SystemSettingsRows()},
-        };
-        for (const char* caption : {"Допълнителни Глобални настройки",
-                                    "Картотечни настройки",
-                                    "Допълннителни картотечни настройки",
-                                    "За ДДС и акцизи",
-                                    "Протокол по чл.90 ал.2",
-                                    "Регистрация по чл. 151а ЗДДС",
-                                    "Месечни отчети",
-                                    "Фактуриране",
-                                    "Доп. настройки за фактуриране ",
-                                    "Филтри (Потребител - складове)",
-                                    "Постоянни текстове",
-                                    "Специални",
-                                    "Специални 1",
-                                    "Наименования на разпечатките",
-                                    "Електронен формат",
-                                    "Лого",
-                                    "Пакетаж",
-                                    "Договори за услуги",
-                                    "Материални ресурси",
-                                    "Доп. настройки на мат. ресурси",
-                                    "Специални настройки на мат. ресурси",
-                                    "Каса II",
-                                    "Валутна каса",
-                                    "Банка",
-                                    "Валутна банка",
-                                    "Каса /стара/",
-                                    "Валутен отчет",
-                                    "Авансов отчет",
-                                    "Митнически декларации",
-                                    "Специални разчети с клиенти I",
-                                    "Специални разчети с клиенти II",
-                                    "Специални разчети с доставчици",
-                                    "Магазин",
-                                    "Допълнителни икони",
-                                    "Касови бележки",
-                                    "Доп. настройки за производство",
-                                    "Специални настройки производство",
-                                    "Разширени настройки",
-                                    "Импорт / Експорт",
-                                    "Импорт от текстови файлове",
-                                    "Ограничения",
-                                    "FTP Настройки",
-                                    "Автоматично архивиране",
-                                    "Сторно настройки",
-                                    "Автоматично заключване",
-                                    "Системни настройки",
-                                    "Допълнителни Броячи",
-                                    "Дълготрайни активи",
-                                    "Обработки",
-                                    "Интерактивен Анализ",
-                                    "Анализ Продажби",
-                                    "Анализ Покупки",
-                                    "Анализ Заявки",
-                                    "Бюджет",
-                                    "Главен счетоводител",
-                                    "ISO",
-                                    "Настройка УПИ",
-                                    "Настройка Tuvrodex",
-                                    "Настройка Лизинг",
-                                    "SASys"}) {
-            const auto rows = built.find(caption);
-            p.push_back({caption, rows != built.end() ? rows->second : std::vector<SettingRow>{}});
-        }
+        std::vector<SettingsPageRows> p;
+        for (const auto& [caption, rows] : kPages)
+            p.push_back({caption, rows != nullptr ? rows() : std::vector<SettingRow>{}});
         return p;
     }();
     return pages;

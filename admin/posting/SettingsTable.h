@@ -21,18 +21,20 @@ struct SettingKey {
 std::optional<SettingKey> ParseSettingKey(const std::string& text);
 
 enum class SettingKind {
-    Bool,       // check box: "True"/"False"; absent or empty unchecked
-    Bool01,     // as Bool, written "1"/"0"
-    BoolStrict, // as Bool; absent, empty or another text stops the page
-    Int,        // a whole number; a combo box's item index when Items are given
-    Text,       // as typed, not trimmed
-    Account,    // an account of the chart
-    Code,       // a catalogue code (Catalogue names the catalogue)
-    Amount,     // a decimal number
-    List,       // values separated by commas
-    Date,       // dd.mm.yyyy
-    Color,      // the colour as a decimal number
-    Memo,       // several lines of text, as typed (Enter starts a new line)
+    Bool,         // check box: "True"/"False"; absent or empty unchecked
+    Bool01,       // as Bool, written "1"/"0"
+    BoolStrict,   // as Bool; absent, empty or another text stops the page
+    Int,          // a whole number; a combo box's item index when Items are given
+    Text,         // as typed, not trimmed
+    Account,      // an account of the chart
+    Code,         // a catalogue code (Catalogue names the catalogue)
+    Amount,       // a decimal number
+    List,         // values separated by commas
+    Date,         // dd.mm.yyyy
+    Color,        // the colour as a decimal number
+    Memo,         // several lines of text, as typed (Enter starts a new line)
+    BoolInverted, // check box stored inverted: "0" checked, "1" unchecked; absent checked
+    Own,          // kept by the page's own handlers: the view makes, loads and saves no control
 };
 
 struct SettingRow {
@@ -41,15 +43,31 @@ struct SettingRow {
     SettingKey Key;
     SettingKind Kind = SettingKind::Text;
     // What the control shows without a stored value ("" unchecked or empty; "error": the page
-    // stops loading).
+    // stops loading; "none": a combo box without an item, saved as -1).
     const char* Absent = "";
-    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h).
+    // Int: the combo box's items joined by "|"; Code: the catalogue (CatalogueFields.h);
+    // Memo: "rich" for a box of rich text.
     const char* Items = "";
     // The label beside a code or account field that shows its name; "" none.
     const char* NameLabel = "";
     // Shown on the line of the row before, after its control (its caption then only names it).
     bool Beside = false;
 };
+
+// A row under no key of the settings table (VidRab 0; Nomer the page, VidNastr the row)
+// is kept elsewhere: its page's own handlers load and save it.
+inline bool IsStoredSetting(const SettingKey& k) {
+    return k.VidRab != 0;
+}
+// Whether a row of the kind is a check box.
+inline bool IsCheckKind(SettingKind k) {
+    return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict ||
+           k == SettingKind::BoolInverted;
+}
+// Whether a row is a combo box: a number with its items.
+inline bool IsComboRow(const SettingRow& r) {
+    return r.Kind == SettingKind::Int && *r.Items != '\0';
+}
 
 struct SettingsPageRows {
     const char* Caption = "";
@@ -77,5 +95,43 @@ std::vector<SettingRow> ArchiveSettingsRows();
 // The two card-file pages (CardSettingsRows.cpp).
 std::vector<SettingRow> CardSettingsRows();
 std::vector<SettingRow> MoreCardSettingsRows();
+// The VAT and excise page and the art. 151a registration page (VatSettingsRows.cpp,
+// Vat151aSettingsRows.cpp).
+std::vector<SettingRow> VatSettingsRows();
+std::vector<SettingRow> Vat151aSettingsRows();
+// The invoicing pages (InvoicingSettingsRows.cpp, FixedTextSettingsRows.cpp,
+// MailFormatSettingsRows.cpp, InvoicingExtraSettingsRows.cpp, SpecialSettingsRows.cpp,
+// Special1SettingsRows.cpp).
+std::vector<SettingRow> InvoicingSettingsRows();
+std::vector<SettingRow> FixedTextSettingsRows();
+std::vector<SettingRow> MailFormatSettingsRows();
+std::vector<SettingRow> InvoicingExtraSettingsRows();
+std::vector<SettingRow> SpecialSettingsRows();
+std::vector<SettingRow> Special1SettingsRows();
+// The page "Магазин": its switches and the shop's accounts (ShopSettingsRows.cpp).
+std::vector<SettingRow> ShopSettingsRows();
+// The pages of the materials (MaterialsSettingsRows.cpp).
+std::vector<SettingRow> MaterialsSettingsRows();
+std::vector<SettingRow> MaterialsSpecialSettingsRows();
+std::vector<SettingRow> MaterialsExtraSettingsRows();
+// The smaller pages of additional settings (ExtraSettingsRows.cpp).
+std::vector<SettingRow> GlobalExtraSettingsRows();
+std::vector<SettingRow> FixedAssetSettingsRows();
+std::vector<SettingRow> ProcessingSettingsRows();
+std::vector<SettingRow> CurrencyReportSettingsRows();
+// The cash pages (CashSettingsRows.cpp).
+std::vector<SettingRow> CashSettingsRows();
+std::vector<SettingRow> CurrencyCashSettingsRows();
+std::vector<SettingRow> OldCashSettingsRows();
+std::vector<SettingRow> AdvanceReportSettingsRows();
+std::vector<SettingRow> FiscalReceiptSettingsRows();
+// The bank pages (BankSettingsRows.cpp).
+std::vector<SettingRow> BankSettingsRows();
+std::vector<SettingRow> CurrencyBankSettingsRows();
+// The customs and special settlement pages (SettlementSettingsRows.cpp).
+std::vector<SettingRow> CustomsSettingsRows();
+std::vector<SettingRow> CustomerSettlementSettingsRows();
+std::vector<SettingRow> CustomerSettlement2SettingsRows();
+std::vector<SettingRow> SupplierSettlementSettingsRows();
 
 } // namespace admin

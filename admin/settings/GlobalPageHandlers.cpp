@@ -22,13 +22,6 @@ constexpr std::array<const char*, 5> kPrecisions = {"SumCB", "KolCB", "EdCenaCB"
 constexpr std::array<const char*, 6> kExtendPanel = {"ExtElements0", "ExtElements1", "ExtElements2",
                                                      "AlarmZvenoCB", "AlarmPapkaCB", "EKlonN"};
 
-void ShowRow(SettingsPageView& page, const char* name, bool visible) {
-    if (ui::Control* c = page.Find(name))
-        c->SetVisible(visible);
-    if (ui::Label* l = page.CaptionOf(name))
-        l->SetVisible(visible);
-}
-
 void UpdatePreview(SettingsPageView& page, const char* combo) {
     auto* c = dynamic_cast<ui::ComboBox*>(page.Find(combo));
     ui::Label* preview = page.NameOf(combo);
@@ -40,8 +33,8 @@ void UpdatePreview(SettingsPageView& page, const char* combo) {
 void UpdateVisibility(SettingsPageView& page) {
     const bool panel = page.Checked("ExtendData");
     for (const char* name : kExtendPanel)
-        ShowRow(page, name, panel);
-    ShowRow(page, "EKlonN", panel && page.Checked("ExtElements0"));
+        page.SetRowVisible(name, panel);
+    page.SetRowVisible("EKlonN", panel && page.Checked("ExtElements0"));
 }
 
 void ApplyToWorkstation(SettingsPageView& page) {

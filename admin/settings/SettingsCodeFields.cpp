@@ -60,6 +60,11 @@ const std::vector<CatalogueField>& CatalogueFields() {
          "Шифър/Код#80@Наименование#320", 6, 67, 673, "", "Липсва направление!", true, true},
         {"PotrFlt", "FBDATA", "spotr", "SPOtr_Id", "SpotrNm_Text", "999. Картотека потребители", "",
          6, 999, 999, "", "Няма потребител с такъв номер!", true, true},
+        // The posting scheme of the older cash module and the business trip of "Каса II".
+        {"edit6", "DBKart", "PKONpr501", "Id", "Text_text",
+         "690. Направления на приходните касови ордери", "", 6, 67, 690},
+        {"EKasZv", "DBKart", "Usl", "Id", "text_text", "Избор на № услуга за командировка", "", 4,
+         702, 766},
         // The base currency of the global page: an unknown code is emptied without a word.
         {"BaseCurrency,EdValuta", "DBKart", "Wid_Valuta", "id", "Text+", "711. Вид валута", "", 4,
          701, 711, "", "", true},

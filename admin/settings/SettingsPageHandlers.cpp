@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "admin/settings/ArchivePageHandlers.h"
+#include "admin/settings/BusinessSettingsPages.h"
 #include "admin/settings/CardPageHandlers.h"
 #include "admin/settings/GlobalPageHandlers.h"
+#include "admin/settings/SalesSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
 #include "admin/settings/SystemPageHandlers.h"
 #include "common/ClientSession.h"
@@ -136,6 +138,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireSystemPages(page);
     WireArchivePage(page);
     WireCardPages(page);
+    WireBusinessSettingsPages(page, page.Owner());
     // The enabled controls follow the boxes as loaded.
     const auto afterLoad = page.AfterLoad;
     page.AfterLoad = [&page, afterLoad] {
@@ -146,6 +149,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
                 if (auto* box = dynamic_cast<ui::CheckBox*>(page.Find(lock.Box)))
                     Apply(page, lock, box->Checked());
     };
+    WireSalesSettingsPages(page, ExitFl);
 }
 
 } // namespace admin

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "admin/settings/SettingsCodeFields.h"
+#include "common/AccountPickers.h"
 #include "common/EditHelpers.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"
@@ -12,19 +13,11 @@
 #include "platform/core/Text.h"
 #include "platform/net/NetErrors.h"
 #include "platform/ui/MessageDialog.h"
-#include "platform/ui/RowLayout.h"
+#include "platform/ui/RichEdit.h"
 
 namespace admin {
 
 namespace {
-
-bool IsCheck(SettingKind k) {
-    return k == SettingKind::Bool || k == SettingKind::Bool01 || k == SettingKind::BoolStrict;
-}
-
-bool IsCombo(const SettingRow& r) {
-    return r.Kind == SettingKind::Int && *r.Items != '\0';
-}
 
 bool HasName(const SettingRow& r) {
     return *r.NameLabel != '\0';
@@ -51,6 +44,8 @@ std::string AbsentText(SettingKind kind) {
         return "False";
     case SettingKind::Bool01:
         return "0";
+    case SettingKind::BoolInverted:
+        return "1";
     case SettingKind::Text:
     case SettingKind::Account:
     case SettingKind::Code:
@@ -70,6 +65,8 @@ std::string AbsentText(SettingKind kind) {
 std::string BoolText(SettingKind kind, bool checked) {
     if (kind == SettingKind::Bool01)
         return checked ? "1" : "0";
+    if (kind == SettingKind::BoolInverted)
+        return checked ? "0" : "1";
     return checked ? "True" : "False";
 }
 
@@ -100,20 +97,28 @@ SettingsPageView::SettingsPageView(ui::Component& form, ui::PageControl& pages,
 void SettingsPageView::Build(ui::Component& form) {
     fields_.reserve(rows_.size());
     for (const SettingRow& r : rows_) {
+        if (r.Kind == SettingKind::Own)
+            continue;
         Field f;
         f.row = &r;
-        if (IsCheck(r.Kind)) {
+        if (IsCheckKind(r.Kind)) {
             f.control = std::make_unique<ui::CheckBox>(&form, r.Control, &sheet_);
             f.control->SetCaption(r.Caption);
         } else {
             f.caption = std::make_unique<ui::Label>(&form, "", &sheet_);
-            if (IsCombo(r)) {
+            if (IsComboRow(r)) {
                 auto combo = std::make_unique<ui::ComboBox>(&form, r.Control, &sheet_);
                 combo->SetStyle(ui::ComboStyle::DropDownList);
                 combo->Items().Assign(core::Split(r.Items, '|'));
                 f.control = std::move(combo);
+            } else if (r.Kind == SettingKind::Memo && std::string(r.Items) == "rich") {
+                f.control = std::make_unique<ui::RichEdit>(&form, r.Control, &sheet_);
             } else if (r.Kind == SettingKind::Memo) {
                 f.control = std::make_unique<ui::Memo>(&form, r.Control, &sheet_);
+            } else if (r.Kind == SettingKind::Date) {
+                auto date = std::make_unique<ui::MaskEdit>(&form, r.Control, &sheet_);
+                date->SetEditMask("!99/99/0000;1;_");
+                f.control = std::move(date);
             } else {
                 f.control = std::make_unique<ui::Edit>(&form, r.Control, &sheet_);
             }
@@ -149,144 +154,10 @@ void SettingsPageView::WireCodeField(Field& f) {
             };
         edit->OnExit = [c, edit, name](ui::Component&) { CheckCatalogueCode(*c, *edit, name); };
     } else if (f.row->Kind == SettingKind::Account && name != nullptr) {
+        // The pick list's choice goes into this edit, and its exit checks this edit.
+        edit->OnDblClick = [edit, name](ui::Component&) { common::PickAccountToEdit(*edit, name); };
         edit->OnExit = [edit, name](ui::Component&) { CheckAccountField(*edit, *name); };
     }
-}
-
-void SettingsPageView::Place() {
-    PlaceRows(false);
-    // A page too wide for the dialog wraps its long captions over two rows.
-    if (width_ > kMaxPageWidth)
-        PlaceRows(true);
-}
-
-void SettingsPageView::PlaceField(ui::RowLayout& rows, Field& f, bool wrap, int row, int column) {
-    const bool check = IsCheck(f.row->Kind);
-    const bool wrapped = wrap && core::Length(f.row->Caption) > kLongCaption;
-    if (check) {
-        f.control->SetCaption(wrapped ? "" : f.row->Caption);
-        if (!wrapped) {
-            if (f.caption)
-                f.caption->SetVisible(false);
-            rows.PlaceFree({{f.control.get(), 0}}, row, column);
-            return;
-        }
-        if (!f.caption)
-            f.caption = std::make_unique<ui::Label>(&form_, "", &sheet_);
-        f.caption->SetVisible(true);
-    }
-    const int chars = IsCombo(*f.row)                    ? 6
-                      : f.row->Kind == SettingKind::Code ? 8
-                      : f.row->Kind == SettingKind::Memo ? 40
-                                                         : 12;
-    if (wrapped) {
-        f.caption->SetWordWrap(true);
-        f.caption->SetCaption(f.row->Caption);
-        if (check)
-            rows.PlaceFree({{f.control.get(), 0}, {f.caption.get(), kWrapChars}}, row, column, 2);
-        else
-            rows.PlaceFree({{f.caption.get(), kWrapChars}, {f.control.get(), chars}}, row, column,
-                           2);
-        return;
-    }
-    f.caption->SetWordWrap(false);
-    if (f.name)
-        rows.Place(*f.caption, f.row->Caption, {{f.control.get(), chars}, {f.name.get(), 16}}, row,
-                   column);
-    else
-        rows.Place(*f.caption, f.row->Caption, *f.control, chars, row, column);
-}
-
-void SettingsPageView::PlaceRows(bool wrap) {
-    ui::RowLayout rows(sheet_);
-    const auto height = [wrap](const Field& f) {
-        return wrap && core::Length(f.row->Caption) > kLongCaption ? 2 : 1;
-    };
-    // The rows' fields (a field beside another shares its row), then the page's own controls.
-    int total = 0;
-    for (const Field& f : fields_)
-        total += f.row->Beside ? 0 : height(f);
-    for (const Extra& e : owned_)
-        total += e.rows;
-    // Two columns once a page has more rows than fit one under another.
-    const int perColumn = total > 22 ? (total + 1) / 2 : total;
-    int row = 0, column = 0, used = 0;
-    const auto next = [&](int h) {
-        if (column == 0 && row > 0 && row + h > perColumn) {
-            column = 1;
-            row = 0;
-        }
-    };
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        Field& f = fields_[i];
-        const int h = height(f);
-        next(h);
-        std::vector<Field*> beside;
-        while (i + 1 < fields_.size() && fields_[i + 1].row->Beside)
-            beside.push_back(&fields_[++i]);
-        if (beside.empty())
-            PlaceField(rows, f, wrap, row, column);
-        else
-            PlaceBeside(rows, f, beside, row, column);
-        row += h;
-        used = std::max(used, row);
-    }
-    for (Extra& e : owned_) {
-        next(e.rows);
-        if (e.caption)
-            rows.Place(*e.caption, e.text, *e.control, e.chars, row, column, e.rows);
-        else
-            rows.PlaceFree({{e.control.get(), e.chars}}, row, column, e.rows);
-        row += e.rows;
-        used = std::max(used, row);
-    }
-    const int buttons = std::max(used, 1) + 1;
-    rows.PlaceButtons({&SaveBtn, &CancelBtn}, buttons);
-    for (std::size_t i = 0; i < extra_.size(); ++i)
-        rows.PlaceFree({{extra_[i], 0}}, buttons + 1 + static_cast<int>(i));
-    width_ = rows.Width();
-    height_ = rows.Height();
-}
-
-void SettingsPageView::PlaceBeside(ui::RowLayout& rows, Field& first,
-                                   const std::vector<Field*>& beside, int row, int column) {
-    // Three edits at most on a line: the first's caption before them.
-    constexpr int kChars = 7;
-    std::vector<ui::RowLayout::Cell> cells{{first.control.get(), kChars}};
-    for (Field* f : beside) {
-        if (f->caption)
-            f->caption->SetVisible(false);
-        cells.push_back({f->control.get(), kChars});
-    }
-    first.caption->SetWordWrap(false);
-    switch (cells.size()) {
-    case 2:
-        rows.Place(*first.caption, first.row->Caption, {cells[0], cells[1]}, row, column);
-        break;
-    default:
-        rows.Place(*first.caption, first.row->Caption, {cells[0], cells[1], cells[2]}, row, column);
-        break;
-    }
-}
-
-void SettingsPageView::AddButton(ui::Button& button) {
-    button.SetParent(&sheet_);
-    extra_.push_back(&button);
-    Place();
-}
-
-void SettingsPageView::AddOwned(std::unique_ptr<ui::Control> control, int chars,
-                                const std::string& caption, int rows) {
-    Extra e;
-    control->SetParent(&sheet_);
-    e.control = std::move(control);
-    if (!caption.empty())
-        e.caption = std::make_unique<ui::Label>(&form_, "", &sheet_);
-    e.text = caption;
-    e.chars = chars;
-    e.rows = rows;
-    owned_.push_back(std::move(e));
-    Place();
 }
 
 ui::Label* SettingsPageView::NameOf(const std::string& control) const {
@@ -334,13 +205,31 @@ ui::Control* SettingsPageView::Find(const std::string& control) const {
     for (const Field& f : fields_)
         if (core::SameText(f.row->Control, control))
             return f.control.get();
+    for (ui::Control* c : adopted_)
+        if (core::SameText(c->Name(), control))
+            return c;
     return nullptr;
+}
+
+void SettingsPageView::SetRowVisible(const std::string& control, bool visible) {
+    for (Field& f : fields_)
+        if (core::SameText(f.row->Control, control))
+            for (ui::Control* c : {f.control.get(), static_cast<ui::Control*>(f.caption.get()),
+                                   static_cast<ui::Control*>(f.name.get())})
+                if (c != nullptr)
+                    c->SetVisible(visible);
+}
+
+void SettingsPageView::Adopt(ui::Control& control) {
+    adopted_.push_back(&control);
 }
 
 bool SettingsPageView::LoadField(Field& f) {
     const SettingRow& r = *f.row;
+    if (!IsStoredSetting(r.Key))
+        return true;
     const std::string text = Stored(r.Key);
-    if (IsCheck(r.Kind)) {
+    if (IsCheckKind(r.Kind)) {
         auto& box = static_cast<ui::CheckBox&>(*f.control);
         if (r.Kind == SettingKind::BoolStrict) {
             try {
@@ -352,21 +241,26 @@ bool SettingsPageView::LoadField(Field& f) {
             }
             return true;
         }
-        box.SetChecked(CheckedByText(text));
+        box.SetChecked(r.Kind == SettingKind::BoolInverted ? !CheckedByText(text)
+                                                           : CheckedByText(text));
         return true;
     }
     if (r.Kind == SettingKind::Int) {
         std::optional<int> n = core::TryStrToInt(core::Trim(text));
         if (!n && Strict(r))
             return false;
-        if (!n && !IsCombo(r) && *r.Absent == '\0') {
+        if (!n && !IsComboRow(r) && *r.Absent == '\0') {
             f.control->SetText(""); // no number stored: the edit stays empty
             return true;
         }
         if (!n)
             n = core::TryStrToInt(r.Absent).value_or(0);
-        if (IsCombo(r)) {
+        if (IsComboRow(r)) {
             auto& combo = static_cast<ui::ComboBox&>(*f.control);
+            if (std::string(r.Absent) == "none" && core::Trim(text).empty()) {
+                combo.SetItemIndex(-1);
+                return true;
+            }
             if (*n < 0 || *n >= combo.Items().Count())
                 return !Strict(r);
             combo.SetItemIndex(*n);
@@ -410,12 +304,12 @@ bool SettingsPageView::Load() {
 
 std::string SettingsPageView::FieldText(const Field& f) const {
     const SettingRow& r = *f.row;
-    if (IsCheck(r.Kind))
+    if (IsCheckKind(r.Kind))
         return BoolText(r.Kind, static_cast<const ui::CheckBox&>(*f.control).Checked());
-    if (IsCombo(r)) {
+    if (IsComboRow(r)) {
         const auto& combo = static_cast<const ui::ComboBox&>(*f.control);
-        // A combo its page disabled without an item stores none.
-        if (combo.ItemIndex() < 0 && !combo.Enabled())
+        // A combo its page disabled, or one that may have none, without an item stores none.
+        if (combo.ItemIndex() < 0 && (!combo.Enabled() || std::string(r.Absent) == "none"))
             return "-1";
         return std::to_string(std::max(0, combo.ItemIndex()));
     }
@@ -425,6 +319,10 @@ std::string SettingsPageView::FieldText(const Field& f) const {
 }
 
 bool SettingsPageView::SaveKey(const SettingKey& k, const std::string& text) {
+    // An unchanged text is not written again: a protected setting a user may not change does
+    // not stop the page he saves.
+    if (text == Stored(k))
+        return true;
     try {
         common::SetNastr(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, text);
     } catch (const net::SessionError&) {
@@ -445,6 +343,8 @@ bool SettingsPageView::Save() {
     if (BeforeSave && !BeforeSave())
         return false;
     for (const Field& f : fields_) {
+        if (!IsStoredSetting(f.row->Key) || (Skips && Skips(*f.row)))
+            continue;
         const SettingKey& k = f.row->Key;
         const std::string text = FieldText(f);
         // An unchecked box or an empty text over an absent setting means what the absence

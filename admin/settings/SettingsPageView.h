@@ -32,20 +32,32 @@ public:
     ui::TabSheet& Sheet() { return sheet_; }
     const std::string& Caption() const { return caption_; }
     const std::vector<SettingRow>& Rows() const { return rows_; }
-    // The control of a row by its name; nullptr when the page has none.
+    ui::Component& Owner() { return form_; }
+    // The control of a row, or one of the page's own, by its name; nullptr when the page has
+    // none.
     ui::Control* Find(const std::string& control) const;
+    // Whether the row's check box is checked; false for another control or none.
+    bool Checked(const std::string& control) const;
+    // The label beside a row's control (NameLabel); nullptr when it has none.
+    ui::Label* NameOf(const std::string& control) const;
+    // The caption label before a row's control; nullptr for a check box.
+    ui::Label* CaptionOf(const std::string& control) const;
+    // Shows or hides a row: its control, its caption and its name label.
+    void SetRowVisible(const std::string& control, bool visible);
 
-    // Every control from its setting; a strict setting absent or unreadable stops there with
-    // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
-    bool Load();
-    // True while Load fills the controls (their click handlers then stay quiet).
-    bool Loading() const { return loading_; }
-    // Every control written under its key, in order; a refused write says so and stops (false).
-    bool Save();
-    // A button of the page's own under its rows ("Инициализация").
-    void AddButton(ui::Button& button);
+    // A page whose rows do not fit the dialog keeps them on tabs of its own; nullptr for a page
+    // that fits.
+    ui::PageControl* Tabs() const { return tabs_.get(); }
+    // The index of the tab that holds the control; -1 on a page without tabs.
+    int TabOf(const ui::Control& control) const;
+
+    // Controls of the page's own handlers side by side on a row under the settings' rows
+    // (`rows` high for a grid); the handler keeps them.
+    void AddRow(std::vector<ui::Control*> controls, int rows = 1);
+    // A button of the page's own on a row under its rows ("Инициализация").
+    void AddButton(ui::Button& button) { AddRow({&button}); }
     // A control of the page's own handlers (a preview, a grid, a state button) on a row of its
-    // own under the settings' rows, with a caption when text is given; the page keeps it.
+    // own, with a caption when text is given; the page keeps it and Find finds it.
     template <class T>
     T& AddControl(std::unique_ptr<T> control, int chars = 0, const std::string& caption = "",
                   int rows = 1) {
@@ -53,23 +65,39 @@ public:
         AddOwned(std::move(control), chars, caption, rows);
         return c;
     }
-    // Whether the row's check box is checked; false for another control or none.
-    bool Checked(const std::string& control) const;
-    // The label beside a row's control (NameLabel); nullptr when it has none.
-    ui::Label* NameOf(const std::string& control) const;
-    // The caption label before a row's control; nullptr for a check box.
-    ui::Label* CaptionOf(const std::string& control) const;
-    // One setting written as the saver writes it: a refusal says so (false); the key is told.
+    // A control a page's own handler made (for a row of kind Own, or none), found by Find.
+    void Adopt(ui::Control& control);
+    // What a page's own handler keeps for as long as the page.
+    void Keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
+
+    // Every control from its setting; a strict setting absent or unreadable stops there with
+    // "Настройката <key> липсва или е невалидна." (false), the controls after it untouched.
+    bool Load();
+    // True while Load fills the controls (their click handlers then stay quiet).
+    bool Loading() const { return loading_; }
+    // BeforeSave (false: nothing written), every control written under its key in order but
+    // the rows Skips leaves, then AfterSave; a refused write says so and stops (false).
+    bool Save();
+    // One setting written as the saver writes it, the key told; an unchanged text is not
+    // written again. A refused write says so (false).
     bool SaveKey(const SettingKey& key, const std::string& text);
-    ui::Component& Owner() { return form_; }
+    // Tells the dialog of a key the page's own handlers wrote through another operation.
+    void NoteWritten(const SettingKey& key) {
+        if (written_)
+            written_(key);
+    }
     // The width and height its rows take.
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // Runs after loading (the code fields' exit checks) and after a control's change.
     std::function<void()> AfterLoad;
-    // Asked before the first key is written: false writes nothing.
+    // Asked before the first key is written: the page's own checks and what it keeps outside
+    // its rows (IsStoredSetting). False writes none of the page's keys.
     std::function<bool()> BeforeSave;
+    // A row the page leaves unwritten this time (a hidden field, a value that means
+    // "unchanged").
+    std::function<bool(const SettingRow&)> Skips;
     // Runs after the keys were written (what the page keeps outside its rows): false fails.
     std::function<bool()> AfterSave;
     // Whether the dialog confirms a save with its saved message.
@@ -84,19 +112,34 @@ private:
         std::unique_ptr<ui::Label> caption;
         std::unique_ptr<ui::Label> name; // beside a code or account field
     };
+    // A row of the page's own: its controls side by side, or one control after its caption.
+    struct Extra {
+        std::vector<ui::Control*> controls;
+        std::vector<int> chars;
+        ui::Label* caption = nullptr;
+        std::string text;
+        int rows = 1;
+    };
+    // What the layout places: the fields from..to (a field beside another joins its line), or
+    // one row of the page's own.
+    struct Item {
+        std::size_t from = 0, to = 0;
+        const Extra* extra = nullptr;
+        int rows = 1;
+    };
     void Build(ui::Component& form);
     static const CatalogueField* CatalogueOf(const Field& f);
     void WireCodeField(Field& f);
+    std::vector<Item> Items() const;
     void Place();
-    void PlaceRows(bool wrap);
-    void PlaceField(ui::RowLayout& rows, Field& f, bool wrap, int row, int column);
-    void PlaceBeside(ui::RowLayout& rows, Field& first, const std::vector<Field*>& beside, int row,
+    bool PlaceOnTabs(const std::vector<Item>& items, int columns);
+    int PlaceItems(ui::Control& parent, const std::vector<Item>& items, std::size_t from,
+                   std::size_t to, int perColumn, ui::RowLayout& rows);
+    void PlaceItem(ui::Control& parent, ui::RowLayout& rows, const Item& item, int row, int column);
+    void PlaceField(ui::RowLayout& rows, Field& f, int row, int column);
+    void PlaceBeside(ui::RowLayout& rows, Field& first, std::size_t from, std::size_t to, int row,
                      int column);
-    // A page wider than the dialog's room wraps the captions longer than kLongCaption characters
-    // in kWrapChars.
-    static constexpr int kMaxPageWidth = 700;
-    static constexpr int kLongCaption = 30;
-    static constexpr int kWrapChars = 22;
+    static void PlaceExtra(ui::RowLayout& rows, const Extra& e, int row, int column);
     void AddOwned(std::unique_ptr<ui::Control> control, int chars, const std::string& caption,
                   int rows);
     bool LoadField(Field& f);
@@ -106,14 +149,12 @@ private:
     std::string caption_;
     std::vector<SettingRow> rows_;
     std::vector<Field> fields_;
-    std::vector<ui::Button*> extra_;
-    struct Extra {
-        std::unique_ptr<ui::Control> control;
-        std::unique_ptr<ui::Label> caption;
-        std::string text;
-        int chars = 0, rows = 1;
-    };
-    std::vector<Extra> owned_;
+    std::vector<Extra> extra_;
+    std::vector<ui::Control*> adopted_;
+    std::vector<std::shared_ptr<void>> kept_;
+    // The tabs of a page whose rows do not fit the dialog.
+    std::unique_ptr<ui::PageControl> tabs_;
+    std::vector<std::unique_ptr<ui::TabSheet>> tabSheets_;
     std::function<void(const SettingKey&)> written_;
     ui::Component& form_;
     int width_ = 0, height_ = 0;

@@ -106,6 +106,8 @@ TEST_F(ProtectedSettingsTest, AClerkWritesNoSettingThatNamesAFileOrActsAsAPermis
              AsysKey{3, 310, 3102, 102},
              AsysKey{5, 50, 555, 100},
              AsysKey{4, 802, 880, 858},
+             // The users the lock of the sales prices does not hold.
+             AsysKey{1, 703, 789, 3002},
              AsysKey{4, 702, 755, 606},
          }) {
         SCOPED_TRACE(std::to_string(k.VidRab) + "/" + std::to_string(k.SubRab) + "/" +

@@ -391,6 +391,8 @@ std::set<std::string> Writes() {
         "LandLeaseSettingsWrite",
         // Retail shop.
         "SetShopAccounts",
+        // Settings.
+        "SetCashSchemeAccount",
     };
 }
 

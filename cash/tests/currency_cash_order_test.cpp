@@ -188,7 +188,7 @@ protected:
 };
 
 TEST_P(CurrencyCashOrder, TheCashModeDecidesTheCashier) {
-    for (const char* mode : {"", "0", "4"}) {
+    for (const char* mode : {"", "0", "5"}) { // out of 1..4: the first layout
         Mode(mode);
         CashOrderWindow& f = Open(false);
         EXPECT_EQ(f.ValKasaOpt, 1) << mode;

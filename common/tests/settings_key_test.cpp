@@ -88,11 +88,14 @@ TEST(SettingTextToBoolTest, TheConversionRule) {
 
 TEST_P(LocalSettingsTest, CurrencyCashModes) {
     EXPECT_EQ(GetNastr7072Mode(), 1); // empty
-    SetNastr7072Mode(4);
+    SetNastr7072Mode(5);
     EXPECT_EQ(GetNastr(1, 707, 7072, 0), "1");
+    SetNastr7072Mode(4); // the fourth layout is kept
+    EXPECT_EQ(GetNastr(1, 707, 7072, 0), "4");
+    EXPECT_EQ(GetNastr7072Mode(), 4);
     SetNastr7072Mode(3);
     EXPECT_EQ(GetNastr7072Mode(), 3);
-    SetNastr(1, 707, 7072, 0, " 4 ");
+    SetNastr(1, 707, 7072, 0, " 5 ");
     EXPECT_EQ(GetNastr7072Mode(), 1);
     SetNastr(1, 707, 7072, 0, "абв");
     EXPECT_THROW(GetNastr7072Mode(), core::ConversionError);

@@ -11,6 +11,8 @@ void RegisterSalesSettings(server::ProtectedSettings& settings) {
         {550, 5, 5, 0},
         // The users who may change the account of a distribution protocol.
         {4, 802, 880, 858},
+        // The users the lock of the sales prices (1/703/789/3001) does not hold.
+        {1, 703, 789, 3002},
     });
 }
 

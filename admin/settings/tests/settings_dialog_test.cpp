@@ -12,6 +12,7 @@
 #include "admin/posting/SettingsProtocol.h"
 #include "admin/posting/SettingsTable.h"
 #include "admin/settings/SettingsChanges.h"
+#include "admin/settings/SettingsPageView.h"
 #include "admin/settings/TForm881.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/Settings.h"
@@ -19,6 +20,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/RouterPrints.h"
@@ -54,6 +56,29 @@ TEST(SettingsTableRows, KeysAndCaptionsAreUniqueAndEveryPageOfTheTreeExists) {
         EXPECT_EQ(pages.count(core::UpperCase(n.Text)),
                   std::string(n.Text) == "Каса и банка" ? 0u : 1u)
             << n.Text;
+}
+
+// Every page of the dialog within the room beside the tree on an 800-pixel screen; a page
+// whose rows do not fit keeps every row's control on one of its own tabs.
+TEST(SettingsPageLayout, EveryPageFitsTheDialogAndALongPageKeepsItsRowsOnTabs) {
+    ui::TestDriver driver;
+    ui::Form form(nullptr, "Host");
+    ui::PageControl pages(&form, "Pages", &form);
+    int tabbed = 0;
+    for (const SettingsPageRows& rows : SettingsPages()) {
+        SettingsPageView page(form, pages, rows, nullptr);
+        EXPECT_LE(page.Width(), 720) << rows.Caption;
+        EXPECT_LE(page.Height(), 680) << rows.Caption;
+        for (const SettingRow& r : rows.Rows) {
+            const ui::Control* c = page.Find(r.Control);
+            if (c == nullptr)
+                continue; // a row of the page's own handlers
+            EXPECT_EQ(page.TabOf(*c) >= 0, page.Tabs() != nullptr)
+                << rows.Caption << " " << r.Control;
+        }
+        tabbed += page.Tabs() != nullptr ? 1 : 0;
+    }
+    EXPECT_GT(tabbed, 0);
 }
 
 TEST(SettingsChangeLines, WrittenKeysOnlyAndTheLineReadsBackAsWritten) {
@@ -432,8 +457,9 @@ TEST_P(SettingsFreshInstall, EveryPageLoadsAndAChangeIsPostedAndPrinted) {
     documents::FindDocumentKind(881)->Print(
         documents::MakePostedDocument(881, 0, "", testkit::Today(), sar1, sar2));
     ASSERT_TRUE(pages_);
-    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText1"), (Texts{"4.802.880.10"}));
-    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText4"), (Texts{"EUR"}));
+    // Opening "Фактуриране" the first time stores its stock level at once.
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText1"), (Texts{"1.703.788.788", "4.802.880.10"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "ColText4"), (Texts{"4", "EUR"}));
 }
 
 PELVA_BOTH_MODES(SettingsFreshInstall);
