@@ -5,6 +5,7 @@
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
 #include "admin/TMailNastr.h"
+#include "admin/maintenance/OrderDeletionRun.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TExtendPotr_frm.h"
 #include "admin/users/TForm670.h"
@@ -26,6 +27,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
     features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
     features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
+    RegisterOrderDeletionRun();
 }
 
 } // namespace admin
