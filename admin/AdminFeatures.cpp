@@ -6,6 +6,7 @@
 #include "admin/TFormFirma.h"
 #include "admin/TMailNastr.h"
 #include "admin/maintenance/OrderDeletionRun.h"
+#include "admin/maintenance/TRepair_Frm.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TExtendPotr_frm.h"
 #include "admin/users/TForm670.h"
@@ -28,6 +29,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
     features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
     RegisterOrderDeletionRun();
+    RegisterRepairForm();
 }
 
 } // namespace admin

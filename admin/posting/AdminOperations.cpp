@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/posting/AnalyticTurnoverRepair.h"
 #include "admin/posting/ExportMarking.h"
 #include "admin/posting/FirmDataWrite.h"
 #include "admin/posting/OrderDeletion.h"
@@ -191,6 +192,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     registry.Register<server::TServerMethods1Ops::RecordProgramVersion>(&RecordProgramVersion);
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
+    RegisterAnalyticTurnoverRepair(registry);
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
     RegisterSettingsProtocolType();
