@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/WorkSession.h"
 #include "common/ServerAccess.h"
+#include "common/WorkSession.h"
 #include "ledger/reports/closing/LedgerChecks.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
@@ -68,7 +68,8 @@ void TRepair_Frm::FormShow() {
     damaged_->SetSQL("SELECT Godina, Mesec, Smetka FROM Temp.DemagedSM ORDER BY Godina, Mesec, "
                      "Smetka");
     damaged_->Open();
-    DBGrid1.SetColumns({{"Godina", "Година", 50}, {"Mesec", "Месец", 40}, {"Smetka", "Сметка", 90}});
+    DBGrid1.SetColumns(
+        {{"Godina", "Година", 50}, {"Mesec", "Месец", 40}, {"Smetka", "Сметка", 90}});
     DBGrid1.SetDataSet(damaged_.get());
 }
 
@@ -103,10 +104,18 @@ void TRepair_Frm::CompareBtnClick() {
     std::unique_ptr<data::MemTable> rows;
     data::StreamToClientDataSet(stream, rows, size, 0, true);
     result_ = std::move(rows);
-    DBGrid2.SetColumns({{"Smetka", "Сметка", 60}, {"An1", "An1", 60}, {"An2", "An2", 60},
-                        {"An3", "An3", 50}, {"BelK", "BelK", 30}, {"SDt", "SDt", 70},
-                        {"AmsDt", "AmsDt", 70}, {"SKt", "SKt", 70}, {"AmsKt", "AmsKt", 70},
-                        {"KolDt", "KolDt", 60}, {"AmkDt", "AmkDt", 60}, {"KolKt", "KolKt", 60},
+    DBGrid2.SetColumns({{"Smetka", "Сметка", 60},
+                        {"An1", "An1", 60},
+                        {"An2", "An2", 60},
+                        {"An3", "An3", 50},
+                        {"BelK", "BelK", 30},
+                        {"SDt", "SDt", 70},
+                        {"AmsDt", "AmsDt", 70},
+                        {"SKt", "SKt", 70},
+                        {"AmsKt", "AmsKt", 70},
+                        {"KolDt", "KolDt", 60},
+                        {"AmkDt", "AmkDt", 60},
+                        {"KolKt", "KolKt", 60},
                         {"AmkKt", "AmkKt", 60}});
     DBGrid2.SetDataSet(result_.get());
     year_ = year;

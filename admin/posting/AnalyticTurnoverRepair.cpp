@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/core/Error.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/DataStream.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
@@ -37,7 +37,9 @@ std::string LevelList(int n, const std::string& prefix = "") {
     return out;
 }
 
-bool Same(double a, double b) { return std::fabs(std::round(a * 100) - std::round(b * 100)) < 1; }
+bool Same(double a, double b) {
+    return std::fabs(std::round(a * 100) - std::round(b * 100)) < 1;
+}
 
 bool Agrees(const TurnoverDifference& r) {
     const bool kol = Same(r.KolDt, r.AmkDt) && Same(r.KolKt, r.AmkKt);
@@ -103,8 +105,8 @@ std::vector<TurnoverDifference> CompareAnalyticTurnovers(data::Session& db, int 
                         ", SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) FROM DBSysA.S_MST_A "
                         "WHERE Godina = ?1 AND Mesec = ?2 AND Smetka = ?3 GROUP BY BelK" +
                         LevelList(n) + " ORDER BY BelK" + LevelList(n));
-    st.Bind({data::Value(std::int64_t{year}), data::Value(std::int64_t{month}),
-             data::Value(account)});
+    st.Bind(
+        {data::Value(std::int64_t{year}), data::Value(std::int64_t{month}), data::Value(account)});
     std::vector<TurnoverDifference> rows;
     while (st.Step()) {
         TurnoverDifference r;
@@ -157,9 +159,9 @@ int RepairAnalyticTurnovers(data::Session& db, int year, int month, const std::s
 
 namespace {
 
-bool RepairOperation(const server::CallContext&, server::FirmSession& firm, const std::int32_t& Year,
-                     const std::int32_t& Month, const std::string& Account, std::int32_t& Fixed,
-                     std::string& Msg) {
+bool RepairOperation(const server::CallContext&, server::FirmSession& firm,
+                     const std::int32_t& Year, const std::int32_t& Month,
+                     const std::string& Account, std::int32_t& Fixed, std::string& Msg) {
     Fixed = 0;
     Msg.clear();
     if (!firm.LoggedIn())
@@ -181,8 +183,8 @@ bool RepairOperation(const server::CallContext&, server::FirmSession& firm, cons
         Msg = "Грешка!!!";
         return false;
     }
-    firm.LogEvent("RepairAnalyticTurnovers", Account + " " + std::to_string(Month) + "." +
-                                                 std::to_string(Year));
+    firm.LogEvent("RepairAnalyticTurnovers",
+                  Account + " " + std::to_string(Month) + "." + std::to_string(Year));
     return true;
 }
 
@@ -200,8 +202,8 @@ std::unique_ptr<data::MemTable> DifferenceRows(int year, int month, const std::s
         t->AddFieldDef(f, data::FieldType::Float);
     t->CreateDataSet();
     for (const TurnoverDifference& r : rows) {
-        std::vector<data::Value> v{data::Value(std::int64_t{year}), data::Value(std::int64_t{month}),
-                                   data::Value(account)};
+        std::vector<data::Value> v{data::Value(std::int64_t{year}),
+                                   data::Value(std::int64_t{month}), data::Value(account)};
         for (const std::string& a : r.An)
             v.push_back(data::Value(a));
         v.push_back(data::Value(r.BelK));

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "admin/maintenance/OrderDeletionRun.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/TestDriver.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
@@ -80,6 +82,27 @@ TEST_P(OrderDeletion, EachModeAsksItsOwnRight) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM DBSys.F_Zaiavki"), 4);
     ASSERT_TRUE(Delete(1, "2025,12", msg)) << msg;
     EXPECT_EQ(Count("SELECT COUNT(*) FROM DBSys.F_Zaiavki"), 3);
+}
+
+TEST_P(OrderDeletion, Feature610AsksTheYearAndMonthWithBack) {
+    const auto year = [&](const char* text) {
+        driver_.OnModal("TFormGod", [&, text](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), text);
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+    };
+    year("2025");
+    driver_.OnModal("TFormMes", [&](ui::Form& f) { driver_.Click(*f.FindControl("BackBtn")); });
+    year("2026");
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    RunDeleteOrders(1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+    EXPECT_EQ(Value("SELECT group_concat(NDoc) FROM DBSys.F_Zaiavki").AsString(), "41");
 }
 
 PELVA_BOTH_MODES(OrderDeletion);
