@@ -7,6 +7,8 @@
 #include "admin/TForm855.h"
 #include "admin/TFormFirma.h"
 #include "admin/TMailNastr.h"
+#include "admin/maintenance/OrderDeletionRun.h"
+#include "admin/maintenance/TRepair_Frm.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TExtendPotr_frm.h"
 #include "admin/users/TForm670.h"
@@ -37,6 +39,8 @@ void RegisterAdminFeatures() {
     });
     features::RegisterFeatureProcedure("StartRemoteSupport",
                                        [](features::FeatureCall&) { StartRemoteSupport(); });
+    RegisterOrderDeletionRun();
+    RegisterRepairForm();
 }
 
 } // namespace admin

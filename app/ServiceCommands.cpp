@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "admin/posting/ServiceAccessCode.h"
-#include "admin/settings/SettingsServiceCode.h"
+#include "admin/maintenance/ServiceCodeAsk.h"
 #include "common/ChoiceDialog.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
@@ -29,11 +28,6 @@ namespace {
 
 constexpr const char* kPrompt = "Контрол за достъп";
 
-std::string StoredCodeHash() {
-    return common::GetNastr(admin::kServiceCodeVidRab, admin::kServiceCodeSubRab,
-                            admin::kServiceCodeNomer, admin::kServiceCodeVidNastr);
-}
-
 TServerMethods1Client* Server() {
     TServerMethods1Client* server =
         DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
@@ -53,14 +47,7 @@ void Done(const std::string& text) {
 } // namespace
 
 bool AskServiceAccessCode(const std::string& prompt, const std::string& prefill) {
-    // An administrator of a firm without a code sets it first (as the settings dialog asks).
-    bool isAdmin = false;
-    if (!common::ConnectedServer().ServiceCodeState(isAdmin) && isAdmin)
-        return admin::AskSettingsServiceCode(prompt, prefill);
-    std::string typed;
-    if (!admin::AskServiceCodeText(prompt, prefill, typed))
-        return false;
-    return admin::ServiceCodeMatches(StoredCodeHash(), typed);
+    return admin::AskServiceAccessCode(prompt, prefill);
 }
 
 void PurgeStornoDocumentsCommand() {
@@ -121,7 +108,7 @@ void RemoveTurnoversCommand(bool fromHotKey) {
     if (fromHotKey) {
         std::string typed = "****";
         if (!ui::InputQuery(kPrompt, "Въведете парола ", typed) || typed == "****" ||
-            !admin::ServiceCodeMatches(StoredCodeHash(), typed))
+            !admin::TypedServiceCodeMatches(typed))
             return;
     } else if (!AskServiceAccessCode(kPrompt)) {
         return;

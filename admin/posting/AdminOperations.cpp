@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "admin/posting/CashSchemeAccount.h"
+#include "admin/posting/AnalyticTurnoverRepair.h"
 #include "admin/posting/ExportMarking.h"
 #include "admin/posting/FirmDataWrite.h"
 #include "admin/posting/OrderDeletion.h"
@@ -192,6 +193,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     registry.Register<server::TServerMethods1Ops::RecordProgramVersion>(&RecordProgramVersion);
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
+    RegisterAnalyticTurnoverRepair(registry);
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
     RegisterCashSchemeAccount(registry);

@@ -35,7 +35,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReprintShopRevaluationAct", "F195"},
     {"RunShopRevaluation", "F195"},
     // administration
-    {"DeleteOrders", "F202"},
     {"ResetSavarTable", "F202"},
     {"TPackAlias_frm", "F202"},
     {"TSendAlias_Frm", "F203"},

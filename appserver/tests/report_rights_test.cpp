@@ -37,6 +37,7 @@ std::map<std::string, Overrides> ReportCalls() {
     const std::int32_t year = testkit::kTestYear;
     return {
         {"GlavnaKniga", {{0, today}, {1, "411"}}},
+        {"CompareAnalyticTurnovers", {{0, year}, {1, std::int32_t{3}}, {2, "411"}}},
         {"ARepHOP", {{0, "411"}, {14, testkit::Today()}, {15, testkit::Today()}}},
         {"Get12SaldaForSmetka", {{0, year}, {1, "411"}}},
         {"Get12SaldaForSmetki", {{0, year}, {1, "411"}}},
@@ -319,6 +320,7 @@ std::set<std::string> Writes() {
         "RemoveFromTurnovers",
         "CloseOrderByHand",
         "DeleteOrders",
+        "RepairAnalyticTurnovers",
         "ReverseCustomerOrders",
         "SetSalesNedAndPayment",
         "SetProformaCurrencyKinds",
