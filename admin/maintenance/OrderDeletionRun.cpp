@@ -7,6 +7,7 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

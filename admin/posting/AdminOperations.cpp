@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "admin/posting/CashSchemeAccount.h"
 #include "admin/posting/AnalyticTurnoverRepair.h"
+#include "admin/posting/CashSchemeAccount.h"
 #include "admin/posting/ExportMarking.h"
 #include "admin/posting/FirmDataWrite.h"
 #include "admin/posting/OrderDeletion.h"

@@ -66,7 +66,10 @@ std::string RecordWhere(const char* alias, const char* mark) {
 
 std::vector<data::Value> RecordKey(int year, const std::string& account,
                                    const TurnoverDifference& r) {
-    std::vector<data::Value> key{data::Value(std::int64_t{year}), data::Value(account)};
+    std::vector<data::Value> key;
+    key.reserve(r.An.size() + 3);
+    key.emplace_back(std::int64_t{year});
+    key.emplace_back(account);
     for (const std::string& a : r.An)
         key.push_back(data::Value(a));
     key.push_back(data::Value(r.BelK));
@@ -202,8 +205,11 @@ std::unique_ptr<data::MemTable> DifferenceRows(int year, int month, const std::s
         t->AddFieldDef(f, data::FieldType::Float);
     t->CreateDataSet();
     for (const TurnoverDifference& r : rows) {
-        std::vector<data::Value> v{data::Value(std::int64_t{year}),
-                                   data::Value(std::int64_t{month}), data::Value(account)};
+        std::vector<data::Value> v;
+        v.reserve(r.An.size() + 12);
+        v.emplace_back(std::int64_t{year});
+        v.emplace_back(std::int64_t{month});
+        v.emplace_back(account);
         for (const std::string& a : r.An)
             v.push_back(data::Value(a));
         v.push_back(data::Value(r.BelK));
