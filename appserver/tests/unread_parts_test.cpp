@@ -86,10 +86,11 @@ struct PartsCall {
 TEST(UnreadParts, ACallWaitingOnAnUnreadPartHoldsNoFirmConnection) {
     testkit::TestServer server("unread-parts", [](ServerOptions& o) { o.FirmConnections = 1; });
     server.AddUser(kClerk, "Служител", kClerkPassword);
-    // 100,000 materials of about 130 bytes: a card file of some fifty parts, far more than the
-    // transport holds for a caller that reads none.
+    // 60,000 materials of about 130 bytes: a card file of some thirty parts, far more than the
+    // transport holds for a caller that reads none, and well inside a call's memory bound (the
+    // whole card file of 100,000 rows of 62 columns comes near its 256 MB).
     server.FirmExec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                    "100000) INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr) SELECT "
+                    "60000) INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr) SELECT "
                     "100000 + i, printf('Материал %0100d', i), 0, 0 FROM n");
     server.Listen();
     auto& firms = server.Server().Firms();
