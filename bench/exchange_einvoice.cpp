@@ -36,13 +36,13 @@ int main() {
     testkit::PrepareEInvoiceFirm(db);
     {
         data::Transaction tx(db, data::Transaction::Mode::Immediate);
-        testkit::EInvoiceSpec spec;
-        spec.Lines.assign(kLines, {"M2", 2, 5, 20, ""});
+        testkit::EInvoiceSample sample;
+        sample.Lines.assign(kLines, {"M2", 2, 5, 20, ""});
         for (int i = 0; i < kInvoices; ++i) {
-            spec.NDoc = std::to_string(100000 + i);
-            spec.Day = (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".02.2014";
-            spec.Sar1 = 1000 + i;
-            testkit::AddEInvoice(db, spec);
+            sample.NDoc = std::to_string(100000 + i);
+            sample.Day = (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".02.2014";
+            sample.Sar1 = 1000 + i;
+            testkit::AddEInvoice(db, sample);
         }
         tx.Commit();
     }

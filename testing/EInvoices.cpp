@@ -24,33 +24,33 @@ void PrepareEInvoiceFirm(data::Database& db) {
                "'Клиент Две', 0, '', '')");
 }
 
-std::int64_t AddEInvoice(data::Database& db, const EInvoiceSpec& spec) {
-    const core::DateTime day = core::StrToDate(spec.Day, core::DotFormatSettings());
+std::int64_t AddEInvoice(data::Database& db, const EInvoiceSample& sample) {
+    const core::DateTime day = core::StrToDate(sample.Day, core::DotFormatSettings());
     const core::DateParts d = core::DecodeDate(day);
-    std::int64_t sar1 = spec.Sar1;
+    std::int64_t sar1 = sample.Sar1;
     if (sar1 == 0)
         sar1 =
             db.QueryValue("SELECT COALESCE(MAX(SAR1), 900) + 1 FROM DbSysD.SYS_VD_D").AsLargeInt();
-    const double sign = spec.WidDoc == 3 ? -1 : 1;
+    const double sign = sample.WidDoc == 3 ? -1 : 1;
     double base = 0, vat = 0;
     std::vector<std::pair<std::int64_t, std::string>> stored;
     rows::HeaderWriter head;
-    head.SetDocDate(spec.Day)
-        .SetTaxEventDate(spec.Day)
-        .SetWidDoc(std::to_string(spec.WidDoc))
-        .SetNachPl(spec.NachPl)
+    head.SetDocDate(sample.Day)
+        .SetTaxEventDate(sample.Day)
+        .SetWidDoc(std::to_string(sample.WidDoc))
+        .SetNachPl(sample.NachPl)
         .SetValuta("1")
-        .SetCustId(spec.Client)
-        .SetCustName(spec.Client == "K1" ? "Клиент Едно ООД" : "Клиент Две")
+        .SetCustId(sample.Client)
+        .SetCustName(sample.Client == "K1" ? "Клиент Едно ООД" : "Клиент Две")
         .SetCustCity("Пловдив")
         .SetCustAddr("ул. Втора 2")
         .SetCustVatNo("BG999999999")
         .SetDostBank("УниКредит Булбанк")
-        .SetDostBankAccount(spec.BankAccount)
-        .SetDueDate(spec.Day)
-        .SetRefDate(spec.WidDoc == 3 ? "10.02.2014" : "");
+        .SetDostBankAccount(sample.BankAccount)
+        .SetDueDate(sample.Day)
+        .SetRefDate(sample.WidDoc == 3 ? "10.02.2014" : "");
     stored.push_back({20, head.Sud()});
-    for (const EInvoiceLineSpec& l : spec.Lines) {
+    for (const EInvoiceLineSample& l : sample.Lines) {
         const double amount = sign * l.Quantity * l.Price, lineVat = amount * l.VatPercent / 100;
         base += amount;
         vat += lineVat;
@@ -76,17 +76,17 @@ std::int64_t AddEInvoice(data::Database& db, const EInvoiceSpec& spec) {
 
     db.Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, SPOT) "
                "VALUES (?, ?, 789, ?, 1, ?, ?, 1)",
-               {d.year, d.month, sar1, spec.NDoc, core::ToIsoDate(day)});
+               {d.year, d.month, sar1, sample.NDoc, core::ToIsoDate(day)});
     int n = 0;
     for (const auto& [kind, sud] : stored)
         db.Execute("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) "
                    "VALUES (?, ?, 789, ?, 1, ?, ?, ?)",
                    {d.year, d.month, sar1, ++n, kind, sud});
-    const double total = spec.ObSuma == -1 ? std::round((base + vat) * 100) / 100 : spec.ObSuma;
-    db.Execute(
-        "INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-        "ObSuma, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 789)",
-        {spec.NDoc, spec.Client, spec.WidDoc, d.year, d.month, core::ToIsoDate(day), sar1, total});
+    const double total = sample.ObSuma == -1 ? std::round((base + vat) * 100) / 100 : sample.ObSuma;
+    db.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
+               "ObSuma, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 789)",
+               {sample.NDoc, sample.Client, sample.WidDoc, d.year, d.month, core::ToIsoDate(day),
+                sar1, total});
     return sar1;
 }
 

@@ -36,14 +36,14 @@ protected:
         std::int64_t size = 0;
         ASSERT_TRUE(
             common::ConnectedServer().ExportToEFaktura("01.02.2014", "28.02.2014", stream, size));
-        testkit::EInvoiceSpec waiting;
+        testkit::EInvoiceSample waiting;
         waiting.NDoc = "324";
         testkit::AddEInvoice(db, waiting);
-        testkit::EInvoiceSpec cash;
+        testkit::EInvoiceSample cash;
         cash.NDoc = "325";
         cash.NachPl = "1";
         testkit::AddEInvoice(db, cash);
-        testkit::EInvoiceSpec outside;
+        testkit::EInvoiceSample outside;
         outside.NDoc = "326";
         outside.Client = "K2";
         testkit::AddEInvoice(db, outside);

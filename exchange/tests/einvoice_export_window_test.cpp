@@ -48,9 +48,9 @@ protected:
 };
 
 TEST_P(EInvoiceExportWindow, ArchiveWrittenIntoTheChosenFolder) {
-    testkit::EInvoiceSpec bank;
+    testkit::EInvoiceSample bank;
     testkit::AddEInvoice(Server().OpenFirm()->Db(), bank);
-    testkit::EInvoiceSpec cash;
+    testkit::EInvoiceSample cash;
     cash.NDoc = "321";
     cash.NachPl = "1";
     testkit::AddEInvoice(Server().OpenFirm()->Db(), cash);
@@ -74,9 +74,9 @@ TEST_P(EInvoiceExportWindow, ArchiveWrittenIntoTheChosenFolder) {
 }
 
 TEST_P(EInvoiceExportWindow, RefusedInvoiceListedWithItsReason) {
-    testkit::EInvoiceSpec good;
+    testkit::EInvoiceSample good;
     testkit::AddEInvoice(Server().OpenFirm()->Db(), good);
-    testkit::EInvoiceSpec bad;
+    testkit::EInvoiceSample bad;
     bad.NDoc = "320";
     bad.BankAccount = "BG80UNCR70001519562303";
     testkit::AddEInvoice(Server().OpenFirm()->Db(), bad);

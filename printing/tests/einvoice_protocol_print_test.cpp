@@ -37,7 +37,7 @@ protected:
         core::SetClock(&clock_);
         testkit::PrepareEInvoiceFirm(Server().OpenFirm()->Db());
         testkit::AddEInvoice(Server().OpenFirm()->Db(), {});
-        testkit::EInvoiceSpec later;
+        testkit::EInvoiceSample later;
         later.NDoc = "323";
         later.Day = "20.02.2014";
         testkit::AddEInvoice(Server().OpenFirm()->Db(), later);

@@ -48,11 +48,11 @@ protected:
         BothModes::SetUp();
         testkit::PrepareEInvoiceFirm(Server().OpenFirm()->Db());
     }
-    void Add(const testkit::EInvoiceSpec& spec) {
-        testkit::AddEInvoice(Server().OpenFirm()->Db(), spec);
+    void Add(const testkit::EInvoiceSample& sample) {
+        testkit::AddEInvoice(Server().OpenFirm()->Db(), sample);
     }
-    static testkit::EInvoiceSpec Invoice(const std::string& no, const std::string& nachPl = "2") {
-        testkit::EInvoiceSpec s;
+    static testkit::EInvoiceSample Invoice(const std::string& no, const std::string& nachPl = "2") {
+        testkit::EInvoiceSample s;
         s.NDoc = no;
         s.NachPl = nachPl;
         return s;
@@ -79,7 +79,7 @@ protected:
 TEST_P(EInvoiceExport, OnlyTheBankPaidInvoiceOfAClientTakingPart) {
     Add(Invoice("318"));
     Add(Invoice("321", "1")); // cash
-    testkit::EInvoiceSpec outside = Invoice("322");
+    testkit::EInvoiceSample outside = Invoice("322");
     outside.Client = "K2";
     Add(outside);
     EInvoiceRun run;
@@ -109,10 +109,10 @@ TEST_P(EInvoiceExport, OnlyTheBankPaidInvoiceOfAClientTakingPart) {
 
 TEST_P(EInvoiceExport, RefusedInvoiceIsListedAndTheOthersGoOn) {
     Add(Invoice("318"));
-    testkit::EInvoiceSpec bad = Invoice("320");
+    testkit::EInvoiceSample bad = Invoice("320");
     bad.BankAccount = "BG80UNCR70001519562303";
     Add(bad);
-    testkit::EInvoiceSpec later = Invoice("323");
+    testkit::EInvoiceSample later = Invoice("323");
     later.Day = "20.02.2014";
     Add(later);
     EInvoiceRun run;
@@ -128,7 +128,7 @@ TEST_P(EInvoiceExport, RefusedInvoiceIsListedAndTheOthersGoOn) {
 }
 
 TEST_P(EInvoiceExport, LinesDisagreeingWithTheTotalWriteNothing) {
-    testkit::EInvoiceSpec off = Invoice("318");
+    testkit::EInvoiceSample off = Invoice("318");
     off.ObSuma = 240.01;
     Add(off);
     EInvoiceRun run;

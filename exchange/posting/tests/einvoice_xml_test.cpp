@@ -28,15 +28,15 @@ protected:
         db_ = server_.OpenFirm();
         testkit::PrepareEInvoiceFirm(db_->Db());
     }
-    EInvoiceFile Build(const testkit::EInvoiceSpec& spec) {
-        const std::int64_t sar1 = testkit::AddEInvoice(db_->Db(), spec);
+    EInvoiceFile Build(const testkit::EInvoiceSample& sample) {
+        const std::int64_t sar1 = testkit::AddEInvoice(db_->Db(), sample);
         EInvoiceRegisterRow r;
-        r.NDoc = spec.NDoc;
-        r.NCust = spec.Client;
-        r.OtData = core::StrToDate(spec.Day, core::DotFormatSettings());
-        r.WidDoc = spec.WidDoc;
+        r.NDoc = sample.NDoc;
+        r.NCust = sample.Client;
+        r.OtData = core::StrToDate(sample.Day, core::DotFormatSettings());
+        r.WidDoc = sample.WidDoc;
         r.ObSuma = db_->Db()
-                       .QueryValue("SELECT ObSuma FROM DBSys.F_PROD WHERE NDoc = ?", {spec.NDoc})
+                       .QueryValue("SELECT ObSuma FROM DBSys.F_PROD WHERE NDoc = ?", {sample.NDoc})
                        .AsFloat();
         const core::DateParts d = core::DecodeDate(r.OtData);
         r.Godina = d.year;
@@ -130,11 +130,11 @@ TEST_F(EInvoiceXml, InvoiceInTheServicesOrderAndNames) {
 }
 
 TEST_F(EInvoiceXml, CreditNoteTakesItsKindAndReference) {
-    testkit::EInvoiceSpec spec;
-    spec.NDoc = "319";
-    spec.WidDoc = 3;
-    spec.Lines = {{"M1", 1, 50, 20, ""}};
-    const EInvoiceFile f = Build(spec);
+    testkit::EInvoiceSample sample;
+    sample.NDoc = "319";
+    sample.WidDoc = 3;
+    sample.Lines = {{"M1", 1, 50, 20, ""}};
+    const EInvoiceFile f = Build(sample);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(f.Xml.c_str()));
     const pugi::xml_node root = doc.child("Invoice");
@@ -158,10 +158,10 @@ TEST_F(EInvoiceXml, AuthorCodeFollowsTheFillAndWidth) {
                           "(1, 703, 789, 3006, 'П'), (1, 703, 789, 3007, ?), "
                           "(1, 703, 789, 3008, ?)",
                           {c.width, c.fill});
-        testkit::EInvoiceSpec spec;
-        spec.NDoc = std::to_string(++n);
+        testkit::EInvoiceSample sample;
+        sample.NDoc = std::to_string(++n);
         pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(Build(spec).Xml.c_str()));
+        ASSERT_TRUE(doc.load_string(Build(sample).Xml.c_str()));
         const std::string by =
             doc.child("Invoice").child("InvoiceHeader").child_value("InvoiceCreatedBy");
         EXPECT_NE(by.find(std::string(" ( П") + c.code + " )"), std::string::npos) << by;
@@ -169,11 +169,11 @@ TEST_F(EInvoiceXml, AuthorCodeFollowsTheFillAndWidth) {
 }
 
 TEST_F(EInvoiceXml, BankLineWithoutSlashRefusesTheInvoice) {
-    testkit::EInvoiceSpec spec;
-    spec.NDoc = "320";
-    spec.BankAccount = "BG80UNCR70001519562303";
+    testkit::EInvoiceSample sample;
+    sample.NDoc = "320";
+    sample.BankAccount = "BG80UNCR70001519562303";
     try {
-        Build(spec);
+        Build(sample);
         FAIL() << "built";
     } catch (const EInvoiceRefused& e) {
         EXPECT_STREQ(e.what(), "Невалидна банкова сметка във фактура 320");
