@@ -100,8 +100,8 @@ std::vector<SettingRow> MoreCardSettingsRows();
 std::vector<SettingRow> VatSettingsRows();
 std::vector<SettingRow> Vat151aSettingsRows();
 // The invoicing pages (InvoicingSettingsRows.cpp, FixedTextSettingsRows.cpp,
-// MailFormatSettingsRows.cpp, InvoicingExtraSettingsRows.cpp, SpecialSettingsRows.cpp,
-// Special1SettingsRows.cpp).
+// MailFormatSettingsRows.cpp, InvoicingExtraSettingsRows.cpp, InvoicingOptionsRows.cpp,
+// InvoicingOptions1Rows.cpp).
 std::vector<SettingRow> InvoicingSettingsRows();
 std::vector<SettingRow> FixedTextSettingsRows();
 std::vector<SettingRow> MailFormatSettingsRows();

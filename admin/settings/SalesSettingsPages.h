@@ -16,7 +16,7 @@ void WireVatPages(SettingsPageView& page);
 void WireInvoicingPages(SettingsPageView& page, bool& ExitFl);
 // "Доп. настройки за фактуриране " (InvoicingExtraSettingsPage.cpp).
 void WireInvoicingExtraPage(SettingsPageView& page);
-// "Специални" and "Специални 1" (SpecialSettingsPages.cpp).
+// "Специални" and "Специални 1" (InvoicingOptionsPages.cpp).
 void WireSpecialPages(SettingsPageView& page);
 
 // The firm's VAT number "BG" + its identification number, through the firm data operation when
