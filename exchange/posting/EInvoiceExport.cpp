@@ -48,7 +48,8 @@ std::vector<EInvoiceRegisterRow> Candidates(data::Session& db, core::DateTime fr
                                             core::DateTime to) {
     auto st = db.Db().Prepare(
         "SELECT FP.NDoc, FP.NCust, FP.OtData, FP.WidDoc, FP.ObSuma, FP.Godina, FP.Mesec, FP.Ned, "
-        "FP.Sar1, FP.Sar2 FROM DBSys.F_PROD FP JOIN DBKart.Klienty Cu ON Cu.Id = FP.NCust "
+        "FP.Sar1, FP.Sar2, FP.rowid FROM DBSys.F_PROD FP JOIN DBKart.Klienty Cu ON Cu.Id = "
+        "FP.NCust "
         "WHERE Cu.ExpToEFakt = 1 AND FP.Ned IN (789, 788, 799) AND FP.Ext IS NULL AND "
         "FP.OtData BETWEEN ?1 AND ?2 ORDER BY FP.OtData, FP.NDoc");
     st.Bind({data::Value(core::ToIsoDate(from)), data::Value(core::ToIsoDate(to))});
@@ -68,6 +69,7 @@ std::vector<EInvoiceRegisterRow> Candidates(data::Session& db, core::DateTime fr
         r.Ned = static_cast<int>(st.ColumnInt(7));
         r.Sar1 = st.ColumnInt(8);
         r.Sar2 = st.ColumnInt(9);
+        r.RowId = st.ColumnInt(10);
         out.push_back(std::move(r));
     }
     return out;
@@ -79,15 +81,11 @@ bool BankPaid(data::Session& db, const std::string& nachPl) {
     return !v.IsNull() && v.AsInteger() == kBankPaid;
 }
 
-struct Built {
-    EInvoiceRegisterRow Invoice;
-    EInvoiceFile File;
-};
-
 // The invoice's file, or nothing when it has no rows or is not paid through a bank; a refusal
 // goes into the run.
-std::optional<Built> BuildOne(data::Session& db, const EInvoiceRegisterRow& r,
-                              const EInvoiceFirm& firm, EInvoiceCatalogues& cat, EInvoiceRun& run) {
+std::optional<PackedEInvoice> BuildOne(data::Session& db, const EInvoiceRegisterRow& r,
+                                       const EInvoiceFirm& firm, EInvoiceCatalogues& cat,
+                                       EInvoiceRun& run) {
     ledger::DocumentStore store(db);
     const auto doc = store.Find({r.Sar1, r.Sar2}, r.Ned, r.Godina, r.Mesec);
     if (!doc)
@@ -100,13 +98,13 @@ std::optional<Built> BuildOne(data::Session& db, const EInvoiceRegisterRow& r,
         const ledger::DocumentRow& head = ledger::HeaderRow(stored, 20);
         if (!BankPaid(db, ledger::ValueAt(head, 5)))
             return std::nullopt;
-        Built b{r, BuildEInvoiceXml(r, doc->Spot, stored, firm, cat)};
-        if (std::llround(r.ObSuma * 100) != std::llround(b.File.LinesTotal * 100)) {
+        const EInvoiceFile file = BuildEInvoiceXml(r, doc->Spot, stored, firm, cat);
+        if (std::llround(r.ObSuma * 100) != std::llround(file.LinesTotal * 100)) {
             run.Refused.push_back(
                 {r.NDoc, "Открити са разлики в документ: " + r.NDoc + " от " + DayText(r.OtData)});
             return std::nullopt;
         }
-        return b;
+        return PackEInvoiceFile(file.Name, file.Xml);
     } catch (const std::exception& e) {
         run.Refused.push_back({r.NDoc, std::string("Възникна грешка при експорта: ") + e.what()});
         return std::nullopt;
@@ -114,7 +112,8 @@ std::optional<Built> BuildOne(data::Session& db, const EInvoiceRegisterRow& r,
 }
 
 void PostProtocol(data::Session& db, int user, core::DateTime from, core::DateTime to,
-                  const std::vector<Built>& built, EInvoiceRun& run) {
+                  const std::vector<EInvoiceRegisterRow>& invoices,
+                  const std::vector<PackedEInvoice>& files, EInvoiceRun& run) {
     const core::DateTime today = core::DateOf(core::Now());
     const std::int64_t number =
         catalogs::TakeDocumentNumber(db, kEInvoiceCounter, 0, false, "", "");
@@ -127,9 +126,9 @@ void PostProtocol(data::Session& db, int user, core::DateTime from, core::DateTi
         .SetFromDate(DayText(from))
         .SetToDate(DayText(to));
     request.Rows.push_back({1, rows::kHead, head.Values()});
-    for (const Built& b : built) {
+    for (const PackedEInvoice& file : files) {
         rows::InvoiceWriter line;
-        line.SetXml(PackEInvoiceXml(b.File.Xml));
+        line.SetXml(EInvoiceProtocolForm(file));
         request.Rows.push_back(
             {static_cast<std::int64_t>(request.Rows.size()) + 1, rows::kInvoice, line.Values()});
     }
@@ -139,11 +138,15 @@ void PostProtocol(data::Session& db, int user, core::DateTime from, core::DateTi
     const core::DateParts p = core::DecodeDate(today);
     run.Godina = p.year;
     run.Mesec = p.month;
-    for (const Built& b : built)
-        db.Db().Execute("UPDATE DBSys.F_PROD SET Ext = ?1 WHERE Godina = ?2 AND Mesec = ?3 AND "
-                        "Ned = ?4 AND Sar1 = ?5 AND Sar2 = ?6",
-                        {data::Value(core::ToIsoDate(today)), b.Invoice.Godina, b.Invoice.Mesec,
-                         b.Invoice.Ned, data::Value(b.Invoice.Sar1), data::Value(b.Invoice.Sar2)});
+    // Found by the rowid read in this transaction, checked against the full identity.
+    auto mark = db.Db().Prepare("UPDATE DBSys.F_PROD SET Ext = ?1 WHERE rowid = ?2 AND Godina = ?3 "
+                                "AND Mesec = ?4 AND Ned = ?5 AND Sar1 = ?6 AND Sar2 = ?7");
+    for (const EInvoiceRegisterRow& b : invoices) {
+        mark.Bind({data::Value(core::ToIsoDate(today)), data::Value(b.RowId), b.Godina, b.Mesec,
+                   b.Ned, data::Value(b.Sar1), data::Value(b.Sar2)});
+        mark.Run();
+        mark.Reset();
+    }
 }
 
 bool ExportToEFaktura(const server::CallContext& ctx, server::FirmSession& firm,
@@ -197,20 +200,20 @@ bool RunEInvoiceExport(data::Session& db, int user, core::DateTime from, core::D
     run = {};
     const EInvoiceFirm firm = ReadEInvoiceFirm(db);
     EInvoiceCatalogues cat(db);
-    std::vector<Built> built;
+    // Each invoice is kept compressed from the moment it is built.
+    std::vector<EInvoiceRegisterRow> invoices;
+    std::vector<PackedEInvoice> files;
     for (const EInvoiceRegisterRow& r : Candidates(db, from, to))
-        if (auto b = BuildOne(db, r, firm, cat, run))
-            built.push_back(std::move(*b));
-    if (built.empty())
+        if (auto file = BuildOne(db, r, firm, cat, run)) {
+            invoices.push_back(r);
+            files.push_back(std::move(*file));
+            run.Exported.push_back(r.NDoc);
+        }
+    if (files.empty())
         return !run.Refused.empty();
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const Built& b : built) {
-        files.push_back({b.File.Name, b.File.Xml});
-        run.Exported.push_back(b.Invoice.NDoc);
-    }
     run.ArchiveName = EInvoiceArchiveName(from, to);
     run.Archive = ZipEInvoiceFiles(files);
-    PostProtocol(db, user, from, to, built, run);
+    PostProtocol(db, user, from, to, invoices, files, run);
     return true;
 }
 

@@ -25,6 +25,7 @@ struct EInvoiceRegisterRow {
     double ObSuma = 0;
     int Godina = 0, Mesec = 0, Ned = 0;
     std::int64_t Sar1 = 0, Sar2 = 0;
+    std::int64_t RowId = 0; // the register row, within the transaction that read it
 };
 
 // The firm data the file names (table Firma).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include "common/ServerAccess.h"
 #include "exchange/posting/EInvoiceArchive.h"
@@ -17,6 +18,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"
+#include "platform/net/MailHeaders.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/EInvoices.h"
@@ -40,6 +42,57 @@ std::vector<std::string> ZipNames(const data::Bytes& archive) {
         out.push_back(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
     zip_close(z);
     return out;
+}
+
+// The text of the archive's first entry as libzip reads it back (its CRC checked on the way).
+std::string FirstEntry(const data::Bytes& archive) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
+    if (z == nullptr) {
+        if (src)
+            zip_source_free(src);
+        return "(not a zip)";
+    }
+    std::string out = "(unreadable)";
+    zip_stat_t st;
+    if (zip_stat_index(z, 0, 0, &st) == 0 && st.comp_method == ZIP_CM_DEFLATE) {
+        if (zip_file_t* f = zip_fopen_index(z, 0, 0)) {
+            std::string text(st.size, '\0');
+            char extra;
+            if (zip_fread(f, text.data(), text.size()) == static_cast<zip_int64_t>(text.size()) &&
+                zip_fread(f, &extra, 1) == 0)
+                out = text;
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return out;
+}
+
+// The protocol's form is the zlib stream of the best level, made from the archive's one
+// compression.
+TEST(EInvoiceArchive, ProtocolFormIsTheBestLevelZlibStream) {
+    std::string large;
+    for (int i = 0; i < 20000; ++i)
+        large += "<Line><Code>" + std::to_string(i * 7919 % 10007) + "</Code></Line>";
+    for (const std::string& text : {std::string(), std::string("<a>ж</a>"), large}) {
+        uLongf size = compressBound(static_cast<uLong>(text.size()));
+        std::string z(size, '\0');
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                            reinterpret_cast<const Bytef*>(text.data()),
+                            static_cast<uLong>(text.size()), Z_BEST_COMPRESSION),
+                  Z_OK);
+        z.resize(size);
+        const std::string form = PackEInvoiceXml(text);
+        EXPECT_EQ(form, net::Base64Encode(z)) << text.size();
+        std::string back;
+        EXPECT_TRUE(UnpackEInvoiceXml(form, back));
+        EXPECT_EQ(back, text);
+    }
+    const data::Bytes archive = ZipEInvoiceFiles({PackEInvoiceFile("a.xml", large)});
+    EXPECT_EQ(FirstEntry(archive), large);
 }
 
 class EInvoiceExport : public testkit::BothModes {
@@ -101,6 +154,7 @@ TEST_P(EInvoiceExport, OnlyTheBankPaidInvoiceOfAClientTakingPart) {
     std::string xml;
     ASSERT_TRUE(UnpackEInvoiceXml(sud.substr(0, sud.find_first_of("\r\n@")), xml));
     EXPECT_NE(xml.find("<InvoiceNumber>0000000318</InvoiceNumber>"), std::string::npos);
+    EXPECT_EQ(FirstEntry(run.Archive), xml);
 
     EInvoiceRun again;
     EXPECT_FALSE(Export(again));
