@@ -365,7 +365,7 @@ AppServer::AppServer(ServerOptions options)
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);
     stock::RegisterStockReportOperations(*methods_);
-    exchange::RegisterExchangeOperations(*methods_);
+    exchange::RegisterExchangeOperations(*methods_, tableWrites_);
     analysis::RegisterAnalysisTradeOperations(*methods_);
     analysis::RegisterAnalysisAccountsOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);

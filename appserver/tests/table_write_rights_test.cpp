@@ -80,6 +80,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBSys", "NumFakt_Prod", 1, 703, 787},
     {"DBSys", "NumFakt_Prod", 1, 703, 799},
     {"DBSys", "Num_Zaiavki", 1, 703, 610},
+    {"DBSys", "Num_EFaktura", 5, 50, 567},
     {"DBSys", "F_Proformi", 1, 703, 609},
     {"DBSys", "F_Proformi", 1, 703, 610},
     {"DBSys", "F_Proformi", 1, 703, 614},

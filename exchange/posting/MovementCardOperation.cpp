@@ -24,6 +24,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 #include "server/api/WriterTransaction.h"
 
 namespace exchange {
@@ -226,7 +227,8 @@ bool CreateWarehouseForCustomer(const server::CallContext& /*ctx*/, server::Firm
 
 } // namespace
 
-void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
+void RegisterExchangeOperations(server::TServerMethods1Registry& registry,
+                                server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::MaterialMovementByGroup>(
         &MaterialMovementByGroup, server::RightsOfFeatures({"RunWarehouseMovementReport"}));
@@ -237,6 +239,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
     RegisterXmlCardRows(registry);
     RegisterDoubleDocuments(registry);
     RegisterEInvoiceExport(registry);
+    writes.Allow({{"DBSys", "Num_EFaktura", 5, 50, 567}}); // the e-invoice export's counter
     RegisterEInvoiceReport(registry);
 }
 

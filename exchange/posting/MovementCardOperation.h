@@ -12,7 +12,8 @@
 
 namespace server {
 class TServerMethods1Registry;
-}
+class TableWriteRights;
+} // namespace server
 
 namespace exchange {
 
@@ -45,6 +46,7 @@ std::unique_ptr<data::MemTable> BuildMovementRows(data::Session& db, const Movem
 bool PutCustomerWarehouse(data::Session& db, const std::string& Num, const std::string& Name,
                           const std::string& Mol, bool Overwrite);
 
-void RegisterExchangeOperations(server::TServerMethods1Registry& registry);
+void RegisterExchangeOperations(server::TServerMethods1Registry& registry,
+                                server::TableWriteRights& writes);
 
 } // namespace exchange
