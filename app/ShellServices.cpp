@@ -17,7 +17,6 @@
 #include "platform/data/MemTable.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
-#include "vat/MailPackages.h"
 
 namespace app {
 
@@ -60,19 +59,8 @@ void InstallShellServices() {
     };
     exchange::SetCatalogueExportHooks(std::move(hooks));
     exchange::InstallDocumentRowImport();
-    // The data packages travel by the program's own POP3 and SMTP clients; the mailbox and the
-    // sender's account come from the settings each call reads.
-    vat::MailPackageServices mail;
-    mail.ListWaitingDataMails = [](const vat::WaitingMailsRequest& request, int& count,
-                                   std::string& list) {
-        count = exchange::ListWaitingDataMails(request.Mode, request.WaitText,
-                                               request.SubjectFilter, list);
-    };
-    mail.SendMailWithAttachments = [](const vat::PackageMail& m) {
-        return exchange::SendMailWithAttachments(m.From, m.FromName, m.Subject, m.To, nullptr,
-                                                 {m.Attachment}, m.Cc, "", "");
-    };
-    vat::SetMailPackageServices(std::move(mail));
+    // The data packages travel by the program's own POP3 and SMTP clients.
+    exchange::InstallPackageMailServices();
     documents::Services().SetInactivityTimer = [](bool running) {
         if (TMainForm* main = MainWindow())
             main->LockTimer.SetEnabled(running);

@@ -18,6 +18,7 @@
 #include "platform/net/MimeMessage.h"
 #include "platform/net/Pop3Client.h"
 #include "platform/net/SmtpClient.h"
+#include "vat/MailPackages.h"
 
 namespace exchange {
 
@@ -315,6 +316,19 @@ bool SendMailWithAttachments(const std::string& FromAddress, const std::string& 
         }
     }
     return false;
+}
+
+void InstallPackageMailServices() {
+    vat::MailPackageServices mail;
+    mail.ListWaitingDataMails = [](const vat::WaitingMailsRequest& request, int& count,
+                                   std::string& list) {
+        count = ListWaitingDataMails(request.Mode, request.WaitText, request.SubjectFilter, list);
+    };
+    mail.SendMailWithAttachments = [](const vat::PackageMail& m) {
+        return SendMailWithAttachments(m.From, m.FromName, m.Subject, m.To, nullptr, {m.Attachment},
+                                       m.Cc, "", "");
+    };
+    vat::SetMailPackageServices(std::move(mail));
 }
 
 } // namespace exchange

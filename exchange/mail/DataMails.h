@@ -44,4 +44,8 @@ bool SendMailWithAttachments(const std::string& FromAddress, const std::string& 
                              const std::vector<std::string>& Attachments, const std::string& Cc,
                              const std::string& Bcc, const std::string& WaitText);
 
+// Hands the program's mail transport to the checks of unsent and waiting packages (vat's
+// MailPackages): the mailbox and the sender's account come from the settings each call reads.
+void InstallPackageMailServices();
+
 } // namespace exchange

@@ -1,6 +1,7 @@
 // The daily export packed and sent on both roads: one message from the account's address to the
 // first recipient with the rest in Cc, the archive's name as subject, no body, the archive byte
-// for byte; a failed send keeps the archive in the unsent folder. The recipients' rule and the
+// for byte; a failed send keeps the archive in the unsent folder, and the next check of unsent
+// packages sends it. The recipients' rule and the
 // zeroed amounts of the account groups.
 #include <gtest/gtest.h>
 
@@ -18,11 +19,13 @@
 #include "platform/core/Clock.h"
 #include "platform/data/Database.h"
 #include "platform/net/MimeMessage.h"
+#include "reports/trade/TUpdateDlg_Frm.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/TestRegistry.h"
 #include "testing/servers/LocalSmtpServer.h"
+#include "vat/MailPackages.h"
 
 namespace exchange {
 namespace package_sending_test {
@@ -130,7 +133,27 @@ TEST_P(PackageSending, AFailedSendKeepsTheArchiveForTheNextExport) {
     const fs::path kept = fs::path(UnsentPackageFolder()) / ArchiveName();
     ASSERT_TRUE(fs::exists(kept));
     EXPECT_EQ(Slurp(kept), Slurp(dir.File(ArchiveName())));
-    fs::remove(kept);
+
+    // The next check of unsent packages offers it and sends it through the program's mail.
+    testkit::LocalSmtpServer smtp;
+    SmtpAccount(smtp.Port());
+    InstallPackageMailServices();
+    std::string offered;
+    driver_.OnModal("UpdateDlg_Frm", [&](ui::Form& f) {
+        offered = dynamic_cast<trade::TUpdateDlg_Frm&>(f).Info.Text();
+        driver_.Click(*f.FindControl("OKBtn"));
+    });
+    vat::CheckUnsentPackages();
+    vat::SetMailPackageServices({});
+    EXPECT_EQ(offered, "Открити са не изпратени данни!\r\n" + ArchiveName() + "\r\n");
+    EXPECT_EQ(driver_.LastMessage(), "Данните са изпратени успешно!");
+    const auto stored = smtp.Messages();
+    ASSERT_EQ(stored.size(), 1u);
+    const net::MimeMessage m = net::MimeMessage::Parse(stored[0]);
+    EXPECT_EQ(m.Subject, ArchiveName());
+    ASSERT_EQ(m.Attachments.size(), 1u);
+    EXPECT_EQ(m.Attachments[0].Data, Slurp(dir.File(ArchiveName())));
+    EXPECT_FALSE(fs::exists(kept));
 }
 
 TEST_P(PackageSending, AccountGroupAmountsAreZeroedAndQuantitiesKept) {
