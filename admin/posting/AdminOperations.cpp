@@ -12,6 +12,7 @@
 #include "admin/posting/OrderDeletion.h"
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SettingsProtocol.h"
+#include "admin/posting/SupportData.h"
 #include "admin/posting/SystemSettings.h"
 #include "admin/posting/UserAdministration.h"
 #include "platform/core/Clock.h"
@@ -197,6 +198,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
     RegisterCashSchemeAccount(registry);
+    RegisterSupportData(registry);
     RegisterSettingsProtocolType();
     RegisterSystemSettingsOperations(registry, writes);
     // L1 = 0: the daily processing and the export record the day state from any workstation.

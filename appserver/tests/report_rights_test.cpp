@@ -246,6 +246,7 @@ std::map<std::string, std::string> OpenReads() {
         // For administrators only, checked by the handler.
         {"ReadTableForExport", "administrator"},
         {"StornoPurgeList", "administrator"},
+        {"SupportDataArchive", "administrator"},
         // Cards and catalogues.
         {"Prod_ExpenseKindOfGroup", "lookup"},
         {"Prod_LoadRecipe", "card"},
