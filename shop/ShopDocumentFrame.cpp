@@ -363,7 +363,7 @@ void ShopDocumentFrame::BitBtn1Click() {
         ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
         return;
     }
-    if (!CheckSaveFields())
+    if (!CheckAccounts(*accounts) || !CheckSaveFields())
         return;
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
@@ -371,7 +371,8 @@ void ShopDocumentFrame::BitBtn1Click() {
         return;
     AppendRecords(*records, *accounts);
     Rows().First();
-    SendDocument(records, *stream);
+    if (SendDocument(records, *stream))
+        DocumentSent();
 }
 
 bool ShopDocumentFrame::SendDocument(std::unique_ptr<data::MemTable>& records,
