@@ -371,8 +371,7 @@ void ShopDocumentFrame::BitBtn1Click() {
         return;
     AppendRecords(*records, *accounts);
     Rows().First();
-    if (SendDocument(records, *stream))
-        DocumentSent();
+    SendDocument(records, *stream);
 }
 
 bool ShopDocumentFrame::SendDocument(std::unique_ptr<data::MemTable>& records,

@@ -99,11 +99,10 @@ protected:
     bool NumberIsFree();
     // The window's checks before a save, and its header and rows as the document's records.
     // CheckAccounts refuses what the window's postings need of the shop's accounts beyond the
-    // shop account itself; DocumentSent follows a save the server took.
+    // shop account itself.
     virtual bool CheckAccounts(const ShopAccounts&) { return true; }
     virtual bool CheckSaveFields() = 0;
     virtual void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) = 0;
-    virtual void DocumentSent() {}
 
 private:
     void BuildRows();

@@ -46,10 +46,10 @@ private:
     bool CheckAccounts(const ShopAccounts& accounts) override;
     bool CheckSaveFields() override;
     // Issued as an invoice without a typed number: the next number of the sales invoices,
-    // held for the window until the save stores it.
+    // held for the window until the save stores it (a stored number is the server's to keep:
+    // giving it back when the window goes changes nothing).
     bool DrawInvoiceNumber();
     void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) override;
-    void DocumentSent() override { invoiceNumber_.Stored(); }
     // The cash over the rows by sale value; each row's value without markup and VAT follows.
     void SpreadCash();
     void AppendLines(data::MemTable& records, std::int64_t& no, const ShopAccounts& accounts);
