@@ -1,6 +1,6 @@
-// Document numbers as the server keeps them: the next number of a named counter and whether a
-// number is taken in a document table; and the message for a row kind a screen document
-// should not hold.
+// Document numbers as the server keeps them: the next number of a named counter, whether a
+// number is taken in a document table and a drawn number held for the window that shows it;
+// and the message for a row kind a screen document should not hold.
 #pragma once
 #include "catalogs/posting/DocumentNumberText.h"
 #include <cstdint>
