@@ -1,6 +1,6 @@
-// Document numbers as the server keeps them: the next number of a named counter and whether a
-// number is taken in a document table; and the message for a row kind a screen document
-// should not hold.
+// Document numbers as the server keeps them: the next number of a named counter, whether a
+// number is taken in a document table and a drawn number held for the window that shows it;
+// and the message for a row kind a screen document should not hold.
 #pragma once
 #include "catalogs/posting/DocumentNumberText.h"
 #include <cstdint>
@@ -53,5 +53,28 @@ bool RemoveFromCommaListField(const std::string& TableName, const std::string& V
 
 // "Недопустим тип запис <TipRec> при обработка на екранен документ <Ned>!" as an error.
 void ShowBadRecordKind(int TipRec, int Ned);
+
+// A number a window drew from a counter that the server holds for the session (one kept without
+// gaps): given back when the window lets it go unsaved (Release, or the holder's end), kept once
+// a save stored it. Giving back never fails the window: what the session still holds when it
+// ends is given back by the server.
+class HeldNumber {
+public:
+    HeldNumber() = default;
+    ~HeldNumber() { Release(); }
+    HeldNumber(const HeldNumber&) = delete;
+    HeldNumber& operator=(const HeldNumber&) = delete;
+
+    // Holds n of Counter, giving back the number held before.
+    void Hold(const std::string& Counter, std::int64_t n);
+    void Stored() { n_ = 0; }
+    // Gives the number back; true when one was held.
+    bool Release();
+    bool Held() const { return n_ > 0; }
+
+private:
+    std::string counter_;
+    std::int64_t n_ = 0;
+};
 
 } // namespace common

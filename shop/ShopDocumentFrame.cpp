@@ -363,7 +363,7 @@ void ShopDocumentFrame::BitBtn1Click() {
         ui::ShowMessageDialog(kShopAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
         return;
     }
-    if (!CheckSaveFields())
+    if (!CheckAccounts(*accounts) || !CheckSaveFields())
         return;
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;

@@ -98,6 +98,9 @@ protected:
     // A typed number the register holds refuses the save.
     bool NumberIsFree();
     // The window's checks before a save, and its header and rows as the document's records.
+    // CheckAccounts refuses what the window's postings need of the shop's accounts beyond the
+    // shop account itself.
+    virtual bool CheckAccounts(const ShopAccounts&) { return true; }
     virtual bool CheckSaveFields() = 0;
     virtual void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) = 0;
 
@@ -106,9 +109,10 @@ private:
     void BindHeaderEvents();
 
     int ned_;
-    std::string register_;
 
 protected:
+    // The register a typed number is checked against.
+    std::string register_;
     // The delivery and the return close after "Сторно"; the sales report and the transfer stay.
     bool closesAfterReversal_ = true;
     // The refusal of a typed number the register holds.

@@ -96,7 +96,8 @@ bool TMag_BackFormRed::LookUpMaterial(const std::string& code) {
         return false;
     ShowMaterial(code, *m, row_);
     materialGroup_ = m->Group;
-    if (!m->Account.empty() && !m->Scheme.empty()) {
+    // Without a scheme code the levels are asked, as the delivery's editor does.
+    if (!m->Account.empty()) {
         const RowPostingAccount p =
             ResolveRowPostingAccount(m->Account, m->Scheme, context_.Warehouse, code);
         row_.Smetka = p.Smetka;

@@ -4,7 +4,9 @@
 
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "common/VatPeriods.h"
 #include "documents/DocumentProcedures.h"
 #include "platform/core/DateTime.h"
@@ -14,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "sales/posting/InvoiceNumbers.h"
 #include "shop/DeliveryRowAmounts.h"
 #include "shop/ShopGridRows.h"
 #include "shop/ShopMaterialLookups.h"
@@ -101,6 +104,10 @@ void TMag_OTCForm::BindEvents() {
 
 void TMag_OTCForm::PrnFaktClick() {
     GroupBox3.SetVisible(PrnFakt.Checked());
+    // An invoice's number is one of the sales invoices'.
+    register_ = PrnFakt.Checked() ? "F_Prod" : kSalesReportRegister;
+    numberTaken_ =
+        PrnFakt.Checked() ? "Съществуващ номер фактура за продажба!" : kSalesReportNumberTaken;
 }
 
 void TMag_OTCForm::EDIdDblClick() {
@@ -177,12 +184,35 @@ double TMag_OTCForm::RowsSum(const char* field) {
     return sum;
 }
 
+bool TMag_OTCForm::CheckAccounts(const ShopAccounts& accounts) {
+    if (!accounts.ZadSmetka.empty() && !accounts.PrihodiSmetka.empty())
+        return true;
+    ui::ShowMessageDialog(kShopCashAccountsMissing, ui::mtWarning, kShopCaption, {ui::mbOK});
+    return false;
+}
+
+bool TMag_OTCForm::DrawInvoiceNumber() {
+    if (!PrnFakt.Checked() || !core::Trim(Edit2.Text()).empty())
+        return true;
+    std::int64_t drawn = 0;
+    const auto number = common::DrawDocumentNumber(
+        sales::kInvoiceCounterTable, "F_Prod", common::GetNastr(1, 703, 789, 3019), 0,
+        common::ReadBoolSetting(1, 703, 789, 927), "", core::Trim(MaskEdit1.Text()), &drawn);
+    if (!number)
+        return false;
+    invoiceNumber_.Hold(sales::kInvoiceCounterTable, drawn);
+    Edit2.SetText(*number);
+    return true;
+}
+
 bool TMag_OTCForm::CheckSaveFields() {
     const bool fieldsOk = PrnFakt.Checked()
                               ? CheckTotalFields({&Edit1, &Edit8, &Edit10, &Edit5, &EDId})
                               : CheckTotalFields({&Edit1, &Edit8, &Edit10, &Edit5});
-    if (!fieldsOk || TotalOnly())
-        return fieldsOk;
+    if (!fieldsOk)
+        return false;
+    if (TotalOnly())
+        return DrawInvoiceNumber();
     // Rows sold for no cash cannot be spread.
     if (total_ <= 0)
         return Refuse("Сумата трябва да е по-голяма от 0!", Edit5);
@@ -191,7 +221,7 @@ bool TMag_OTCForm::CheckSaveFields() {
         ui::ShowMessageDialog("Има разлика в сумите!\n\rЖелаете ли да продължите?",
                               ui::mtConfirmation, kShopCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return false;
-    return true;
+    return DrawInvoiceNumber();
 }
 
 void TMag_OTCForm::SpreadCash() {

@@ -1,10 +1,12 @@
 // "Oтчет " (307): the goods a shop sold and the cash its MOL handed in, the rows entered through
 // the transfer's editor as TMag_OTCRed with their amounts from the shop's balances; the cash
 // spread over the rows by sale value; inside the VAT window a VAT ledger row; "Документ
-// ФАКТУРА" names the customer. With the shop account kept by MOL only a single total.
+// ФАКТУРА" names the customer and numbers the report as a sales invoice. With the shop account
+// kept by MOL only a single total.
 #pragma once
 #include <string>
 
+#include "common/DocumentNumbers.h"
 #include "platform/ui/Controls.h"
 #include "shop/ShopCashTotalForm.h"
 
@@ -41,7 +43,12 @@ private:
     void BuildControls();
     void BindEvents();
     void EditRow(bool correction) override;
+    bool CheckAccounts(const ShopAccounts& accounts) override;
     bool CheckSaveFields() override;
+    // Issued as an invoice without a typed number: the next number of the sales invoices,
+    // held for the window until the save stores it (a stored number is the server's to keep:
+    // giving it back when the window goes changes nothing).
+    bool DrawInvoiceNumber();
     void AppendRecords(data::MemTable& records, const ShopAccounts& accounts) override;
     // The cash over the rows by sale value; each row's value without markup and VAT follows.
     void SpreadCash();
@@ -51,6 +58,7 @@ private:
     double RowsSum(const char* field);
 
     std::string fAddr_, fMol_;
+    common::HeldNumber invoiceNumber_;
 };
 
 } // namespace shop

@@ -1,8 +1,12 @@
 // The sales invoices' counter kept without gaps.
 #include "sales/posting/InvoiceNumbers.h"
 
+#include <algorithm>
+
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingTypes.h"
+#include "platform/core/Currency.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -28,9 +32,18 @@ catalogs::ContinuousCounter InvoiceCounter() {
 
 void RegisterInvoiceCounter(const std::vector<int>& kinds) {
     catalogs::ContinuousCounter counter = InvoiceCounter();
-    for (const int ned : kinds)
-        if (const auto type = ledger::FindDocumentType(ned))
-            counter.Rights.push_back({type->RightL1, type->RightL2, type->RightL3});
+    if (const auto before = catalogs::FindContinuousCounter(kInvoiceCounterTable))
+        counter.Rights = before->Rights;
+    for (const int ned : kinds) {
+        const auto type = ledger::FindDocumentType(ned);
+        if (!type)
+            continue;
+        const catalogs::FeatureRight right{type->RightL1, type->RightL2, type->RightL3};
+        if (std::none_of(counter.Rights.begin(), counter.Rights.end(), [&](const auto& r) {
+                return r.L1 == right.L1 && r.L2 == right.L2 && r.L3 == right.L3;
+            }))
+            counter.Rights.push_back(right);
+    }
     catalogs::RegisterContinuousCounter(std::move(counter));
 }
 
@@ -47,6 +60,17 @@ catalogs::CounterNumber ConfirmInvoiceNumber(data::Session& db, const std::strin
         throw ledger::DocumentError("Съществуващ номер фактура за продажба!");
     catalogs::ConfirmDocumentNumber(db, kInvoiceCounterTable, number, session);
     return number;
+}
+
+void RegisterInvoiceNumber(data::Session& db, const std::string& nDoc,
+                           const InvoiceRegisterRow& row, const ledger::StoredDocument& stored) {
+    const auto number = ConfirmInvoiceNumber(db, nDoc, stored.Session);
+    db.Db().Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, Sar1, Sar2, "
+                    "ObSuma, Ned, DDS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {number.Text, row.Customer, stored.Godina, stored.Mesec,
+                     core::ToIsoDate(row.Date), stored.Arh.Sar1, stored.Arh.Sar2,
+                     core::Currency::FromDouble(row.Total).Round(2).ToDouble(), stored.Ned,
+                     core::Currency::FromDouble(row.Vat).Round(2).ToDouble()});
 }
 
 } // namespace sales

@@ -4,6 +4,7 @@
 #pragma once
 #include "catalogs/posting/DocumentNumberText.h"
 #include "catalogs/posting/NumberReservations.h"
+#include "platform/core/DateTime.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 
 namespace data {
 class Session;
+}
+namespace ledger {
+struct StoredDocument;
 }
 
 namespace sales {
@@ -21,8 +25,9 @@ inline constexpr const char* kInvoiceRegisterTable = "F_PROD";
 using catalogs::DocumentNumberText;
 
 // Registers NumFakt_Prod as a counter kept without gaps, drawn by the users of the given
-// document kinds (those whose saves write F_PROD; their types registered first). Its spelling
-// takes the invoice prefix, setting 1/703/789/3019.
+// document kinds (those whose saves write F_PROD; their types registered first) besides the
+// users of kinds registered before. Its spelling takes the invoice prefix, setting
+// 1/703/789/3019.
 void RegisterInvoiceCounter(const std::vector<int>& kinds);
 
 // The invoice number the text stands for, in the counter's spelling; none when it stands for
@@ -36,5 +41,17 @@ std::optional<catalogs::CounterNumber> ReadInvoiceNumber(data::Session& db,
 // it. The number as the register is to store it.
 catalogs::CounterNumber ConfirmInvoiceNumber(data::Session& db, const std::string& nDoc,
                                              const std::string& session);
+
+// What F_PROD keeps of an invoice another subsystem's document issues.
+struct InvoiceRegisterRow {
+    std::string Customer;
+    core::DateTime Date{};
+    double Total = 0, Vat = 0;
+};
+
+// In the save's transaction of a document issued as a sales invoice: its number confirmed as
+// ConfirmInvoiceNumber does, then its row in F_PROD, so that no sales invoice takes it again.
+void RegisterInvoiceNumber(data::Session& db, const std::string& nDoc,
+                           const InvoiceRegisterRow& row, const ledger::StoredDocument& stored);
 
 } // namespace sales

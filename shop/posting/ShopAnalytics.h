@@ -34,4 +34,9 @@ inline constexpr const char* kShopAccountsMissing =
     "Не са зададени сметките на магазина! (Настройки: 4/802/881 Настройка на системата, "
     "страница \"Магазин\")";
 
+// The refusal of a sales report while the accounts its cash is posted to are not set.
+inline constexpr const char* kShopCashAccountsMissing =
+    "Не са зададени \"Сметка за задължения\" и \"Сметка за приходи от магазина\"! (Настройки: "
+    "4/802/881 Настройка на системата, страница \"Магазин\")";
+
 } // namespace shop

@@ -2,6 +2,7 @@
 #include "shop/posting/ShopOperations.h"
 
 #include "ledger/posting/PostingBuilders.h"
+#include "sales/posting/InvoiceNumbers.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -80,6 +81,8 @@ void RegisterShopOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(ReturnType());
     ledger::RegisterDocumentType(TransferType());
     ledger::RegisterDocumentType(SalesReportType());
+    // A report issued as an invoice draws its number from the sales invoices' counter.
+    sales::RegisterInvoiceCounter({kSalesReportNed});
     registry.Register<op::SetShopAccounts>(&SetShopAccounts);
     registry.Register<op::ShopBalances>(&ShopBalances);
     writes.Allow(

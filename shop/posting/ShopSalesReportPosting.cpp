@@ -7,6 +7,7 @@
 #include "ledger/posting/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
+#include "sales/posting/InvoiceNumbers.h"
 #include "shop/posting/ShopAnalytics.h"
 #include "shop/posting/ShopDocumentHead.h"
 #include "shop/posting/ShopNumbers.h"
@@ -20,6 +21,16 @@ namespace sr = sales_report_rows;
 
 bool Registered(const std::string& regDds) {
     return core::Trim(regDds) == "Регистрирана";
+}
+
+bool IssuedAsInvoice(const sr::HeadRow& head) {
+    return core::Trim(head.PrnFakt()) == "True";
+}
+
+// The cash of a row goes to the liabilities and the revenue accounts of the shop's settings.
+void RequireCashAccounts(const std::string& liabilities, const std::string& revenue) {
+    if (core::Trim(liabilities).empty() || core::Trim(revenue).empty())
+        throw ledger::DocumentError(kShopCashAccountsMissing);
 }
 
 // The cash of a sale: Dt the liabilities account at the MOL, Kt revenue with the base and Kt the
@@ -41,6 +52,7 @@ void PostLine(ledger::PostingCollector& postings, const sr::LineRow& l,
         throw ledger::DocumentError("Редът на материал " + material + " не е балансиран!");
     if (l.Amount() <= 0)
         throw ledger::DocumentError("Редът на материал " + material + " няма количество!");
+    RequireCashAccounts(l.ZadSmetka(), l.PrihodiSmetka());
     const ShopLevels shop{l.AN1_60(), l.AN2_60(), l.AN3_60(), l.AN4_60(), l.AN5_60()};
     const ledger::AccountPath shopPath = ShopLevelPath(l.MagSmetka(), shop);
     const std::int64_t no = l.RowNo();
@@ -58,6 +70,7 @@ void PostTotal(ledger::PostingCollector& postings, const sr::TotalRow& t) {
     const double total = t.RealSum(), markup = t.Label24(), vat = t.Label25();
     if (Stotinki(total) <= 0 || Stotinki(total) < Stotinki(markup) + Stotinki(vat))
         throw ledger::DocumentError("Сумата на отчета е по-малка от надценката и ДДС!");
+    RequireCashAccounts(t.ZadSmetka(), t.PrihodiSmetka());
     const ShopLevels mol = ResolveShopAnalytics(4, "", t.Mol(), "");
     const ledger::AccountPath shopPath = ShopLevelPath(t.MagSmetka(), mol);
     const std::int64_t no = t.RowNo();
@@ -76,11 +89,15 @@ ledger::BuiltDocument BuildSalesReport(data::Session& db,
     if (!ReadShopAccounts(db))
         throw ledger::DocumentError(kShopAccountsMissing);
     const sr::HeadRow head(ledger::HeaderRow(rows, sr::kHead));
-    if (core::Trim(head.PrnFakt()) == "True")
-        throw ledger::DocumentError(
-            "Отчетът като фактура се записва с номер от фактурите за продажба, който още не се "
-            "дава тук: махнете отметката \"Документ ФАКТУРА\"!");
     ledger::BuiltDocument doc = ShopDocumentWithHead(head.NDoc(), head.SchDate(), head.DocDate());
+    if (IssuedAsInvoice(head)) {
+        // The window draws the invoice's number from the sales invoices' counter; the report
+        // keeps it in the counter's spelling (the register's step refuses a text that is none).
+        if (doc.Head.NDoc.empty())
+            throw ledger::DocumentError(kSalesReportInvoiceNumberMissing);
+        if (const auto number = sales::ReadInvoiceNumber(db, doc.Head.NDoc))
+            doc.Head.NDoc = number->Text;
+    }
     ledger::PostingCollector postings(db);
     int lines = 0, totals = 0;
     for (const auto& row : rows) {
@@ -124,8 +141,17 @@ ledger::DocumentType SalesReportType() {
             sr::TotalRow(tipRec, rowNo, values).CheckNumbers();
     };
     type.Build = &BuildSalesReport;
-    type.AfterStore = [](data::Session& db, const std::vector<ledger::DocumentRow>&,
+    type.AfterStore = [](data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                          const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
+        // An invoice's number is refused first as one of the sales invoices.
+        if (const sr::HeadRow head(ledger::HeaderRow(rows, sr::kHead)); IssuedAsInvoice(head)) {
+            sales::InvoiceRegisterRow invoice;
+            invoice.Customer = core::Trim(head.Cust());
+            invoice.Date = built.Head.DataDoc.value_or(stored.DataSch);
+            invoice.Total = head.RealSum();
+            invoice.Vat = head.TotalDDS();
+            sales::RegisterInvoiceNumber(db, built.Head.NDoc, invoice, stored);
+        }
         RegisterShopNumber(db, kSalesReportRegister, built.Head.NDoc, kSalesReportNumberTaken,
                            stored);
     };

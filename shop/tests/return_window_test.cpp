@@ -544,6 +544,63 @@ TEST_P(SalesReportWindow, TheTotalOnlyLayoutSellsATotalOfTheMol) {
     ReleaseOpenWindows();
 }
 
+// Issued as an invoice: the number is the sales invoices' next one after their prefix, the VAT
+// row is of kind "1", F_PROD keeps it, the sales invoices' next draw passes it and a typed
+// number F_PROD holds is refused.
+TEST_P(SalesReportWindow, AnInvoiceIsNumberedAsTheNextSalesInvoice) {
+    SetAccounts(1, "501", "702");
+    AddPeriod();
+    Deliver();
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, 703, 789, "
+         "3019, 'МГ');"
+         "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Bulstat, DanN) VALUES ('5', "
+         "'Купувач ООД', '123456789', 'BG123456789')");
+    auto f = Report("", "12");
+    f->PrnFakt.SetChecked(true);
+    f->EDId.SetText("5");
+    f->EDIdExit();
+    EXPECT_EQ(f->CuCap.Caption(), "Купувач ООД");
+    Sell(*f, "1");
+    AfterSave();
+    f->BitBtn1Click();
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 307);
+    ASSERT_EQ(rows.size(), 3u) << driver_.LastMessage();
+    const sales_report_rows::HeadRow head(rows[0]);
+    EXPECT_EQ(head.NDoc(), "МГ1");
+    EXPECT_EQ(head.PrnFakt(), "True");
+    EXPECT_EQ(head.Cust(), "5");
+    EXPECT_EQ(sales_report_rows::VatLedgerRow(rows[2]).DocKind(), "1");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = 'МГ1' AND Ned = 307"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinOTC WHERE NoIsk = 'МГ1'"), 1);
+    // A sales invoice drawn now takes the next number.
+    EXPECT_EQ(Ws().Proxy().GetNumDoc("NumFakt_Prod", 0, false, "", ""), 2);
+    ReleaseOpenWindows();
+
+    auto again = Report("", "12");
+    again->PrnFakt.SetChecked(true);
+    again->Edit2.SetText("МГ1");
+    Ok();
+    again->Edit2Exit();
+    EXPECT_EQ(driver_.LastMessage(), "Съществуващ номер фактура за продажба!");
+    EXPECT_EQ(again->ActiveControl(), &again->Edit2);
+    ReleaseOpenWindows();
+}
+
+// The cash needs the liabilities and the revenue account of the shop's settings: said before
+// anything is sent, naming where they are set.
+TEST_P(SalesReportWindow, TheCashAccountsAreAskedBeforeTheSave) {
+    SetAccounts(1, "501", "");
+    AddPeriod();
+    Deliver();
+    auto f = Report("4", "12");
+    Sell(*f, "1");
+    Ok();
+    f->BitBtn1Click();
+    EXPECT_EQ(driver_.LastMessage(), kShopCashAccountsMissing);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 307"), 0);
+    ReleaseOpenWindows();
+}
+
 PELVA_BOTH_MODES(SalesReportWindow);
 
 TEST(ReturnRowAmounts, TheUnitsOfTheBalancesTimesTheQuantity) {

@@ -182,21 +182,100 @@ TEST_P(SalesReportPosting, AnEmptyNumberIsDrawnAndATakenOneRefusedAndAReversalFr
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinOTC WHERE NoIsk = '1'"), 0);
 }
 
+// Issued as an invoice: the number drawn from the sales invoices' counter (with its prefix) is
+// the report's, F_PROD keeps it, the next draw of a sales invoice passes it and a second report
+// with it is refused.
+TEST_P(SalesReportPosting, AnInvoiceTakesItsNumberFromTheSalesInvoices) {
+    SetAccounts();
+    Deliver();
+    Firm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                         "(1, 703, 789, 3019, 'МГ')");
+    const std::int64_t n = Ws().Proxy().GetNumDoc("NumFakt_Prod", 0, false, "", "");
+    ASSERT_GT(n, 0);
+    const std::string number = "МГ" + std::to_string(n);
+    Report r(number, "12");
+    r.header.SetPrnFakt("True").SetCust("1").SetTotalDDSText("2");
+    r.Add(Report::Line("1", "12", "2", "2", "8"));
+    r.Add(Report::Vat(number, 10, 2).SetDocKind("1"));
+    std::int64_t sar1 = 0;
+    std::string why;
+    ASSERT_TRUE(Save(kSalesReportNed, r, sar1, &why)) << why;
+    EXPECT_EQ(Firm()
+                  ->Db()
+                  .QueryValue("SELECT NCUST || ' ' || CAST(ObSuma * 100 AS INTEGER) || ' ' || "
+                              "CAST(DDS * 100 AS INTEGER) || ' ' || Ned FROM "
+                              "DBSys.F_PROD WHERE NDoc = ? AND Sar1 = ?",
+                              {number, sar1})
+                  .AsString(),
+              "1 1200 200 307");
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = " + std::to_string(sar1) +
+                    " AND NDoc = '" + number + "'"),
+              1);
+    EXPECT_EQ(Firm()
+                  ->Db()
+                  .QueryValue("SELECT VidDoc FROM DBSys.DDSPROD_EURO WHERE Sar1 = ?", {sar1})
+                  .AsString(),
+              "1");
+    EXPECT_EQ(Ws().Proxy().GetNumDoc("NumFakt_Prod", 0, false, "", ""), n + 1);
+
+    Report again(number, "12");
+    again.header.SetPrnFakt("True").SetCust("1");
+    again.Add(Report::Line("1", "12", "2", "2", "8"));
+    std::int64_t sar2 = 0;
+    EXPECT_FALSE(Save(kSalesReportNed, again, sar2, &why));
+    EXPECT_NE(why.find("Съществуващ номер фактура за продажба!"), std::string::npos) << why;
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD"), 1);
+}
+
+// Kept by MOL only: the total leaves the shop account at the MOL, the cash comes in, and
+// revenue keeps the markup (the net value debited, the cash less VAT credited).
+TEST_P(SalesReportPosting, ATotalOnlyReportLeavesTheMarkupOnRevenue) {
+    std::string msg;
+    ASSERT_TRUE(Ws().Proxy().SetShopAccounts("3042", 4, "378", "4532", "501", "702", false, msg))
+        << msg;
+    Report r("5", "60");
+    sr::TotalWriter t;
+    t.SetLabel24(10).SetLabel25(10).SetRealSum(60).SetMolNo(3).SetMagSmetka("3042");
+    t.SetNadcSmetka("378").SetDDSSmetka("4532").SetZadSmetka("501").SetPrihodiSmetka("702");
+    t.SetSm4532("4532").SetNetValue(40).SetBase(50).SetMol("3").SetRegDDS("Регистрирана");
+    r.Add(t);
+    std::int64_t sar1 = 0;
+    std::string why;
+    ASSERT_TRUE(Save(kSalesReportNed, r, sar1, &why)) << why;
+    EXPECT_EQ(testkit::PostingMoves(testkit::StoredPostings(*Firm(), sar1)),
+              (std::vector<std::string>{
+                  "Dt 702 Kt 3042/3/0/0/0/0 40.00 x0/0",
+                  "Dt 378/3/0/0/0/0 Kt 3042/3/0/0/0/0 10.00 x0/0",
+                  "Dt 4532/3/0/0/0/0 Kt 3042/3/0/0/0/0 10.00 x0/0",
+                  "Dt 501/3/0/0/0/0 Kt 702 50.00 x0/0",
+                  "Dt 501/3/0/0/0/0 Kt 4532 10.00 x0/0",
+              }));
+    const auto revenue = Firm()->Db().QueryValue(
+        "SELECT SUM(CASE WHEN KtSm = '702' THEN SumKt ELSE 0 END) - SUM(CASE WHEN DtSm = '702' "
+        "THEN SumDt ELSE 0 END) FROM DbSysD.SYS_VS_D WHERE SAR1 = ?",
+        {sar1});
+    EXPECT_DOUBLE_EQ(revenue.AsFloat(), 10);
+}
+
 TEST_P(SalesReportPosting, RefusalsStoreNothing) {
     struct Case {
         const char* what;
-        std::string quantity, value2, invoice, message;
+        std::string number, quantity, value2, invoice, revenue, message;
     };
     const std::vector<Case> cases = {
-        {"unbalanced row", "1", "12.01", "False", "Редът на материал G12 не е балансиран!"},
-        {"no quantity", "0", "12", "False", "Редът на материал G12 няма количество!"},
-        {"an invoice", "1", "12", "True", "Документ ФАКТУРА"},
+        {"unbalanced row", "9", "1", "12.01", "False", "702",
+         "Редът на материал G12 не е балансиран!"},
+        {"no quantity", "9", "0", "12", "False", "702", "Редът на материал G12 няма количество!"},
+        {"an invoice without its number", "", "1", "12", "True", "702",
+         kSalesReportInvoiceNumberMissing},
+        {"an invoice number that is none", "9А", "1", "12", "True", "702", "9А"},
+        {"no revenue account", "9", "1", "12", "False", "", kShopCashAccountsMissing},
     };
     SetAccounts();
     for (const Case& c : cases) {
-        Report r("9");
+        Report r(c.number);
         r.header.SetPrnFakt(c.invoice);
-        r.Add(Report::Line(c.quantity, c.value2, "2", "2", "8"));
+        r.Add(Report::Line(c.quantity, c.value2, "2", "2", "8").SetPrihodiSmetka(c.revenue));
         std::int64_t sar1 = 0;
         std::string why;
         EXPECT_FALSE(Save(kSalesReportNed, r, sar1, &why)) << c.what;
@@ -204,6 +283,7 @@ TEST_P(SalesReportPosting, RefusalsStoreNothing) {
     }
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 307"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinOTC"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD"), 0);
 }
 
 PELVA_BOTH_MODES(SalesReportPosting);
