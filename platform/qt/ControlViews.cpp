@@ -444,20 +444,25 @@ private:
             static_cast<std::size_t>(std::clamp(bytes, 0, static_cast<int>(text.size())));
         return static_cast<int>(ToQLines(std::string_view(text).substr(0, n)).size());
     }
-    // The widget's selection told to the rich text box, once the box holds the widget's text.
+    // The widget's selection told to the rich text box once the box holds the widget's text: a
+    // cursor moved by typing comes before the typed text reaches the box, whose own signal then
+    // tells the selection (an action now would put the box's older text back).
     void SendSelection() {
         if (syncing_ || rich_ == nullptr)
             return;
         const QString plain = q_->toPlainText();
+        const std::string text = FromQLines(plain);
+        if (text != rich_->Text())
+            return;
         const QTextCursor cursor = q_->textCursor();
         const int start = BytesBefore(plain, cursor.selectionStart());
         const int length = BytesBefore(plain, cursor.selectionEnd()) - start;
-        const std::string text = FromQLines(plain);
+        if (rich_->SelStart() == start && rich_->SelLength() == length)
+            return;
         ui::Ref<ui::Control> ref = alive_;
         Act([ref, text, start, length] {
             auto* r = dynamic_cast<ui::RichEdit*>(ref.get());
-            if (r != nullptr && r->Text() == text &&
-                (r->SelStart() != start || r->SelLength() != length))
+            if (r != nullptr && r->Text() == text)
                 r->SetSel(start, length);
         });
     }

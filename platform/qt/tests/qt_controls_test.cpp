@@ -251,7 +251,7 @@ TEST_F(FrontEndTest, ARightClickShowsThePopupMenuOfTheControlOrOfItsForm) {
 }
 
 // A rich text box's menu copies what the user selected in the widget to the system's clipboard
-// and pastes what another program put there at the user's cursor.
+// and pastes what another program put there at the user's cursor; typing keeps the cursor.
 TEST_F(FrontEndTest, ARichTextBoxsMenuCopiesAndPastesThroughTheSystemsClipboard) {
     auto form = ui::MakeForm<ui::Form>("MailForm");
     auto& text = form->Make<ui::RichEdit>("MailText");
@@ -292,6 +292,14 @@ TEST_F(FrontEndTest, ARichTextBoxsMenuCopiesAndPastesThroughTheSystemsClipboard)
     EXPECT_EQ(box->toPlainText(),
               QString::fromUtf8("Здравейте,\nУважаеми клиенти,\nизпращаме фактурата"));
     EXPECT_EQ(box->textCursor().position(), 28);
+
+    // Typing goes on at the cursor and reaches the box with the cursor after it.
+    TypeText(box, " и");
+    Pump();
+    EXPECT_EQ(text.Text(), "Здравейте,\r\nУважаеми клиенти, и\r\nизпращаме фактурата");
+    EXPECT_EQ(text.SelStart(),
+              static_cast<int>(std::string("Здравейте,\r\nУважаеми клиенти, и").size()));
+    EXPECT_EQ(text.SelLength(), 0);
 }
 
 TEST_F(FrontEndTest, ALabelThatStartsWithATagShowsAsRichTextWithoutItsMarkup) {
