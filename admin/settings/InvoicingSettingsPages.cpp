@@ -1,6 +1,6 @@
 // The invoicing pages' own handlers: the stock level stored at first opening, the print variant
 // of the sales invoice with the logo and certificate widths, the user's default line kind, the
-// dependent boxes; the memos of the fixed texts; the default mail text.
+// dependent boxes; the memos of the fixed texts; the default mail text with its clipboard menu.
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +14,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/StringList.h"
@@ -306,7 +308,26 @@ void WireFixedTextMemos(SettingsPageView& page, bool& ExitFl) {
             }
 }
 
-// The default mail text, plain once "Не форматиран текст" is checked.
+// The mail text's pop-up menu: its selection cut, copied and pasted through the clipboard.
+struct MailTextMenu {
+    explicit MailTextMenu(ui::Component& form, ui::RichEdit& text)
+        : Menu(&form, "MailDefTextMenu"), Cut(&form, "MailDefTextCut", "Cu&t"),
+          Copy(&form, "MailDefTextCopy", "&Copy"), Paste(&form, "MailDefTextPaste", "&Paste") {
+        Cut.SetShortCut(ui::ShortCut('X', ui::ssCtrl));
+        Copy.SetShortCut(ui::ShortCut('C', ui::ssCtrl));
+        Paste.SetShortCut(ui::ShortCut('V', ui::ssCtrl));
+        Cut.OnClick = [&text](ui::Component&) { text.CutToClipboard(); };
+        Copy.OnClick = [&text](ui::Component&) { text.CopyToClipboard(); };
+        Paste.OnClick = [&text](ui::Component&) { text.PasteFromClipboard(); };
+        for (ui::MenuItem* item : {&Cut, &Copy, &Paste})
+            Menu.Items().Add(*item);
+        text.SetPopupMenu(&Menu);
+    }
+    ui::PopupMenu Menu;
+    ui::MenuItem Cut, Copy, Paste;
+};
+
+// The default mail text, plain once "Не форматиран текст" is checked, with its clipboard menu.
 void WireMailFormatPage(SettingsPageView& page) {
     auto* text = dynamic_cast<ui::RichEdit*>(page.Find("MailDefText"));
     auto& plain = InvoicingBox(page, "MailDefPlaneText");
@@ -316,6 +337,7 @@ void WireMailFormatPage(SettingsPageView& page) {
         if (plain.Checked())
             text->SetText(text->Text());
     };
+    page.Keep(std::make_shared<MailTextMenu>(page.Owner(), *text));
 }
 
 } // namespace

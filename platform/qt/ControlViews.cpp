@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -41,6 +42,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/TreeView.h"
 
@@ -387,7 +389,8 @@ private:
 
 class MemoView final : public BoundView {
 public:
-    MemoView(ui::Memo& memo, ViewHost& b, QWidget* parent) : BoundView(memo, b), memo_(memo) {
+    MemoView(ui::Memo& memo, ViewHost& b, QWidget* parent)
+        : BoundView(memo, b), memo_(memo), rich_(dynamic_cast<ui::RichEdit*>(&memo)) {
         q_ = new QPlainTextEdit(parent);
         SetWidget(q_);
         q_->setTabChangesFocus(true);
@@ -400,7 +403,15 @@ public:
                 if (ui::Control* c = ref.get())
                     c->UserSetText(text);
             });
+            SendSelection();
         });
+        // A rich text box's commands act on the user's selection: the layer keeps it.
+        if (rich_ != nullptr) {
+            QObject::connect(q_, &QPlainTextEdit::cursorPositionChanged, Context(),
+                             [this] { SendSelection(); });
+            QObject::connect(q_, &QPlainTextEdit::selectionChanged, Context(),
+                             [this] { SendSelection(); });
+        }
     }
     bool FillsWidth() const override { return true; }
 
@@ -409,6 +420,7 @@ protected:
         q_->setReadOnly(memo_.ReadOnly());
         ApplyWrap();
         ApplyText();
+        ApplySelection();
     }
     void Apply(Property p) override {
         if (p == Property::Text || p == Property::Items)
@@ -417,10 +429,56 @@ protected:
             q_->setReadOnly(memo_.ReadOnly());
         else if (p == Property::WordWrap)
             ApplyWrap();
+        else if (p == Property::Selection)
+            ApplySelection();
     }
     void ResyncState() override { ApplyText(); }
 
 private:
+    // Positions in the widget's text and bytes of the layer's (lines joined by CR LF).
+    static int BytesBefore(const QString& plain, int position) {
+        return static_cast<int>(FromQLines(plain.left(position)).size());
+    }
+    static int CharsBefore(const std::string& text, int bytes) {
+        const auto n =
+            static_cast<std::size_t>(std::clamp(bytes, 0, static_cast<int>(text.size())));
+        return static_cast<int>(ToQLines(std::string_view(text).substr(0, n)).size());
+    }
+    // The widget's selection told to the rich text box once the box holds the widget's text: a
+    // cursor moved by typing comes before the typed text reaches the box, whose own signal then
+    // tells the selection (an action now would put the box's older text back).
+    void SendSelection() {
+        if (syncing_ || rich_ == nullptr)
+            return;
+        const QString plain = q_->toPlainText();
+        const std::string text = FromQLines(plain);
+        if (text != rich_->Text())
+            return;
+        const QTextCursor cursor = q_->textCursor();
+        const int start = BytesBefore(plain, cursor.selectionStart());
+        const int length = BytesBefore(plain, cursor.selectionEnd()) - start;
+        if (rich_->SelStart() == start && rich_->SelLength() == length)
+            return;
+        ui::Ref<ui::Control> ref = alive_;
+        Act([ref, text, start, length] {
+            auto* r = dynamic_cast<ui::RichEdit*>(ref.get());
+            if (r != nullptr && r->Text() == text)
+                r->SetSel(start, length);
+        });
+    }
+    void ApplySelection() {
+        if (rich_ == nullptr || FromQLines(q_->toPlainText()) != rich_->Text())
+            return;
+        const std::string& text = rich_->Text();
+        const int start = CharsBefore(text, rich_->SelStart());
+        const int end = CharsBefore(text, rich_->SelStart() + rich_->SelLength());
+        QTextCursor cursor = q_->textCursor();
+        if (cursor.selectionStart() == start && cursor.selectionEnd() == end)
+            return;
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        q_->setTextCursor(cursor);
+    }
     void ApplyWrap() {
         q_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
                                              : QPlainTextEdit::NoWrap);
@@ -431,6 +489,7 @@ private:
     }
 
     ui::Memo& memo_;
+    ui::RichEdit* rich_; // the same control when it is a rich text box
     QPlainTextEdit* q_ = nullptr;
 };
 

@@ -783,6 +783,10 @@ public:
         for (size_t r = 0; r < n.items.size(); ++r) {
             const LayoutNode& row = n.items[r];
             int at = static_cast<int>(r);
+            if (!IsLabelledRow(row)) {
+                AddLine(g, row, at);
+                continue;
+            }
             AddCell(g, row.items.front(), at, 0);
             Buddy(row.items[0], row.items[1]);
             if (aligned[r]) {
@@ -808,6 +812,23 @@ public:
             if (row.expands)
                 g->setRowStretch(at, 1);
         }
+    }
+
+    static bool IsLabelledRow(const LayoutNode& row) {
+        return row.kind == LayoutNode::Kind::Row && row.items.size() >= 2 &&
+               IsLabelNode(row.items.front());
+    }
+
+    // A line of check boxes between a grid's labelled rows: across the grid from its left edge.
+    void AddLine(QGridLayout* g, const LayoutNode& line, int row) {
+        if (line.kind == LayoutNode::Kind::Control) {
+            AddCell(g, line, row, 0, -1);
+            return;
+        }
+        auto* h = new QHBoxLayout();
+        h->setSpacing(6);
+        FillRow(h, line.items, 0);
+        g->addLayout(h, row, 0, 1, -1);
     }
 
     void AddButtons(QBoxLayout* box, const LayoutNode& n) {

@@ -219,7 +219,35 @@ bool IsLabelledRow(const LayoutNode& n) {
     return n.kind == LayoutNode::Kind::Row && n.items.size() >= 2 && IsLabel(n.items.front());
 }
 
-// Flattens nested columns and gathers runs of labelled rows into label grids, at every level.
+// A check box, or a row of nothing but check boxes: a line that a column's captions run past.
+bool IsCheckLine(const LayoutNode& n) {
+    if (n.kind == LayoutNode::Kind::Control)
+        return dynamic_cast<ui::CheckBox*>(n.control) != nullptr;
+    return n.kind == LayoutNode::Kind::Row &&
+           std::all_of(n.items.begin(), n.items.end(), [](const LayoutNode& i) {
+               return i.kind == LayoutNode::Kind::Control &&
+                      dynamic_cast<ui::CheckBox*>(i.control) != nullptr;
+           });
+}
+
+// Where the label grid that starts with the labelled row at `from` ends: past its labelled rows
+// and the check lines between them (a column's captions share one edge however many check boxes
+// stand between them), at the last labelled row; `rows` counts the labelled rows.
+size_t LabelGridEnd(const std::vector<LayoutNode>& items, size_t from, size_t& rows) {
+    size_t end = from, j = from;
+    rows = 0;
+    while (j < items.size() && (IsLabelledRow(items[j]) || IsCheckLine(items[j]))) {
+        if (IsLabelledRow(items[j])) {
+            ++rows;
+            end = j + 1;
+        }
+        ++j;
+    }
+    return end;
+}
+
+// Flattens nested columns and gathers the labelled rows of a column, with the check lines
+// between them, into label grids, at every level.
 void Tidy(LayoutNode& n) {
     for (LayoutNode& i : n.items)
         Tidy(i);
@@ -235,10 +263,9 @@ void Tidy(LayoutNode& n) {
     }
     std::vector<LayoutNode> out;
     for (size_t i = 0; i < flat.size();) {
-        size_t j = i;
-        while (j < flat.size() && IsLabelledRow(flat[j]))
-            ++j;
-        if (j - i >= 2) {
+        size_t rows = 0;
+        const size_t j = IsLabelledRow(flat[i]) ? LabelGridEnd(flat, i, rows) : i;
+        if (rows >= 2) {
             LayoutNode grid;
             grid.kind = LayoutNode::Kind::LabelGrid;
             for (size_t k = i; k < j; ++k) {

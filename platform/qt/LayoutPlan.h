@@ -16,7 +16,8 @@ struct LayoutNode {
         Control,   // one control
         Column,    // items top to bottom
         Row,       // items left to right
-        LabelGrid, // rows whose first item is a label: the labels in one column
+        LabelGrid, // rows whose first item is a label: the labels in one column; lines of
+                   // check boxes between them span the grid
         ButtonRow  // the buttons at the bottom of the container
     };
     Kind kind = Kind::Column;

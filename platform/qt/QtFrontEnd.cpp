@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -165,6 +166,15 @@ std::optional<ui::Color> QtFrontEnd::PickColor(ui::Color initial) {
         RunColorDialog(initial, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
+}
+
+std::string QtFrontEnd::ClipboardText() const {
+    // Lines as the layer keeps them, whatever breaks the program that copied them used.
+    return FromQLines(ToQLines(FromQ(QGuiApplication::clipboard()->text())));
+}
+
+void QtFrontEnd::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQLines(text));
 }
 
 void QtFrontEnd::Wake() {

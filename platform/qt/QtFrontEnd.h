@@ -54,6 +54,9 @@ public:
     std::optional<std::string> OpenFile(const ui::OpenFileRequest& request) override;
     std::optional<ui::SaveFileAnswer> SaveFile(const ui::SaveFileRequest& request) override;
     std::optional<ui::Color> PickColor(ui::Color initial) override;
+    // The system's clipboard.
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
     void Wake() override;
     void ProcessEvents() override;
 

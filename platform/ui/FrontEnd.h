@@ -114,6 +114,11 @@ public:
         return std::nullopt;
     }
 
+    // The text on the platform's clipboard (lines joined by CR LF); empty when it holds no
+    // text. Without a screen nothing is kept.
+    virtual std::string ClipboardText() const { return {}; }
+    virtual void SetClipboardText(const std::string& text) { (void)text; }
+
     // Work was queued from another thread; may be called on any thread.
     virtual void Wake() {}
     // Lets the window system catch up (painting, its timers) while a handler runs long work;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+#include "platform/ui/Clipboard.h"
 
 namespace ui {
 
@@ -15,6 +18,21 @@ int CharStart(const std::string& s, int i) {
            (static_cast<unsigned char>(s[static_cast<size_t>(i)]) & 0xC0) == 0x80)
         --i;
     return i;
+}
+// The text with each of its line breaks (CR LF, CR or LF) as CR LF, the memo's own.
+std::string WithMemoBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            out += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        out += "\r\n";
+    }
+    return out;
 }
 } // namespace
 
@@ -46,6 +64,71 @@ void RichEdit::SetSel(int start, int length) {
     selStart_ = a;
     selLength_ = std::max(0, b - a);
     Changed(Property::Selection);
+}
+
+// The selection's ends in the text as it is now (it may have changed since the selection was
+// set), on whole characters.
+std::pair<std::size_t, std::size_t> RichEdit::SelBounds() const {
+    const std::string& t = Text();
+    const int from = CharStart(t, selStart_);
+    return {static_cast<std::size_t>(from),
+            static_cast<std::size_t>(std::max(from, CharStart(t, selStart_ + selLength_)))};
+}
+
+std::string RichEdit::SelText() const {
+    const auto [from, to] = SelBounds();
+    return Text().substr(from, to - from);
+}
+
+void RichEdit::SetSelText(const std::string& text) {
+    Sync();
+    const std::string inserted = WithMemoBreaks(text);
+    const auto [from, to] = SelBounds();
+    // The text goes into the run that holds the cursor, at a run's end into that run.
+    std::vector<TextRun> out;
+    std::size_t pos = 0;
+    bool placed = false;
+    for (const TextRun& run : rich_.Runs) {
+        const std::size_t end = pos + run.Text.size();
+        TextRun piece = run;
+        piece.Text = run.Text.substr(0, std::clamp(from, pos, end) - pos);
+        if (!placed && from >= pos && from <= end) {
+            piece.Text += inserted;
+            placed = true;
+        }
+        piece.Text += run.Text.substr(std::clamp(to, pos, end) - pos);
+        if (!piece.Text.empty())
+            out.push_back(std::move(piece));
+        pos = end;
+    }
+    if (!placed && !inserted.empty()) {
+        TextRun run;
+        run.Text = inserted;
+        out.push_back(std::move(run));
+    }
+    rich_.Runs = std::move(out);
+    selStart_ = static_cast<int>(from + inserted.size());
+    selLength_ = 0;
+    SetText(rich_.Plain());
+    Changed(Property::Selection);
+}
+
+void RichEdit::CutToClipboard() {
+    if (ReadOnly() || SelText().empty())
+        return;
+    SetClipboardText(SelText());
+    SetSelText({});
+}
+
+void RichEdit::CopyToClipboard() {
+    if (const std::string text = SelText(); !text.empty())
+        SetClipboardText(text);
+}
+
+void RichEdit::PasteFromClipboard() {
+    const std::string text = ClipboardText();
+    if (!ReadOnly() && !text.empty())
+        SetSelText(text);
 }
 
 template <class F> void RichEdit::EachSelected(F fn) {

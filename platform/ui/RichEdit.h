@@ -1,7 +1,9 @@
 // A text box of rich text: runs of font, size, styles and colour and one paragraph alignment;
 // the formatting commands act on the selection (on the whole text when nothing is selected).
 #pragma once
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/RichGrid.h"
@@ -20,6 +22,17 @@ public:
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
     void SetSel(int start, int length);
+    // The selected text; empty when nothing is selected.
+    std::string SelText() const;
+    // Puts the text (its line breaks made CR LF) in place of the selection, or at the cursor
+    // when nothing is selected, in the look of the run it goes into; the cursor ends after it.
+    void SetSelText(const std::string& text);
+
+    // The clipboard commands on the selection. A read-only box is not changed; nothing selected
+    // copies nothing, and an empty clipboard pastes nothing.
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
 
     // True when every run of the selection has the style.
     bool SelBold() const;
@@ -39,6 +52,7 @@ public:
 private:
     // The runs with boundaries at the selection's ends; calls fn on each run inside it.
     template <class F> void EachSelected(F fn);
+    std::pair<std::size_t, std::size_t> SelBounds() const;
     template <class F> bool AllSelected(F test) const;
     void Sync();
 

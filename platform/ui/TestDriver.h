@@ -123,6 +123,9 @@ public:
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
     std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest& request) override;
     std::optional<Color> PickColor(Color initial) override;
+    // The clipboard is kept in memory, empty at first.
+    std::string ClipboardText() const override { return clipboard_; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
 
 private:
     struct Answer {
@@ -158,6 +161,7 @@ private:
     bool failOnException_ = true;
     int beeps_ = 0;
     PopupMenu* shownPopup_ = nullptr;
+    std::string clipboard_;
 };
 
 } // namespace ui

@@ -1,7 +1,8 @@
 // The VAT and invoicing pages of the settings dialog on both roads: the invoice's print variant
 // with the logo widths, the firm's VAT number filled through the firm data operation, the VAT
 // bank account's own pick list, the protected users of the price lock, the user's own default
-// line kind, the checks before saving and the boxes that follow or refuse their neighbours.
+// line kind, the checks before saving, the boxes that follow or refuse their neighbours and the
+// mail text's clipboard menu.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +16,10 @@
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/Settings.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
 #include "sales/TFmMenuForFakt.h"
 #include "testing/FirmModes.h"
 
@@ -468,6 +472,37 @@ TEST_P(SalesSettingsPages, TheConverterCurrencyIsKeptByItsCode) {
 PELVA_BOTH_MODES(SalesSettingsPages);
 
 // A fresh installation: the firm's data carry the EIK and the VAT number of the demo rows.
+// The mail text's menu cuts, copies and pastes its selection through the clipboard, and the
+// page saves the text as it then stands.
+TEST_P(SalesSettingsPages, TheMailTextsMenuCutsCopiesAndPastesThroughTheClipboard) {
+    AnswerOk();
+    Open("Електронен формат", [&](SettingsPageView& p) {
+        auto& text = static_cast<ui::RichEdit&>(C(p, "MailDefText"));
+        driver_.SetText(text, "Уважаеми клиенти,\r\nизпращаме фактурата.");
+        const auto item = [&](const std::string& caption) -> ui::MenuItem& {
+            ui::PopupMenu& menu = driver_.ContextMenu(text);
+            for (int i = 0; i < menu.Items().Count(); ++i)
+                if (menu.Items().Items(i)->Caption() == caption)
+                    return *menu.Items().Items(i);
+            throw std::runtime_error("no menu item " + caption);
+        };
+        EXPECT_EQ(item("Cu&t").GetShortCut(), ui::ShortCut('X', ui::ssCtrl));
+
+        text.SetSel(17, 14); // "клиенти"
+        driver_.ClickMenu(item("&Copy"));
+        EXPECT_EQ(ui::ClipboardText(), "клиенти");
+        text.SetSel(0, 17); // "Уважаеми "
+        driver_.ClickMenu(item("Cu&t"));
+        EXPECT_EQ(ui::ClipboardText(), "Уважаеми ");
+        EXPECT_EQ(text.Text(), "клиенти,\r\nизпращаме фактурата.");
+        text.SetSel(static_cast<int>(text.Text().size()), 0);
+        ui::SetClipboardText("\nПоздрави");
+        driver_.ClickMenu(item("&Paste"));
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored(4, 802, 900, 14), "клиенти,\r\nизпращаме фактурата.\r\nПоздрави");
+}
+
 class FreshInstallVatNumber : public testkit::FirmModes {
 protected:
     void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }

@@ -22,6 +22,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 #include "platform/ui/Timer.h"
 
@@ -83,6 +84,48 @@ TEST_F(FrontEndTest, AFormShowsAsAWindowWithItsControls) {
     EXPECT_GT(W(form->OkBtn)->geometry().top(), W(form->CityEdit)->geometry().bottom());
     form->Hide();
     EXPECT_FALSE(window->isVisible());
+}
+
+// A page by rows: captioned fields with check boxes between them. Each caption stands by its
+// own field, the fields line up at one edge, and the check boxes start at the column's edge.
+TEST_F(FrontEndTest, CaptionsBetweenCheckBoxesStandByTheirFieldsAndTheFieldsLineUp) {
+    auto form = ui::MakeForm<ui::Form>("Settings");
+    form->SetCaption("Настройки");
+    ui::RowLayout rows(*form);
+    auto& first = form->Make<ui::CheckBox>("First");
+    first.SetCaption("Без запомняне на пътя");
+    auto& shortCaption = form->Make<ui::Label>("ShortCaption");
+    auto& shortEdit = form->Make<ui::Edit>("ShortEdit");
+    auto& middle = form->Make<ui::CheckBox>("Middle");
+    middle.SetCaption("Базата е салдирана");
+    auto& longCaption = form->Make<ui::Label>("LongCaption");
+    auto& longEdit = form->Make<ui::Edit>("LongEdit");
+    auto& last = form->Make<ui::CheckBox>("Last");
+    last.SetCaption("Партидата е с 3 нули");
+    rows.PlaceFree({{&first, 0}}, 0);
+    rows.Place(shortCaption, "година", shortEdit, 12, 1);
+    rows.PlaceFree({{&middle, 0}}, 2);
+    rows.Place(longCaption, "Потребители използващи арх. брояч №2", longEdit, 12, 3);
+    rows.PlaceFree({{&last, 0}}, 4);
+    rows.SizeToFit(*form);
+    form->Show();
+    Pump();
+    const QRect shortLabel = W(shortCaption)->geometry(), shortField = W(shortEdit)->geometry();
+    const QRect longLabel = W(longCaption)->geometry(), longField = W(longEdit)->geometry();
+    EXPECT_EQ(shortField.left(), longField.left());
+    for (const auto& [label, field] : {std::pair{shortLabel, shortField}, {longLabel, longField}}) {
+        EXPECT_LT(label.right(), field.left());
+        // The caption's text ends by its field.
+        auto* text = As<QLabel>(
+            W(label == shortLabel ? static_cast<ui::Control&>(shortCaption) : longCaption));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->alignment() & Qt::AlignRight);
+        EXPECT_LE(field.left() - label.right(), 16);
+    }
+    for (ui::CheckBox* box : {&first, &middle, &last}) {
+        EXPECT_EQ(W(*box)->geometry().left(), longLabel.left()) << box->Name();
+        EXPECT_TRUE(fe->ShowsWhole(*box)) << box->Name();
+    }
 }
 
 TEST_F(FrontEndTest, AClickReachesTheHandlerAndAHandlerThatDisablesAnEditDisablesTheWidget) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RowLayout.h"
 
 namespace qtfe {
 namespace layout_plan_test {
@@ -251,6 +252,53 @@ TEST(LayoutPlanTest, AHiddenPanelOverTheRowsDoesNotTearThemApart) {
     ContainerPlan plan = PlanContainer(*f.form);
     EXPECT_EQ(Describe(plan.body), "Col[Grid[Row[StoreLabel StoreEdit StoreName] Row[ItemLabel "
                                    "ItemEdit] Row[QtyLabel QtyEdit]] CodesPanel]");
+}
+
+// A settings page's column by rows (check boxes from the column's edge, captions right-aligned
+// against one edge): each line is "C" a check box, "E" a caption and its edit, "CC" two check
+// boxes, "CE" a check box beside a caption and its edit (in a second column).
+std::string PlanOfLines(const std::vector<std::string>& lines) {
+    Fixture f;
+    ui::RowLayout rows(*f.form);
+    int n = 0;
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        const int row = static_cast<int>(r);
+        int column = 0;
+        for (char kind : lines[r]) {
+            const std::string name = std::string(1, kind) + std::to_string(++n);
+            if (kind == 'C') {
+                auto& box = f.form->Make<ui::CheckBox>(name);
+                box.SetCaption("Отметка " + std::to_string(n));
+                rows.PlaceFree({{&box, 0}}, row, column);
+            } else {
+                auto& caption = f.form->Make<ui::Label>("L" + name);
+                auto& edit = f.form->Make<ui::Edit>(name);
+                rows.Place(caption, n % 2 ? "Надпис" : "Много по-дълъг надпис", edit, 12, row,
+                           column);
+            }
+            ++column;
+        }
+    }
+    return Describe(PlanContainer(*f.form).body);
+}
+
+// The captioned rows of a column share one label grid however many check boxes stand between
+// them, so that each caption stands by its own field and the fields line up; a lone one stays
+// a row of its caption and its field.
+TEST(LayoutPlanTest, CaptionedRowsBetweenCheckBoxesShareOneLabelGrid) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* plan;
+    };
+    const Case cases[] = {
+        {{"C", "E", "C", "C", "E", "C"}, "Col[C1 Grid[Row[LE2 E2] C3 C4 Row[LE5 E5]] C6]"},
+        {{"C", "E", "C"}, "Col[C1 Row[LE2 E2] C3]"},
+        {{"E", "CC", "E", "E"}, "Col[Grid[Row[LE1 E1] Row[C2 C3] Row[LE4 E4] Row[LE5 E5]]]"},
+        // A line that holds more than check boxes ends the grid.
+        {{"E", "CE", "E"}, "Col[Row[LE1 E1] Row[C2 LE3 E3] Row[LE4 E4]]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlanOfLines(c.lines), c.plan) << ::testing::PrintToString(c.lines);
 }
 
 } // namespace layout_plan_test

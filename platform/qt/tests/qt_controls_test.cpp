@@ -1,6 +1,8 @@
 // The rest of the controls both ways: memos, radio groups, date fields, masked edits, pop-up
-// menus, plain messages, accelerators, and exceptions of handlers going to the layer's hook.
+// menus, the clipboard, plain messages, accelerators, and exceptions of handlers going to the
+// layer's hook.
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "QtTestSupport.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RichEdit.h"
 
 namespace qtfe::testing {
 namespace qt_controls_test {
@@ -244,6 +248,58 @@ TEST_F(FrontEndTest, ARightClickShowsThePopupMenuOfTheControlOrOfItsForm) {
     EXPECT_FALSE(own.isEmpty());
     EXPECT_FALSE(own.contains(QString::fromUtf8("Копирай 4")));
     EXPECT_EQ(popups, 3);
+}
+
+// A rich text box's menu copies what the user selected in the widget to the system's clipboard
+// and pastes what another program put there at the user's cursor; typing keeps the cursor.
+TEST_F(FrontEndTest, ARichTextBoxsMenuCopiesAndPastesThroughTheSystemsClipboard) {
+    auto form = ui::MakeForm<ui::Form>("MailForm");
+    auto& text = form->Make<ui::RichEdit>("MailText");
+    text.SetBounds(8, 8, 300, 120);
+    auto& menu = form->Make<ui::PopupMenu>("MailMenu");
+    auto& copy = form->Make<ui::MenuItem>("CopyItem", "&Copy");
+    auto& paste = form->Make<ui::MenuItem>("PasteItem", "&Paste");
+    menu.Items().Add(copy);
+    menu.Items().Add(paste);
+    copy.OnClick = [&](ui::Component&) { text.CopyToClipboard(); };
+    paste.OnClick = [&](ui::Component&) { text.PasteFromClipboard(); };
+    text.SetPopupMenu(&menu);
+    text.SetText("Здравейте,\r\nизпращаме фактурата");
+    form->Show();
+    Pump();
+    auto* box = qobject_cast<QPlainTextEdit*>(W(text));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+
+    // "изпращаме" selected by the user on the second line.
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(20, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    Pump();
+    EXPECT_EQ(text.SelText(), "изпращаме");
+    RightClick(box->viewport(), QContextMenuEvent::Mouse, QStringLiteral("&Copy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("изпращаме"));
+    EXPECT_EQ(ui::App().GetFrontEnd().ClipboardText(), "изпращаме");
+
+    // Two lines copied by another program, pasted after "Здравейте,".
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\r\nУважаеми клиенти,"));
+    cursor.setPosition(10);
+    box->setTextCursor(cursor);
+    Pump();
+    RightClick(box->viewport(), QContextMenuEvent::Mouse, QStringLiteral("&Paste"));
+    EXPECT_EQ(text.Text(), "Здравейте,\r\nУважаеми клиенти,\r\nизпращаме фактурата");
+    EXPECT_EQ(box->toPlainText(),
+              QString::fromUtf8("Здравейте,\nУважаеми клиенти,\nизпращаме фактурата"));
+    EXPECT_EQ(box->textCursor().position(), 28);
+
+    // Typing goes on at the cursor and reaches the box with the cursor after it.
+    TypeText(box, " и");
+    Pump();
+    EXPECT_EQ(text.Text(), "Здравейте,\r\nУважаеми клиенти, и\r\nизпращаме фактурата");
+    EXPECT_EQ(text.SelStart(),
+              static_cast<int>(std::string("Здравейте,\r\nУважаеми клиенти, и").size()));
+    EXPECT_EQ(text.SelLength(), 0);
 }
 
 TEST_F(FrontEndTest, ALabelThatStartsWithATagShowsAsRichTextWithoutItsMarkup) {
