@@ -246,6 +246,7 @@ std::map<std::string, std::string> OpenReads() {
         // For administrators only, checked by the handler.
         {"ReadTableForExport", "administrator"},
         {"StornoPurgeList", "administrator"},
+        {"StoreDatabases", "administrator"},
         // Cards and catalogues.
         {"Prod_ExpenseKindOfGroup", "lookup"},
         {"Prod_LoadRecipe", "card"},
@@ -321,6 +322,8 @@ std::set<std::string> Writes() {
         "CloseOrderByHand",
         "DeleteOrders",
         "RepairAnalyticTurnovers",
+        "MaintainStore",
+        "ResetSavar",
         "ReverseCustomerOrders",
         "SetSalesNedAndPayment",
         "SetProformaCurrencyKinds",
