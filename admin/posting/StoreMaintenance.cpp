@@ -32,8 +32,8 @@ std::string OneLine(std::string text) {
 
 std::vector<std::string> IntegrityProblems(data::Database& d, const std::string& schema) {
     std::vector<std::string> out;
-    auto st = d.Prepare("PRAGMA " + schema + ".integrity_check(" + std::to_string(kMostProblems) +
-                        ")");
+    auto st =
+        d.Prepare("PRAGMA " + schema + ".integrity_check(" + std::to_string(kMostProblems) + ")");
     while (st.Step())
         if (st.ColumnText(0) != "ok")
             out.push_back(st.ColumnText(0));
@@ -192,8 +192,8 @@ bool MaintainStore(const server::CallContext&, server::FirmSession& firm,
     return true;
 }
 
-bool StoreDatabases(const server::CallContext&, server::FirmSession& firm,
-                    std::string& Databases, std::string& Tables, std::string& Msg) {
+bool StoreDatabases(const server::CallContext&, server::FirmSession& firm, std::string& Databases,
+                    std::string& Tables, std::string& Msg) {
     Databases.clear();
     Tables.clear();
     Msg.clear();

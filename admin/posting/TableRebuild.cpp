@@ -119,12 +119,11 @@ std::string RowCountRefusal(std::int64_t source, std::int64_t copied) {
            std::to_string(copied) + "; нищо не е променено.";
 }
 
-std::string StoredTableName(data::Session& db, const std::string& alias,
-                            const std::string& table) {
-    const data::Value v = db.Db().QueryValue(
-        "SELECT name FROM " + data::QuoteIdentifier(db.SchemaName(alias)) +
-            ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-        {data::Value(table)});
+std::string StoredTableName(data::Session& db, const std::string& alias, const std::string& table) {
+    const data::Value v =
+        db.Db().QueryValue("SELECT name FROM " + data::QuoteIdentifier(db.SchemaName(alias)) +
+                               ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                           {data::Value(table)});
     return v.IsNull() ? std::string() : v.AsString();
 }
 
@@ -151,8 +150,8 @@ std::int64_t RebuildTable(data::Session& db, const std::string& alias, const std
     DropOwnObjects(d, schema, old);
     for (const auto& statement : statements)
         d.ExecuteScript(InSchema(statement, schema));
-    const std::string columns = QuotedList(
-        CommonColumns(declared.Columns, StoredColumns(d, db.SchemaName(own), old)));
+    const std::string columns =
+        QuotedList(CommonColumns(declared.Columns, StoredColumns(d, db.SchemaName(own), old)));
     d.Execute("INSERT OR IGNORE INTO " + source + " (" + columns + ") SELECT " + columns +
               " FROM " + schema + "." + data::QuoteIdentifier(old));
     const std::int64_t copied = CountRows(d, source);
@@ -205,8 +204,7 @@ std::vector<std::string> RebuildableTables(data::Session& db) {
     for (const auto& alias : RebuildAliases()) {
         const std::string own = data::Session::CheckAlias(alias);
         std::set<std::string> stored;
-        auto st = db.Db().Prepare("SELECT name FROM " +
-                                  data::QuoteIdentifier(db.SchemaName(own)) +
+        auto st = db.Db().Prepare("SELECT name FROM " + data::QuoteIdentifier(db.SchemaName(own)) +
                                   ".sqlite_master WHERE type = 'table'");
         while (st.Step())
             stored.insert(core::UpperCase(st.ColumnText(0)));
