@@ -20,7 +20,7 @@ namespace {
 const std::string kAliasUnticked = "☐ ";
 const std::string kAliasTicked = "☑ ";
 constexpr int kAliasWidth = 120;
-constexpr int kPathWidth = 440;
+constexpr int kPathWidth = 580;
 
 void SayDone(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtInformation, "PELVA '98", {ui::mbOK});
@@ -200,8 +200,8 @@ std::string TPackAlias_frm::ChooseTable(const std::string& aliasCaption,
     for (std::size_t i = 0; i < aliases.size(); ++i)
         if (core::SameText(aliases[i], defaultAlias))
             index = static_cast<int>(i);
-    if (common::ChooseFromList(aliasCaption, aliasLabel, JoinedItems(aliases, ","), index, false, 0) !=
-            ui::mrOk ||
+    if (common::ChooseFromList(aliasCaption, aliasLabel, JoinedItems(aliases, ","), index, false,
+                               0) != ui::mrOk ||
         index < 0 || index >= static_cast<int>(aliases.size()))
         return {};
     const std::string& alias = aliases[static_cast<std::size_t>(index)];

@@ -114,7 +114,7 @@ TEST_P(StoreMaintenance, TheArchiveIsReindexedAndCompressedAndKeepsItsDocuments)
 
 TEST_P(StoreMaintenance, EveryDatabaseOfAFreshFirm) {
     auto f = Open();
-    const std::vector<std::string> aliases = {"DBKart", "DBPelva", "DBSys",    "DbSysA", "DbSysD",
+    const std::vector<std::string> aliases = {"DBKart", "DBPelva",  "DBSys",  "DbSysA", "DbSysD",
                                               "DBProd", "DBStruct", "DBDict", "DBKont"};
     ASSERT_EQ(f->Grd.RowCount(), static_cast<int>(aliases.size()) + 1);
     EXPECT_EQ(f->Grd.Cells(0, 0), "Алиас");
@@ -122,9 +122,8 @@ TEST_P(StoreMaintenance, EveryDatabaseOfAFreshFirm) {
     for (std::size_t i = 0; i < aliases.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         EXPECT_EQ(f->Grd.Cells(0, row), "☐ " + aliases[i]);
-        EXPECT_EQ(f->Grd.Cells(1, row),
-                  Server().Server().Firms().FirmDir(appserver::kDemoFirmId) + "/" + aliases[i] +
-                      ".db");
+        EXPECT_EQ(f->Grd.Cells(1, row), Server().Server().Firms().FirmDir(appserver::kDemoFirmId) +
+                                            "/" + aliases[i] + ".db");
         Tick(*f, aliases[i]);
     }
     EXPECT_EQ(f->TickedAliases(), aliases);
@@ -150,9 +149,9 @@ TEST_P(StoreMaintenance, ARebuildKeepsTheOldTableAndASecondOneIsRefused) {
     EXPECT_EQ(f->LogLines().back(), "DbSysA.S_MST_A - Обновяването завърши успешно!");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM DbSysA.S_MST_A"), 30);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM DbSysA.OLD_S_MST_A"), 30);
-    EXPECT_EQ(Value("SELECT tbl_name FROM DbSysA.sqlite_master WHERE name = 'S_MST_A_Arh'")
-                  .AsString(),
-              "S_MST_A");
+    EXPECT_EQ(
+        Value("SELECT tbl_name FROM DbSysA.sqlite_master WHERE name = 'S_MST_A_Arh'").AsString(),
+        "S_MST_A");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM DbSysA.sqlite_master WHERE tbl_name = 'OLD_S_MST_A' "
                     "AND sql IS NOT NULL AND type = 'index'"),
               0);
