@@ -45,8 +45,8 @@ TEST_P(GuiStoreMaintenanceMenu, EveryDatabaseIsMaintainedFromTheMainMenu) {
     bool startPending = false;
     const auto shot = [&](ui::Form& f, const std::string& name) {
         fe.Flush();
-        seen.shots = fe.SaveWindowImage(f, (shots / (name + "-" + mode + ".png")).string()) &&
-                     seen.shots;
+        seen.shots =
+            fe.SaveWindowImage(f, (shots / (name + "-" + mode + ".png")).string()) && seen.shots;
     };
     {
         testkit::Workstation ws(server, GetParam());
@@ -101,9 +101,9 @@ TEST_P(GuiStoreMaintenanceMenu, EveryDatabaseIsMaintainedFromTheMainMenu) {
         main.reset();
     }
     ui::App().Reset();
-    EXPECT_EQ(seen.rows, (std::vector<std::string>{"☐ DBKart", "☐ DBPelva", "☐ DBSys", "☐ DbSysA",
-                                                   "☐ DbSysD", "☐ DBProd", "☐ DBStruct",
-                                                   "☐ DBDict", "☐ DBKont"}));
+    EXPECT_EQ(seen.rows,
+              (std::vector<std::string>{"☐ DBKart", "☐ DBPelva", "☐ DBSys", "☐ DbSysA", "☐ DbSysD",
+                                        "☐ DBProd", "☐ DBStruct", "☐ DBDict", "☐ DBKont"}));
     EXPECT_EQ(state, 2);
     EXPECT_EQ(seen.logLines, 4 * seen.rows.size());
     EXPECT_TRUE(seen.red.empty()) << seen.red.front();

@@ -5,6 +5,7 @@
 // service code.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,11 @@ TEST_P(StoreMaintenance, TheArchiveIsReindexedAndCompressedAndKeepsItsDocuments)
     JournalLines("DbSysA.S_MST_A", 3000);
     Exec("DELETE FROM DbSysA.S_MST_A WHERE \"No\" > 100");
     const long long pages = Count("PRAGMA DbSysA.page_count");
+    // The file itself, its log copied back first.
+    Value("PRAGMA DbSysA.wal_checkpoint(TRUNCATE)");
+    const std::string path =
+        Server().Server().Firms().FirmDir(appserver::kDemoFirmId) + "/DbSysA.db";
+    const auto bytes = std::filesystem::file_size(path);
     auto f = Open();
     Tick(*f, "DbSysA");
     EXPECT_EQ(f->TickedAliases(), std::vector<std::string>{"DbSysA"});
@@ -106,6 +112,7 @@ TEST_P(StoreMaintenance, TheArchiveIsReindexedAndCompressedAndKeepsItsDocuments)
     }
     EXPECT_TRUE(RedLines(*f).empty());
     EXPECT_LT(Count("PRAGMA DbSysA.page_count"), pages / 2);
+    EXPECT_LT(std::filesystem::file_size(path), bytes / 2);
     EXPECT_EQ(Count("PRAGMA DbSysA.freelist_count"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM DbSysA.S_MST_A"), 100);
     EXPECT_EQ(Number("SELECT SUM(SumDt) FROM DbSysA.S_MST_A"), 1000);
