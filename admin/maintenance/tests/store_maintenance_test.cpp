@@ -327,5 +327,27 @@ TEST(TableRebuild, ACopyCutShortLeavesTheTableAsItWas) {
     EXPECT_FALSE(d.InTransaction());
 }
 
+// The rebuilt card of assets keeps its trigger, which now acts for the new table only; the old
+// table keeps its rows without it.
+TEST(TableRebuild, TheNewTableTakesTheTriggersOfTheOldOne) {
+    testkit::TestServer server("table-rebuild-trigger");
+    server.FirmExec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Zveno_ID, Mol_ID, Bal_smetka, "
+                    "AmSmetka, Data_PV, Godina_PV, Broi) VALUES ('71', 'Струг', 'Z1', 'M7', "
+                    "'2041', '2413', '2022-01-01', 2022, 1), ('74', 'Фреза', 'Z1', 'M7', '2041', "
+                    "'2413', '2022-01-01', 2022, 1);"
+                    "INSERT INTO DBKart.DA_Amortiz (INV_N, Srok) VALUES ('71', 5), ('74', 5)");
+    auto firm = server.OpenFirm();
+    data::Database& d = firm->Db();
+    EXPECT_EQ(RebuildTable(*firm, "DBKart", "DA_Main"), 2);
+    EXPECT_EQ(d.QueryValue("SELECT tbl_name FROM DBKart.sqlite_master WHERE type = 'trigger' "
+                           "AND name = 'DA_Main_Delete_Own_Rows'")
+                  .AsString(),
+              "DA_Main");
+    d.Execute("DELETE FROM DBKart.OLD_DA_Main WHERE INV_N = '74'");
+    EXPECT_EQ(d.QueryValue("SELECT COUNT(*) FROM DBKart.DA_Amortiz").AsLargeInt(), 2);
+    d.Execute("DELETE FROM DBKart.DA_Main WHERE INV_N = '71'");
+    EXPECT_EQ(d.QueryValue("SELECT group_concat(INV_N) FROM DBKart.DA_Amortiz").AsString(), "74");
+}
+
 } // namespace store_maintenance_test
 } // namespace admin
