@@ -8,6 +8,8 @@
 #include "admin/TFormFirma.h"
 #include "admin/TMailNastr.h"
 #include "admin/maintenance/OrderDeletionRun.h"
+#include "admin/maintenance/SavarReset.h"
+#include "admin/maintenance/TPackAlias_frm.h"
 #include "admin/maintenance/TRepair_Frm.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TExtendPotr_frm.h"
@@ -30,6 +32,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TMailNastr>("TMailNastr");
     features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
     features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
+    features::RegisterFeatureWindow<TPackAlias_frm>("TPackAlias_frm");
     // 6/999/9997: the name comes from the row's handler, the second argument is OnlyCheck.
     features::RegisterFeatureProcedure("FindOrKillProcess", [](features::FeatureCall& call) {
         if (features::TextArg(call, 1) == "0")
@@ -41,6 +44,7 @@ void RegisterAdminFeatures() {
                                        [](features::FeatureCall&) { StartRemoteSupport(); });
     RegisterOrderDeletionRun();
     RegisterRepairForm();
+    RegisterResetSavarTable();
 }
 
 } // namespace admin

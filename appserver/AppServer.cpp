@@ -144,6 +144,7 @@ public:
     std::string WritableTable(const std::string& alias, const std::string& table) override;
     void CheckTableChange(const std::string& operation, server::TableKind kind,
                           const std::string& alias, const std::string& table) override;
+    std::unique_ptr<Scope> HoldFirmForMaintenance() override;
     std::unique_ptr<Scope> GuardReads() override;
     std::string ImportDir() override;
     void Log(const std::string& kind, const std::string& text) override;
@@ -225,6 +226,17 @@ private:
     std::unique_ptr<FirmWriter> w_;
 };
 
+// The firm in maintenance while it lives.
+class MaintenanceScope : public server::FirmSession::Scope {
+public:
+    MaintenanceScope(AppServer& server, int firmId) : server_(server), firmId_(firmId) {}
+    ~MaintenanceScope() override { server_.Store().SetFirmMaintenance(firmId_, false); }
+
+private:
+    AppServer& server_;
+    int firmId_;
+};
+
 class ReadScope : public server::FirmSession::Scope {
 public:
     ReadScope(data::Session& db, bool isAdmin) : scope_(db, isAdmin) {}
@@ -284,6 +296,15 @@ std::string CallSession::WritableTable(const std::string& alias, const std::stri
 void CallSession::CheckTableChange(const std::string& operation, server::TableKind kind,
                                    const std::string& alias, const std::string& table) {
     server_.TableWrites().WholeTables().Check(operation, kind, Data(), ctx_, alias, table);
+}
+
+std::unique_ptr<server::FirmSession::Scope> CallSession::HoldFirmForMaintenance() {
+    if (ctx_.FirmId <= 0)
+        throw core::Error("Няма избрана фирма");
+    if (!server_.Store().SetFirmMaintenance(ctx_.FirmId, true))
+        throw core::Error("Фирмата вече е в режим на поддръжка: изчакайте края на започнатата "
+                          "поддръжка и опитайте отново.");
+    return std::make_unique<MaintenanceScope>(server_, ctx_.FirmId);
 }
 
 std::unique_ptr<server::FirmSession::Scope> CallSession::GuardReads() {

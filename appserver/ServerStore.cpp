@@ -220,9 +220,10 @@ void ServerStore::AddFirm(const FirmRecord& f) {
                  {f.Id, f.Name, f.Maintenance});
 }
 
-void ServerStore::SetFirmMaintenance(int id, bool on) {
+bool ServerStore::SetFirmMaintenance(int id, bool on) {
     std::lock_guard<std::mutex> lock(m_);
-    db_->Execute("UPDATE Firms SET Maintenance = ? WHERE FirmId = ?", {on, id});
+    return db_->Execute("UPDATE Firms SET Maintenance = ? WHERE FirmId = ? AND Maintenance <> ?",
+                        {on, id, on}) > 0;
 }
 
 std::vector<FirmRecord> ServerStore::FirmsOfUser(int userId) {

@@ -78,7 +78,8 @@ public:
     std::vector<FirmRecord> Firms();
     std::optional<FirmRecord> FindFirm(int id);
     void AddFirm(const FirmRecord& firm);
-    void SetFirmMaintenance(int id, bool on);
+    // False when the firm was in that state already (or is not there).
+    bool SetFirmMaintenance(int id, bool on);
     // The firms a user works in, by id.
     std::vector<FirmRecord> FirmsOfUser(int userId);
     std::vector<int> UsersOfFirm(int firmId);

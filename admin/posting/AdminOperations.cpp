@@ -13,6 +13,7 @@
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SettingsProtocol.h"
 #include "admin/posting/SupportData.h"
+#include "admin/posting/StoreMaintenance.h"
 #include "admin/posting/SystemSettings.h"
 #include "admin/posting/UserAdministration.h"
 #include "platform/core/Clock.h"
@@ -195,6 +196,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
     RegisterAnalyticTurnoverRepair(registry);
+    RegisterStoreMaintenance(registry, writes);
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
     RegisterCashSchemeAccount(registry);

@@ -35,8 +35,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReprintShopRevaluationAct", "F195"},
     {"RunShopRevaluation", "F195"},
     // administration
-    {"ResetSavarTable", "F202"},
-    {"TPackAlias_frm", "F202"},
     {"TSendAlias_Frm", "F203"},
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},

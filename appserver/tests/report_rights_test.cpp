@@ -247,6 +247,7 @@ std::map<std::string, std::string> OpenReads() {
         {"ReadTableForExport", "administrator"},
         {"StornoPurgeList", "administrator"},
         {"SupportDataArchive", "administrator"},
+        {"StoreDatabases", "administrator"},
         // Cards and catalogues.
         {"Prod_ExpenseKindOfGroup", "lookup"},
         {"Prod_LoadRecipe", "card"},
@@ -322,6 +323,8 @@ std::set<std::string> Writes() {
         "CloseOrderByHand",
         "DeleteOrders",
         "RepairAnalyticTurnovers",
+        "MaintainStore",
+        "ResetSavar",
         "ReverseCustomerOrders",
         "SetSalesNedAndPayment",
         "SetProformaCurrencyKinds",

@@ -72,8 +72,9 @@ const std::vector<std::pair<std::string, std::string>> kVictims = {
 // names the table of (called through the server), and those whose tables are fixed (their
 // registered kind checked against the victims).
 const std::set<std::string> kCalledWithATable = {"ConvertStatementTable", "DeleteRemoteTable",
-                                                 "EmptyDataBase"};
-const std::set<std::string> kFixedTables = {"NatrupDayToArh", "ClearMonthPostings", "SAVARRet"};
+                                                 "EmptyDataBase", "MaintainStore"};
+const std::set<std::string> kFixedTables = {"NatrupDayToArh", "ClearMonthPostings", "SAVARRet",
+                                            "ResetSavar"};
 
 class TableGuardTest : public ::testing::Test {
 protected:
@@ -175,6 +176,15 @@ TEST_F(TableGuardTest, EveryOperationThatChangesWholeTablesRefusesTheFirmsOwnTab
         EXPECT_FALSE(admin.app->EmptyDataBase()) << table;
         Exec("DELETE FROM DBSys.TbEmpt WHERE AliasName = '" + alias + "' AND TableName = '" +
              table + "'");
+        // The store's maintenance is the administrator's; it rebuilds the declared tables of
+        // the archive, the daily array, the firm's data and the cards only, keeping every row.
+        std::string log, msg;
+        EXPECT_FALSE(clerk.app->MaintainStore(alias + "." + table, "ReFill", log, msg)) << table;
+    }
+    {
+        std::string log, msg;
+        EXPECT_FALSE(admin.app->MaintainStore("DBPelva.SPOTR", "ReFill", log, msg));
+        EXPECT_NE(msg.find("Таблицата DBPelva.SPOTR не е"), std::string::npos) << msg;
     }
     for (const char* table : {"F_PROD", "SAVAR"})
         EXPECT_NE(LogText().find("Таблицата DBSys." + std::string(table) +
@@ -195,7 +205,9 @@ TEST_F(TableGuardTest, EveryOperationThatChangesWholeTablesRefusesTheFirmsOwnTab
         EXPECT_TRUE(kCalledWithATable.count(g.Operation) || kFixedTables.count(g.Operation))
             << g.Operation << " is not swept";
         for (const auto& [alias, table] : kVictims) {
-            const bool own = g.Operation == "SAVARRet" && table == "SAVAR";
+            const bool own =
+                ((g.Operation == "SAVARRet" || g.Operation == "ResetSavar") && table == "SAVAR") ||
+                (g.Operation == "MaintainStore" && alias != "DBPelva");
             EXPECT_EQ(guard.Refusal(g.Operation, g.Kind, *firm, ctx, alias, table).empty(), own)
                 << g.Operation << " " << table;
         }

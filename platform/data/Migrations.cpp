@@ -326,17 +326,28 @@ const DeclaredTable* DeclaredSchema::Find(std::string_view alias, std::string_vi
     return nullptr;
 }
 
-DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
+namespace {
+
+// The migrations applied, in the order of ApplyMigrations, to one private in-memory database per
+// alias (only `only`'s when it is given); the aliases in the order their first migration ran.
+struct AppliedInMemory {
+    std::vector<std::string> Aliases;
+    std::map<std::string, std::unique_ptr<Database>> Dbs;
+};
+
+AppliedInMemory ApplyInMemory(const std::vector<Migration>& migrations,
+                              std::string_view only = {}) {
     // The order of ApplyMigrations: owners as they come, each owner's by Id, then alias.
     std::vector<std::string> owners;
     std::map<std::string, std::vector<const Migration*>> byOwner;
     for (const auto& m : migrations) {
+        if (!only.empty() && !core::SameText(std::string(only), m.Alias))
+            continue;
         if (!byOwner.count(m.Owner))
             owners.push_back(m.Owner);
         byOwner[m.Owner].push_back(&m);
     }
-    std::vector<std::string> aliases; // in the order their first migration ran
-    std::map<std::string, std::unique_ptr<Database>> dbs;
+    AppliedInMemory out;
     for (const auto& owner : owners) {
         auto& list = byOwner[owner];
         std::stable_sort(list.begin(), list.end(), [](const Migration* a, const Migration* b) {
@@ -346,10 +357,10 @@ DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
         });
         for (const Migration* m : list) {
             const std::string alias = Session::CheckAlias(m->Alias);
-            auto& db = dbs[alias];
+            auto& db = out.Dbs[alias];
             if (!db) {
                 db = std::make_unique<Database>(":memory:");
-                aliases.push_back(alias);
+                out.Aliases.push_back(alias);
             }
             try {
                 db->ExecuteScript(m->Sql);
@@ -359,6 +370,15 @@ DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
             }
         }
     }
+    return out;
+}
+
+} // namespace
+
+DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
+    AppliedInMemory applied = ApplyInMemory(migrations);
+    const std::vector<std::string>& aliases = applied.Aliases;
+    auto& dbs = applied.Dbs;
     std::vector<DeclaredTable> tables;
     for (const auto& alias : aliases) {
         Database& db = *dbs[alias];
@@ -501,6 +521,21 @@ DeclaredSchema KeptSchema(const std::vector<Migration>& migrations, const std::s
         // not kept: the next program makes it again
     }
     return schema;
+}
+
+std::vector<std::string> DeclaredTableStatements(const std::vector<Migration>& migrations,
+                                                 std::string_view alias, std::string_view table) {
+    AppliedInMemory applied = ApplyInMemory(migrations, alias);
+    std::vector<std::string> out;
+    if (applied.Aliases.empty())
+        return out;
+    Database& db = *applied.Dbs.begin()->second;
+    auto st = db.Prepare("SELECT sql FROM main.sqlite_master WHERE tbl_name = ? COLLATE NOCASE "
+                         "AND sql IS NOT NULL ORDER BY type <> 'table', type <> 'index', rowid");
+    st.Bind(1, Value(std::string(table)));
+    while (st.Step())
+        out.push_back(st.ColumnText(0));
+    return out;
 }
 
 void KeepRegisteredSchemaIn(const std::string& folder) {

@@ -61,6 +61,12 @@ DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations);
 // The schema of RegisteredMigrations(), made on first use and kept.
 const DeclaredSchema& RegisteredSchema();
 
+// The statements that make alias.table as the migrations leave it in an empty file, as SQLite
+// keeps them for the main database: the table's CREATE TABLE first, then its indexes and
+// triggers; empty when no migration declares the table.
+std::vector<std::string> DeclaredTableStatements(const std::vector<Migration>& migrations,
+                                                 std::string_view alias, std::string_view table);
+
 // The declared schema of the migrations kept in a file of `folder` named by their texts and the
 // SQLite version: read from it when it is there and whole, else made and written to it.
 DeclaredSchema KeptSchema(const std::vector<Migration>& migrations, const std::string& folder);

@@ -47,6 +47,10 @@ void FirmSession::CheckTableChange(const std::string& operation, TableKind kind,
     throw core::Error(TableChangeRefusal(operation, kind, alias, table));
 }
 
+std::unique_ptr<FirmSession::Scope> FirmSession::HoldFirmForMaintenance() {
+    throw core::Error("Сървърът не поддържа поддръжка на данните на фирмата");
+}
+
 std::unique_ptr<FirmSession::Scope> FirmSession::GuardReads() {
     throw core::Error("Сървърът не поддържа четене на таблици");
 }

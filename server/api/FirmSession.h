@@ -56,6 +56,10 @@ public:
     // default refuses every table.
     virtual void CheckTableChange(const std::string& operation, TableKind kind,
                                   const std::string& alias, const std::string& table);
+    // While the returned scope lives the session's firm is in maintenance: logins to it are
+    // refused, the sessions in it go on. Throws core::Error when the firm is in maintenance
+    // already. The default refuses.
+    virtual std::unique_ptr<Scope> HoldFirmForMaintenance();
     // While the returned scope lives, statements prepared on Data() follow the server's read
     // policy for the user (password columns read as null, the rights table for administrators).
     virtual std::unique_ptr<Scope> GuardReads();

@@ -23,6 +23,8 @@ const char* TableKindText(TableKind kind) {
         return "таблица на месечните осчетоводявания";
     case TableKind::DataJournal:
         return "дневник на масовите промени";
+    case TableKind::StoreMaintenance:
+        return "таблица, която поддръжката на данните обновява";
     }
     return "?";
 }
@@ -46,6 +48,11 @@ void TableGuard::AllowUndeclared(TableKind kind, UndeclaredTableTest test) {
     undeclared_.push_back({kind, std::move(test)});
 }
 
+void TableGuard::AllowDeclaredIn(TableKind kind, const std::vector<std::string>& aliases) {
+    for (const auto& a : aliases)
+        declaredIn_.emplace_back(kind, a);
+}
+
 std::string TableGuard::Refusal(std::string_view operation, TableKind kind, data::Session& db,
                                 const CallContext& ctx, const std::string& alias,
                                 const std::string& table) const {
@@ -60,9 +67,14 @@ std::string TableGuard::Refusal(std::string_view operation, TableKind kind, data
         if (n.Kind == kind && core::SameText(n.Name.Alias, *own) &&
             core::SameText(n.Name.Table, table))
             return {};
-    // A table of the migrations is its owner's: only a listing by name makes it one of a kind.
-    if (data::RegisteredSchema().Find(*own, table))
+    // A table of the migrations is its owner's: only a listing by name, or of its alias's
+    // declared tables, makes it one of a kind.
+    if (data::RegisteredSchema().Find(*own, table)) {
+        for (const auto& [k, a] : declaredIn_)
+            if (k == kind && core::SameText(a, *own))
+                return {};
         return refused();
+    }
     for (const auto& u : undeclared_)
         if (u.Kind == kind && u.Test(db, ctx, *own, table))
             return {};

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -27,6 +28,7 @@ enum class TableKind {
     DayProcessing,         // NatrupDayToArh: the daily array and the copies the day keeps
     MonthPostings,         // ClearMonthPostings: the monthly posting records
     DataJournal,           // SAVARRet: the journal of a bulk change, emptied once replayed
+    StoreMaintenance,      // MaintainStore: a table rebuilt or merged by the store's maintenance
 };
 
 // The kind as the refusals name it ("таблица с дефиниция на отчет").
@@ -51,6 +53,8 @@ public:
     void Allow(TableKind kind, std::initializer_list<TableName> tables);
     // Tables of the kind that no migration declares, known by a test.
     void AllowUndeclared(TableKind kind, UndeclaredTableTest test);
+    // Every table that a migration declares in one of the aliases is of the kind.
+    void AllowDeclaredIn(TableKind kind, const std::vector<std::string>& aliases);
 
     // The refusal of the operation's change of alias.table: empty when the table is of the
     // kind and the operation was registered for that kind.
@@ -80,6 +84,7 @@ private:
     std::vector<GuardedOperation> operations_;
     std::vector<Named> named_;
     std::vector<Undeclared> undeclared_;
+    std::vector<std::pair<TableKind, std::string>> declaredIn_;
 };
 
 // The refusal of a change of alias.table by the operation: the table is not of the kind.

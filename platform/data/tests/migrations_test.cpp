@@ -191,6 +191,26 @@ TEST(Migrations, TheDeclaredSchemaIsWhatTheyLeaveInEmptyFiles) {
     EXPECT_NE(data::RegisteredSchema().Find("DBKart", "Kart"), nullptr);
 }
 
+// The statements of one table as its alias's migrations leave it: the table, its indexes, its
+// triggers; another alias's migrations and other tables are not in them.
+TEST(Migrations, TheStatementsOfADeclaredTable) {
+    const std::vector<data::Migration> list = {
+        {"a", "DBSys", "0001_a",
+         "CREATE TABLE Ostatak (Id INTEGER, Kol REAL); CREATE TABLE Log (Id INTEGER);"
+         "CREATE TRIGGER Ostatak_Gone AFTER DELETE ON Ostatak BEGIN DELETE FROM Log; END;"},
+        {"b", "DBSys", "0001_b", "CREATE INDEX Ostatak_Id ON Ostatak (Id)"},
+        {"a", "DBSys", "0002_a", "ALTER TABLE Ostatak ADD COLUMN Cena REAL"},
+        {"c", "DBKart", "0001_c", "CREATE TABLE Ostatak (Other TEXT)"},
+    };
+    const auto statements = data::DeclaredTableStatements(list, "dbsys", "OSTATAK");
+    ASSERT_EQ(statements.size(), 3u);
+    EXPECT_EQ(statements[0], "CREATE TABLE Ostatak (Id INTEGER, Kol REAL, Cena REAL)");
+    EXPECT_EQ(statements[1], "CREATE INDEX Ostatak_Id ON Ostatak (Id)");
+    EXPECT_EQ(statements[2].rfind("CREATE TRIGGER Ostatak_Gone", 0), 0u) << statements[2];
+    EXPECT_TRUE(data::DeclaredTableStatements(list, "DBSys", "Nowhere").empty());
+    EXPECT_TRUE(data::DeclaredTableStatements(list, "DbSysA", "Ostatak").empty());
+}
+
 TEST(Migrations, TheDeclaredSchemaIsKeptForTheSameMigrationsOnly) {
     testutil::TestDir dir;
     const std::string folder = dir.Path() + "/kept";

@@ -1,0 +1,256 @@
+// The databases' maintenance window: its grid of databases, steps, log and buttons; each run is
+// one call of MaintainStore.
+#include "admin/maintenance/TPackAlias_frm.h"
+
+#include <algorithm>
+
+#include "admin/posting/StoreMaintenance.h"
+#include "admin/posting/TableRebuild.h"
+#include "common/ChoiceDialog.h"
+#include "common/ServerAccess.h"
+#include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "server/TServerMethods1Client.h"
+
+namespace admin {
+
+namespace {
+
+const std::string kAliasUnticked = "☐ ";
+const std::string kAliasTicked = "☑ ";
+constexpr int kAliasWidth = 120;
+constexpr int kPathWidth = 580;
+
+void SayDone(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtInformation, "PELVA '98", {ui::mbOK});
+}
+
+void WarnFailed(const std::string& text) {
+    ui::ShowMessageDialog(text.empty() ? "Грешка!!!" : text, ui::mtWarning, "PELVA '98",
+                          {ui::mbOK});
+}
+
+std::string JoinedItems(const std::vector<std::string>& items, const std::string& sep) {
+    std::string out;
+    for (const auto& s : items)
+        out += (out.empty() ? "" : sep) + s;
+    return out;
+}
+
+ui::RichText CenteredCaption(const std::string& text) {
+    ui::TextRun run;
+    run.Text = text;
+    ui::RichText rich;
+    rich.Runs.push_back(std::move(run));
+    rich.Align = ui::TextAlignment::Center;
+    return rich;
+}
+
+} // namespace
+
+TPackAlias_frm::TPackAlias_frm(ui::Component* owner) : ui::Form(owner, "PackAlias_frm") {
+    SetCaption("Поддръжка на таблиците на базите данни");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::MainFormCenter);
+    SetWidth(kAliasWidth + kPathWidth + 40);
+    SetHeight(560);
+    Grd.SetColCount(2);
+    Grd.SetRowCount(2);
+    Grd.SetFixedCols(0);
+    Grd.SetFixedRows(1);
+    Grd.SetColWidth(0, kAliasWidth);
+    Grd.SetColWidth(1, kPathWidth);
+    Grd.SetRich(0, 0, CenteredCaption("Алиас"));
+    Grd.SetRich(1, 0, CenteredCaption("Път до данните"));
+    Grd.SetAlign(ui::Align::Top);
+    Grd.SetHeight(220);
+
+    GroupBox1.SetCaption(" Да се извърши ... ");
+    Idx.SetCaption("Реиндексиране");
+    Pack.SetCaption("Компресиране");
+    ReFill.SetCaption("Обновяване");
+    MergeTables.SetCaption("Обединяване");
+    ui::RowLayout steps(GroupBox1, 18);
+    steps.PlaceFree({{&Idx}, {&Pack}, {&ReFill}, {&MergeTables}}, 0);
+    steps.SizeToFit(GroupBox1);
+    GroupBox1.SetAlign(ui::Align::Top);
+
+    TabSheet1.SetCaption("Мониторинг");
+    LogLst.SetReadOnly(true);
+    LogLst.SetAlign(ui::Align::Client);
+    PageControl1.SetActivePage(&TabSheet1);
+    PageControl1.SetAlign(ui::Align::Client);
+
+    StartBtn.SetCaption("Старт");
+    StartBtn.SetDefault(true);
+    ExitBtn.SetCaption("Изход");
+    ExitBtn.SetCancel(true);
+    ExitBtn.SetModalResult(ui::mrCancel);
+    ui::RowLayout buttons(Panel1);
+    buttons.PlaceFree({{&StartBtn, 16}, {&ExitBtn, 16}}, 0);
+    buttons.SizeToFit(Panel1);
+    Panel1.SetAlign(ui::Align::Bottom);
+
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Grd.OnClick = [this](ui::Component&) { GrdClick(); };
+    StartBtn.OnClick = [this](ui::Component&) { StartBtnClick(); };
+}
+
+void TPackAlias_frm::FormShow() {
+    std::string databases, tables, msg;
+    if (!common::ConnectedServer().StoreDatabases(databases, tables, msg)) {
+        WarnFailed(msg);
+        return;
+    }
+    const std::vector<std::string> rows = core::Split(databases, '\n');
+    Grd.SetRowCount(2);
+    Grd.SetCells(0, 1, "");
+    Grd.SetCells(1, 1, "");
+    int row = 1;
+    for (const std::string& line : rows) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        Grd.SetRowCount(std::max(row + 1, 2));
+        Grd.SetCells(0, row, kAliasUnticked + line.substr(0, tab));
+        Grd.SetCells(1, row, line.substr(tab + 1));
+        ++row;
+    }
+    tables_.clear();
+    for (const std::string& t : core::Split(tables, '\n'))
+        if (!core::Trim(t).empty())
+            tables_.push_back(core::Trim(t));
+}
+
+void TPackAlias_frm::GrdClick() {
+    if (Grd.Col() == 0 && Grd.Row() >= 1)
+        SetTicked(Grd.Row(), !Ticked(Grd.Row()));
+}
+
+bool TPackAlias_frm::Ticked(int row) const {
+    return row >= 1 && Grd.Cells(0, row).rfind(kAliasTicked, 0) == 0;
+}
+
+void TPackAlias_frm::SetTicked(int row, bool on) {
+    if (row < 1 || row >= Grd.RowCount() || Grd.Cells(0, row).empty())
+        return;
+    const std::string& cell = Grd.Cells(0, row);
+    const std::string& box = Ticked(row) ? kAliasTicked : kAliasUnticked;
+    const std::string alias = cell.rfind(box, 0) == 0 ? cell.substr(box.size()) : cell;
+    Grd.SetCells(0, row, (on ? kAliasTicked : kAliasUnticked) + alias);
+}
+
+std::vector<std::string> TPackAlias_frm::TickedAliases() const {
+    std::vector<std::string> out;
+    for (int row = 1; row < Grd.RowCount(); ++row)
+        if (Ticked(row))
+            out.push_back(Grd.Cells(0, row).substr(kAliasTicked.size()));
+    return out;
+}
+
+void TPackAlias_frm::AddLog(const std::string& text, bool error) {
+    lines_.push_back(text);
+    errors_.push_back(error);
+    ui::RichText rich = LogLst.Rich();
+    ui::TextRun run;
+    run.Text = text + "\n";
+    run.Color = error ? "#FF0000" : "#000000";
+    rich.Runs.push_back(std::move(run));
+    LogLst.SetRich(std::move(rich));
+}
+
+void TPackAlias_frm::AddLog(const std::vector<MaintenanceLine>& lines) {
+    for (const auto& l : lines)
+        AddLog(l.Text, l.Error);
+}
+
+void TPackAlias_frm::StartBtnClick() {
+    const std::vector<std::string> aliases = TickedAliases();
+    if (aliases.empty() && (ReFill.Checked() || MergeTables.Checked())) {
+        RunTableStep();
+        return;
+    }
+    std::vector<std::string> steps;
+    if (Idx.Checked())
+        steps.push_back(kReindexStep);
+    if (Pack.Checked())
+        steps.push_back(kPackStep);
+    if (!aliases.empty() && !steps.empty()) {
+        std::string log, msg;
+        const bool ok = common::ConnectedServer().MaintainStore(JoinedItems(aliases, ","),
+                                                                JoinedItems(steps, ","), log, msg);
+        AddLog(SplitMaintenanceLog(log));
+        if (!ok) {
+            WarnFailed(msg);
+            return;
+        }
+        SayDone(msg);
+        return;
+    }
+    SayDone("Обработката завърши успешно!");
+}
+
+std::string TPackAlias_frm::ChooseTable(const std::string& aliasCaption,
+                                        const std::string& aliasLabel,
+                                        const std::string& defaultAlias,
+                                        const std::string& tableCaption) {
+    const std::vector<std::string>& aliases = RebuildAliases();
+    int index = 0;
+    for (std::size_t i = 0; i < aliases.size(); ++i)
+        if (core::SameText(aliases[i], defaultAlias))
+            index = static_cast<int>(i);
+    if (common::ChooseFromList(aliasCaption, aliasLabel, JoinedItems(aliases, ","), index, false,
+                               0) != ui::mrOk ||
+        index < 0 || index >= static_cast<int>(aliases.size()))
+        return {};
+    const std::string& alias = aliases[static_cast<std::size_t>(index)];
+    std::vector<std::string> names;
+    std::string own;
+    int table = 0;
+    for (const std::string& t : tables_) {
+        const std::size_t dot = t.find('.');
+        if (dot == std::string::npos || !core::SameText(t.substr(0, dot), alias))
+            continue;
+        own = t.substr(0, dot);
+        if (core::SameText(t.substr(dot + 1), "S_Mst_A"))
+            table = static_cast<int>(names.size());
+        names.push_back(t.substr(dot + 1));
+    }
+    if (names.empty()) {
+        SayDone("В " + alias + " няма таблици за обновяване.");
+        return {};
+    }
+    if (common::ChooseFromList(tableCaption, "Посочете името на таблицата", JoinedItems(names, ","),
+                               table, false, 0) != ui::mrOk ||
+        table < 0 || table >= static_cast<int>(names.size()))
+        return {};
+    return own + "." + names[static_cast<std::size_t>(table)];
+}
+
+void TPackAlias_frm::RunTableStep() {
+    const std::string source = ChooseTable("Избор на Алиас", "Алиас", "DBSysA", "Избор на таблица");
+    if (source.empty())
+        return;
+    AddLog(source + " - Начало на обновяването", false);
+    std::string tables = source;
+    std::string step = kRebuildStep;
+    if (MergeTables.Checked()) {
+        const std::string target = ChooseTable("Избор на Алиас приемник", "Посочете Алиас",
+                                               "DbSysA", "Избор на таблица приемник");
+        if (target.empty())
+            return;
+        tables += "," + target;
+        step = kMergeStep;
+    }
+    std::string log, msg;
+    const bool ok = common::ConnectedServer().MaintainStore(tables, step, log, msg);
+    AddLog(SplitMaintenanceLog(log));
+    if (!ok) {
+        WarnFailed(msg);
+        return;
+    }
+    SayDone(msg);
+}
+
+} // namespace admin
