@@ -60,4 +60,19 @@ bool PostSettingsGrid(const SettingsGrid& grid) {
     }
 }
 
+bool PostSettingsGridNewKey(const SettingsGrid& grid, const std::string& keyField) {
+    catalogs::KartRows& rows = *grid.Rows;
+    if (!rows.Active() || !rows.Editing())
+        return true;
+    const bool fresh = rows.FieldByName(keyField).IsNull();
+    if (!PostSettingsGrid(grid))
+        return false;
+    if (fresh) {
+        rows.Close();
+        rows.Open();
+        rows.Last();
+    }
+    return true;
+}
+
 } // namespace admin
