@@ -37,23 +37,27 @@ std::vector<SettingRow> AnalysisSettingsRows() {
 
 std::vector<SettingRow> SalesAnalysisSettingsRows() {
     return {
-        {"IntProdAddr", " Адрес за разрез по клиенти ", {3, 310, 3102, 100}, K::Int, "0",
+        {"IntProdAddr",
+         " Адрес за разрез по клиенти ",
+         {3, 310, 3102, 100},
+         K::Int,
+         "0",
          "Адрес по регистрация|Адрес получател на фактури"},
         {"InterProdExpAddBonus",
          "Срок за плащане се пресмята като се добавят бонус дните от картотеката (контрагенти)",
          {3, 310, 3102, 101},
          K::Bool},
-        {"InterProd_NoSkladFilter", "Без филтриране по складове за ", {3, 310, 3102, 102},
-         K::List},
-        {"InterProd_PersonalMode", "Потребители с персонален режим", {3, 310, 3102, 103},
-         K::List},
+        {"InterProd_NoSkladFilter", "Без филтриране по складове за ", {3, 310, 3102, 102}, K::List},
+        {"InterProd_PersonalMode", "Потребители с персонален режим", {3, 310, 3102, 103}, K::List},
     };
 }
 
 std::vector<SettingRow> PurchaseAnalysisSettingsRows() {
     return {
-        {"IntPurchase_PrintDostLabel", "Печат на партиден етикет при доставка",
-         {3, 310, 3103, 100}, K::Bool},
+        {"IntPurchase_PrintDostLabel",
+         "Печат на партиден етикет при доставка",
+         {3, 310, 3103, 100},
+         K::Bool},
     };
 }
 
@@ -123,14 +127,20 @@ std::vector<SettingRow> PrintTitleSettingsRows() {
 
 std::vector<SettingRow> LogoSettingsRows() {
     return {
-        {"SwichLogoAndFName_789P", "Дясно подравняване на логото при Протокол",
-         {1, 703, 789, 700}, K::Bool},
+        {"SwichLogoAndFName_789P",
+         "Дясно подравняване на логото при Протокол",
+         {1, 703, 789, 700},
+         K::Bool},
     };
 }
 
 std::vector<SettingRow> TuvrodexSettingsRows() {
     return {
-        {"SklApp_DocDate", " Дата на преместването  ", {750, 0, 0, 1}, K::Int, "0",
+        {"SklApp_DocDate",
+         " Дата на преместването  ",
+         {750, 0, 0, 1},
+         K::Int,
+         "0",
          "Реална дата от приложението|Счетоводна дата на заявката"},
     };
 }

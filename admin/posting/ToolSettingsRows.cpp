@@ -32,7 +32,9 @@ std::vector<SettingRow> MonthlyReportSettingsRows() {
 
 std::vector<SettingRow> LeasingSettingsRows() {
     return {
-        {"ManuaKart_Leasingl", "Ръчно попълване на картотека \"Договори\"", {4, 700, 7001, 1},
+        {"ManuaKart_Leasingl",
+         "Ръчно попълване на картотека \"Договори\"",
+         {4, 700, 7001, 1},
          K::Bool},
     };
 }
@@ -67,7 +69,8 @@ std::vector<SettingRow> CuttingSettingsRows() {
         {"SKlMasiv_Ready", "Склад готов Масив", {1, 300, 333, 510}, K::Text},
         {"SklRamki", "Склад рамки", {1, 300, 333, 511}, K::Text},
         {"SKlKorpus", "Склад Корпуси", {1, 300, 333, 512}, K::Text},
-        {"LimitVloMatDif_3912", "Лимитиране на максималното отклонение от рецептата",
+        {"LimitVloMatDif_3912",
+         "Лимитиране на максималното отклонение от рецептата",
          {1, 390, 3910, 1},
          K::Bool},
         {"MatLimitExcludeUSR", "Не важи за потребители:", {1, 390, 3910, 2}, K::List},
@@ -76,7 +79,9 @@ std::vector<SettingRow> CuttingSettingsRows() {
 
 std::vector<SettingRow> ServiceContractSettingsRows() {
     return {
-        {"PrnUslNomDog_789", "Добавяне на №  договор при печат на фактура", {767, 1, 1, 1},
+        {"PrnUslNomDog_789",
+         "Добавяне на №  договор при печат на фактура",
+         {767, 1, 1, 1},
          K::Bool},
         {"SmFutureIncome", "Сметка \"Приходи за бъдещи периоди\"", {767, 1, 1, 2}, K::Text},
     };

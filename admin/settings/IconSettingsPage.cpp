@@ -153,8 +153,9 @@ void WireMenuEdits(SettingsPageView& page, IconPage& s) {
                 text != (rows.IsEmpty() ? std::string()
                                         : rows.FieldByName(kMenuFields[i]).AsString())) {
                 const auto n = core::TryStrToInt(text);
-                EditedRow(s).FieldByName(kMenuFields[i]).SetValue(n ? data::Value(*n)
-                                                                    : data::Value());
+                EditedRow(s)
+                    .FieldByName(kMenuFields[i])
+                    .SetValue(n ? data::Value(*n) : data::Value());
             }
             ShowMenuNames(s, i + 1, true);
         };

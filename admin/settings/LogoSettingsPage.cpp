@@ -81,8 +81,7 @@ void LoadFromFile(LogoSlot& slot) {
         picture = nullptr;
     }
     if (picture == nullptr || picture->Width() <= 0) {
-        ui::ShowMessageDialog("Файлът не е картина!", ui::mtWarning, kSettingsCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog("Файлът не е картина!", ui::mtWarning, kSettingsCaption, {ui::mbOK});
         return;
     }
     slot.Image.LoadFromBytes(bytes);

@@ -28,8 +28,7 @@ namespace {
 constexpr SettingKey kActiveLayout{4, 802, 827, 10};
 
 struct LayoutList {
-    LayoutList(ui::Component& form, ui::Control& sheet, const char* box)
-        : Box(&form, box, &sheet) {
+    LayoutList(ui::Component& form, ui::Control& sheet, const char* box) : Box(&form, box, &sheet) {
         Box.SetStyle(ui::ComboStyle::DropDownList);
     }
     ui::ComboBox Box;
@@ -104,8 +103,8 @@ void WireList(SettingsPageView& page, LayoutList& l, const char* grid, const cha
 }
 
 bool PostLayouts(LayoutList& l) {
-    const bool fresh = l.Grid.Rows->Active() && l.Grid.Rows->Editing() &&
-                       l.Grid.Rows->FieldByName("Id").IsNull();
+    const bool fresh =
+        l.Grid.Rows->Active() && l.Grid.Rows->Editing() && l.Grid.Rows->FieldByName("Id").IsNull();
     if (!PostSettingsGridNewKey(l.Grid, "Id"))
         return false;
     if (fresh)
@@ -124,9 +123,8 @@ bool LayoutTableExists(const std::string& table) {
             return false;
     std::string count;
     try {
-        return common::ServerSqlFields("SELECT COUNT(*) AS N FROM DBSys." +
-                                           data::QuoteIdentifier(name),
-                                       {}, "N", count);
+        return common::ServerSqlFields(
+            "SELECT COUNT(*) AS N FROM DBSys." + data::QuoteIdentifier(name), {}, "N", count);
     } catch (const core::Error&) {
         return false;
     }
