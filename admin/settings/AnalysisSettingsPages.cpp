@@ -1,7 +1,6 @@
 // "Интерактивен Анализ": its keys and the delay-day filters of the debts analysis
 // (FiltyrDniZakysnenie), edited in a grid through the server's generic row writes; a filter the
 // analysis cannot read is refused. "Протокол по чл.90 ал.2" saves and reloads that page.
-#include <exception>
 #include <string>
 
 #include "admin/posting/SettingsTable.h"
@@ -24,17 +23,9 @@ constexpr const char* kAnalysisPage = "Интерактивен Анализ";
 
 // The grid's rows read again; a table the server does not give leaves it empty and says so.
 void OpenDelayDays(const SettingsGrid& grid) {
-    grid.Grid->SetDataSet(nullptr);
-    try {
-        if (grid.Rows->Active())
-            grid.Rows->Close();
-        grid.Rows->Open();
-    } catch (const std::exception&) {
+    if (!OpenSettingsGrid(grid))
         ui::ShowMessageDialog("Грешка при четене на данните от сървъра!", ui::mtError,
                               kSettingsCaption, {ui::mbOK});
-        return;
-    }
-    grid.Grid->SetDataSet(grid.Rows);
 }
 
 void WireAnalysisPage(SettingsPageView& page) {

@@ -34,16 +34,17 @@ SettingsGrid AddSettingsGrid(SettingsPageView& page, const std::string& name,
     return {&g, &g.Rows};
 }
 
-void OpenSettingsGrid(const SettingsGrid& grid) {
+bool OpenSettingsGrid(const SettingsGrid& grid) {
     grid.Grid->SetDataSet(nullptr);
     try {
         if (grid.Rows->Active())
             grid.Rows->Close();
         grid.Rows->Open();
     } catch (const std::exception&) {
-        return; // the server refused the table: the grid stays closed
+        return false; // the server refused the table: the grid stays closed
     }
     grid.Grid->SetDataSet(grid.Rows);
+    return true;
 }
 
 bool PostSettingsGrid(const SettingsGrid& grid) {

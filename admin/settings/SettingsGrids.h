@@ -26,8 +26,8 @@ SettingsGrid AddSettingsGrid(SettingsPageView& page, const std::string& name,
                              const std::string& table,
                              const std::vector<std::pair<const char*, const char*>>& columns,
                              int chars = 80);
-// The table's rows read again; a refused table leaves the grid closed without a message.
-void OpenSettingsGrid(const SettingsGrid& grid);
+// The table's rows read again; a refused table leaves the grid closed without a message (false).
+bool OpenSettingsGrid(const SettingsGrid& grid);
 // The row being edited posted; a refused row is told with its number ("Ред 2: ..."). False when
 // one was refused.
 bool PostSettingsGrid(const SettingsGrid& grid);
