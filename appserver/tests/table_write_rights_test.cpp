@@ -139,6 +139,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "USERS_GROUP", 4, 802, 881},
     {"DBKart", "KartPrefix", 4, 802, 881},
     {"DBSys", "ExtIco", 4, 802, 881},
+    {"DBSys", "Logo", 4, 802, 881},
     {"DBSys", "BalNastr", 4, 802, 881},
     {"DBSys", "OPR_Nastr", 4, 802, 881},
     {"DBSys", "BalLang", 4, 802, 881},

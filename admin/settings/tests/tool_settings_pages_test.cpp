@@ -3,6 +3,7 @@
 // analysis then offers.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -10,10 +11,12 @@
 #include "admin/settings/ToolSettingsPages.h"
 #include "analysis/trade/DebtGroupings.h"
 #include "common/CatalogLookupImpl.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/TestDriver.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/day/TestDay.h"
 
 namespace admin {
@@ -112,26 +115,29 @@ TEST_P(ToolSettingsPages, MenuOneTakesTheDigitsOneToSix) {
     });
 }
 
-TEST(IconPictures, AtMostTwentyByTwentyPoints) {
-    const auto bmp = [](int w, int h) {
-        const int row = (w * 3 + 3) / 4 * 4;
-        const int size = 54 + row * h;
-        std::vector<std::uint8_t> b(static_cast<std::size_t>(size), 0);
-        const auto put = [&b](int at, int v, int n) {
-            for (int i = 0; i < n; ++i)
-                b[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
-        };
-        b[0] = 'B';
-        b[1] = 'M';
-        put(2, size, 4);
-        put(10, 54, 4);
-        put(14, 40, 4);
-        put(18, w, 4);
-        put(22, h, 4);
-        put(26, 1, 2);
-        put(28, 24, 2);
-        return b;
+// An uncompressed 24-bit BMP picture of w by h points.
+std::vector<std::uint8_t> Bmp(int w, int h) {
+    const int row = (w * 3 + 3) / 4 * 4;
+    const int size = 54 + row * h;
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(size), 0);
+    const auto put = [&b](int at, int v, int n) {
+        for (int i = 0; i < n; ++i)
+            b[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
     };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, w, 4);
+    put(22, h, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    return b;
+}
+
+TEST(IconPictures, AtMostTwentyByTwentyPoints) {
+    const auto bmp = Bmp;
     EXPECT_TRUE(FitsIcon(bmp(20, 20)));
     EXPECT_TRUE(FitsIcon(bmp(16, 16)));
     EXPECT_FALSE(FitsIcon(bmp(21, 20)));
@@ -202,8 +208,150 @@ TEST_P(ToolSettingsPages, ADelayDayRowAddedOnThePageIsOfferedByTheDebtsAnalysis)
         EXPECT_TRUE(p.Save());
     });
     EXPECT_EQ(analysis::DebtDayItems(),
-              (std::vector<std::string>{"*", ">0 & <=30", ">30 & <=60", ">60 & <=90",
-                                        ">90 & <=120", ">120", ">180"}));
+              (std::vector<std::string>{"*", ">0 & <=30", ">30 & <=60", ">60 & <=90", ">90 & <=120",
+                                        ">120", ">180"}));
+}
+
+// The picture written into a file of the test's own folder.
+std::string PictureFile(const reporttest::TempDir& dir, const char* name, int w, int h) {
+    const std::vector<std::uint8_t> bytes = Bmp(w, h);
+    std::ofstream(dir.File(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return dir.File(name);
+}
+
+TEST_P(ToolSettingsPages, AnIconPictureOfMoreThanTwentyPointsIsNotStored) {
+    Exec("INSERT INTO DBSys.ExtIco (Id, Spotr, Text, Menu1, Menu2, Menu3) VALUES "
+         "(1, 1, 'Фактура', 1, 703, 789)");
+    reporttest::TempDir dir;
+    const std::string big = PictureFile(dir, "big.bmp", 21, 20);
+    const std::string icon = PictureFile(dir, "icon.bmp", 16, 16);
+    OnPage("Допълнителни икони", [&](TForm881& f, SettingsPageView&) {
+        driver_.OnOpenFile([big](const ui::OpenFileRequest&) { return big; });
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.DblClick(*f.FindControl("DBImage1"));
+        EXPECT_EQ(driver_.LastMessage(), "Картинката трябва да е до 20 x 20 точки!");
+        driver_.OnOpenFile([icon](const ui::OpenFileRequest&) { return icon; });
+        driver_.DblClick(*f.FindControl("DBImage2"));
+    });
+    EXPECT_EQ(Value("SELECT COALESCE(length(ActImg), 0) || ':' || length(GrayImg) FROM "
+                    "DBSys.ExtIco WHERE Id = 1")
+                  .AsString(),
+              "0:" + std::to_string(Bmp(16, 16).size()));
+}
+
+TEST_P(ToolSettingsPages, TheLogoShowsItsSizeAndGoesToTheServerAndTheSession) {
+    reporttest::TempDir dir;
+    const std::string logo = PictureFile(dir, "logo.bmp", 300, 120);
+    const std::string text = dir.File("text.bmp");
+    std::ofstream(text) << "не е картина";
+    OnPage("Лого", [&](TForm881& f, SettingsPageView& p) {
+        driver_.OnOpenFile([text](const ui::OpenFileRequest&) { return text; });
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(*f.FindControl("Button3"));
+        EXPECT_EQ(driver_.LastMessage(), "Файлът не е картина!");
+        driver_.OnOpenFile([logo](const ui::OpenFileRequest&) { return logo; });
+        driver_.Click(*f.FindControl("Button4"));
+        EXPECT_EQ(f.FindControl("LogoSize")->Caption(), "Width: 300 Height:120");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(driver_.LastMessage(), "Настройките \"Лого\"  са записани!");
+    EXPECT_EQ(Value("SELECT length(Pic) FROM DBSys.Logo WHERE ID = 1").AsInteger(),
+              static_cast<std::int64_t>(Bmp(300, 120).size()));
+    EXPECT_TRUE(Value("SELECT Pic FROM DBSys.Logo WHERE ID = 2").IsNull());
+    EXPECT_EQ(common::CurrentSession().Logo1.size(), Bmp(300, 120).size());
+    // Shown again from the server at the next opening.
+    OnPage("Лого", [](TForm881& f, SettingsPageView&) {
+        EXPECT_EQ(f.FindControl("LogoSize")->Caption(), "Width: 300 Height:120");
+    });
+}
+
+TEST_P(ToolSettingsPages, AnUnknownWarehouseCodeIsNamedAndSavedAgain) {
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 380, 3712, 1, '9999')");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    OnPage("Доп. настройки за производство", [this](TForm881&, SettingsPageView& p) {
+        EXPECT_EQ(driver_.LastMessage(), "N склад 9999 не фигурира в картотеката.");
+        EXPECT_EQ(p.Find("NZvenoE1")->Text(), "9999");
+        driver_.Click(*p.Find("SecProdMr"));
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored(1, 380, 3712, 1), "9999");
+    EXPECT_EQ(Stored(1, 380, 3712, 10), "True");
+}
+
+TEST_P(ToolSettingsPages, TheChiefAccountantsFolderFollowsItsBox) {
+    OnPage("Главен счетоводител", [this](TForm881&, SettingsPageView& p) {
+        auto& folder = static_cast<ui::Edit&>(*p.Find("CopyGSRepTo"));
+        EXPECT_TRUE(folder.ReadOnly());
+        driver_.Click(*p.Find("CopyGSRep"));
+        EXPECT_FALSE(folder.ReadOnly());
+        driver_.SetText(folder, "/srv/gs");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(p.SaveBtn);
+        EXPECT_EQ(Stored(3, 315, 1, 6), "/srv/gs");
+        driver_.Click(*p.Find("CopyGSRep"));
+        EXPECT_EQ(folder.Text(), "");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored(3, 315, 1, 6), "");
+}
+
+// A new firm: every page of the tools loads and saves; the icon grid and the layouts are empty,
+// the delay days are the five filters the migration gives.
+TEST_P(ToolSettingsPages, EveryPageLoadsAndSavesOnAFreshFirm) {
+    for (int i = 0; i < 40; ++i)
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("Form881", [this](ui::Form& form) {
+        auto& f = static_cast<TForm881&>(form);
+        for (const char* caption : {"Допълнителни икони",
+                                    "Месечни отчети",
+                                    "Настройка Лизинг",
+                                    "FTP Настройки",
+                                    "Разширени настройки",
+                                    "Договори за услуги",
+                                    "Доп. настройки за производство",
+                                    "Специални настройки производство",
+                                    "Интерактивен Анализ",
+                                    "Анализ Продажби",
+                                    "Анализ Покупки",
+                                    "Протокол по чл.90 ал.2",
+                                    "Бюджет",
+                                    "Главен счетоводител",
+                                    "ISO",
+                                    "Настройка УПИ",
+                                    "Наименования на разпечатките",
+                                    "Лого",
+                                    "Настройка Tuvrodex",
+                                    "Пакетаж"}) {
+            f.ASelectPage(f.AFindPage(caption));
+            SettingsPageView& p = *f.PageByCaption(caption);
+            ASSERT_EQ(p.Caption(), caption);
+            const std::string c = caption;
+            if (c == "Допълнителни икони") {
+                EXPECT_EQ(GridRows(f, "IcoGrd").RecordCount(), 0);
+            }
+            if (c == "Месечни отчети") {
+                EXPECT_EQ(GridRows(f, "DBCtrlGrid3").RecordCount(), 0);
+            }
+            if (c == "Интерактивен Анализ") {
+                EXPECT_EQ(GridRows(f, "DBGrid2").RecordCount(), 5);
+            }
+            if (std::string(caption) == "Протокол по чл.90 ал.2") {
+                p.Save(); // saved by the analysis page
+                continue;
+            }
+            EXPECT_TRUE(p.Save()) << caption << ": " << driver_.LastMessage();
+        }
+        form.SetModalResult(ui::mrCancel);
+    });
+    ui::MakeForm<TForm881>()->ShowModal();
+    EXPECT_EQ(Stored(4, 802, 827, 10), "0");
+    EXPECT_EQ(Stored(1, 50, 50, 500), "<none>"); // unchecked over absent: no row
 }
 
 PELVA_BOTH_MODES(ToolSettingsPages);
