@@ -22,6 +22,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/FixedCodeAsks.h"
+#include "server/TServerMethods1Client.h"
 
 namespace admin {
 
@@ -35,11 +37,14 @@ struct IconPage {
         : MM1(&form, "MM1", &sheet), MM2(&form, "MM2", &sheet), MM3(&form, "MM3", &sheet),
           Cap1(&form, "Cap1", &sheet), Cap2(&form, "Cap2", &sheet), Cap3(&form, "Cap3", &sheet),
           Label1(&form, "IcoMenuLabel", &sheet), DBImage1(&form, "DBImage1", &sheet),
-          DBImage2(&form, "DBImage2", &sheet) {}
+          DBImage2(&form, "DBImage2", &sheet), CopyBtn(&form, "CopyIcoBtn", &sheet) {
+        CopyBtn.SetCaption("Копиране на икони м/у потребители");
+    }
     ui::Edit MM1, MM2, MM3;
     ui::Label Cap1, Cap2, Cap3;
     ui::Label Label1;
     ui::Image DBImage1, DBImage2;
+    ui::BitBtn CopyBtn;
     SettingsGrid Icons;
     int User = 0;
     bool Showing = false; // the edits filled from the current row
@@ -128,6 +133,47 @@ void LoadPicture(IconPage& s, int which) {
     EditedRow(s).FieldByName(kPictureFields[which]).SetValue(data::Value(bytes));
     if (PostIcon(s))
         s.Picture(which)->LoadFromBytes(bytes);
+}
+
+// The marked rows copied to a user asked for, in one call; the grid then shows that user's icons.
+void CopyIcons(IconPage& s, ui::Edit& user) {
+    std::string to;
+    if (!reporting::AskUser(to))
+        return;
+    catalogs::KartRows& rows = *s.Icons.Rows;
+    std::string ids;
+    if (rows.Active()) {
+        const data::DataSet::Bookmark here = rows.GetBookmark();
+        for (data::DataSet::Bookmark b : s.Icons.Grid->SelectedRows()) {
+            rows.GotoBookmark(b);
+            if (!rows.FieldByName("Id").IsNull())
+                ids += (ids.empty() ? "" : ",") + rows.FieldByName("Id").AsString();
+        }
+        if (rows.BookmarkValid(here))
+            rows.GotoBookmark(here);
+    }
+    if (ids.empty()) {
+        ui::ShowMessageDialog("Не са открити маркирани редове!", ui::mtWarning, kSettingsCaption,
+                              {ui::mbOK});
+        return;
+    }
+    const auto toUser = core::TryStrToInt(core::Trim(to));
+    std::int32_t copied = 0;
+    std::string msg;
+    bool done = false;
+    try {
+        done = toUser && common::ConnectedServer().CopyExtIcons(ids, *toUser, copied, msg);
+    } catch (const core::Error& e) {
+        msg = e.what();
+    }
+    if (!done) {
+        ui::ShowMessageDialog(msg.empty() ? "Иконите не са копирани!" : msg, ui::mtError,
+                              kSettingsCaption, {ui::mbOK});
+        return;
+    }
+    user.SetText(std::to_string(*toUser));
+    if (user.OnExit)
+        user.OnExit(user);
 }
 
 // Menu1 takes the digits 1 to 6, the other levels any digit; Enter moves to the next level.
@@ -249,11 +295,15 @@ void WireIconSettingsPage(SettingsPageView& page) {
         page.Adopt(picture);
     }
     page.AddRow({&s.DBImage1, &s.DBImage2});
+    s.Icons.Grid->SetMultiSelect(true);
+    page.Adopt(s.CopyBtn);
+    page.AddButton(s.CopyBtn);
     // No "Запис": the switch is written when the page is left, the rows as they are posted.
     page.SaveBtn.SetVisible(false);
     page.CancelBtn.SetVisible(false);
     page.ShowsSaved = false;
     auto* user = static_cast<ui::Edit*>(page.Find("PotrFlt"));
+    s.CopyBtn.OnClick = [&s, user](ui::Component&) { CopyIcons(s, *user); };
     ThenRun(user->OnExit, [&s, user] {
         const auto n = core::TryStrToInt(core::Trim(user->Text()));
         if (n && *n != s.User)

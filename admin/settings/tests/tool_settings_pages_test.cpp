@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/TestDriver.h"
+#include "reporting/FixedCodeForms.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/day/TestDay.h"
@@ -352,6 +353,35 @@ TEST_P(ToolSettingsPages, EveryPageLoadsAndSavesOnAFreshFirm) {
     ui::MakeForm<TForm881>()->ShowModal();
     EXPECT_EQ(Stored(4, 802, 827, 10), "0");
     EXPECT_EQ(Stored(1, 50, 50, 500), "<none>"); // unchecked over absent: no row
+}
+
+TEST_P(ToolSettingsPages, TheMarkedIconsAreCopiedToTheChosenUserInOneCall) {
+    Server().AddUser(12, "Иван Петров", "x1234");
+    Exec("INSERT INTO DBSys.ExtIco (Id, Spotr, Text, Menu1, Menu2, Menu3) VALUES "
+         "(1, 1, 'Фактура', 1, 703, 789), (2, 1, 'Склад', 1, 705, 301)");
+    OnPage("Допълнителни икони", [this](TForm881& f, SettingsPageView& p) {
+        const auto ask = [this] {
+            driver_.OnModal("FormPotr", [](ui::Form& form) {
+                static_cast<reporting::TFormPotr&>(form).PtrEd.SetText("12");
+                form.SetModalResult(ui::mrOk);
+            });
+        };
+        auto& grid = static_cast<ui::DBGrid&>(*f.FindControl("IcoGrd"));
+        grid.ClearSelection();
+        ask();
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(*f.FindControl("CopyIcoBtn"));
+        EXPECT_EQ(driver_.LastMessage(), "Не са открити маркирани редове!");
+        grid.UserSelectRow(2);
+        ask();
+        driver_.Click(*f.FindControl("CopyIcoBtn"));
+        EXPECT_EQ(p.Find("PotrFlt")->Text(), "12");
+        ASSERT_NE(grid.GetDataSet(), nullptr);
+        EXPECT_EQ(grid.GetDataSet()->RecordCount(), 1);
+        EXPECT_EQ(grid.GetDataSet()->FieldByName("Text").AsString(), "Склад");
+    });
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.ExtIco WHERE Spotr = 12").AsInteger(), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.ExtIco WHERE Spotr = 1").AsInteger(), 2);
 }
 
 PELVA_BOTH_MODES(ToolSettingsPages);
