@@ -107,6 +107,7 @@ void RegisterSystemSettingsOperations(server::TServerMethods1Registry& registry,
         {"DBKart", "USERS_GROUP", 4, 802, 881}, // Настройка на системата: additional counters
         {"DBKart", "KartPrefix", 4, 802, 881}, // Настройка на системата: card numbering
         {"DBSys", "ExtIco", 4, 802, 881}, // Настройка на системата: extra icons
+        {"DBSys", "Logo", 4, 802, 881},   // Настройка на системата: the logos
     });
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admin/settings/SettingsGrids.h"
@@ -27,12 +28,19 @@ namespace {
 
 constexpr SettingKey kActiveLayout{4, 802, 827, 10};
 
+using Columns = std::vector<std::pair<const char*, const char*>>;
+
 struct LayoutList {
-    LayoutList(ui::Component& form, ui::Control& sheet, const char* box) : Box(&form, box, &sheet) {
+    LayoutList(ui::Component& form, ui::Control& sheet, const char* box, const char* langBox)
+        : Box(&form, box, &sheet), LangBox(&form, langBox, &sheet) {
         Box.SetStyle(ui::ComboStyle::DropDownList);
+        LangBox.SetStyle(ui::ComboStyle::DropDownList);
     }
     ui::ComboBox Box;
+    ui::ComboBox LangBox; // "Български" (0), then the languages' names (their ID)
+    std::vector<int> LangIds;
     SettingsGrid Grid;
+    SettingsGrid Languages;
     std::vector<int> Ids; // TmpSL: the layouts' Ids in the order of the box
     const char* TableField = "TBName";
     ui::Control* Table = nullptr; // MesBal or MesOpr
@@ -40,9 +48,21 @@ struct LayoutList {
 
 struct MonthlyPage {
     MonthlyPage(ui::Component& form, ui::Control& sheet)
-        : Balance(form, sheet, "NastrBox"), Income(form, sheet, "OPRNstrBox") {}
+        : Balance(form, sheet, "NastrBox", "LangBox"),
+          Income(form, sheet, "OPRNstrBox", "OPRLangBox") {}
     LayoutList Balance, Income;
+    SettingsGrid Turnover; // the turnover sheet keeps only its header texts
 };
+
+// The header texts of a statement's languages: the balance sheet's captions, or the income
+// statement's where they differ.
+Columns LanguageColumns(const char* title, const char* left, const char* right,
+                        const char* sections) {
+    return {{"LangName", "Език"}, {"BALANS", title},         {"NA", "На"},
+            {"God", "Година"},    {"Mes", "Месец"},          {"PG", "Стр."},
+            {"Aktiv", left},      {"Pasiv", right},          {"Razdeli", sections},
+            {"Suma", "Сума"},     {"TekGod", "Текуща год."}, {"PreGod", "Предходна год."}};
+}
 
 // Refills the box from the layouts' rows; the row of the stored Id becomes the box's text.
 void FillBox(LayoutList& l) {
@@ -76,33 +96,88 @@ void BoxChanged(LayoutList& l) {
         }
 }
 
+// The language box from the language rows: "Български" first with the value 0.
+void FillLanguages(LayoutList& l) {
+    l.LangBox.Items().Clear();
+    l.LangIds = {0};
+    l.LangBox.Items().Add("Български");
+    catalogs::KartRows& rows = *l.Languages.Rows;
+    if (rows.Active())
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            l.LangIds.push_back(static_cast<int>(rows.FieldByName("ID").AsInteger()));
+            l.LangBox.Items().Add(rows.FieldByName("LangName").AsString());
+        }
+}
+
+// The language of the current layout shown in the box.
+void ShowLanguage(LayoutList& l) {
+    catalogs::KartRows& rows = *l.Grid.Rows;
+    const int lang =
+        rows.Active() && !rows.IsEmpty()
+            ? core::TryStrToInt(core::Trim(rows.FieldByName("Lang").AsString())).value_or(0)
+            : 0;
+    l.LangBox.SetItemIndex(0);
+    for (std::size_t i = 0; i < l.LangIds.size(); ++i)
+        if (l.LangIds[i] == lang)
+            l.LangBox.SetItemIndex(static_cast<int>(i));
+}
+
+// The chosen language written into the current layout row (posted with it).
+void LanguageChosen(LayoutList& l) {
+    catalogs::KartRows& rows = *l.Grid.Rows;
+    const int index = l.LangBox.ItemIndex();
+    if (!rows.Active() || rows.IsEmpty() || index < 0 ||
+        index >= static_cast<int>(l.LangIds.size()))
+        return;
+    if (rows.State() == data::DataSetState::Browse)
+        rows.Edit();
+    rows.FieldByName("Lang").SetValue(
+        data::Value(std::to_string(l.LangIds[static_cast<std::size_t>(index)])));
+}
+
 void OpenLayouts(LayoutList& l) {
+    OpenSettingsGrid(l.Languages);
+    FillLanguages(l);
     OpenSettingsGrid(l.Grid);
     FillBox(l);
+    ShowLanguage(l);
+}
+
+// A grid of the settings' own tables (DBSys unless given).
+SettingsGrid OwnGrid(SettingsPageView& page, const char* name, const char* table,
+                     const Columns& columns, const char* alias = "DBSys") {
+    SettingsGrid g = AddSettingsGrid(page, name, table, columns, 60);
+    g.Rows->SetTable(alias, table);
+    return g;
 }
 
 void WireList(SettingsPageView& page, LayoutList& l, const char* grid, const char* table,
-              const char* field, const char* edit) {
+              const char* field, const char* edit, const char* langGrid, const char* langTable,
+              const Columns& langColumns) {
     l.TableField = field;
     l.Table = page.Find(edit);
-    l.Grid = AddSettingsGrid(page, grid, table,
-                             {{"NastrName", "Име"},
-                              {field, "Таблица"},
-                              {"Title", "Заглавие"},
-                              {"Lang", "Език"},
-                              {"Valuta", "Валута"}},
-                             60);
-    l.Grid.Rows->SetTable("DBSys", table);
+    l.Grid = OwnGrid(page, grid, table,
+                     {{"NastrName", "Име"},
+                      {field, "Таблица"},
+                      {"Title", "Заглавие"},
+                      {"Lang", "Език"},
+                      {"Valuta", "Валута"}});
     l.Grid.Rows->BeforePost = [field](data::DataSet& rows) {
         if (!LayoutTableExists(rows.FieldByName(field).AsString()))
             throw core::Error("Няма такава таблица!");
     };
+    l.Grid.Rows->AfterScroll = [&l](data::DataSet&) { ShowLanguage(l); };
     page.Adopt(l.Box);
-    page.AddRow({&l.Box});
+    page.Adopt(l.LangBox);
+    page.AddRow({&l.Box, &l.LangBox});
     l.Box.OnChange = [&l](ui::Component&) { BoxChanged(l); };
+    l.LangBox.OnChange = [&l](ui::Component&) { LanguageChosen(l); };
+    l.Languages = OwnGrid(page, langGrid, langTable, langColumns);
 }
 
 bool PostLayouts(LayoutList& l) {
+    if (!PostSettingsGridNewKey(l.Languages, "ID"))
+        return false;
     const bool fresh =
         l.Grid.Rows->Active() && l.Grid.Rows->Editing() && l.Grid.Rows->FieldByName("Id").IsNull();
     if (!PostSettingsGridNewKey(l.Grid, "Id"))
@@ -138,14 +213,32 @@ void WireMonthlySettingsPage(SettingsPageView& page) {
     page.Keep(state);
     page.SetRowVisible("MesBal", false);
     page.SetRowVisible("MesOpr", false);
-    WireList(page, s.Balance, "DBCtrlGrid3", "BalNastr", "TbName", "MesBal");
-    WireList(page, s.Income, "DBCtrlGrid6", "OPR_Nastr", "TBName", "MesOpr");
+    WireList(page, s.Balance, "DBCtrlGrid3", "BalNastr", "TbName", "MesBal", "DBCtrlGrid4",
+             "BalLang", LanguageColumns("Баланс", "Актив", "Пасив", "Раздели"));
+    WireList(page, s.Income, "DBCtrlGrid6", "OPR_Nastr", "TBName", "MesOpr", "DBCtrlGrid5",
+             "OPR_Lang", LanguageColumns("Отчет", "Разходи", "Приходи", "П. Р."));
+    s.Turnover = OwnGrid(page, "DBCtrlGrid2", "Oborotna_Lang",
+                         {{"LangName", "Език"},
+                          {"Balans", "Об.Ведомост"},
+                          {"NA", "На"},
+                          {"God", "Год."},
+                          {"Mes", "Мес."},
+                          {"PG", "Стр."},
+                          {"Aktiv", "Салдо нач.годината"},
+                          {"Pasiv", "Салдо нач.месеца"},
+                          {"Razdeli", "Салдо към месеца"},
+                          {"Suma", "Сметка"},
+                          {"TekGod", "Обороти за месеца"},
+                          {"PreGod", "Обороти за годината"}},
+                         "DBPelva");
     ThenRun(page.AfterLoad, [&s] {
         OpenLayouts(s.Balance);
         OpenLayouts(s.Income);
+        OpenSettingsGrid(s.Turnover);
     });
     page.AfterSave = [&page, &s] {
-        if (!PostLayouts(s.Balance) || !PostLayouts(s.Income))
+        if (!PostLayouts(s.Balance) || !PostLayouts(s.Income) ||
+            !PostSettingsGridNewKey(s.Turnover, "Kod"))
             return false;
         return page.SaveKey(kActiveLayout, std::to_string(s.Balance.Box.Tag()));
     };

@@ -384,6 +384,27 @@ TEST_P(ToolSettingsPages, TheMarkedIconsAreCopiedToTheChosenUserInOneCall) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.ExtIco WHERE Spotr = 1").AsInteger(), 2);
 }
 
+TEST_P(ToolSettingsPages, TheLanguageBoxListsBulgarianAndTheLanguagesOfItsTable) {
+    Exec("INSERT INTO DBSys.BalNastr (Id, NastrName, TbName) VALUES (1, 'Първа', 'balansF')");
+    OnPage("Месечни отчети", [this](TForm881& f, SettingsPageView& p) {
+        auto& langs = static_cast<ui::ComboBox&>(*f.FindControl("LangBox"));
+        EXPECT_EQ(langs.Items().Count(), 1);
+        EXPECT_EQ(langs.Items()[0], "Български");
+        data::DataSet& rows = GridRows(f, "DBCtrlGrid4");
+        rows.Append();
+        rows.FieldByName("LangName").SetAsString("English");
+        rows.FieldByName("BALANS").SetAsString("BALANCE SHEET");
+        EXPECT_TRUE(p.Save());
+        ASSERT_TRUE(p.Load());
+        ASSERT_EQ(langs.Items().Count(), 2);
+        EXPECT_EQ(langs.Items()[1], "English");
+        driver_.Select(langs, 1);
+        EXPECT_TRUE(p.Save());
+    });
+    EXPECT_EQ(Value("SELECT ID FROM DBSys.BalLang WHERE LangName = 'English'").AsInteger(), 1);
+    EXPECT_EQ(Value("SELECT Lang FROM DBSys.BalNastr WHERE Id = 1").AsString(), "1");
+}
+
 PELVA_BOTH_MODES(ToolSettingsPages);
 
 } // namespace tool_settings_pages_test

@@ -26,3 +26,30 @@ INSERT INTO OPR_Nastr_Ids (Id, NastrName, TBName, Lang)
     SELECT rowid, NastrName, TBName, Lang FROM OPR_Nastr;
 DROP TABLE OPR_Nastr;
 ALTER TABLE OPR_Nastr_Ids RENAME TO OPR_Nastr;
+
+-- The header texts of each language are known by their ID (the rows' order as before) and name
+-- their language for the layouts' choice.
+CREATE TABLE BalLang_Ids (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    LangName VARCHAR(40) COLLATE BG,
+    PG VARCHAR(20) COLLATE BG,
+    BALANS VARCHAR(60) COLLATE BG,
+    NA VARCHAR(20) COLLATE BG,
+    MES VARCHAR(30) COLLATE BG,
+    God VARCHAR(30) COLLATE BG,
+    Aktiv VARCHAR(40) COLLATE BG,
+    PASIV VARCHAR(40) COLLATE BG,
+    Razdeli VARCHAR(60) COLLATE BG,
+    Suma VARCHAR(30) COLLATE BG,
+    PreGod VARCHAR(40) COLLATE BG,
+    TekGod VARCHAR(40) COLLATE BG
+);
+INSERT INTO BalLang_Ids (ID, PG, BALANS, NA, MES, God, Aktiv, PASIV, Razdeli, Suma, PreGod,
+                         TekGod)
+    SELECT rowid, PG, BALANS, NA, MES, God, Aktiv, PASIV, Razdeli, Suma, PreGod, TekGod
+    FROM BalLang;
+DROP TABLE BalLang;
+ALTER TABLE BalLang_Ids RENAME TO BalLang;
+
+ALTER TABLE OPR_Lang ADD COLUMN LangName VARCHAR(40) COLLATE BG;
+ALTER TABLE OPR_Lang ADD COLUMN PG VARCHAR(20) COLLATE BG;
