@@ -36,13 +36,19 @@ struct IconPage {
     IconPage(ui::Component& form, ui::Control& sheet)
         : MM1(&form, "MM1", &sheet), MM2(&form, "MM2", &sheet), MM3(&form, "MM3", &sheet),
           Cap1(&form, "Cap1", &sheet), Cap2(&form, "Cap2", &sheet), Cap3(&form, "Cap3", &sheet),
-          Label1(&form, "IcoMenuLabel", &sheet), DBImage1(&form, "DBImage1", &sheet),
-          DBImage2(&form, "DBImage2", &sheet), CopyBtn(&form, "CopyIcoBtn", &sheet) {
+          Label1(&form, "IcoMenuLabel", &sheet), Label2(&form, "IcoSubLabel", &sheet),
+          Label3(&form, "IcoFeatureLabel", &sheet), Label4(&form, "IcoPictureLabel", &sheet),
+          DBImage1(&form, "DBImage1", &sheet), DBImage2(&form, "DBImage2", &sheet),
+          CopyBtn(&form, "CopyIcoBtn", &sheet) {
         CopyBtn.SetCaption("Копиране на икони м/у потребители");
+        Label1.SetCaption("Меню");
+        Label2.SetCaption("Подменю");
+        Label3.SetCaption("НЕД/Спр.");
+        Label4.SetCaption("Картинки (двоен клик)");
     }
     ui::Edit MM1, MM2, MM3;
     ui::Label Cap1, Cap2, Cap3;
-    ui::Label Label1;
+    ui::Label Label1, Label2, Label3, Label4;
     ui::Image DBImage1, DBImage2;
     ui::BitBtn CopyBtn;
     SettingsGrid Icons;
@@ -209,9 +215,9 @@ void WireMenuEdits(SettingsPageView& page, IconPage& s) {
         page.Adopt(*s.Caption(i));
     }
     s.MM1.SetHint("Меню");
-    page.AddRow({&s.MM1, &s.Cap1});
-    page.AddRow({&s.MM2, &s.Cap2});
-    page.AddRow({&s.MM3, &s.Cap3});
+    page.AddRow({&s.Label1, &s.MM1, &s.Cap1});
+    page.AddRow({&s.Label2, &s.MM2, &s.Cap2});
+    page.AddRow({&s.Label3, &s.MM3, &s.Cap3});
 }
 
 void WireRows(IconPage& s) {
@@ -294,7 +300,7 @@ void WireIconSettingsPage(SettingsPageView& page) {
         picture.OnDblClick = [&s, i](ui::Component&) { LoadPicture(s, i); };
         page.Adopt(picture);
     }
-    page.AddRow({&s.DBImage1, &s.DBImage2});
+    page.AddRow({&s.Label4, &s.DBImage1, &s.DBImage2});
     s.Icons.Grid->SetMultiSelect(true);
     page.Adopt(s.CopyBtn);
     page.AddButton(s.CopyBtn);
