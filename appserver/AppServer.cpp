@@ -387,7 +387,7 @@ AppServer::AppServer(ServerOptions options)
     trade::RegisterTradeOperations(*methods_);
     stock::RegisterStockReportOperations(*methods_);
     exchange::RegisterExchangeOperations(*methods_, tableWrites_);
-    analysis::RegisterAnalysisTradeOperations(*methods_);
+    analysis::RegisterAnalysisTradeOperations(*methods_, tableWrites_);
     analysis::RegisterAnalysisAccountsOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     designer::RegisterDesignerOperations(*methods_, tableWrites_);

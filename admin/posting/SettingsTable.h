@@ -134,4 +134,28 @@ std::vector<SettingRow> CustomerSettlementSettingsRows();
 std::vector<SettingRow> CustomerSettlement2SettingsRows();
 std::vector<SettingRow> SupplierSettlementSettingsRows();
 
+// The extra icons, monthly statements, leasing, FTP, cutting and service contract pages
+// (ToolSettingsRows.cpp).
+std::vector<SettingRow> ExtraIconSettingsRows();
+std::vector<SettingRow> MonthlyReportSettingsRows();
+std::vector<SettingRow> LeasingSettingsRows();
+std::vector<SettingRow> FtpSettingsRows();
+std::vector<SettingRow> CuttingSettingsRows();
+std::vector<SettingRow> ServiceContractSettingsRows();
+// The production pages (ProductionSettingsRows.cpp).
+std::vector<SettingRow> ProductionSettingsRows();
+std::vector<SettingRow> ProductionSpecialSettingsRows();
+// The analyses and the other small pages (SmallSettingsRows.cpp).
+std::vector<SettingRow> AnalysisSettingsRows();
+std::vector<SettingRow> SalesAnalysisSettingsRows();
+std::vector<SettingRow> PurchaseAnalysisSettingsRows();
+std::vector<SettingRow> BudgetSettingsRows();
+std::vector<SettingRow> ChiefAccountantSettingsRows();
+std::vector<SettingRow> IsoSettingsRows();
+std::vector<SettingRow> UpiSettingsRows();
+std::vector<SettingRow> PrintTitleSettingsRows();
+std::vector<SettingRow> LogoSettingsRows();
+std::vector<SettingRow> TuvrodexSettingsRows();
+std::vector<SettingRow> PackagingSettingsRows();
+
 } // namespace admin

@@ -1,8 +1,10 @@
-// The archive counters' operation, the user groups' and card numbering's write rights, and the
-// administrators' settings of the system pages.
+// The archive counters' operation, the copy of extra icons between users, the write rights of the
+// system pages' tables, and the administrators' settings of the system pages.
 #include "admin/posting/SystemSettings.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
@@ -52,14 +54,60 @@ bool SetArchiveCounters(const server::CallContext&, server::FirmSession& firm,
     return true;
 }
 
+bool CopyExtIcons(const server::CallContext&, server::FirmSession& firm, const std::string& Ids,
+                  const std::int32_t& ToUser, std::int32_t& Copied, std::string& Msg) {
+    Copied = 0;
+    Msg.clear();
+    if (!firm.LoggedIn() || !firm.HasRight(4, 802, 881)) {
+        Msg = "Нямате право да променяте настройките!";
+        return false;
+    }
+    std::vector<std::int64_t> ids;
+    for (const std::string& item : core::Split(Ids, ',')) {
+        const auto id = core::TryStrToInt(core::Trim(item));
+        if (!id) {
+            Msg = "Невалиден номер на икона: " + core::Trim(item);
+            return false;
+        }
+        ids.push_back(*id);
+    }
+    if (ToUser <= 0 || ids.empty()) {
+        Msg = "Не са открити маркирани редове!";
+        return false;
+    }
+    try {
+        firm.Data();
+        const auto writer = firm.TakeWriter();
+        data::Database& d = writer->Data().Db();
+        data::Transaction tx(d, data::Transaction::Mode::Immediate);
+        for (std::int64_t id : ids)
+            Copied += static_cast<std::int32_t>(
+                d.Execute("INSERT INTO DBSys.ExtIco (Spotr, Text, ActImg, GrayImg, Menu1, Menu2, "
+                          "Menu3) SELECT ?, Text, ActImg, GrayImg, Menu1, Menu2, Menu3 FROM "
+                          "DBSys.ExtIco WHERE Id = ?",
+                          {data::Value(ToUser), data::Value(id)}));
+        tx.Commit();
+    } catch (const core::Error& e) {
+        firm.Log("CopyExtIcons", e.what());
+        Copied = 0;
+        Msg = "Иконите не са копирани: грешка при запис в базата данни.";
+        return false;
+    }
+    firm.LogEvent("CopyExtIcons", Ids + " -> " + std::to_string(ToUser));
+    return true;
+}
+
 } // namespace
 
 void RegisterSystemSettingsOperations(server::TServerMethods1Registry& registry,
                                       server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::SetArchiveCounters>(&SetArchiveCounters);
+    registry.Register<server::TServerMethods1Ops::CopyExtIcons>(&CopyExtIcons);
     writes.Allow({
         {"DBKart", "USERS_GROUP", 4, 802, 881}, // Настройка на системата: additional counters
         {"DBKart", "KartPrefix", 4, 802, 881}, // Настройка на системата: card numbering
+        {"DBSys", "ExtIco", 4, 802, 881}, // Настройка на системата: extra icons
+        {"DBSys", "Logo", 4, 802, 881},   // Настройка на системата: the logos
     });
 }
 

@@ -34,16 +34,17 @@ SettingsGrid AddSettingsGrid(SettingsPageView& page, const std::string& name,
     return {&g, &g.Rows};
 }
 
-void OpenSettingsGrid(const SettingsGrid& grid) {
+bool OpenSettingsGrid(const SettingsGrid& grid) {
     grid.Grid->SetDataSet(nullptr);
     try {
         if (grid.Rows->Active())
             grid.Rows->Close();
         grid.Rows->Open();
     } catch (const std::exception&) {
-        return; // the server refused the table: the grid stays closed
+        return false; // the server refused the table: the grid stays closed
     }
     grid.Grid->SetDataSet(grid.Rows);
+    return true;
 }
 
 bool PostSettingsGrid(const SettingsGrid& grid) {
@@ -58,6 +59,21 @@ bool PostSettingsGrid(const SettingsGrid& grid) {
                               kSettingsCaption, {ui::mbOK});
         return false;
     }
+}
+
+bool PostSettingsGridNewKey(const SettingsGrid& grid, const std::string& keyField) {
+    catalogs::KartRows& rows = *grid.Rows;
+    if (!rows.Active() || !rows.Editing())
+        return true;
+    const bool fresh = rows.FieldByName(keyField).IsNull();
+    if (!PostSettingsGrid(grid))
+        return false;
+    if (fresh) {
+        rows.Close();
+        rows.Open();
+        rows.Last();
+    }
+    return true;
 }
 
 } // namespace admin

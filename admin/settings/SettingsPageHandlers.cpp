@@ -10,6 +10,7 @@
 #include "admin/settings/SalesSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
 #include "admin/settings/SystemPageHandlers.h"
+#include "admin/settings/ToolSettingsPages.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Format.h"
@@ -139,6 +140,7 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireArchivePage(page);
     WireCardPages(page);
     WireBusinessSettingsPages(page, page.Owner());
+    WireToolSettingsPages(page);
     // The enabled controls follow the boxes as loaded.
     const auto afterLoad = page.AfterLoad;
     page.AfterLoad = [&page, afterLoad] {

@@ -100,6 +100,8 @@ public:
     std::function<bool(const SettingRow&)> Skips;
     // Runs after the keys were written (what the page keeps outside its rows): false fails.
     std::function<bool()> AfterSave;
+    // Runs when another page is shown instead of this one, and when the dialog goes.
+    std::function<void()> OnLeave;
     // Whether the dialog confirms a save with its saved message.
     bool ShowsSaved = true;
     ui::BitBtn SaveBtn;

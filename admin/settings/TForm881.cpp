@@ -174,6 +174,8 @@ void TForm881::FormCreate() {
 void TForm881::ASelectPage(int index) {
     if (index < 0 || index >= PageCount())
         index = 0;
+    if (shown_ != index && shown_ < PageCount() && Page(shown_).OnLeave)
+        Page(shown_).OnLeave();
     for (auto& p : pages_)
         p->Sheet().SetTabVisible(false);
     SettingsPageView& page = Page(index);
@@ -237,6 +239,8 @@ void TForm881::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    if (shown_ < PageCount() && Page(shown_).OnLeave)
+        Page(shown_).OnLeave();
     // Without a snapshot there is nothing to compare with: nothing is recorded.
     if (!InitialState || WrittenKeys.empty())
         return;

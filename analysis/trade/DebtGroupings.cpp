@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
+#include "common/ServerAccess.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace analysis {
 
@@ -185,9 +189,27 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
     return d;
 }
 
-const std::vector<std::string>& DebtDayItems() {
-    static const std::vector<std::string> items = {"*",          ">0 & <=30",   ">30 & <=60",
-                                                   ">60 & <=90", ">90 & <=120", ">120"};
+std::vector<std::string> DebtDayItems() {
+    std::vector<std::string> items = {"*"};
+    std::unique_ptr<data::MemTable> rows;
+    bool read = false;
+    try {
+        read = common::ServerSqlTable("SELECT Dni FROM DBKart.FiltyrDniZakysnenie ORDER BY Id", {},
+                                      1, rows) &&
+               rows != nullptr;
+    } catch (const core::Error&) {
+        read = false;
+    }
+    if (!read) {
+        ui::ShowMessageDialog("Не са въведени дни закъснения", ui::mtWarning, "PELVA '98",
+                              {ui::mbOK});
+        return items;
+    }
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const std::string days = core::Trim(rows->FieldByName("Dni").AsString());
+        if (!days.empty())
+            items.push_back(days);
+    }
     return items;
 }
 

@@ -33,8 +33,10 @@ std::string DebtHiddenFieldWords(int index);
 // is hidden.
 std::string DebtHiddenFieldWarning(int index, const std::vector<std::string>& shownFields);
 
-// The items of "Филтър дни".
-const std::vector<std::string>& DebtDayItems();
+// The items of "Филтър дни": "*", then the delay-day filters of FiltyrDniZakysnenie in the
+// table's order. When the table cannot be read only "*", and "Не са въведени дни закъснения" is
+// shown.
+std::vector<std::string> DebtDayItems();
 // The conditions on Dni of an item ("*" none, ">30 & <=60" two); nullopt for a text that is no
 // comparison of Dni with a whole number.
 std::optional<std::vector<DrillStep>> DebtDayFilter(const std::string& item);

@@ -283,6 +283,7 @@ std::set<std::string> Writes() {
         "SaveUserCard",
         "RecordProgramVersion",
         "SetArchiveCounters",
+        "CopyExtIcons",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",

@@ -193,6 +193,12 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
         {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
         {"DBSys", "SchYearMon", 2, 898, 899}, // the year closing moves the accounting period
         {"DBSys", "SchPer", 2, 898, 899},
+        // Настройка на системата: the monthly statements' layouts and header languages
+        {"DBSys", "BalNastr", 4, 802, 881},
+        {"DBSys", "OPR_Nastr", 4, 802, 881},
+        {"DBSys", "BalLang", 4, 802, 881},
+        {"DBSys", "OPR_Lang", 4, 802, 881},
+        {"DBPelva", "Oborotna_Lang", 4, 802, 881},
     });
     GuardAccountDeletes(writes);
     RegisterCurrencyAccountWrites(writes);

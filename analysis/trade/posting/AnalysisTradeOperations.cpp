@@ -27,6 +27,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace analysis {
 
@@ -327,8 +328,11 @@ bool Popylvane_Tabl_InterktvRealiz(const server::CallContext& ctx, server::FirmS
 
 } // namespace
 
-void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) {
+void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry,
+                                     server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
+    // Настройка на системата: the delay days of the debts analysis
+    writes.Allow({{"DBKart", "FiltyrDniZakysnenie", 4, 802, 881}});
     registry.Register<op::Popylvane_Tabl_IntrktvProd>(
         &Popylvane_Tabl_IntrktvProd, server::RightsOfFeatures({"TInteraktivProd_frm"}));
     registry.Register<op::Popylvane_Tabl_InterktvRealiz>(
