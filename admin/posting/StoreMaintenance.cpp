@@ -25,7 +25,7 @@ constexpr const char* kMaintainOperation = "MaintainStore";
 constexpr const char* kResetOperation = "ResetSavar";
 constexpr int kMostProblems = 20;
 
-std::string OneLine(std::string text) {
+std::string FlatProblem(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
@@ -177,7 +177,7 @@ bool MaintainStore(const server::CallContext&, server::FirmSession& firm,
         for (const auto& d : details)
             firm.LogEvent(kMaintainOperation, d);
         Msg = e.what();
-        lines.push_back({true, OneLine(Msg)});
+        lines.push_back({true, FlatProblem(Msg)});
         Log = JoinMaintenanceLog(lines);
         return false;
     }
@@ -206,7 +206,7 @@ bool StoreDatabases(const server::CallContext&, server::FirmSession& firm, std::
     data::Session& db = firm.Data();
     for (const std::string& alias : data::Session::Aliases())
         if (!data::Session::IsTempAlias(alias))
-            Databases += alias + "\t" + OneLine(db.FilePath(alias)) + "\n";
+            Databases += alias + "\t" + FlatProblem(db.FilePath(alias)) + "\n";
     for (const std::string& t : RebuildableTables(db))
         Tables += t + "\n";
     return true;
@@ -239,7 +239,7 @@ bool ResetSavar(const server::CallContext&, server::FirmSession& firm, std::stri
 std::string JoinMaintenanceLog(const std::vector<MaintenanceLine>& lines) {
     std::string out;
     for (const auto& l : lines)
-        out += (l.Error ? "!" : " ") + OneLine(l.Text) + "\n";
+        out += (l.Error ? "!" : " ") + FlatProblem(l.Text) + "\n";
     return out;
 }
 
