@@ -14,6 +14,7 @@
 #include "admin/posting/SettingsProtocol.h"
 #include "admin/posting/SystemSettings.h"
 #include "admin/posting/UserAdministration.h"
+#include "admin/posting/UserFilters.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -196,6 +197,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterAnalyticTurnoverRepair(registry);
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
+    RegisterUserFilterOperations(registry);
     RegisterCashSchemeAccount(registry);
     RegisterSettingsProtocolType();
     RegisterSystemSettingsOperations(registry, writes);

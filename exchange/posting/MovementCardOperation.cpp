@@ -9,6 +9,7 @@
 #include "exchange/posting/DoubleDocuments.h"
 #include "exchange/posting/EInvoiceExport.h"
 #include "exchange/posting/EInvoiceReportRows.h"
+#include "exchange/posting/ExportCatalogueList.h"
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
@@ -238,6 +239,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry) {
     RegisterDoubleDocuments(registry);
     RegisterEInvoiceExport(registry);
     RegisterEInvoiceReport(registry);
+    RegisterExportCatalogueList(registry);
 }
 
 } // namespace exchange
