@@ -89,8 +89,8 @@ std::string InsertSql() {
            ", ?, ?)";
 }
 
-bool SaveUserFilters(const server::CallContext&, server::FirmSession& firm,
-                     const data::Bytes& Rows, const std::int64_t&, std::string& Msg) {
+bool SaveUserFilters(const server::CallContext&, server::FirmSession& firm, const data::Bytes& Rows,
+                     const std::int64_t&, std::string& Msg) {
     Msg.clear();
     if (!firm.LoggedIn() || !firm.IsAdmin()) {
         Msg = "Само администратор променя филтрите на потребителите!";
@@ -115,8 +115,9 @@ bool SaveUserFilters(const server::CallContext&, server::FirmSession& firm,
 } // namespace
 
 const std::vector<const char*>& UserFilterFields() {
-    static const std::vector<const char*> fields = {
-        "SKL", "RON", "Mat", "Stok", "GP", "DA", "Prot", "KonsProt", "Usl", "PoKfl", "VisibleUsers"};
+    static const std::vector<const char*> fields = {"SKL", "RON",   "Mat",         "Stok",
+                                                    "GP",  "DA",    "Prot",        "KonsProt",
+                                                    "Usl", "PoKfl", "VisibleUsers"};
     return fields;
 }
 

@@ -33,7 +33,7 @@ std::string StoredFilterText(const data::Field& f) {
 } // namespace
 
 const std::vector<const char*>& UserFilterFlags() {
-    static const std::vector<const char*> flags = {"RON", "Mat",      "Stok", "GP",   "DA",
+    static const std::vector<const char*> flags = {"RON",  "Mat",      "Stok", "GP",   "DA",
                                                    "Prot", "KonsProt", "Usl",  "PoKfl"};
     return flags;
 }
@@ -59,12 +59,14 @@ bool UserFilterRows::Load(std::string& msg) {
     for (const char* f : UserFilterFlags())
         select += std::string(", f.") + f;
     std::unique_ptr<data::MemTable> stored;
-    if (!CallFilterServer(msg, [&] {
-            return common::ServerSqlTable(select + " FROM DBPelva.FiltUsrSkl f LEFT JOIN "
-                                                   "DBPelva.SPOTR s ON s.SPOTR_Id = f.UsrId "
-                                                   "ORDER BY f.UsrId",
-                                          {}, 0, stored);
-        }) ||
+    if (!CallFilterServer(msg,
+                          [&] {
+                              return common::ServerSqlTable(
+                                  select + " FROM DBPelva.FiltUsrSkl f LEFT JOIN "
+                                           "DBPelva.SPOTR s ON s.SPOTR_Id = f.UsrId "
+                                           "ORDER BY f.UsrId",
+                                  {}, 0, stored);
+                          }) ||
         !stored) {
         if (msg.empty())
             msg = "Филтрите на потребителите не могат да бъдат прочетени!";
@@ -72,8 +74,9 @@ bool UserFilterRows::Load(std::string& msg) {
     }
     for (stored->First(); !stored->Eof(); stored->Next()) {
         const int user = static_cast<int>(stored->FieldByName("UsrId").AsInteger());
-        std::vector<data::Value> values{user, Caption(user, StoredFilterText(stored->FieldByName("Name"))),
-                                        StoredFilterText(stored->FieldByName("SKL"))};
+        std::vector<data::Value> values{
+            user, Caption(user, StoredFilterText(stored->FieldByName("Name"))),
+            StoredFilterText(stored->FieldByName("SKL"))};
         for (const char* f : UserFilterFlags())
             values.emplace_back(CheckedByText(StoredFilterText(stored->FieldByName(f))));
         values.emplace_back(StoredFilterText(stored->FieldByName("VisibleUsers")));
@@ -101,7 +104,8 @@ std::map<int, std::vector<std::string>> UserFilterRows::Current() {
         v.push_back(StoredFilterText(rows_.FieldByName("VisibleUsers")));
         out[static_cast<int>(id.AsInteger())] = std::move(v);
     }
-    rows_.GotoBookmark(mark);
+    if (rows_.BookmarkValid(mark))
+        rows_.GotoBookmark(mark);
     return out;
 }
 
@@ -166,9 +170,8 @@ bool UserFilterRows::Save(std::string& msg) {
 bool ReadExportList(data::MemTable& rows, std::string& msg) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
-    if (!CallFilterServer(msg, [&] {
-            return common::ConnectedServer().ReadExportCatalogues(stream, size, msg);
-        }))
+    if (!CallFilterServer(
+            msg, [&] { return common::ConnectedServer().ReadExportCatalogues(stream, size, msg); }))
         return false;
     std::unique_ptr<data::MemTable> read;
     if (!data::StreamToMemTable(stream, read, size, true) || !read) {

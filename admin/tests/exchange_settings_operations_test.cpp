@@ -218,7 +218,8 @@ TEST_P(ExchangeSettingsOperations, JournalRestrictionsAreReadOnTheServer) {
     EXPECT_EQ(server::VisibleUsers(As(7), *firm), (std::vector<int>{7}));
 }
 
-TEST_P(ExchangeSettingsOperations, JournalAndSenderSettingsAreTheAdministratorsWithCheckedAddresses) {
+TEST_P(ExchangeSettingsOperations,
+       JournalAndSenderSettingsAreTheAdministratorsWithCheckedAddresses) {
     EXPECT_THROW(common::ConnectedServer().SetNastrX(1, 805, 848, 523, "a@b.bg, нещо"),
                  std::exception);
     common::ConnectedServer().SetNastrX(1, 805, 848, 523, "a@b.bg, sklad@firma.com");
