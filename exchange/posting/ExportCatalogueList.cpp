@@ -78,7 +78,7 @@ std::vector<ListRow> CheckedRows(data::Session& db, data::DataSet& rows) {
     for (rows.First(); !rows.Eof(); rows.Next()) {
         ++n;
         ListRow r{Text(rows, "Name"), Text(rows, "Table"), Text(rows, "Flds"), Text(rows, "Filt"),
-                  Flag(rows, "OVRD"),  Flag(rows, "Imp"),   Flag(rows, "exp")};
+                  Flag(rows, "OVRD"), Flag(rows, "Imp"),   Flag(rows, "exp")};
         if (r.Name.empty() && r.Table.empty() && r.Flds.empty() && r.Filt.empty() && !r.Ovrd &&
             !r.Imp && !r.Exp)
             continue;
