@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
+#include "platform/data/FieldReads.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StoreErrors.h"
@@ -29,8 +30,7 @@ struct FilterRow {
 };
 
 std::string FieldText(data::DataSet& rows, const char* name) {
-    const data::Field* f = rows.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : core::Trim(f->AsString());
+    return core::Trim(data::TextOrEmpty(rows, name));
 }
 
 void CheckUser(data::Database& d, std::int64_t user) {

@@ -28,6 +28,7 @@ struct ListRow {
     const char* Table;
     const char* Flds;
     bool Exp;
+    const char* Filt = "";
 };
 
 std::unique_ptr<data::MemTable> ExportRows(const std::vector<ListRow>& rows) {
@@ -41,7 +42,7 @@ std::unique_ptr<data::MemTable> ExportRows(const std::vector<ListRow>& rows) {
     t->AddFieldDef("exp", data::FieldType::Boolean);
     t->CreateDataSet();
     for (const ListRow& r : rows)
-        t->AppendRecord({r.Name, r.Table, r.Flds, true, "Grupa = '1'", false, r.Exp});
+        t->AppendRecord({r.Name, r.Table, r.Flds, true, r.Filt, false, r.Exp});
     return t;
 }
 
@@ -100,7 +101,8 @@ protected:
 
 TEST_P(ExchangeSettingsOperations, CatalogueListIsSavedWholeAndReadBack) {
     std::string msg;
-    const auto rows = ExportRows({{"Клиенти", "klienty", "Id", true}, {"", "Skld", "", false}});
+    const auto rows =
+        ExportRows({{"Клиенти", "klienty", "Id", true, "Grupa = '1'"}, {"", "Skld", "", false}});
     ASSERT_TRUE(SaveExportList(*rows, msg)) << msg;
     EXPECT_EQ(Stored("SELECT group_concat(\"Table\" || ':' || exp || ':' || Name || ':' || OVRD, "
                      "'|') FROM DBSys.ExportKarts"),
@@ -131,6 +133,11 @@ TEST_P(ExchangeSettingsOperations, CatalogueListRefusesWhatNamesNoCatalogueAndKe
         {{{"", "Klienty", "Id,Nothing", true}}, "Няма такова поле в таблица Klienty: Nothing"},
         {{{"", "Klienty", "", true}, {"", "KLIENTY", "", false}}, "посочена повече от веднъж"},
         {{{"Без таблица", "", "", true}}, "Ред 1: попълнете \"Таблица\""},
+        // The filter stays a comparison of the record set: no SQL, the table's own fields.
+        {{{"", "Klienty", "", true, "NoSuchColumn = 1"}},
+         "Невалиден филтър за таблица Klienty: NoSuchColumn = 1"},
+        {{{"", "Klienty", "", true, "Grupa = '1'; DELETE FROM Klienty"}},
+         "Невалиден филтър за таблица Klienty: Grupa = '1'; DELETE FROM Klienty"},
     };
     for (const Case& c : cases) {
         const auto rows = ExportRows(c.rows);

@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
+#include "platform/data/FieldReads.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
@@ -28,8 +29,7 @@ struct ListRow {
 };
 
 std::string Text(data::DataSet& rows, const char* field) {
-    const data::Field* f = rows.FindField(field);
-    return f == nullptr || f->IsNull() ? std::string() : core::Trim(f->AsString());
+    return core::Trim(data::TextOrEmpty(rows, field));
 }
 
 bool Flag(data::DataSet& rows, const char* field) {
@@ -41,6 +41,23 @@ void CheckLength(const std::string& value, int chars, const char* caption, int r
     if (core::Length(value) > chars)
         throw core::Error("Ред " + std::to_string(row) + ": \"" + caption + "\" е по-дълго от " +
                           std::to_string(chars) + " знака");
+}
+
+// The filter is kept as the record sets read it ("Grupa = 'B'", "(A=1)And(B<>'x')"), over the
+// catalogue's fields: the export applies it to the rows it reads, never as SQL.
+void CheckFilter(const catalogs::CardTable& table, const std::string& filter) {
+    if (filter.empty())
+        return;
+    data::MemTable probe;
+    for (const std::string& column : table.Columns)
+        probe.AddFieldDef(column, data::FieldType::String, 255);
+    probe.CreateDataSet();
+    try {
+        probe.SetFiltered(true);
+        probe.SetFilter(filter);
+    } catch (const std::exception&) {
+        throw core::Error("Невалиден филтър за таблица " + table.Name + ": " + filter);
+    }
 }
 
 // The catalogue's own spelling, its key fields checked against it.
@@ -66,6 +83,7 @@ void CheckRow(data::Session& db, ListRow& r, int row) {
             throw core::Error("Няма такова поле в таблица " + table.Name + ": " + field);
         }
     }
+    CheckFilter(table, r.Filt);
     CheckLength(r.Name, 60, "Наименование", row);
     CheckLength(r.Flds, 100, "Сравнение по", row);
     CheckLength(r.Filt, 250, "Филтър", row);
