@@ -8,6 +8,7 @@
 #include <string>
 
 #include "admin/settings/TForm881.h"
+#include "appserver/AppServer.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/KeyedWrites.h"
 #include "common/TFormHelp.h"
@@ -277,6 +278,72 @@ TEST_P(ExchangeSettingsPages, RestrictionsCheckTheirUsersAndSendTheFiltersOnlyWh
 }
 
 PELVA_BOTH_MODES(ExchangeSettingsPages);
+
+// A fresh installation: no row but the seed's; the lists start empty and are filled on screen.
+class ExchangeSettingsFreshInstall : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_);
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+    void OnPage(const std::string& caption, const std::function<void(SettingsPageView&)>& act) {
+        driver_.OnModal("Form881", [caption, act](ui::Form& form) {
+            auto& f = static_cast<TForm881&>(form);
+            f.ASelectPage(f.AFindPage(caption));
+            act(*f.PageByCaption(caption));
+            form.SetModalResult(ui::mrCancel);
+        });
+        ui::MakeForm<TForm881>()->ShowModal();
+    }
+    std::string Stored(const std::string& sql) {
+        const data::Value v = Value(sql);
+        return v.IsNull() ? "<none>" : v.AsString();
+    }
+    common::CatalogLookupImpl lookup_;
+};
+
+TEST_P(ExchangeSettingsFreshInstall, BothPagesLoadEmptyAndTakeARowEach) {
+    driver_.OnModal("MessageForm", driver_.PressButton("OK")); // saved
+    OnPage("Импорт / Експорт", [this](SettingsPageView& p) {
+        auto& grid = static_cast<ui::DBGrid&>(*p.Find("ExpGrd"));
+        data::DataSet& rows = *grid.GetDataSet();
+        EXPECT_EQ(rows.RecordCount(), 0);
+        EXPECT_FALSE(static_cast<ui::CheckBox*>(p.Find("ExportEnabled"))->Checked());
+        rows.Append();
+        rows.FieldByName("Name").SetAsString("Клиенти");
+        rows.FieldByName("Table").SetAsString("Klienty");
+        rows.FieldByName("exp").SetAsBoolean(true);
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored("SELECT Name || ':' || exp FROM DBSys.ExportKarts"), "Клиенти:1");
+    EXPECT_EQ(Stored("SELECT FirmaExport FROM DBSys.DayState"), "False");
+
+    driver_.OnModal("MessageForm", driver_.PressButton("OK")); // saved
+    OnPage("Филтри (Потребител - складове)", [this](SettingsPageView& p) {
+        auto& grid = static_cast<ui::DBGrid&>(*p.Find("UsrGrd"));
+        data::DataSet& rows = *grid.GetDataSet();
+        EXPECT_EQ(rows.RecordCount(), 0);
+        rows.Append();
+        // The seed's administrator, chosen from the users' catalogue.
+        driver_.OnModal("FormHelp", [this](ui::Form& f) {
+            auto& w = dynamic_cast<common::TFormHelp&>(f);
+            ASSERT_TRUE(w.CDSHelp.Locate("SPOtr_Id", {appserver::kAdminUserId}));
+            driver_.Click(w.OkBtn);
+        });
+        grid.EditButtonClick();
+        rows.FieldByName("Mat").SetAsBoolean(true);
+        driver_.Click(p.SaveBtn);
+    });
+    EXPECT_EQ(Stored("SELECT UsrId || ':' || SKL || ':' || RON || ':' || Mat FROM "
+                     "DBPelva.FiltUsrSkl"),
+              std::to_string(appserver::kAdminUserId) + "::False:True");
+}
+
+PELVA_BOTH_MODES(ExchangeSettingsFreshInstall);
 
 } // namespace exchange_settings_pages_test
 } // namespace admin
