@@ -40,17 +40,19 @@ std::unique_ptr<data::DataSet> ReadExportList() {
     }
 }
 
-// The rows of the catalogue from the server, all or those that meet the condition (which the
-// server runs as a read only).
+// The rows of the catalogue from the server, all or those that meet the list's filter. The
+// filter is applied to the rows read, as the record sets compare their values: it never becomes
+// SQL text.
 std::unique_ptr<data::MemTable> ServerCatalogue(const std::string& table,
                                                 const std::string& filter) {
     data::CheckIdentifier(table);
-    std::string sql = "Select * From \":DbKart:" + table + "\"";
-    if (!filter.empty())
-        sql += " Where " + filter;
     std::unique_ptr<data::MemTable> rows;
-    if (!ServerSqlTable(sql, {}, 0, rows))
+    if (!ServerSqlTable("Select * From \":DbKart:" + table + "\"", {}, 0, rows))
         throw core::Error("Сървърът не върна картотеката " + table);
+    if (!filter.empty()) {
+        rows->SetFiltered(true);
+        rows->SetFilter(filter);
+    }
     return rows;
 }
 

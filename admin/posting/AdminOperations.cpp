@@ -16,6 +16,7 @@
 #include "admin/posting/StoreMaintenance.h"
 #include "admin/posting/SystemSettings.h"
 #include "admin/posting/UserAdministration.h"
+#include "admin/posting/UserFilters.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -199,6 +200,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     RegisterStoreMaintenance(registry, writes);
     RegisterExportMarking(registry);
     RegisterUserOperations(registry);
+    RegisterUserFilterOperations(registry);
     RegisterCashSchemeAccount(registry);
     RegisterSupportData(registry);
     RegisterSettingsProtocolType();

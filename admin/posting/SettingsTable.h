@@ -133,6 +133,12 @@ std::vector<SettingRow> CustomsSettingsRows();
 std::vector<SettingRow> CustomerSettlementSettingsRows();
 std::vector<SettingRow> CustomerSettlement2SettingsRows();
 std::vector<SettingRow> SupplierSettlementSettingsRows();
+// The data exchange pages (ExchangeSettingsRows.cpp) and the users' restrictions
+// (RestrictionSettingsRows.cpp).
+std::vector<SettingRow> ImportExportSettingsRows();
+std::vector<SettingRow> TextImportSettingsRows();
+std::vector<SettingRow> UserFilterSettingsRows();
+std::vector<SettingRow> RestrictionSettingsRows();
 
 // The extra icons, monthly statements, leasing, FTP, cutting and service contract pages
 // (ToolSettingsRows.cpp).

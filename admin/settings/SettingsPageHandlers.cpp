@@ -6,6 +6,7 @@
 #include "admin/settings/ArchivePageHandlers.h"
 #include "admin/settings/BusinessSettingsPages.h"
 #include "admin/settings/CardPageHandlers.h"
+#include "admin/settings/ExchangeSettingsPages.h"
 #include "admin/settings/GlobalPageHandlers.h"
 #include "admin/settings/SalesSettingsPages.h"
 #include "admin/settings/SettingsPageView.h"
@@ -139,6 +140,8 @@ void WirePageHandlers(SettingsPageView& page, bool& ExitFl) {
     WireSystemPages(page);
     WireArchivePage(page);
     WireCardPages(page);
+    WireExchangeSettingsPages(page);
+    WireUserFilterPages(page);
     WireBusinessSettingsPages(page, page.Owner());
     WireToolSettingsPages(page);
     // The enabled controls follow the boxes as loaded.

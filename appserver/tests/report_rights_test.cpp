@@ -177,6 +177,7 @@ std::map<std::string, std::string> OpenReads() {
         {"GetNastrX", "setting"},
         {"GetASYSAsStringList", "setting"},
         {"ServiceCodeState", "setting: whether a service code is set, never the code"},
+        {"ReadExportCatalogues", "setting: the catalogues the data exchange takes part with"},
         {"GetLogo", "setting"},
         {"GetFastReport", "setting: the print template of a feature"},
         // Client SQL and card tables, under the server's read guard.
@@ -284,6 +285,7 @@ std::set<std::string> Writes() {
         "RecordProgramVersion",
         "SetArchiveCounters",
         "CopyExtIcons",
+        "SaveUserFilters",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",
@@ -400,6 +402,8 @@ std::set<std::string> Writes() {
         "SetShopAccounts",
         // Settings.
         "SetCashSchemeAccount",
+        "SaveExportCatalogues",
+        "SetFirmExport",
     };
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/posting/DoubleDocuments.h"
 #include "exchange/posting/EInvoiceExport.h"
 #include "exchange/posting/EInvoiceReportRows.h"
+#include "exchange/posting/ExportCatalogueList.h"
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
@@ -241,6 +242,7 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry,
     RegisterEInvoiceExport(registry);
     writes.Allow({{"DBSys", "Num_EFaktura", 5, 50, 567}}); // the e-invoice export's counter
     RegisterEInvoiceReport(registry);
+    RegisterExportCatalogueList(registry);
 }
 
 } // namespace exchange

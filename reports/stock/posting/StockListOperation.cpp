@@ -27,6 +27,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/UserRestrictions.h"
 
 namespace stock {
 
@@ -587,6 +588,9 @@ bool S9S717C(const server::CallContext& ctx, server::FirmSession& firm, const st
     r.SubjectCode = BoundedReportCode(Vid);
     r.Kind = Show;
     r.Warehouse = BoundedReportCode(PSkl);
+    // A user whose filter lists his warehouses gets none of the others.
+    if (!server::WarehousePermitted(ctx, db, r.Warehouse))
+        return false;
     r.Language = PrnLang >= 1 && PrnLang <= 3 ? PrnLang : 1;
     r.MergeLots = PoPartidi;
     r.Sort = Remote == 2 ? 2 : 1;

@@ -259,6 +259,19 @@ TEST(StockListRules, HideStockValuesAndTheZeroTest) {
         }
 }
 
+TEST_P(StockListOperation, AWarehouseOutsideTheUsersFilterIsRefused) {
+    MarchAndApril();
+    Server().FirmExec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (1, '1,3')");
+    std::vector<Row> rows;
+    Call second;
+    second.Warehouse = "2";
+    EXPECT_FALSE(List(second, rows));
+    EXPECT_FALSE(List({}, rows)); // every warehouse: his list does not hold them all
+    Server().FirmExec("UPDATE DBPelva.FiltUsrSkl SET SKL = '1,2' WHERE UsrId = 1");
+    ASSERT_TRUE(List(second, rows));
+    EXPECT_EQ(rows.size(), 1u);
+}
+
 PELVA_BOTH_MODES(StockListOperation);
 
 } // namespace stock_list_operation_test
