@@ -28,10 +28,10 @@ namespace cr = course_rows;
 // order number, customer and product (and SrcNDoc's course when the line names one).
 struct ModeRegisters {
     int Mode;
-    const char* Register;  // "" none
-    const char* Source;    // "" none
-    const char* Taken;     // the source's column the line raises
-    const char* Ready;     // "" or the register's column that gets the line's covered part
+    const char* Register; // "" none
+    const char* Source;   // "" none
+    const char* Taken;    // the source's column the line raises
+    const char* Ready;    // "" or the register's column that gets the line's covered part
 };
 
 constexpr ModeRegisters kModes[] = {
@@ -52,9 +52,13 @@ const ModeRegisters& Registers(int mode) {
     throw ledger::DocumentError("Непознат вид курс " + std::to_string(mode) + "!");
 }
 
-std::int64_t Kind(int ned, int part) { return static_cast<std::int64_t>(ned) * 10 + part; }
+std::int64_t Kind(int ned, int part) {
+    return static_cast<std::int64_t>(ned) * 10 + part;
+}
 
-bool SemiProductMode(int mode) { return mode == 300 || mode == 400 || mode == 600 || mode == 700; }
+bool SemiProductMode(int mode) {
+    return mode == 300 || mode == 400 || mode == 600 || mode == 700;
+}
 
 // The course or reservation a line was taken from: 351 the reservation, 337 the solid-wood
 // course; the other modes take from the order lines.
@@ -82,9 +86,11 @@ void RaiseSource(data::Database& d, const ModeRegisters& m, const cr::LineRow& l
         return;
     }
     const std::string t = std::string("DBProd.") + m.Source;
-    d.Execute("UPDATE " + t + " SET " + col + " = " + col + " + ?1 WHERE rowid = (SELECT rowid FROM " +
-                  t + " WHERE ZNum = ?2 AND Cust = ?3 AND MatId = ?4 AND (?5 = '' OR NDoc = ?5) "
-                  "ORDER BY ZKol - " + col + " DESC LIMIT 1)",
+    d.Execute("UPDATE " + t + " SET " + col + " = " + col +
+                  " + ?1 WHERE rowid = (SELECT rowid FROM " + t +
+                  " WHERE ZNum = ?2 AND Cust = ?3 AND MatId = ?4 AND (?5 = '' OR NDoc = ?5) "
+                  "ORDER BY ZKol - " +
+                  col + " DESC LIMIT 1)",
               key);
 }
 
@@ -98,8 +104,7 @@ void WriteLine(data::Database& d, const ModeRegisters& m, const cr::LineRow& lin
     const std::string day = core::ToIsoDate(stored.DataSch);
     const std::string exp = core::Trim(line.ExpDate());
     const auto expDate = ledger::ParseDocumentDate(exp);
-    const data::Value expValue =
-        expDate ? data::Value(core::ToIsoDate(*expDate)) : data::Value();
+    const data::Value expValue = expDate ? data::Value(core::ToIsoDate(*expDate)) : data::Value();
     const std::int64_t rowId =
         static_cast<std::int64_t>(core::TryStrToFloat(core::Trim(line.LineNo())).value_or(0));
     if (m.Mode == 200) {
@@ -112,7 +117,8 @@ void WriteLine(data::Database& d, const ModeRegisters& m, const cr::LineRow& lin
                    stored.Mesec, rowId, expValue, src, stored.Arh.Sar1, stored.Arh.Sar2});
         return;
     }
-    const double ready = *m.Ready != '\0' ? core::TryStrToFloat(core::Trim(line.Extra6())).value_or(0) : 0;
+    const double ready =
+        *m.Ready != '\0' ? core::TryStrToFloat(core::Trim(line.Extra6())).value_or(0) : 0;
     d.Execute(std::string("INSERT INTO DBProd.") + m.Register +
                   " (RowId, NDoc, DataSch, ZNum, Cust, MatId, RecID, OrgRec, CuItemId, ZKol, "
                   "RedyKol, LotID, SrcNDoc, Skl, Sar1, Sar2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -150,8 +156,8 @@ void ReverseCourse(int ned, data::Session& db, const ledger::StoredDocument& ori
                             " WHERE Sar1 = ?1 AND Sar2 = ?2");
         st.Bind({data::Value(original.Arh.Sar1), data::Value(original.Arh.Sar2)});
         while (st.Step())
-            lines.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnText(2),
-                             st.ColumnText(3), st.ColumnDouble(4)});
+            lines.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnText(2), st.ColumnText(3),
+                             st.ColumnDouble(4)});
     }
     for (const Taken& t : lines) {
         cr::LineWriter w(Kind(ned, 2));

@@ -88,10 +88,11 @@ std::string CourseSourceSql(int dtype) {
     const ModeSource* s = Find(dtype);
     if (s == nullptr)
         return "";
-    const std::string name = dtype == 700 || dtype == 800
-                                 ? "CASE WHEN instr(Mt.Text_Text, '#') > 0 THEN substr(Mt.Text_Text, "
-                                   "1, instr(Mt.Text_Text, '#') - 1) ELSE Mt.Text_Text END"
-                                 : "Mt.Text_Text";
+    const std::string name =
+        dtype == 700 || dtype == 800
+            ? "CASE WHEN instr(Mt.Text_Text, '#') > 0 THEN substr(Mt.Text_Text, "
+              "1, instr(Mt.Text_Text, '#') - 1) ELSE Mt.Text_Text END"
+            : "Mt.Text_Text";
     std::string where = s->Where;
     if (dtype == 300 || dtype == 600)
         where += kExcluded;
@@ -100,14 +101,16 @@ std::string CourseSourceSql(int dtype) {
            "VARCHAR(45)) AS ArhNom, Z.Data AS Data, ZK.Cust AS Cust, Kl.Text_Text AS KlName, " +
            s->MatId + " AS MatID, CAST(" + name + " AS VARCHAR(200)) AS MatName, " +
            "ZK.CuItemId AS CuItemId, Z.Remark AS FCity, CAST(" + s->ZKol + " AS REAL) AS ZKol, " +
-           "CAST(" + s->OrgKol + " AS REAL) AS OrgKol, CAST(" + s->OstKol + " AS REAL) AS OstKol, " +
-           "CAST(" + s->Perfo + " AS VARCHAR(20)) AS Perfo, Z.ExpDate AS ExpDate, " +
+           "CAST(" + s->OrgKol + " AS REAL) AS OrgKol, CAST(" + s->OstKol +
+           " AS REAL) AS OstKol, " + "CAST(" + s->Perfo +
+           " AS VARCHAR(20)) AS Perfo, Z.ExpDate AS ExpDate, " +
            "CAST(COALESCE(julianday(Z.ExpDate) - julianday(:today), 0) AS INTEGER) AS DLate, " +
            "CAST(" + s->OrgRec + " AS VARCHAR(20)) AS OrgRec" + s->Extra + " FROM " + s->Table +
            " ZK LEFT JOIN DBSys.F_Zaiavki Z ON Z.NDoc = " + s->Order +
            " AND Z.NCust = ZK.Cust LEFT JOIN DBKart.Klienty Kl ON Kl.Id = ZK.Cust LEFT JOIN "
-           "DBKart.Mat Mt ON Mt.Id = " + s->MatKey + " WHERE " + where +
-           " AND (:mat = '' OR substr(" + s->MatId + ", 1, length(:mat)) = :mat) "
+           "DBKart.Mat Mt ON Mt.Id = " +
+           s->MatKey + " WHERE " + where + " AND (:mat = '' OR substr(" + s->MatId +
+           ", 1, length(:mat)) = :mat) "
            "ORDER BY DLate, Data";
 }
 
@@ -137,10 +140,11 @@ data::Bytes LoadCourseSourceRows(data::Session& db, const CourseSourceRequest& r
 
 namespace {
 
-bool LoadCourseSource(const server::CallContext&, server::FirmSession& firm, const std::int32_t& DType,
-                      const core::DateTime& From, const core::DateTime& To,
-                      const std::string& Warehouse, const std::string& Filters, data::Bytes& Rows,
-                      std::int64_t& RowsSize, std::string& Msg) {
+bool LoadCourseSource(const server::CallContext&, server::FirmSession& firm,
+                      const std::int32_t& DType, const core::DateTime& From,
+                      const core::DateTime& To, const std::string& Warehouse,
+                      const std::string& Filters, data::Bytes& Rows, std::int64_t& RowsSize,
+                      std::string& Msg) {
     Rows.clear();
     RowsSize = 0;
     Msg.clear();

@@ -16,8 +16,8 @@ class Session;
 namespace custom {
 
 struct CourseSourceRequest {
-    int DType = 0;          // 100 ... 800
-    core::DateTime From{};  // mode 100: the orders' period
+    int DType = 0;         // 100 ... 800
+    core::DateTime From{}; // mode 100: the orders' period
     core::DateTime To{};
     std::string Warehouse;  // mode 500: the dispatch warehouse
     std::string Filters;    // a product code's beginning; empty: every product
