@@ -51,7 +51,15 @@ std::string ProductOf(const std::string& matId) {
     return dot == std::string::npos ? matId : matId.substr(0, dot);
 }
 
-std::string QtyText(double v) { return core::FloatToStr(v); }
+// The stock position of an article in a warehouse, whatever its further levels.
+std::string StockPath(const std::string& account, const std::string& warehouse,
+                      const std::string& code) {
+    return account + "/" + warehouse + "/" + code + "/*/*/*";
+}
+
+std::string QtyText(double v) {
+    return core::FloatToStr(v);
+}
 
 } // namespace
 
@@ -101,7 +109,8 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     MarkForProd_Btn.OnClick = [this](ui::Component&) { MarkForProd_BtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    documents::AskBeforeDroppingWork(*this, [this] { return TempTb.Active() && TempTb.RecordCount() > 0; });
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempTb.Active() && TempTb.RecordCount() > 0; });
 }
 
 TVuskelSpr_Frm::~TVuskelSpr_Frm() {
@@ -123,8 +132,9 @@ void TVuskelSpr_Frm::FormShow() {
     NalDate.SetText(today);
     KursLB.SetCaption(DType == 100 ? "Док. №" : "Курс № ");
     const bool period = DType == 100;
-    for (ui::Control* c : {static_cast<ui::Control*>(&BDate), static_cast<ui::Control*>(&EndDate),
-                           static_cast<ui::Control*>(&BDateL), static_cast<ui::Control*>(&EndDateL)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&BDate), static_cast<ui::Control*>(&EndDate),
+          static_cast<ui::Control*>(&BDateL), static_cast<ui::Control*>(&EndDateL)})
         c->SetVisible(period);
     for (ui::Control* c : {static_cast<ui::Control*>(&SklEdit), static_cast<ui::Control*>(&SklL),
                            static_cast<ui::Control*>(&SklName)})
@@ -173,8 +183,8 @@ bool TVuskelSpr_Frm::BDateExit() {
         DType, from.value_or(core::DateTime{}), to.value_or(core::DateTime{}),
         core::Trim(SklEdit.Text()), "", stream, size, msg);
     SilentFl = false;
-    if (!ok || !stream || size <= 0 || !data::StreamToClientDataSet(stream, rows, size, idx, true) ||
-        !rows) {
+    if (!ok || !stream || size <= 0 ||
+        !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows) {
         ui::ShowPlainMessage(msg.empty() ? kNoData : msg);
         return false;
     }
@@ -196,11 +206,13 @@ bool TVuskelSpr_Frm::BDateExit() {
 void TVuskelSpr_Frm::BuildColumns() {
     const auto right = ui::TextAlignment::Right;
     const auto centre = ui::TextAlignment::Center;
-    std::vector<ui::DBGridColumn> cols = {
-        {"NDoc", "Заявка №", 65},         {"ArhNom", "Архивен номер", 100},
-        {"Data", "От Дата", 65},          {"Cust", "Клиент №", 80},
-        {"KlName", "Клиент наименование", 200}, {"MatID", "Продуктов код", 120},
-        {"MatName", "Наименование на продукта", 200}};
+    std::vector<ui::DBGridColumn> cols = {{"NDoc", "Заявка №", 65},
+                                          {"ArhNom", "Архивен номер", 100},
+                                          {"Data", "От Дата", 65},
+                                          {"Cust", "Клиент №", 80},
+                                          {"KlName", "Клиент наименование", 200},
+                                          {"MatID", "Продуктов код", 120},
+                                          {"MatName", "Наименование на продукта", 200}};
     const bool semi = DType == 300 || DType == 600 || DType == 700;
     for (const auto& [f, t] : {std::pair{"ZKol", "Заявено кол-во"},
                                std::pair{"OrgKol", semi ? "Включено в курс" : "Потвърдено кол-во"},
@@ -269,8 +281,8 @@ void TVuskelSpr_Frm::ZGridTitleClick(int col) {
 
 double TVuskelSpr_Frm::FreeSemi(const std::string& code) {
     const auto day = core::TryStrToDate(core::Trim(NalDate.Text())).value_or(core::Date());
-    double free = ledger::GetAccountQtyAtDate("611/" + Nal_SKLSemiFree + "/" + code, false, false,
-                                             day);
+    double free = 0, value = 0, price = 0;
+    ledger::GetAccountStockAtDate(StockPath("611", Nal_SKLSemiFree, code), free, value, day, price);
     if (const auto it = NalCDS.find(code); it != NalCDS.end())
         free -= it->second;
     return std::max(0.0, free);
@@ -295,11 +307,11 @@ bool TVuskelSpr_Frm::LoadNeeds(const std::string& product, const std::string& re
     const auto day = core::TryStrToDate(core::Trim(NalDate.Text())).value_or(core::Date());
     for (MT_Damas.First(); !MT_Damas.Eof(); MT_Damas.Next()) {
         const std::string code = Str(MT_Damas, "NEEDID");
-        const std::string account = Str(MT_Damas, "GroupNeeds") == "3" ? "611"
-                                                                        : Str(MT_Damas, "Smetka");
+        const std::string account =
+            Str(MT_Damas, "GroupNeeds") == "3" ? "611" : Str(MT_Damas, "Smetka");
         double qty = 0, value = 0, price = 0;
-        ledger::GetAccountQtyValuePrice(account + "/" + NalMat_Sklad + "/" + code, qty, value, day,
-                                        price, false, false);
+        ledger::GetAccountStockAtDate(StockPath(account, NalMat_Sklad, code), qty, value, day,
+                                      price);
         if (TBMatKols.Locate("MatID", {data::Value(code)}))
             qty -= Num(TBMatKols, "NKol");
         MT_Damas.Edit();
@@ -321,12 +333,11 @@ void TVuskelSpr_Frm::MemTBAfterScroll() {
     SilentFl = true;
     MarkForProd_Btn.SetTag(0);
     if (!CFKSilent)
-        CNFKol.SetText(QtyText(Num(*MemTB, "ZKol") -
-                               Num(*MemTB, DType == 200 ? "DKol" : "OrgKol")));
+        CNFKol.SetText(
+            QtyText(Num(*MemTB, "ZKol") - Num(*MemTB, DType == 200 ? "DKol" : "OrgKol")));
     const double q = core::TryStrToFloat(core::Trim(CNFKol.Text())).value_or(0);
     if (DType == 300 || DType == 400) {
-        const double free =
-            FreeSemi(SemiProductCode(DType, ProductOf(Str(*MemTB, "MatID"))));
+        const double free = FreeSemi(SemiProductCode(DType, ProductOf(Str(*MemTB, "MatID"))));
         SemiNalEd.SetText(QtyText(free));
         if (DType == 400)
             MarkForProd_Btn.SetTag(q > free ? -1 : 1);
@@ -344,7 +355,7 @@ void TVuskelSpr_Frm::MemTBAfterScroll() {
     if (common::ServerSqlFields("SELECT Rec_Text, Rec_Kol FROM DBProd.RECEPTI WHERE IzdelieID = :p "
                                 "AND ReceptaID = :r",
                                 {{"p", data::Value(product)}, {"r", data::Value(recipe)}},
-                                "Rec_Text;Rec_Kol", res) &&
+                                "Rec_Text,Rec_Kol", res) &&
         !res.empty()) {
         const auto parts = core::Split(res, '\0');
         RecName.SetCaption(parts[0]);
@@ -402,7 +413,7 @@ void TVuskelSpr_Frm::AddFabrics() {
         if (!TBMatKols.Locate("MatID", {data::Value(code)})) {
             std::string res;
             common::ServerSqlFields("SELECT Text_Text, Smetka FROM DBKart.MAT WHERE Id = :id",
-                                    {{"id", data::Value(code)}}, "Text_Text;Smetka", res);
+                                    {{"id", data::Value(code)}}, "Text_Text,Smetka", res);
             const auto parts = core::Split(res, '\0');
             TBMatKols.AppendRecord({code, 0.0, 0.0, parts.empty() ? "" : parts[0],
                                     parts.size() > 1 ? core::Trim(parts[1]) : "", 0.0, 0.0});
@@ -420,10 +431,9 @@ void TVuskelSpr_Frm::AddFabrics() {
 
 void TVuskelSpr_Frm::MoveToDocument(double q, bool whole) {
     const char* o = DType == 200 ? "DKol" : "OrgKol";
-    const std::vector<data::Value> key = {MemTB->FieldByName("Data").AsValue(),
-                                          MemTB->FieldByName("NDoc").AsValue(),
-                                          MemTB->FieldByName("Cust").AsValue(),
-                                          MemTB->FieldByName("MatID").AsValue()};
+    const std::vector<data::Value> key = {
+        MemTB->FieldByName("Data").AsValue(), MemTB->FieldByName("NDoc").AsValue(),
+        MemTB->FieldByName("Cust").AsValue(), MemTB->FieldByName("MatID").AsValue()};
     zaProizvodstvo_ = 0;
     if (DType == 300 || DType == 400 || DType == 600 || DType == 700)
         AddSemiProduct(q);
@@ -464,9 +474,9 @@ bool TVuskelSpr_Frm::MarkForProd_BtnClick() {
     }
     const double z = Num(*MemTB, "ZKol"), t = Num(*MemTB, DType == 200 ? "DKol" : "OrgKol");
     if (t >= z) {
-        ui::ShowPlainMessage(std::string("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n") +
-                             (DType == 200 ? "Надхвърляте потвърденото кол-во!"
-                                           : "Надхвърляте заявеното кол-во!"));
+        ui::ShowPlainMessage(
+            std::string("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n") +
+            (DType == 200 ? "Надхвърляте потвърденото кол-во!" : "Надхвърляте заявеното кол-во!"));
         return false;
     }
     if (MarkForProd_Btn.Tag() < 0) {
@@ -486,7 +496,8 @@ bool TVuskelSpr_Frm::MarkForProd_BtnClick() {
     const double q = std::min(*parsed, z - t);
     if (q == 0)
         return false;
-    if (DType == 400 && z <= q && FreeSemi(SemiProductCode(DType, ProductOf(Str(*MemTB, "MatID")))) < q) {
+    if (DType == 400 && z <= q &&
+        FreeSemi(SemiProductCode(DType, ProductOf(Str(*MemTB, "MatID")))) < q) {
         ui::ShowPlainMessage("Недостиг на разкроено ПДЧ!");
         return false;
     }
@@ -544,8 +555,10 @@ std::unique_ptr<data::MemTable> TVuskelSpr_Frm::BuildRecords(std::int64_t number
         else if (DType == 500)
             l.SetExtra1(core::Trim(SklEdit.Text()));
         else if (DType == 700)
-            l.SetExtra1(Str(TempTb, "KMNDoc")).SetExtra2(TempTb.FieldByName("KMData").AsString())
-                .SetExtra5("0").SetExtra6("0");
+            l.SetExtra1(Str(TempTb, "KMNDoc"))
+                .SetExtra2(TempTb.FieldByName("KMData").AsString())
+                .SetExtra5("0")
+                .SetExtra6("0");
         records->AppendRecord({no++, l.TipRec(), l.Sud()});
     }
     if (DType == 200 || DType == 500 || DType == 800)
@@ -556,14 +569,16 @@ std::unique_ptr<data::MemTable> TVuskelSpr_Frm::BuildRecords(std::int64_t number
         const std::string code = Str(TBMatKols, "MatID");
         m.SetSmetka(Str(TBMatKols, "Smetka")).SetMatID(code);
         if (DType == 100) {
-            m.SetFromSkl(NalMat_Sklad).SetToSkl("850").SetKol(Num(TBMatKols, "NKol"))
+            m.SetFromSkl(NalMat_Sklad)
+                .SetToSkl("850")
+                .SetKol(Num(TBMatKols, "NKol"))
                 .SetStoinost(Num(TBMatKols, "NValue"));
         } else {
             const double akol = Num(TBMatKols, "AKol");
             double qty = 0, value = 0, price = 0;
             if (akol > 0) {
-                ledger::GetAccountQtyValuePrice("611/" + Nal_SKLSemiFree + "/" + code, qty, value,
-                                                core::Date(), price, false, false);
+                ledger::GetAccountStockAtDate(StockPath("611", Nal_SKLSemiFree, code), qty, value,
+                                              core::Date(), price);
                 if (akol > qty) {
                     ui::ShowPlainMessage("Има недостиг на количество.\r\nЗа позиция: " + code +
                                          " - " + Str(TBMatKols, "MatName") + "\r\n" +
@@ -572,9 +587,12 @@ std::unique_ptr<data::MemTable> TVuskelSpr_Frm::BuildRecords(std::int64_t number
                     return nullptr;
                 }
             }
-            m.SetFromSkl(Nal_SKLSemiFree).SetToSkl(SklSemiReady).SetKol(akol)
+            m.SetFromSkl(Nal_SKLSemiFree)
+                .SetToSkl(SklSemiReady)
+                .SetKol(akol)
                 .SetStoinost(akol > 0 ? common::RoundUpByMask(mask, akol * price) : 0)
-                .SetNKol(Num(TBMatKols, "NKol")).SetRKol(Num(TBMatKols, "RKol"));
+                .SetNKol(Num(TBMatKols, "NKol"))
+                .SetRKol(Num(TBMatKols, "RKol"));
         }
         records->AppendRecord({no++, m.TipRec(), m.Sud()});
     }
@@ -602,9 +620,8 @@ bool TVuskelSpr_Frm::SaveBtnClick() {
         const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
         if (!documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, SNOM,
-                                              size, sar1, sar2,
-                                              0, core::DateTime{}, 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime{}))
+                                              size, sar1, sar2, 0, core::DateTime{}, 0, 0, nullptr,
+                                              0, false, 0, core::DateTime{}))
             return false;
         NalCDS.clear();
         TempTb.EmptyDataSet();

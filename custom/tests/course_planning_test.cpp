@@ -1,0 +1,204 @@
+// The production-course planning form on both roads: a reservation of fabrics (350) confirmed in
+// two parts and posted, the chipboard-parts course (348) adding up the semi-product of two orders
+// against its free stock, the refusals of a wrong quantity and an unknown warehouse, an empty
+// save that takes no number; and the semi-product rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/DocumentNumbers.h"
+#include "common/Settings.h"
+#include "custom/furniture/CourseRules.h"
+#include "custom/furniture/TVuskelSpr_Frm.h"
+#include "ledger/BalancesAtDate.h"
+#include "platform/core/DateTime.h"
+#include "testing/CustomerOrders.h"
+#include "testing/FirmModes.h"
+#include "testing/StockMovements.h"
+
+namespace custom {
+namespace course_planning_test {
+
+TEST(CourseRules, SemiProductCodeAndName) {
+    EXPECT_EQ(SemiProductCode(300, "10203040"), "10203940");
+    EXPECT_EQ(SemiProductCode(400, "10203040"), "10203940");
+    EXPECT_EQ(SemiProductCode(600, "10203040"), "10203740");
+    EXPECT_EQ(SemiProductCode(700, "10203040"), "10203080");
+    EXPECT_EQ(SemiProductName(300, "Диван ляв"), "ПДЧ Диван ");
+    EXPECT_EQ(SemiProductName(600, "ДЕСЕН диван ляв"), "Масив  диван ");
+    EXPECT_EQ(SemiProductName(700, "Рамка ляв"), "Рамка Рамка ляв");
+}
+
+TEST(CourseRules, LateDaysColourTheLine) {
+    const struct {
+        int Days;
+        ui::Color Colour;
+    } cases[] = {{-3, ui::clRed}, {0, ui::clRed}, {1, ui::clGreen}, {7, ui::clGreen}, {8, ui::clBlack}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LateColour(c.Days), c.Colour) << c.Days;
+}
+
+TEST(CourseRules, EveryModeHasItsTypeAndCaption) {
+    EXPECT_STREQ(FindCourseMode(100)->ConfirmCaption, "Потърждаване за налични дамаски");
+    EXPECT_STREQ(FindCourseMode(300)->ConfirmCaption, "Включване в курс за ПДЧ ");
+    EXPECT_EQ(FindCourseMode(500)->SNOM, 613);
+    EXPECT_EQ(FindCourseMode(800)->SNOM, 339);
+    EXPECT_EQ(FindCourseMode(900), nullptr);
+}
+
+// Wednesday 15.07.2026, noon.
+const core::DateTime kDay = core::EncodeDateTime(2026, 7, 15, 12, 0, 0, 0);
+
+class CoursePlanning : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        driver_.Clock().Set(kDay); // the orders' week
+        FirmModes::SetUp();
+    }
+    void Prepare(testkit::TestServer& s) override {
+        // The fabrics and the semi-products are kept by warehouse and article.
+        s.FirmExec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id IN ('611', '302')");
+        s.FirmExec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Smetka) VALUES ('D-1', "
+                   "'Диван ляв', '302'), ('F-1', 'Дамаска синя', '302'), ('10203040', 'Диван "
+                   "ляв', '302')");
+        s.FirmExec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
+                   "('D-1', 'R1', 1, 'Диван с дамаска')");
+        s.FirmExec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, "
+                   "Need_KolBrutto, Need_Text) VALUES ('D-1', 'R1', 1, 'F-1', 2, 'Дамаска')");
+    }
+    void Order(const std::string& number, const std::string& article, double qty) {
+        testkit::StoreCustomerOrder(Server(), number, "1", core::EncodeDate(2026, 7, 13),
+                                    {{"1", article, "302", qty, 10, "бр"}});
+        Exec("UPDATE DBSys.ZaiaveniKol SET Perfo = 'R1' WHERE NDoc = '" + number + "'");
+        Exec("UPDATE DBSys.F_Zaiavki SET ExpDate = '2026-07-20' WHERE NDoc = '" + number + "'");
+    }
+    void Stock(const testkit::StockPath& path, double qty) {
+        std::string why;
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), path, {"401", "", ""}, qty * 3, qty,
+                                               "01.07.2026", &why))
+            << why;
+    }
+    std::unique_ptr<TVuskelSpr_Frm> Open(int mode) {
+        auto f = std::make_unique<TVuskelSpr_Frm>(nullptr);
+        f->DType = mode;
+        f->FormShow();
+        return f;
+    }
+    bool Confirm(TVuskelSpr_Frm& f, const std::string& qty) {
+        f.CNFKol.SetText(qty);
+        f.CNFKolChange();
+        return f.MarkForProd_BtnClick();
+    }
+    double Qty(const std::string& path) {
+        double qty = 0, value = 0, price = 0;
+        ledger::GetAccountStockAtDate(path + "/*/*/*", qty, value, kDay, price);
+        return qty;
+    }
+};
+
+TEST_P(CoursePlanning, AReservationConfirmedInTwoPartsPostsOneLine) {
+    Order("5", "D-1", 5);
+    Stock({"302", "800", "F-1"}, 50);
+    auto f = Open(100);
+    EXPECT_EQ(f->MarkForProd_Btn.Caption(), "Потърждаване за налични дамаски");
+    EXPECT_FALSE(f->MemTB); // nothing until a date is left
+    f->BDate.SetText("13.07.2026");
+    f->EndDate.SetText("19.07.2026");
+    ASSERT_TRUE(f->BDateExit()) << driver_.LastMessage();
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_EQ(f->MT_Damas.RecordCount(), 1);
+    ASSERT_TRUE(Confirm(*f, "2"));
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->MemTB->FieldByName("ZKol").AsFloat() -
+                         f->MemTB->FieldByName("OrgKol").AsFloat(),
+                     3);
+    ASSERT_EQ(f->TempTb.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->TempTb.FieldByName("OrgKol").AsFloat(), 2);
+    ASSERT_TRUE(Confirm(*f, "3"));
+    EXPECT_EQ(f->MemTB->RecordCount(), 0);
+    ASSERT_EQ(f->TempTb.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->TempTb.FieldByName("OrgKol").AsFloat(), 5);
+    ASSERT_TRUE(f->TBMatKols.Locate("MatID", {data::Value("F-1")}));
+    EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("NKol").AsFloat(), 10);
+    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    EXPECT_EQ(f->TempTb.RecordCount(), 0);
+    EXPECT_EQ(Number("SELECT ZKol FROM DBProd.PROD_RESERVE WHERE ZNum = '5' AND MatId = 'D-1'"), 5);
+    EXPECT_EQ(Number("SELECT OrgKol FROM DBSys.ZaiaveniKol WHERE NDoc = '5'"), 5);
+    EXPECT_EQ(Number("SELECT (SELECT count(*) FROM DBSysA.Sys_Vd_A WHERE Ned = 350) + (SELECT count(*) FROM DBSysD.Sys_Vd_D WHERE Ned = 350)"), 1);
+    EXPECT_DOUBLE_EQ(Qty("302/850/F-1"), 10);
+    EXPECT_DOUBLE_EQ(Qty("302/800/F-1"), 40);
+    EXPECT_FALSE(f->BDateExit());
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
+}
+
+TEST_P(CoursePlanning, TheChipboardCourseAddsUpTheSemiProductOfTwoOrders) {
+    common::SetNastr(1, 300, 333, 507, "507");
+    common::SetNastr(1, 300, 333, 508, "508");
+    Order("6", "10203040", 3);
+    Order("7", "10203040", 4);
+    Stock({"611", "507", "10203940"}, 5);
+    auto f = Open(300);
+    ASSERT_TRUE(f->MemTB) << driver_.LastMessage();
+    ASSERT_EQ(f->MemTB->RecordCount(), 2);
+    ASSERT_TRUE(Confirm(*f, "3"));
+    ASSERT_TRUE(Confirm(*f, "4"));
+    ASSERT_EQ(f->TBMatKols.RecordCount(), 1);
+    f->TBMatKols.First();
+    EXPECT_EQ(f->TBMatKols.FieldByName("MatID").AsString(), "10203940");
+    EXPECT_EQ(f->TBMatKols.FieldByName("MatName").AsString(), "ПДЧ Диван ");
+    EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("NKol").AsFloat(), 7);
+    EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("AKol").AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("RKol").AsFloat(), 2);
+    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    EXPECT_EQ(f->KursNom.Text(), "1");
+    EXPECT_EQ(Number("SELECT sum(ZKol) FROM DBProd.PROD_SEMI1"), 7);
+    EXPECT_EQ(Number("SELECT sum(Stage1) FROM DBSys.ZaiaveniKol"), 7);
+    EXPECT_DOUBLE_EQ(Qty("611/508/10203940"), 5);
+    EXPECT_DOUBLE_EQ(Qty("611/507/10203940"), 0);
+}
+
+TEST_P(CoursePlanning, AWrongQuantityIsRefusedAndNothingMoves) {
+    Order("5", "D-1", 5);
+    Stock({"302", "800", "F-1"}, 50);
+    auto f = Open(100);
+    f->BDate.SetText("13.07.2026");
+    f->EndDate.SetText("19.07.2026");
+    ASSERT_TRUE(f->BDateExit());
+    for (const char* bad : {"две", "-1"}) {
+        f->CNFKol.SetText(bad);
+        EXPECT_FALSE(f->MarkForProd_BtnClick()) << bad;
+        EXPECT_EQ(driver_.LastMessage(), "Невалидно количество!");
+    }
+    EXPECT_EQ(f->TempTb.RecordCount(), 0);
+}
+
+TEST_P(CoursePlanning, AnEmptySaveTakesNoNumber) {
+    auto f = Open(300);
+    EXPECT_FALSE(f->SaveBtnClick());
+    EXPECT_EQ(common::GetNextDocNumber("VUSKELSEMI1", false), 1);
+}
+
+TEST_P(CoursePlanning, TheDispatchOrderWaitsForAWarehouseOfTheCatalogue) {
+    auto f = Open(500);
+    EXPECT_FALSE(f->MemTB);
+    f->SklEdit.SetText("777");
+    EXPECT_FALSE(f->SklEditExit());
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв склад в картотеката!");
+}
+
+TEST_P(CoursePlanning, ThePeriodLoadsNothingWhenItStartsAfterItsEnd) {
+    Order("5", "D-1", 5);
+    auto f = Open(100);
+    f->BDate.SetText("19.07.2026");
+    EXPECT_FALSE(f->BDateExit()); // the end date is still empty
+    f->EndDate.SetText("13.07.2026");
+    EXPECT_FALSE(f->BDateExit());
+    EXPECT_TRUE(driver_.Messages().empty());
+    EXPECT_FALSE(f->MemTB);
+}
+
+PELVA_BOTH_MODES(CoursePlanning);
+
+} // namespace course_planning_test
+} // namespace custom
