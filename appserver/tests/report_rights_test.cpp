@@ -302,6 +302,7 @@ std::set<std::string> Writes() {
         // The article-code generators' serials and tape recipes.
         "ReserveArticleSerial",
         "GenerateTapeRecipe",
+        "CreateSubstituteRecipe",
         "CopyMappingToGroup",
         // Numbers drawn and given back.
         "GetNumDoc",

@@ -70,6 +70,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     RefreshBtn.SetCaption("Обнови");
     SaveBtn.SetCaption(" ЗАПИС ");
     SaveBtn.SetEnabled(false);
+    CancelReserv.SetCaption("Отказ / Премахване от списъка");
     SemiNalEd.SetReadOnly(true);
     ui::RowLayout rows(*this);
     rows.Place(BDateL, "От ", BDate, 11, 0);
@@ -82,7 +83,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     rows.PlaceFree({{&DMGrid, 110}}, 16, 0, 6);
     rows.Place(CNFKolL, "Количество", {{&CNFKol, 12}, {&MarkForProd_Btn, 40}}, 22);
     rows.PlaceFree({{&TMPGrid, 110}}, 23, 0, 8);
-    rows.PlaceFree({{&SaveBtn, 15}}, 31);
+    rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}}, 31);
     rows.SizeToFit(*this);
 
     TBMatKols.AddFieldDef("MatID", FieldType::String, 40);
@@ -108,6 +109,8 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     CNFKol.OnChange = [this](ui::Component&) { CNFKolChange(); };
     MarkForProd_Btn.OnClick = [this](ui::Component&) { MarkForProd_BtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
+    CancelReserv.OnClick = [this](ui::Component&) { CancelReservClick(); };
+    DMGrid.OnDblClick = [this](ui::Component&) { DMGridDblClickCell(DMGrid.SelectedIndex()); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(
         *this, [this] { return TempTb.Active() && TempTb.RecordCount() > 0; });
@@ -140,6 +143,7 @@ void TVuskelSpr_Frm::FormShow() {
                            static_cast<ui::Control*>(&SklName)})
         c->SetVisible(DType == 500);
     SemiNalEd.SetVisible(DType == 300 || DType == 400);
+    CancelReserv.SetVisible(DType == 100);
     SemiNalCap.SetVisible(DType == 300 || DType == 400);
     SemiNalCap.SetCaption(DType == 300 ? "Допълнииително нарязани" : "Налични разкроени бройки");
     if (period || DType == 500)
@@ -333,6 +337,8 @@ void TVuskelSpr_Frm::MemTBAfterScroll() {
     SilentFl = true;
     MarkForProd_Btn.SetTag(0);
     if (!CFKSilent)
+        OrgRecNum.clear();
+    if (!CFKSilent)
         CNFKol.SetText(
             QtyText(Num(*MemTB, "ZKol") - Num(*MemTB, DType == 200 ? "DKol" : "OrgKol")));
     const double q = core::TryStrToFloat(core::Trim(CNFKol.Text())).value_or(0);
@@ -448,6 +454,8 @@ void TVuskelSpr_Frm::MoveToDocument(double q, bool whole) {
     }
     TempTb.FieldByName("Perfo").SetAsString(RecNum.Caption().empty() ? Str(*MemTB, "Perfo")
                                                                      : RecNum.Caption());
+    if (data::Field* org = TempTb.FindField("OrgRec"); org != nullptr && !OrgRecNum.empty())
+        org->SetAsString(OrgRecNum);
     if (data::Field* z = TempTb.FindField("ZaProizvodstvo"))
         z->SetAsFloat(Num(TempTb, "ZaProizvodstvo") + zaProizvodstvo_);
     TempTb.Post();
@@ -467,6 +475,8 @@ void TVuskelSpr_Frm::MoveToDocument(double q, bool whole) {
 bool TVuskelSpr_Frm::MarkForProd_BtnClick() {
     if (!MemTB || MemTB->Eof())
         return false;
+    if (DType == 100 && DMSEdit && !LeaveSubstitution())
+        return false;
     if (DType == 200 && (!MT_Damas.Active() || MT_Damas.RecordCount() == 0)) {
         ui::ShowPlainMessage("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nНевалидна (празна) "
                              "рецепта!!");
@@ -480,10 +490,12 @@ bool TVuskelSpr_Frm::MarkForProd_BtnClick() {
         return false;
     }
     if (MarkForProd_Btn.Tag() < 0) {
-        if (DType == 100)
-            ui::ShowMessageDialog("Има недостиг на дамаски!\r\nЖелаете ли да замените липсващите ?",
-                                  ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo});
-        else if (DType == 400)
+        if (DType == 100) {
+            if (ui::ShowMessageDialog(
+                    "Има недостиг на дамаски!\r\nЖелаете ли да замените липсващите ?",
+                    ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
+                EnterSubstitution();
+        } else if (DType == 400)
             ui::ShowPlainMessage("Има недостиг на разкроено ПДЧ!\r\nНе може да продължите!!!");
         return false;
     }

@@ -42,6 +42,7 @@ public:
     ui::Button MarkForProd_Btn{this, "MarkForProd_Btn"};
     ui::DBGrid TMPGrid{this, "TMPGrid"};
     ui::Button SaveBtn{this, "SaveBtn"};
+    ui::Button CancelReserv{this, "CancelReserv"};
 
     std::unique_ptr<data::MemTable> MemTB;
     data::MemTable TempTb, TBMatKols, MT_Damas;
@@ -50,7 +51,8 @@ public:
     int DType = 0;
     int SNOM = 350;
     std::string NalMat_Sklad, Nal_SKLSemiFree, SklSemiReady;
-    bool SilentFl = false, CFKSilent = false;
+    bool SilentFl = false, CFKSilent = false, DMSEdit = false;
+    std::string OrgRecNum; // the line's recipe before a substitution; empty: none
     double RecKoef = 0;
 
     void FormShow();
@@ -66,7 +68,21 @@ public:
     // True when the course document was stored.
     bool SaveBtnClick();
 
+    // Substitution mode: a double click on a need's code or name picks a substitute from the
+    // stock, on its quantity asks a new quantity.
+    void DMGridDblClickCell(int col);
+    // The current need replaced by code; false (nothing changed) for a code the catalogue lacks
+    // or a stock that does not cover the need.
+    bool TakeSubstitute(const std::string& code);
+    // The current need's gross quantity; a value not above 0 changes nothing.
+    bool ChangeNeedQuantity(double value);
+    // Mode 100: the current document line back into the source list.
+    bool CancelReservClick();
+
 private:
+    void EnterSubstitution();
+    // The substitute recipe made; false when the confirmation stops.
+    bool LeaveSubstitution();
     void BuildColumns();
     bool LoadNeeds(const std::string& product, const std::string& recipe);
     double FreeSemi(const std::string& code);

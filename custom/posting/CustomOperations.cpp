@@ -6,6 +6,7 @@
 #include "custom/posting/CoursePosting.h"
 #include "custom/posting/CourseSource.h"
 #include "custom/posting/PartnerMapping.h"
+#include "custom/posting/SubstituteRecipe.h"
 #include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -102,6 +103,7 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
     tableWrites.Allow({{"DBKart", "Kart_YulmoLenta", 4, 540, 542}});
     RegisterPartnerMapping(methods, tableWrites);
     RegisterCourseSourceOperation(methods);
+    RegisterSubstituteRecipeOperation(methods);
     for (const int ned : kCourseTypes)
         ledger::RegisterDocumentType(CourseDocumentType(ned));
 }

@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "custom/furniture/CourseRules.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
+#include "custom/posting/SubstituteRecipe.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
 #include "testing/CustomerOrders.h"
@@ -34,7 +35,8 @@ TEST(CourseRules, LateDaysColourTheLine) {
     const struct {
         int Days;
         ui::Color Colour;
-    } cases[] = {{-3, ui::clRed}, {0, ui::clRed}, {1, ui::clGreen}, {7, ui::clGreen}, {8, ui::clBlack}};
+    } cases[] = {
+        {-3, ui::clRed}, {0, ui::clRed}, {1, ui::clGreen}, {7, ui::clGreen}, {8, ui::clBlack}};
     for (const auto& c : cases)
         EXPECT_EQ(LateColour(c.Days), c.Colour) << c.Days;
 }
@@ -61,7 +63,7 @@ protected:
         s.FirmExec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id IN ('611', '302')");
         s.FirmExec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Smetka) VALUES ('D-1', "
                    "'Диван ляв', '302'), ('F-1', 'Дамаска синя', '302'), ('10203040', 'Диван "
-                   "ляв', '302')");
+                   "ляв', '302'), ('F-2', 'Дамаска червена', '302')");
         s.FirmExec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
                    "('D-1', 'R1', 1, 'Диван с дамаска')");
         s.FirmExec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, "
@@ -110,9 +112,8 @@ TEST_P(CoursePlanning, AReservationConfirmedInTwoPartsPostsOneLine) {
     EXPECT_EQ(f->MT_Damas.RecordCount(), 1);
     ASSERT_TRUE(Confirm(*f, "2"));
     ASSERT_EQ(f->MemTB->RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(f->MemTB->FieldByName("ZKol").AsFloat() -
-                         f->MemTB->FieldByName("OrgKol").AsFloat(),
-                     3);
+    EXPECT_DOUBLE_EQ(
+        f->MemTB->FieldByName("ZKol").AsFloat() - f->MemTB->FieldByName("OrgKol").AsFloat(), 3);
     ASSERT_EQ(f->TempTb.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(f->TempTb.FieldByName("OrgKol").AsFloat(), 2);
     ASSERT_TRUE(Confirm(*f, "3"));
@@ -125,7 +126,9 @@ TEST_P(CoursePlanning, AReservationConfirmedInTwoPartsPostsOneLine) {
     EXPECT_EQ(f->TempTb.RecordCount(), 0);
     EXPECT_EQ(Number("SELECT ZKol FROM DBProd.PROD_RESERVE WHERE ZNum = '5' AND MatId = 'D-1'"), 5);
     EXPECT_EQ(Number("SELECT OrgKol FROM DBSys.ZaiaveniKol WHERE NDoc = '5'"), 5);
-    EXPECT_EQ(Number("SELECT (SELECT count(*) FROM DBSysA.Sys_Vd_A WHERE Ned = 350) + (SELECT count(*) FROM DBSysD.Sys_Vd_D WHERE Ned = 350)"), 1);
+    EXPECT_EQ(Number("SELECT (SELECT count(*) FROM DBSysA.Sys_Vd_A WHERE Ned = 350) + (SELECT "
+                     "count(*) FROM DBSysD.Sys_Vd_D WHERE Ned = 350)"),
+              1);
     EXPECT_DOUBLE_EQ(Qty("302/850/F-1"), 10);
     EXPECT_DOUBLE_EQ(Qty("302/800/F-1"), 40);
     EXPECT_FALSE(f->BDateExit());
@@ -198,7 +201,109 @@ TEST_P(CoursePlanning, ThePeriodLoadsNothingWhenItStartsAfterItsEnd) {
     EXPECT_FALSE(f->MemTB);
 }
 
+// A reservation short of its fabric, opened with dates of the week and the whole line typed.
+class FabricSubstitution : public CoursePlanning {
+protected:
+    std::unique_ptr<TVuskelSpr_Frm> ShortLine() {
+        Order("5", "D-1", 5);
+        Stock({"302", "800", "F-1"}, 4);
+        Stock({"302", "800", "F-2"}, 50);
+        auto f = Open(100);
+        f->BDate.SetText("13.07.2026");
+        f->EndDate.SetText("19.07.2026");
+        EXPECT_TRUE(f->BDateExit());
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+        EXPECT_FALSE(Confirm(*f, "5"));
+        EXPECT_TRUE(f->DMSEdit);
+        EXPECT_EQ(f->MarkForProd_Btn.Caption(), "Запис на промените");
+        return f;
+    }
+};
+
+TEST_P(FabricSubstitution, TheSubstituteRecipeIsNumberedForTheStockDay) {
+    auto f = ShortLine();
+    EXPECT_FALSE(f->TakeSubstitute("NOPE"));
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв материал в картотеката!");
+    ASSERT_TRUE(f->TakeSubstitute("F-2"));
+    EXPECT_EQ(f->MT_Damas.FieldByName("OldMat").AsString(), "F-1");
+    ASSERT_TRUE(f->MarkForProd_BtnClick()) << driver_.LastMessage();
+    EXPECT_FALSE(f->DMSEdit);
+    ASSERT_EQ(f->TempTb.RecordCount(), 1);
+    EXPECT_EQ(f->TempTb.FieldByName("Perfo").AsString(), "S67F001");
+    EXPECT_EQ(f->TempTb.FieldByName("OrgRec").AsString(), "R1");
+    EXPECT_EQ(Value("SELECT NeedId FROM DBProd.RECNEEDS WHERE ReceptaID = 'S67F001'").AsString(),
+              "F-2");
+    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    EXPECT_EQ(Value("SELECT RecID || '/' || OrgRec FROM DBProd.PROD_RESERVE").AsString(),
+              "S67F001/R1");
+    EXPECT_DOUBLE_EQ(Qty("302/850/F-2"), 10);
+}
+
+TEST_P(FabricSubstitution, AFailedCopyLeavesTheLineWithItsRecipe) {
+    // A test fault: the store refuses every line of a substitute recipe.
+    Exec("CREATE TRIGGER DBProd.RefuseSubstitutes BEFORE INSERT ON RECNEEDS WHEN "
+         "NEW.ReceptaID LIKE 'S%' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    auto f = ShortLine();
+    ASSERT_TRUE(f->TakeSubstitute("F-2"));
+    EXPECT_FALSE(f->MarkForProd_BtnClick());
+    EXPECT_EQ(driver_.LastMessage(), kSubstitutionRefused);
+    EXPECT_EQ(f->RecNum.Caption(), "R1");
+    EXPECT_EQ(f->TempTb.RecordCount(), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM DBProd.Recepti WHERE ReceptaID LIKE 'S%'"), 0);
+}
+
+TEST_P(CoursePlanning, SubstituteNumbersCountPerProductAndDay) {
+    auto firm = Server().BorrowFirm();
+    EXPECT_EQ(NextSubstituteNumber(*firm, "D-1", core::EncodeDate(2028, 3, 5)), "S835001");
+    Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES ('D-1', 'S835001', 1)");
+    EXPECT_EQ(NextSubstituteNumber(*firm, "D-1", core::EncodeDate(2028, 3, 5)), "S835002");
+    EXPECT_EQ(NextSubstituteNumber(*firm, "D-1", core::EncodeDate(2029, 12, 31)), "S9CV001");
+}
+
+TEST_P(CoursePlanning, ACancelledLineGoesBackToTheSourceList) {
+    Order("5", "D-1", 5);
+    Stock({"302", "800", "F-1"}, 50);
+    auto f = Open(100);
+    f->BDate.SetText("13.07.2026");
+    f->EndDate.SetText("19.07.2026");
+    ASSERT_TRUE(f->BDateExit());
+    ASSERT_TRUE(Confirm(*f, "5"));
+    ASSERT_EQ(f->MemTB->RecordCount(), 0);
+    f->TempTb.First();
+    ASSERT_TRUE(f->CancelReservClick());
+    EXPECT_EQ(f->TempTb.RecordCount(), 0);
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->MemTB->FieldByName("OrgKol").AsFloat(), 0);
+    EXPECT_EQ(f->TBMatKols.RecordCount(), 0);
+}
+
+TEST_P(CoursePlanning, AProductionCourseOfReservedLinesFillsTheCourses) {
+    Order("5", "D-1", 5);
+    Stock({"302", "800", "F-1"}, 50);
+    {
+        auto f = Open(100);
+        f->BDate.SetText("13.07.2026");
+        f->EndDate.SetText("19.07.2026");
+        ASSERT_TRUE(f->BDateExit());
+        ASSERT_TRUE(Confirm(*f, "5"));
+        ASSERT_TRUE(f->SaveBtnClick());
+    }
+    auto f = Open(200);
+    ASSERT_TRUE(f->MemTB) << driver_.LastMessage();
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_EQ(f->MemTB->FieldByName("NRes").AsString(), "1");
+    ASSERT_TRUE(Confirm(*f, "5")) << driver_.LastMessage();
+    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    EXPECT_EQ(f->KursNom.Text(), "1");
+    EXPECT_EQ(Value("SELECT NDoc || '/' || ZNum || '/' || MatId || '/' || RecId || '/' || ZKol "
+                    "FROM DBProd.Prod_Kurs")
+                  .AsString(),
+              "1/5/D-1/R1/5.0");
+    EXPECT_EQ(Number("SELECT DKol FROM DBProd.PROD_RESERVE"), 5);
+}
+
 PELVA_BOTH_MODES(CoursePlanning);
+PELVA_BOTH_MODES(FabricSubstitution);
 
 } // namespace course_planning_test
 } // namespace custom

@@ -4,9 +4,9 @@
 -- (Prod_Semi2, 349), the solid-wood courses (Prod_Masiv, 335), the frames courses (Prod_Ramki,
 -- 337) and the dispatch orders (Prod_Exped, 613, Skl the dispatch warehouse). ZNum, Cust and
 -- MatId name the order line, RecID its recipe and OrgRec the recipe before a substitution; ZKol
--- what the course took, DKol and Stage1 what the next step took of it, ConvKol and RedyKol what
--- was cut or made ready, LotID the semi-product and SrcNDoc the course or reservation the line
--- was taken from.
+-- what the course took; OrgKol, DKol and Stage1 what the next steps took of it; ConvKol and
+-- RedyKol what was cut or made ready; LotID the semi-product and SrcNDoc the course or
+-- reservation the line was taken from.
 CREATE TABLE PROD_RESERVE (
     RowId INTEGER NOT NULL DEFAULT 0,
     NDoc VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
@@ -18,6 +18,7 @@ CREATE TABLE PROD_RESERVE (
     OrgRec VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     CuItemId VARCHAR(40) COLLATE BG NOT NULL DEFAULT '',
     ZKol REAL NOT NULL DEFAULT 0,
+    OrgKol REAL NOT NULL DEFAULT 0,
     DKol REAL NOT NULL DEFAULT 0,
     Stage1 REAL NOT NULL DEFAULT 0,
     ConvKol REAL NOT NULL DEFAULT 0,
@@ -42,6 +43,7 @@ CREATE TABLE PROD_SEMI1 (
     OrgRec VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     CuItemId VARCHAR(40) COLLATE BG NOT NULL DEFAULT '',
     ZKol REAL NOT NULL DEFAULT 0,
+    OrgKol REAL NOT NULL DEFAULT 0,
     DKol REAL NOT NULL DEFAULT 0,
     Stage1 REAL NOT NULL DEFAULT 0,
     ConvKol REAL NOT NULL DEFAULT 0,
@@ -66,6 +68,7 @@ CREATE TABLE Prod_Semi2 (
     OrgRec VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     CuItemId VARCHAR(40) COLLATE BG NOT NULL DEFAULT '',
     ZKol REAL NOT NULL DEFAULT 0,
+    OrgKol REAL NOT NULL DEFAULT 0,
     DKol REAL NOT NULL DEFAULT 0,
     Stage1 REAL NOT NULL DEFAULT 0,
     ConvKol REAL NOT NULL DEFAULT 0,
@@ -90,6 +93,7 @@ CREATE TABLE Prod_Masiv (
     OrgRec VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     CuItemId VARCHAR(40) COLLATE BG NOT NULL DEFAULT '',
     ZKol REAL NOT NULL DEFAULT 0,
+    OrgKol REAL NOT NULL DEFAULT 0,
     DKol REAL NOT NULL DEFAULT 0,
     Stage1 REAL NOT NULL DEFAULT 0,
     ConvKol REAL NOT NULL DEFAULT 0,
@@ -114,6 +118,7 @@ CREATE TABLE Prod_Ramki (
     OrgRec VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     CuItemId VARCHAR(40) COLLATE BG NOT NULL DEFAULT '',
     ZKol REAL NOT NULL DEFAULT 0,
+    OrgKol REAL NOT NULL DEFAULT 0,
     DKol REAL NOT NULL DEFAULT 0,
     Stage1 REAL NOT NULL DEFAULT 0,
     ConvKol REAL NOT NULL DEFAULT 0,
@@ -138,6 +143,7 @@ CREATE TABLE Prod_Exped (
     OrgRec VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     CuItemId VARCHAR(40) COLLATE BG NOT NULL DEFAULT '',
     ZKol REAL NOT NULL DEFAULT 0,
+    OrgKol REAL NOT NULL DEFAULT 0,
     DKol REAL NOT NULL DEFAULT 0,
     Stage1 REAL NOT NULL DEFAULT 0,
     ConvKol REAL NOT NULL DEFAULT 0,
