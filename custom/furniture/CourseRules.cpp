@@ -1,6 +1,8 @@
 // The planning modes as data and the semi-product rules.
 #include "custom/furniture/CourseRules.h"
 
+#include <utility>
+
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 
@@ -79,6 +81,97 @@ std::string SemiProductName(int dtype, const std::string& name) {
     if (dtype == 700)
         return "Рамка " + rest;
     return rest;
+}
+
+namespace {
+
+ui::DBGridColumn Column(const char* field, const char* title, int width,
+                        ui::TextAlignment align = ui::TextAlignment::Left) {
+    ui::DBGridColumn c{field, title, width};
+    c.Alignment = align;
+    c.TitleAlignment = ui::TextAlignment::Center;
+    return c;
+}
+
+ui::DBGridColumn Quantity(const char* field, const char* title, int width) {
+    ui::DBGridColumn c = Column(field, title, width, ui::TextAlignment::Right);
+    c.DisplayFormat = "0.00";
+    return c;
+}
+
+} // namespace
+
+std::vector<ui::DBGridColumn> SourceColumns(int dtype) {
+    const auto centre = ui::TextAlignment::Center;
+    const bool exp = dtype == 500;
+    std::vector<ui::DBGridColumn> c;
+    if (dtype == 200)
+        c = {Column("NRes", "Потвър ждение №", 65), Column("DataSch", "Дата на потвър ждаване", 65),
+             Column("PPC_Nom", "Клиентска Заявка №", 70)};
+    else if (dtype == 700)
+        c = {Column("KMNDoc", "Курс масив №", 65), Column("KMData", "Дата на курса", 65)};
+    else if (dtype == 800)
+        c = {Column("KD_NDoc", "Потвър ждение №", 65), Column("KD_Data", "Дата на потвър", 65)};
+    c.push_back(Column("NDoc", "Заявка №", 65));
+    if (!exp)
+        c.push_back(Column("ArhNom", "Архивен номер", 100));
+    for (const auto& col : {Column("Data", "От Дата", 65), Column("Cust", "Клиент №", 80),
+                            Column("KlName", "Клиент наименование", exp ? 250 : 200),
+                            Column("MatID", "Продуктов код", exp ? 80 : 120),
+                            Column("MatName", "Наименование на продукта", exp ? 250 : 200)})
+        c.push_back(col);
+    if (dtype == 100)
+        for (const auto& [f, t] : {std::pair{"ZKol", "Заявено кол."},
+                                   {"DKol", "Доставено кол."},
+                                   {"OstKol", "Остатък за доставка"},
+                                   {"OrgKol", "Налични дамаски"},
+                                   {"ZaProizvodstvo", "За производство"}})
+            c.push_back(Quantity(f, t, 50));
+    else if (dtype == 200)
+        for (const auto& [f, t] : {std::pair{"ZKol", "Потвърдено кол."},
+                                   {"DKol", "Включено в курс"},
+                                   {"OstKol", "Остатък за вкл. в курс"}})
+            c.push_back(Quantity(f, t, 55));
+    else if (dtype == 500)
+        for (const auto& [f, t] : {std::pair{"ZKol", "Заявено кол-во"},
+                                   {"OrgKol", "Експедирано кол-во"},
+                                   {"OstKol", "Остатък за експедиция"}})
+            c.push_back(Quantity(f, t, 65));
+    else
+        for (const auto& [f, t] :
+             {std::pair{"ZKol", dtype == 400 ? "Разкроено кол-во" : "Заявено кол."},
+              {"OrgKol", "Включено в курс"},
+              {"OstKol", "Остатък за вкл. в курс"}})
+            c.push_back(Quantity(f, t, 55));
+    if (!exp)
+        c.push_back(Column("Perfo", "Рецепта №", 50, centre));
+    if (!exp)
+        c.push_back(Column("FCity", "Град за доставка", 80, centre));
+    c.push_back(exp ? Column("ExpDate", "Договорена дата за експедиция", 80, centre)
+                    : Column("ExpDate", "Дата за експедиция", 67, centre));
+    c.push_back(Column("DLate", "Закъснение бр.дни", 50, ui::TextAlignment::Right));
+    if (!exp)
+        c.push_back(Column("CuItemId", "Продуктов код на клиента", 80, centre));
+    return c;
+}
+
+std::vector<ui::DBGridColumn> DocumentColumns(int dtype) {
+    const auto centre = ui::TextAlignment::Center;
+    if (dtype == 300 || dtype == 600 || dtype == 700)
+        return {Column("MatID", "Код / Означение полуфабрикат", 120, centre),
+                Column("MatName", "Наименование на продукта", 300, centre),
+                Column("NKol", "Необходимо количество", 100, centre),
+                Column("AKol", "Налично количество", 100, centre),
+                Column("RKol", "Остатък\n(за разкрой)", 100, centre)};
+    if (dtype == 400)
+        return {Column("LotID", "код ПДЧ", 250), Column("MatID", "Продуктов код", 150),
+                Column("MatName", "Наименование на продукта", 300),
+                Quantity("OrgKol", "Количество за сглобяване", 100)};
+    if (dtype == 500)
+        return {Column("MatID", "Продуктов код", 200),
+                Column("MatName", "Наименование на продукта", 200),
+                Quantity("OrgKol", "За експедиция кол-во", 60)};
+    return SourceColumns(dtype);
 }
 
 ui::Color LateColour(int days) {

@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+#include <vector>
+
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Graphics.h"
 
 namespace custom {
@@ -33,6 +36,13 @@ std::string SemiProductCode(int dtype, const std::string& product);
 // The product's name for its semi-product: modes 300 and 600 without the first "ляв" and the
 // first "десен" (any case), then "ПДЧ ", "Масив " or "Рамка " in front (300, 600, 700).
 std::string SemiProductName(int dtype, const std::string& name);
+
+// The columns of the source list (and of the document list in modes 100, 200 and 800), in
+// order, with their titles and widths; quantities "0.00" standing right.
+std::vector<ui::DBGridColumn> SourceColumns(int dtype);
+// The columns of the document list: the semi-product totals (300, 600, 700), the mode's own
+// (400, 500), else the source list's.
+std::vector<ui::DBGridColumn> DocumentColumns(int dtype);
 
 // The font of a source line: red up to 0 days, green 1 to 7, black above.
 ui::Color LateColour(int days);

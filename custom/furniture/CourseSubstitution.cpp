@@ -6,6 +6,7 @@
 
 #include "catalogs/StockLookup.h"
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
@@ -102,15 +103,12 @@ bool TVuskelSpr_Frm::LeaveSubstitution() {
 
 bool TVuskelSpr_Frm::TakeSubstitute(const std::string& chosen) {
     const std::string code = core::Trim(chosen);
-    std::string res;
-    if (code.empty() ||
-        !common::ServerSqlFields("SELECT Text_Text FROM DBKart.Mat WHERE Id = :id",
-                                 {{"id", data::Value(code)}}, "Text_Text", res) ||
-        res.empty()) {
+    std::string name;
+    if (!common::KartNoToName("FBDATA", "MAT", "Text_Text", code, name, true)) {
         ui::ShowPlainMessage(kNoSuchMaterial);
         return false;
     }
-    const std::string name = core::Trim(core::Split(res, '\0').front());
+    name = core::Trim(name);
     const auto day = core::TryStrToDate(core::Trim(NalDate.Text())).value_or(core::Date());
     double qty = 0, value = 0, price = 0;
     ledger::GetAccountStockAtDate(Field(MT_Damas, "Smetka") + "/" + NalMat_Sklad + "/" + code +
@@ -139,8 +137,7 @@ bool TVuskelSpr_Frm::TakeSubstitute(const std::string& chosen) {
 bool TVuskelSpr_Frm::ChangeNeedQuantity(double value) {
     if (value <= 0)
         return false;
-    const double ob =
-        common::RoundUpByMask(common::CurrentSession().QuantityMask, value * RecKoef);
+    const double ob = common::RoundUpByMask(common::CurrentSession().QuantityMask, value * RecKoef);
     MT_Damas.Edit();
     MT_Damas.FieldByName("NEED_KolBrutto").SetAsFloat(value);
     MT_Damas.FieldByName("obKol").SetAsFloat(ob);

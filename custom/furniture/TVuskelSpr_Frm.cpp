@@ -9,6 +9,7 @@
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/NumberHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
 #include "custom/furniture/CourseRules.h"
 #include "custom/posting/ProductionCourseRowViews.h"
@@ -22,6 +23,8 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/report/DataSetSheets.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
@@ -71,6 +74,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     SaveBtn.SetCaption(" ЗАПИС ");
     SaveBtn.SetEnabled(false);
     CancelReserv.SetCaption("Отказ / Премахване от списъка");
+    SpeedButton1.SetCaption("Експорт");
     SemiNalEd.SetReadOnly(true);
     ui::RowLayout rows(*this);
     rows.Place(BDateL, "От ", BDate, 11, 0);
@@ -83,7 +87,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     rows.PlaceFree({{&DMGrid, 110}}, 16, 0, 6);
     rows.Place(CNFKolL, "Количество", {{&CNFKol, 12}, {&MarkForProd_Btn, 40}}, 22);
     rows.PlaceFree({{&TMPGrid, 110}}, 23, 0, 8);
-    rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}}, 31);
+    rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}, {&SpeedButton1, 15}}, 31);
     rows.SizeToFit(*this);
 
     TBMatKols.AddFieldDef("MatID", FieldType::String, 40);
@@ -110,6 +114,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     MarkForProd_Btn.OnClick = [this](ui::Component&) { MarkForProd_BtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelReserv.OnClick = [this](ui::Component&) { CancelReservClick(); };
+    SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     DMGrid.OnDblClick = [this](ui::Component&) { DMGridDblClickCell(DMGrid.SelectedIndex()); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(
@@ -208,48 +213,11 @@ bool TVuskelSpr_Frm::BDateExit() {
 }
 
 void TVuskelSpr_Frm::BuildColumns() {
-    const auto right = ui::TextAlignment::Right;
-    const auto centre = ui::TextAlignment::Center;
-    std::vector<ui::DBGridColumn> cols = {{"NDoc", "Заявка №", 65},
-                                          {"ArhNom", "Архивен номер", 100},
-                                          {"Data", "От Дата", 65},
-                                          {"Cust", "Клиент №", 80},
-                                          {"KlName", "Клиент наименование", 200},
-                                          {"MatID", "Продуктов код", 120},
-                                          {"MatName", "Наименование на продукта", 200}};
-    const bool semi = DType == 300 || DType == 600 || DType == 700;
-    for (const auto& [f, t] : {std::pair{"ZKol", "Заявено кол-во"},
-                               std::pair{"OrgKol", semi ? "Включено в курс" : "Потвърдено кол-во"},
-                               std::pair{"OstKol", "Остатък"}}) {
-        ui::DBGridColumn c{f, t, 65};
-        c.DisplayFormat = "0.00";
-        c.Alignment = right;
-        cols.push_back(c);
-    }
-    for (const auto& [f, t, w] :
-         {std::tuple{"Perfo", "Рецепта №", 50}, std::tuple{"FCity", "Град за доставка", 80},
-          std::tuple{"ExpDate", "Дата за експедиция", 67},
-          std::tuple{"DLate", "Закъснение бр.дни", 50},
-          std::tuple{"CuItemId", "Продуктов код на клиента", 80}}) {
-        ui::DBGridColumn c{f, t, w};
-        c.Alignment = std::string(f) == "DLate" ? right : centre;
-        cols.push_back(c);
-    }
-    for (auto& c : cols)
-        c.TitleAlignment = centre;
-    ZGrid.SetColumns(cols);
+    ZGrid.SetColumns(SourceColumns(DType));
     ZGrid.SetDataSet(MemTB.get());
-    if (semi) {
-        TMPGrid.SetColumns({{"MatID", "Код / Означение полуфабрикат", 120},
-                            {"MatName", "Наименование на продукта", 300},
-                            {"NKol", "Необходимо количество", 100},
-                            {"AKol", "Налично количество", 100},
-                            {"RKol", "Остатък\n(за разкрой)", 100}});
-        TMPGrid.SetDataSet(&TBMatKols);
-    } else {
-        TMPGrid.SetColumns(cols);
-        TMPGrid.SetDataSet(&TempTb);
-    }
+    TMPGrid.SetColumns(DocumentColumns(DType));
+    const bool semi = DType == 300 || DType == 600 || DType == 700;
+    TMPGrid.SetDataSet(semi ? &TBMatKols : &TempTb);
 }
 
 bool TVuskelSpr_Frm::SklEditExit() {
@@ -648,6 +616,59 @@ bool TVuskelSpr_Frm::SaveBtnClick() {
         ui::ShowMessageDialog(e.what(), ui::mtError, Caption(), {ui::mbOK});
         return false;
     }
+}
+
+bool TVuskelSpr_Frm::ExportSourceList(const std::string& path) {
+    if (!MemTB)
+        return false;
+    report::DataSetSheet sheet;
+    sheet.SheetName = "Pelva Help";
+    sheet.ColumnCaptions = false;
+    report::CellStyle head;
+    head.Bold = true;
+    head.FontSize = 10;
+    head.WordWrap = true;
+    head.VerticalCenter = true;
+    head.Top = head.Left = head.Right = head.Bottom = report::CellBorder::Medium;
+    sheet.DataStyle.WordWrap = true;
+    sheet.DataStyle.Top = sheet.DataStyle.Left = sheet.DataStyle.Right = sheet.DataStyle.Bottom =
+        report::CellBorder::Thin;
+    std::vector<report::SheetCell> headers;
+    for (const ui::DBGridColumn& c : ZGrid.Columns()) {
+        report::SheetColumn col;
+        col.Field = c.FieldName;
+        col.WidthPx = c.Width;
+        col.Align = c.Alignment == ui::TextAlignment::Right    ? report::CellAlign::Right
+                    : c.Alignment == ui::TextAlignment::Center ? report::CellAlign::Center
+                                                               : report::CellAlign::Left;
+        const data::Field* field = MemTB->FindField(c.FieldName);
+        if (field != nullptr && field->DataType() == data::FieldType::Float)
+            col.NumberFormat = common::CurrentSession().AmountMask;
+        sheet.Columns.push_back(col);
+        headers.push_back({c.Title + " \t", head});
+    }
+    sheet.Heading.push_back(headers);
+    report::SaveDataSetXlsx(*MemTB, sheet, path);
+    return true;
+}
+
+void TVuskelSpr_Frm::SpeedButton1Click() {
+    ui::SaveFileRequest request;
+    request.Filter = "Excel|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!MemTB || !ui::SaveFileDialog(request))
+        return;
+    try {
+        ExportSourceList(request.FileName);
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+        return;
+    }
+    if (ui::ShowMessageDialog("Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла "
+                              "в Excel ?",
+                              ui::mtConfirmation, ui::kProgramCaption,
+                              {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        common::ShellOpenFile(request.FileName, "", "", 1);
 }
 
 void RegisterCourseWindow() {

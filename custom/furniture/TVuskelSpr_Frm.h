@@ -43,6 +43,7 @@ public:
     ui::DBGrid TMPGrid{this, "TMPGrid"};
     ui::Button SaveBtn{this, "SaveBtn"};
     ui::Button CancelReserv{this, "CancelReserv"};
+    ui::Button SpeedButton1{this, "SpeedButton1"};
 
     std::unique_ptr<data::MemTable> MemTB;
     data::MemTable TempTb, TBMatKols, MT_Damas;
@@ -76,6 +77,10 @@ public:
     bool TakeSubstitute(const std::string& code);
     // The current need's gross quantity; a value not above 0 changes nothing.
     bool ChangeNeedQuantity(double value);
+    // The source list into a spreadsheet file with the upper grid's columns; false when there
+    // is nothing to write. SpeedButton1Click asks for the file and offers to open it.
+    bool ExportSourceList(const std::string& path);
+    void SpeedButton1Click();
     // Mode 100: the current document line back into the source list.
     bool CancelReservClick();
 

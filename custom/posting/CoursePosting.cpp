@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 #include "custom/posting/ProductionCourseRowViews.h"
@@ -259,14 +260,8 @@ ledger::DocumentType CourseDocumentType(int ned) {
     type.RightL2 = ned == 613 ? 703 : 300;
     type.RightL3 = ned;
     type.CheckValues = &cr::CheckRowValues;
-    type.Build = [ned](data::Session& db, const std::vector<ledger::DocumentRow>& rows) {
-        return BuildCourse(ned, db, rows);
-    };
-    type.AfterStore = [ned](data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                            const ledger::BuiltDocument& built,
-                            const ledger::StoredDocument& stored) {
-        StoreCourse(ned, db, rows, built, stored);
-    };
+    type.Build = std::bind_front(&BuildCourse, ned);
+    type.AfterStore = std::bind_front(&StoreCourse, ned);
     type.AfterReverse = [ned](data::Session& db, const ledger::StoredDocument& original,
                               const ledger::StoredDocument&) { ReverseCourse(ned, db, original); };
     return type;

@@ -27,8 +27,7 @@ struct NeedChange {
 
 // The first "S" number of the day the product's recipes do not hold ("S835001" for 5 March of a
 // year ending in 8); empty when the day's 999 are taken.
-std::string NextSubstituteNumber(data::Session& db, const std::string& product,
-                                 core::DateTime day);
+std::string NextSubstituteNumber(data::Session& db, const std::string& product, core::DateTime day);
 
 // The copy of product/fromRecipe with the changes under the next number, in the caller's
 // transaction; throws core::Error kNoSuchMaterial for a new code the catalogue lacks and

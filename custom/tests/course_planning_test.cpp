@@ -4,7 +4,11 @@
 // save that takes no number; and the semi-product rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/DocumentNumbers.h"
@@ -16,6 +20,7 @@
 #include "platform/core/DateTime.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/StockMovements.h"
 
 namespace custom {
@@ -39,6 +44,27 @@ TEST(CourseRules, LateDaysColourTheLine) {
         {-3, ui::clRed}, {0, ui::clRed}, {1, ui::clGreen}, {7, ui::clGreen}, {8, ui::clBlack}};
     for (const auto& c : cases)
         EXPECT_EQ(LateColour(c.Days), c.Colour) << c.Days;
+}
+
+TEST(CourseRules, EachModeShowsItsOwnColumns) {
+    const struct {
+        int DType;
+        const char* First;
+        const char* Fourth; // the fourth column's title
+        std::size_t Count;
+    } cases[] = {{100, "NDoc", "Клиент №", 17},
+                 {200, "NRes", "Заявка №", 18},
+                 {500, "NDoc", "Клиент наименование", 11},
+                 {700, "KMNDoc", "Архивен номер", 17}};
+    for (const auto& c : cases) {
+        const auto cols = SourceColumns(c.DType);
+        ASSERT_EQ(cols.size(), c.Count) << c.DType;
+        EXPECT_EQ(cols[0].FieldName, c.First) << c.DType;
+        EXPECT_EQ(cols[3].Title, c.Fourth) << c.DType;
+    }
+    EXPECT_EQ(DocumentColumns(300)[4].Title, "Остатък\n(за разкрой)");
+    EXPECT_EQ(DocumentColumns(400)[0].FieldName, "LotID");
+    EXPECT_EQ(DocumentColumns(800).size(), SourceColumns(800).size());
 }
 
 TEST(CourseRules, EveryModeHasItsTypeAndCaption) {
@@ -300,6 +326,30 @@ TEST_P(CoursePlanning, AProductionCourseOfReservedLinesFillsTheCourses) {
                   .AsString(),
               "1/5/D-1/R1/5.0");
     EXPECT_EQ(Number("SELECT DKol FROM DBProd.PROD_RESERVE"), 5);
+}
+
+TEST_P(CoursePlanning, TheSourceListGoesIntoASpreadsheet) {
+    Order("5", "D-1", 5);
+    auto f = Open(100);
+    f->BDate.SetText("13.07.2026");
+    f->EndDate.SetText("19.07.2026");
+    ASSERT_TRUE(f->BDateExit());
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("course-source-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(static_cast<int>(GetParam())) + ".xlsx"))
+                                 .string();
+    driver_.OnSaveFile([path](const ui::SaveFileRequest&) {
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    f->SpeedButton1Click();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в Excel ?");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    EXPECT_NE(reporttest::ZipEntry(path, "xl/workbook.xml").find("Pelva Help"), std::string::npos);
+    for (const char* text : {"Заявка № \t", "Продуктов код", "Диван ляв"})
+        EXPECT_NE(strings.find(text), std::string::npos) << text;
+    std::filesystem::remove(path);
 }
 
 PELVA_BOTH_MODES(CoursePlanning);
