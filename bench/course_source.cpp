@@ -88,9 +88,8 @@ int main() {
             data::LoadDataSetFromBytes(rows, t);
             ourRows = static_cast<std::size_t>(t.RecordCount());
         });
-    std::printf("%12s %12s %8s %10s %10s\n", "bare ms", "source ms", "ratio", "bare rows",
-                "rows");
-    std::printf("%12.2f %12.2f %8.2f %10zu %10zu\n", pair.Bare * 1000, pair.Ours * 1000,
-                pair.Ratio, bareRows, ourRows);
+    std::printf("%12s %12s %8s %10s %10s\n", "bare ms", "source ms", "ratio", "bare rows", "rows");
+    std::printf("%12.2f %12.2f %8.2f %10zu %10zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
+                bareRows, ourRows);
     return 0;
 }

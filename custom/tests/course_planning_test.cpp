@@ -90,6 +90,8 @@ protected:
         s.FirmExec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Smetka) VALUES ('D-1', "
                    "'Диван ляв', '302'), ('F-1', 'Дамаска синя', '302'), ('10203040', 'Диван "
                    "ляв', '302'), ('F-2', 'Дамаска червена', '302')");
+        s.FirmExec(
+            "INSERT OR IGNORE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Основен склад')");
         s.FirmExec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
                    "('D-1', 'R1', 1, 'Диван с дамаска')");
         s.FirmExec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, "
@@ -214,6 +216,23 @@ TEST_P(CoursePlanning, TheDispatchOrderWaitsForAWarehouseOfTheCatalogue) {
     f->SklEdit.SetText("777");
     EXPECT_FALSE(f->SklEditExit());
     EXPECT_EQ(driver_.LastMessage(), "Няма такъв склад в картотеката!");
+}
+
+TEST_P(CoursePlanning, ADispatchOrderTakesTheLinesOfItsWarehouse) {
+    Order("5", "D-1", 5);
+    auto f = Open(500);
+    f->SklEdit.SetText("1");
+    ASSERT_TRUE(f->SklEditExit()) << driver_.LastMessage();
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    ASSERT_TRUE(Confirm(*f, "2"));
+    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    EXPECT_EQ(f->KursNom.Text(), "1");
+    EXPECT_EQ(Value("SELECT Skl || '/' || ZNum || '/' || ZKol FROM DBProd.Prod_Exped").AsString(),
+              "1/5/2.0");
+    EXPECT_EQ(Number("SELECT Stage1 FROM DBSys.ZaiaveniKol WHERE NDoc = '5'"), 2);
+    // The list is loaded again: what is left of the line waits for the next order.
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->MemTB->FieldByName("OstKol").AsFloat(), 3);
 }
 
 TEST_P(CoursePlanning, ThePeriodLoadsNothingWhenItStartsAfterItsEnd) {
