@@ -13,6 +13,7 @@
 #include "common/ServerAccess.h"
 #include "custom/furniture/CourseRules.h"
 #include "custom/posting/ProductionCourseRowViews.h"
+#include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
@@ -607,6 +608,8 @@ bool TVuskelSpr_Frm::SaveBtnClick() {
         TempTb.EmptyDataSet();
         TBMatKols.EmptyDataSet();
         SaveBtn.SetEnabled(false);
+        ForgetTypedWork();
+        documents::RunAfterSaveStep(true, false, "", "", core::Date(), SNOM, sar1, sar2, "");
         if (DType != 100 && DType != 500)
             BDateExit();
         else if (DType == 500 && !core::Trim(SklEdit.Text()).empty())

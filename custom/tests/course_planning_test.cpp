@@ -18,6 +18,7 @@
 #include "custom/posting/SubstituteRecipe.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
+#include "testing/AfterSaveAnswers.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
@@ -115,6 +116,11 @@ protected:
         f->FormShow();
         return f;
     }
+    // The archive-number notice and the print offer after each save, answered.
+    bool Save(TVuskelSpr_Frm& f) {
+        testkit::AnswerAfterSave(driver_);
+        return f.SaveBtnClick();
+    }
     bool Confirm(TVuskelSpr_Frm& f, const std::string& qty) {
         f.CNFKol.SetText(qty);
         f.CNFKolChange();
@@ -150,7 +156,7 @@ TEST_P(CoursePlanning, AReservationConfirmedInTwoPartsPostsOneLine) {
     EXPECT_DOUBLE_EQ(f->TempTb.FieldByName("OrgKol").AsFloat(), 5);
     ASSERT_TRUE(f->TBMatKols.Locate("MatID", {data::Value("F-1")}));
     EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("NKol").AsFloat(), 10);
-    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
     EXPECT_EQ(f->TempTb.RecordCount(), 0);
     EXPECT_EQ(Number("SELECT ZKol FROM DBProd.PROD_RESERVE WHERE ZNum = '5' AND MatId = 'D-1'"), 5);
     EXPECT_EQ(Number("SELECT OrgKol FROM DBSys.ZaiaveniKol WHERE NDoc = '5'"), 5);
@@ -181,7 +187,7 @@ TEST_P(CoursePlanning, TheChipboardCourseAddsUpTheSemiProductOfTwoOrders) {
     EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("NKol").AsFloat(), 7);
     EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("AKol").AsFloat(), 5);
     EXPECT_DOUBLE_EQ(f->TBMatKols.FieldByName("RKol").AsFloat(), 2);
-    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
     EXPECT_EQ(f->KursNom.Text(), "1");
     EXPECT_EQ(Number("SELECT sum(ZKol) FROM DBProd.PROD_SEMI1"), 7);
     EXPECT_EQ(Number("SELECT sum(Stage1) FROM DBSys.ZaiaveniKol"), 7);
@@ -225,7 +231,7 @@ TEST_P(CoursePlanning, ADispatchOrderTakesTheLinesOfItsWarehouse) {
     ASSERT_TRUE(f->SklEditExit()) << driver_.LastMessage();
     ASSERT_EQ(f->MemTB->RecordCount(), 1);
     ASSERT_TRUE(Confirm(*f, "2"));
-    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
     EXPECT_EQ(f->KursNom.Text(), "1");
     EXPECT_EQ(Value("SELECT Skl || '/' || ZNum || '/' || ZKol FROM DBProd.Prod_Exped").AsString(),
               "1/5/2.0");
@@ -278,7 +284,7 @@ TEST_P(FabricSubstitution, TheSubstituteRecipeIsNumberedForTheStockDay) {
     EXPECT_EQ(f->TempTb.FieldByName("OrgRec").AsString(), "R1");
     EXPECT_EQ(Value("SELECT NeedId FROM DBProd.RECNEEDS WHERE ReceptaID = 'S67F001'").AsString(),
               "F-2");
-    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
     EXPECT_EQ(Value("SELECT RecID || '/' || OrgRec FROM DBProd.PROD_RESERVE").AsString(),
               "S67F001/R1");
     EXPECT_DOUBLE_EQ(Qty("302/850/F-2"), 10);
@@ -331,14 +337,14 @@ TEST_P(CoursePlanning, AProductionCourseOfReservedLinesFillsTheCourses) {
         f->EndDate.SetText("19.07.2026");
         ASSERT_TRUE(f->BDateExit());
         ASSERT_TRUE(Confirm(*f, "5"));
-        ASSERT_TRUE(f->SaveBtnClick());
+        ASSERT_TRUE(Save(*f));
     }
     auto f = Open(200);
     ASSERT_TRUE(f->MemTB) << driver_.LastMessage();
     ASSERT_EQ(f->MemTB->RecordCount(), 1);
     EXPECT_EQ(f->MemTB->FieldByName("NRes").AsString(), "1");
     ASSERT_TRUE(Confirm(*f, "5")) << driver_.LastMessage();
-    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
     EXPECT_EQ(f->KursNom.Text(), "1");
     EXPECT_EQ(Value("SELECT NDoc || '/' || ZNum || '/' || MatId || '/' || RecId || '/' || ZKol "
                     "FROM DBProd.Prod_Kurs")
