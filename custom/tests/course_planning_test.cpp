@@ -18,6 +18,7 @@
 #include "custom/posting/SubstituteRecipe.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
@@ -167,6 +168,27 @@ TEST_P(CoursePlanning, AReservationConfirmedInTwoPartsPostsOneLine) {
     EXPECT_DOUBLE_EQ(Qty("302/800/F-1"), 40);
     EXPECT_FALSE(f->BDateExit());
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
+}
+
+TEST_P(CoursePlanning, AReversedReservationGivesTheLineAndTheFabricBack) {
+    Order("5", "D-1", 5);
+    Stock({"302", "800", "F-1"}, 50);
+    auto f = Open(100);
+    f->BDate.SetText("13.07.2026");
+    f->EndDate.SetText("19.07.2026");
+    ASSERT_TRUE(f->BDateExit());
+    ASSERT_TRUE(Confirm(*f, "5"));
+    ASSERT_TRUE(Save(*f));
+    const std::int64_t sar1 = Value("SELECT Sar1 FROM DBProd.PROD_RESERVE").AsLargeInt(),
+                       sar2 = Value("SELECT Sar2 FROM DBProd.PROD_RESERVE").AsLargeInt();
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("", 350, sar1, sar2, rev1, rev2));
+    EXPECT_EQ(Number("SELECT count(*) FROM DBProd.PROD_RESERVE"), 0);
+    EXPECT_EQ(Number("SELECT OrgKol FROM DBSys.ZaiaveniKol WHERE NDoc = '5'"), 0);
+    EXPECT_DOUBLE_EQ(Qty("302/850/F-1"), 0);
+    EXPECT_DOUBLE_EQ(Qty("302/800/F-1"), 50);
+    ASSERT_TRUE(f->BDateExit());
+    EXPECT_EQ(f->MemTB->RecordCount(), 1);
 }
 
 TEST_P(CoursePlanning, TheChipboardCourseAddsUpTheSemiProductOfTwoOrders) {
