@@ -147,7 +147,7 @@ bool TVuskelSpr_Frm::ChangeNeedQuantity(double value) {
 }
 
 void TVuskelSpr_Frm::DMGridDblClickCell(int col) {
-    if (!DMSEdit || !MT_Damas.Active() || MT_Damas.Eof() || col < 0 || col > 2)
+    if (!DMSEdit || !MT_Damas.Active() || MT_Damas.IsEmpty() || col < 0 || col > 2)
         return;
     if (col == 2) {
         std::string text = core::FloatToStr(Number(MT_Damas, "NEED_KolBrutto"));
@@ -172,7 +172,7 @@ void TVuskelSpr_Frm::DMGridDblClickCell(int col) {
 }
 
 bool TVuskelSpr_Frm::CancelReservClick() {
-    if (DType != 100 || !TempTb.Active() || TempTb.Eof() || TempTb.RecordCount() == 0)
+    if (DType != 100 || !TempTb.Active() || TempTb.IsEmpty())
         return false;
     const double org = Number(TempTb, "OrgKol");
     std::unique_ptr<data::MemTable> needs;

@@ -199,6 +199,8 @@ bool TVuskelSpr_Frm::BDateExit() {
         return false;
     }
     MemTB = std::move(rows);
+    MemTB->AfterScroll = [this](data::DataSet&) { MemTBAfterScroll(); };
+    MemTB->AfterDelete = [this](data::DataSet&) { MemTBAfterScroll(); };
     if (!TempTb.Active()) {
         TempTb.CopyStructure(*MemTB);
         TempTb.CreateDataSet();
@@ -208,7 +210,9 @@ bool TVuskelSpr_Frm::BDateExit() {
         ui::ShowPlainMessage(kNoData);
         return false;
     }
+    SilentFl = true;
     MemTB->First();
+    SilentFl = false;
     MemTBAfterScroll();
     return true;
 }
@@ -301,7 +305,7 @@ bool TVuskelSpr_Frm::LoadNeeds(const std::string& product, const std::string& re
 }
 
 void TVuskelSpr_Frm::MemTBAfterScroll() {
-    if (SilentFl || !MemTB || MemTB->Eof())
+    if (SilentFl || !MemTB || MemTB->IsEmpty())
         return;
     SilentFl = true;
     MarkForProd_Btn.SetTag(0);
@@ -442,7 +446,7 @@ void TVuskelSpr_Frm::MoveToDocument(double q, bool whole) {
 }
 
 bool TVuskelSpr_Frm::MarkForProd_BtnClick() {
-    if (!MemTB || MemTB->Eof())
+    if (!MemTB || MemTB->IsEmpty())
         return false;
     if (DType == 100 && DMSEdit && !LeaveSubstitution())
         return false;

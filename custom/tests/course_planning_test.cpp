@@ -200,8 +200,13 @@ TEST_P(CoursePlanning, TheChipboardCourseAddsUpTheSemiProductOfTwoOrders) {
     auto f = Open(300);
     ASSERT_TRUE(f->MemTB) << driver_.LastMessage();
     ASSERT_EQ(f->MemTB->RecordCount(), 2);
-    ASSERT_TRUE(Confirm(*f, "3"));
-    ASSERT_TRUE(Confirm(*f, "4"));
+    // Moving in the source list proposes the line's remainder.
+    f->MemTB->Last();
+    EXPECT_EQ(f->CNFKol.Text(), f->MemTB->FieldByName("OstKol").AsString());
+    f->MemTB->First();
+    EXPECT_EQ(f->CNFKol.Text(), f->MemTB->FieldByName("OstKol").AsString());
+    ASSERT_TRUE(Confirm(*f, f->CNFKol.Text()));
+    ASSERT_TRUE(Confirm(*f, f->CNFKol.Text()));
     ASSERT_EQ(f->TBMatKols.RecordCount(), 1);
     f->TBMatKols.First();
     EXPECT_EQ(f->TBMatKols.FieldByName("MatID").AsString(), "10203940");
