@@ -77,18 +77,32 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     CancelReserv.SetCaption("Отказ / Премахване от списъка");
     SpeedButton1.SetCaption("Експорт");
     SemiNalEd.SetReadOnly(true);
+    BDateL.SetCaption("От ");
+    EndDateL.SetCaption("До");
+    NalDateL.SetCaption(" Наличност към ");
+    SklL.SetCaption(" Склад за експедиция ");
+    CNFKolL.SetCaption("Количество");
     ui::RowLayout rows(*this);
-    rows.Place(BDateL, "От ", BDate, 11, 0);
-    rows.Place(EndDateL, "До", EndDate, 11, 1);
-    rows.Place(NalDateL, " Наличност към ", NalDate, 11, 2);
-    rows.Place(SklL, " Склад за експедиция ", {{&SklEdit, 10}, {&SklName, 30}}, 3);
-    rows.Place(KursLB, "Курс № ", {{&KursNom, 12}, {&RefreshBtn, 12}}, 4);
-    rows.PlaceFree({{&ZGrid, 110}}, 5, 0, 10);
-    rows.PlaceFree({{&RecNum, 20}, {&RecName, 50}, {&SemiNalCap, 20}, {&SemiNalEd, 10}}, 15);
-    rows.PlaceFree({{&DMGrid, 110}}, 16, 0, 6);
-    rows.Place(CNFKolL, "Количество", {{&CNFKol, 12}, {&MarkForProd_Btn, 40}}, 22);
-    rows.PlaceFree({{&TMPGrid, 110}}, 23, 0, 8);
-    rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}, {&SpeedButton1, 15}}, 31);
+    rows.PlaceFree({{&BDateL, 4},
+                    {&BDate, 11},
+                    {&EndDateL, 3},
+                    {&EndDate, 11},
+                    {&NalDateL, 15},
+                    {&NalDate, 11}},
+                   0);
+    rows.PlaceFree({{&SklL, 20},
+                    {&SklEdit, 8},
+                    {&SklName, 25},
+                    {&KursLB, 8},
+                    {&KursNom, 12},
+                    {&RefreshBtn, 12}},
+                   1);
+    rows.PlaceFree({{&ZGrid, 110}}, 2, 0, 8);
+    rows.PlaceFree({{&RecNum, 20}, {&RecName, 50}, {&SemiNalCap, 20}, {&SemiNalEd, 10}}, 10);
+    rows.PlaceFree({{&DMGrid, 110}}, 11, 0, 5);
+    rows.PlaceFree({{&CNFKolL, 12}, {&CNFKol, 12}, {&MarkForProd_Btn, 40}}, 16);
+    rows.PlaceFree({{&TMPGrid, 110}}, 17, 0, 6);
+    rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}, {&SpeedButton1, 15}}, 23);
     rows.SizeToFit(*this);
 
     TBMatKols.AddFieldDef("MatID", FieldType::String, 40);
