@@ -580,8 +580,8 @@ std::unique_ptr<data::MemTable> TVuskelSpr_Frm::BuildRecords(std::int64_t number
                                               core::Date(), price);
                 if (akol > qty) {
                     ui::ShowPlainMessage("Има недостиг на количество.\r\nЗа позиция: " + code +
-                                         " - " + Str(TBMatKols, "MatName") + "\r\n" +
-                                         "Необходимо кол-во: " + QtyText(akol) + "\r\n" +
+                                         " - " + TBMatKols.FieldByName("MatName").AsString() +
+                                         "\r\n" + "Необходимо кол-во: " + QtyText(akol) + "\r\n" +
                                          "Налично кол-во: " + QtyText(qty));
                     return nullptr;
                 }

@@ -15,6 +15,7 @@
 #include "common/Settings.h"
 #include "custom/furniture/CourseRules.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
+#include "custom/posting/ProductionCourseRowViews.h"
 #include "custom/posting/SubstituteRecipe.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
@@ -23,6 +24,7 @@
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
 
 namespace custom {
@@ -220,6 +222,47 @@ TEST_P(CoursePlanning, TheChipboardCourseAddsUpTheSemiProductOfTwoOrders) {
     EXPECT_EQ(Number("SELECT sum(Stage1) FROM DBSys.ZaiaveniKol"), 7);
     EXPECT_DOUBLE_EQ(Qty("611/508/10203940"), 5);
     EXPECT_DOUBLE_EQ(Qty("611/507/10203940"), 0);
+}
+
+TEST_P(CoursePlanning, AChipboardCourseShortAtTheSaveIsNotPosted) {
+    common::SetNastr(1, 300, 333, 507, "507");
+    common::SetNastr(1, 300, 333, 508, "508");
+    Order("6", "10203040", 3);
+    Stock({"611", "507", "10203940"}, 5);
+    auto f = Open(300);
+    ASSERT_TRUE(Confirm(*f, "3"));
+    // Meanwhile 4 of the free parts go elsewhere.
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "509", "10203940"},
+                                           {"611", "507", "10203940"}, 12, 4, "02.07.2026", &why))
+        << why;
+    EXPECT_FALSE(f->SaveBtnClick());
+    EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество.\r\nЗа позиция: 10203940 - ПДЧ "
+                                     "Диван \r\nНеобходимо кол-во: 3\r\nНалично кол-во: 1");
+    EXPECT_EQ(f->TempTb.RecordCount(), 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM DBProd.PROD_SEMI1"), 0);
+    EXPECT_TRUE(f->SaveBtn.Enabled());
+}
+
+TEST_P(CoursePlanning, TheServerChecksTheFreePartsAgain) {
+    namespace cr = course_rows;
+    Stock({"611", "507", "10203940"}, 1);
+    cr::HeaderWriter h(3481);
+    h.SetData("15.07.2026").SetNDoc("9").SetDType("300");
+    cr::LineWriter l(3482);
+    l.SetLineNo("1").SetData("13.07.2026").SetNDoc("6").SetCust("1").SetMatId("10203040").SetKol(3);
+    cr::MaterialWriter m(3483);
+    m.SetSmetka("6").SetFromSkl("507").SetToSkl("508").SetMatID("10203940").SetKol(3);
+    std::string why;
+    std::int64_t sar1 = 0, sar2 = 0;
+    EXPECT_FALSE(testkit::SaveThroughSobra(
+        Ws().Proxy(), 348,
+        testkit::DocumentStream(
+            {{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}, {3, m.TipRec(), m.Sud()}}),
+        sar1, sar2, &why));
+    EXPECT_NE(why.find("Недостиг на 10203940: 2"), std::string::npos) << why;
+    EXPECT_EQ(Number("SELECT count(*) FROM DBProd.PROD_SEMI1"), 0);
+    EXPECT_EQ(Number("SELECT Stage1 FROM DBSys.ZaiaveniKol"), 0);
 }
 
 TEST_P(CoursePlanning, AWrongQuantityIsRefusedAndNothingMoves) {
