@@ -224,6 +224,33 @@ TEST_P(CoursePlanning, TheChipboardCourseAddsUpTheSemiProductOfTwoOrders) {
     EXPECT_DOUBLE_EQ(Qty("611/507/10203940"), 0);
 }
 
+TEST_P(CoursePlanning, TheCarcassCourseTakesTheReadyChipboardParts) {
+    common::SetNastr(1, 300, 333, 507, "507");
+    common::SetNastr(1, 300, 333, 508, "508");
+    common::SetNastr(1, 300, 333, 512, "508"); // the carcasses are built from the ready parts
+    Order("6", "10203040", 3);
+    Stock({"611", "507", "10203940"}, 5);
+    {
+        auto f = Open(300);
+        ASSERT_TRUE(Confirm(*f, "3"));
+        ASSERT_TRUE(Save(*f));
+    }
+    auto f = Open(400);
+    ASSERT_TRUE(f->MemTB) << driver_.LastMessage();
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->MemTB->FieldByName("ZKol").AsFloat(), 3); // ready of the course
+    EXPECT_EQ(f->SemiNalEd.Text(), "3");
+    f->CNFKol.SetText("4");
+    f->CNFKolChange();
+    EXPECT_EQ(f->MarkForProd_Btn.Tag(), -1); // more than the free parts
+    ASSERT_TRUE(Confirm(*f, "2"));
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
+    EXPECT_EQ(Number("SELECT ZKol FROM DBProd.Prod_Semi2"), 2);
+    EXPECT_EQ(Number("SELECT Stage1 FROM DBProd.PROD_SEMI1"), 2);
+    ASSERT_EQ(f->MemTB->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f->MemTB->FieldByName("OstKol").AsFloat(), 1);
+}
+
 TEST_P(CoursePlanning, AChipboardCourseShortAtTheSaveIsNotPosted) {
     common::SetNastr(1, 300, 333, 507, "507");
     common::SetNastr(1, 300, 333, 508, "508");
