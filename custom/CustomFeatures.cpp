@@ -3,6 +3,7 @@
 
 #include "custom/codes/ArticleCodeComposer.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
+#include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/misc/TGorvuKart_Frm.h"
 #include "custom/tape/TYulmoLenta_Frm.h"
 #include "custom/tape/TYulmoNastr_frm.h"
@@ -16,6 +17,7 @@ void RegisterCustomFeatures() {
     InstallArticleCodeComposer();
     RegisterGorvuKartWindow();
     InstallUpholsteryDialog();
+    RegisterCourseWindow();
 }
 
 } // namespace custom

@@ -39,7 +39,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},
     // customer features
-    {"TVuskelSpr_Frm", "F204"},
     {"EmptyFeatureProcedure", "F206"},
     {"ExportBuyerPeriodDataToXls", "F206"},
     {"ImportTechOperationsFromWageModule", "F206"},

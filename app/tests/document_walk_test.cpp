@@ -125,7 +125,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/703/628", "записан"},
     {"1/703/611", "(няма бутон за запис)"}, // reversal and deletion of orders, no document
     {"1/703/612", "Моля, попълнете полето за да продължите!"}, // no order chosen, no reason
-    {"1/703/613", "все още не е изградена"},
+    {"1/703/613", "(няма бутон за запис)"}, // the dispatch order: saved once a line is confirmed
     {"1/703/614", "записан"},
     {"1/703/615", "записан"},
     {"1/703/616", "(бутонът „Запис“ е недостъпен)"}, // the seed keeps no packing list 615

@@ -54,6 +54,8 @@ std::map<std::string, Overrides> ReportCalls() {
         {"Popylva_EdCena_InterNal", {{1, "1#" + today}}},
         {"Prod_OpenOrderQuantities", {{0, testkit::Today()}, {1, testkit::Today()}}},
         {"Prod_PlanStocks", {{0, testkit::Today()}}},
+        {"LoadCourseSource",
+         {{0, std::int32_t{100}}, {1, testkit::Today()}, {2, testkit::Today()}}},
         {"ServiceContractLines", {{0, "1"}}},
         {"SpisakProformi", {{5, "F_Proformi"}}},
         {"NextPackagingIndex", {{0, "7"}, {1, "1010"}}},
@@ -305,6 +307,7 @@ std::set<std::string> Writes() {
         // The article-code generators' serials and tape recipes.
         "ReserveArticleSerial",
         "GenerateTapeRecipe",
+        "CreateSubstituteRecipe",
         "CopyMappingToGroup",
         // Numbers drawn and given back.
         "GetNumDoc",

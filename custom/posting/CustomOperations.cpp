@@ -3,7 +3,11 @@
 #include "custom/posting/CustomOperations.h"
 
 #include "custom/posting/ArticleCodeStore.h"
+#include "custom/posting/CoursePosting.h"
+#include "custom/posting/CourseSource.h"
 #include "custom/posting/PartnerMapping.h"
+#include "custom/posting/SubstituteRecipe.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -98,6 +102,10 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
     methods.Register<op::GenerateTapeRecipe>(&GenerateTapeRecipe);
     tableWrites.Allow({{"DBKart", "Kart_YulmoLenta", 4, 540, 542}});
     RegisterPartnerMapping(methods, tableWrites);
+    RegisterCourseSourceOperation(methods);
+    RegisterSubstituteRecipeOperation(methods);
+    for (const int ned : kCourseTypes)
+        ledger::RegisterDocumentType(CourseDocumentType(ned));
 }
 
 } // namespace custom

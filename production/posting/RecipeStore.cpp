@@ -178,17 +178,7 @@ bool CopyRecepti(const server::CallContext&, server::FirmSession& firm, const st
                               "ReceptaID = ?2",
                               {product, recipe})
                      .AsString();
-        auto st = d.Prepare("SELECT NoRed, GroupNeeds, NeedID, Need_KolBrutto, Need_Otpadak, "
-                            "Need_Tocki, Need_MqrkaId, Need_Text, Need_SpecSklad, PartFl, "
-                            "\"DESC\" FROM DBProd.RECNEEDS WHERE IzdelieID = ?1 AND ReceptaID = "
-                            "?2 ORDER BY NoRed");
-        st.Bind(1, data::Value(product));
-        st.Bind(2, data::Value(recipe));
-        while (st.Step())
-            r.Lines.push_back({static_cast<int>(st.ColumnInt(0)), static_cast<int>(st.ColumnInt(1)),
-                               st.ColumnText(2), st.ColumnDouble(3), st.ColumnDouble(4),
-                               st.ColumnDouble(5), st.ColumnText(6), st.ColumnText(7),
-                               st.ColumnText(8), st.ColumnInt(9) != 0, st.ColumnText(10)});
+        r.Lines = StoredRecipeLines(db, product, recipe);
         if (r.Lines.empty())
             return false;
         for (const std::string& size : OtherSizes(db, product)) {
@@ -265,6 +255,47 @@ RecipeRecord ReadRecipe(const std::vector<ledger::DocumentRow>& rows, bool numbe
 }
 
 } // namespace
+
+std::vector<RecipeLineRecord> StoredRecipeLines(data::Session& db, const std::string& product,
+                                                const std::string& recipe) {
+    std::vector<RecipeLineRecord> out;
+    auto st = db.Db().Prepare("SELECT NoRed, GroupNeeds, NeedID, Need_KolBrutto, Need_Otpadak, "
+                              "Need_Tocki, Need_MqrkaId, Need_Text, Need_SpecSklad, PartFl, "
+                              "\"DESC\" FROM DBProd.RECNEEDS WHERE IzdelieID = ?1 AND ReceptaID = "
+                              "?2 ORDER BY NoRed");
+    st.Bind(1, data::Value(product));
+    st.Bind(2, data::Value(recipe));
+    while (st.Step())
+        out.push_back({static_cast<int>(st.ColumnInt(0)), static_cast<int>(st.ColumnInt(1)),
+                       st.ColumnText(2), st.ColumnDouble(3), st.ColumnDouble(4), st.ColumnDouble(5),
+                       st.ColumnText(6), st.ColumnText(7), st.ColumnText(8), st.ColumnInt(9) != 0,
+                       st.ColumnText(10)});
+    return out;
+}
+
+std::optional<RecipeRecord> StoredRecipe(data::Session& db, const std::string& product,
+                                         const std::string& recipe) {
+    auto st = db.Db().Prepare("SELECT Rec_Text, Rec_Kol, Rec_Normovreme, Rec_Rascenka, "
+                              "Rec_Tochki, Rec_Brak, Rec_MqrkaID, \"DESC\" FROM DBProd.Recepti "
+                              "WHERE IzdelieID = ?1 AND ReceptaID = ?2");
+    st.Bind(1, data::Value(product));
+    st.Bind(2, data::Value(recipe));
+    if (!st.Step())
+        return std::nullopt;
+    RecipeRecord r;
+    r.IzdelieID = product;
+    r.ReceptaID = recipe;
+    r.Text = st.ColumnText(0);
+    r.Kol = st.ColumnDouble(1);
+    r.Normovreme = st.ColumnDouble(2);
+    r.Rascenka = st.ColumnDouble(3);
+    r.Tochki = st.ColumnDouble(4);
+    r.Brak = st.ColumnDouble(5);
+    r.MqrkaID = st.ColumnText(6);
+    r.Desc = st.ColumnText(7);
+    r.Lines = StoredRecipeLines(db, product, recipe);
+    return r;
+}
 
 RecipeRecord RecipeFromRows(const std::vector<ledger::DocumentRow>& rows) {
     return ReadRecipe(rows, true);

@@ -2,6 +2,7 @@
 // save's transaction, the recipe's read and delete by bound product and recipe, and the copy of
 // a recipe to the other sizes of its product.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct RecipeRecord {
 // The recipe a document's rows carry. Throws ledger::DocumentError for rows that are not a
 // recipe: no product or recipe number, a quantity not above 0, no lines, a value too long.
 RecipeRecord RecipeFromRows(const std::vector<ledger::DocumentRow>& rows);
+
+// The stored lines of a recipe by NoRed; the stored recipe with its lines, nothing when it has
+// no header.
+std::vector<RecipeLineRecord> StoredRecipeLines(data::Session& db, const std::string& product,
+                                                const std::string& recipe);
+std::optional<RecipeRecord> StoredRecipe(data::Session& db, const std::string& product,
+                                         const std::string& recipe);
 
 // Deletes the stored recipe and writes this one with SAR1, SAR2 and LAST_CH; in the caller's
 // transaction.
