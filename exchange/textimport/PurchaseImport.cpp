@@ -2,6 +2,8 @@
 // articles and services read with bound values, the 725 rows written through their views.
 #include "exchange/textimport/PurchaseImport.h"
 
+#include "exchange/textimport/ImportLineFields.h"
+
 #include <cmath>
 #include <map>
 #include <memory>
@@ -28,61 +30,17 @@ namespace purchase_import {
 namespace {
 
 namespace pi = purchases::invoice_rows;
-
-constexpr int kNed = 725;
-constexpr std::size_t kMaxFields = 64;
-constexpr double kMaxNumber = 1e12;
-
-std::vector<std::string> Fields(const std::string& line, const std::string& sep) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (out.size() < kMaxFields) {
-        const std::size_t at = sep.empty() ? std::string::npos : line.find(sep, from);
-        out.push_back(core::Trim(line.substr(from, at == std::string::npos ? at : at - from)));
-        if (at == std::string::npos)
-            break;
-        from = at + sep.size();
-    }
-    return out;
-}
-
-std::string Field(const std::vector<std::string>& f, std::size_t i) {
-    return i < f.size() ? f[i] : std::string();
-}
-
-// A decimal with "." or ","; nothing when it is none or out of bounds. Blank reads as Blank.
-std::optional<double> Number(const std::string& text, double blank = 0) {
-    if (text.empty())
-        return blank;
-    core::FormatSettings point;
-    point.DecimalSeparator = '.';
-    const auto n = core::TryStrToFloat(core::StringReplace(text, ",", "."), point);
-    if (!n || !std::isfinite(*n) || std::fabs(*n) > kMaxNumber)
-        return std::nullopt;
-    return n;
-}
+using import_lines::Field;
+using import_lines::Fields;
+using import_lines::Number;
+using import_lines::Read;
+using import_lines::StructureMessage;
 
 double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-// The fields of the first row of a bound read; empty when none.
-std::vector<std::string> Read(const std::string& sql, const common::SqlValues& values,
-                              const std::string& fields) {
-    std::string res;
-    if (!common::ServerSqlFields(sql, values, fields, res) || res.empty())
-        return {};
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = res.find('\0', from);
-        out.push_back(res.substr(from, at == std::string::npos ? at : at - from));
-        if (at == std::string::npos)
-            return out;
-        from = at + 1;
-    }
-}
-
+constexpr int kNed = 725;
 // The rate and the purchase ledger's basis of a line's VAT field: "#" and a basis code (its rate
 // from the basis table), "VOD", or a rate (its basis from the setting, else full credit for a
 // rate and none for 0). Nothing for any other text or an unknown basis.
@@ -132,7 +90,7 @@ public:
     // False ends the import.
     bool Take(TextImportRun& run, const std::string& text, int lineNo) {
         std::vector<std::string> f = Fields(text, run.Separator);
-        const std::string number = Number(Field(f, 0)) ? DocNumberText(Field(f, 0)) : Field(f, 0);
+        const std::string number = import_lines::DocumentNumber(Field(f, 0));
         if (!lines_.empty() && number != current_ && !Close(run))
             return false;
         if (number == skipped_)
@@ -159,9 +117,6 @@ public:
     }
 
 private:
-    static std::string DocNumberText(const std::string& s) {
-        return std::to_string(static_cast<long long>(*Number(s)));
-    }
     void Skip(TextImportRun& run, const std::string& why) {
         skipped_ = current_;
         lines_.clear();
@@ -171,8 +126,6 @@ private:
     bool Post(TextImportRun& run, std::optional<LeftOut>& why);
     std::optional<std::string> Header(pi::HeaderWriter& h, const std::vector<std::string>& first,
                                       bool& endImport);
-    std::vector<std::string> Supplier() const;
-    bool AddSupplier(const std::vector<std::string>& first) const;
     std::optional<std::string> Merge(std::vector<Merged>& out);
     std::optional<std::string> Rows(std::unique_ptr<data::MemTable>& records, double& net,
                                     double& vat, std::map<std::string, double[2]>& groups);
@@ -183,58 +136,24 @@ private:
     std::string account_, msmetka_, vari_, supplier_, currency_;
 };
 
-// The supplier's card values the header takes; empty when the card is missing.
-std::vector<std::string> PurchaseFileImport::Supplier() const {
-    if (supplier_.empty())
-        return {};
-    return Read("SELECT Id, Text_Text, Sity, Addr, Telefon, MOLFakt, DanN, BULSTAT FROM "
-                "DBKart.Klienty WHERE Id = :id",
-                {{"id", data::Value(supplier_)}},
-                "Id,Text_Text,Sity,Addr,Telefon,MOLFakt,DanN,BULSTAT");
-}
-
-// Setting (262, 0, 1, 9): a missing supplier is added from the line without asking.
-bool CreatesSuppliers() {
-    const std::string v = core::Trim(common::GetNastr(262, 0, 1, 9));
-    return v == "1" || core::SameText(v, "True");
-}
-
-// The supplier's card from the line's fields (name 12, VAT number 13, person 15, address 16),
-// written through the card's own write right; true when the row was written.
-bool PurchaseFileImport::AddSupplier(const std::vector<std::string>& first) const {
-    constexpr const char* kSep = "\x01";
-    std::string values;
-    for (const std::size_t i : {std::size_t{12}, std::size_t{13}, std::size_t{15}, std::size_t{16}})
-        values += (values.empty() ? "" : kSep) + core::StringReplace(Field(first, i), kSep, " ");
-    return common::WriteTableFields("DBKart", "Klienty", {common::KeyValue::Unicode(supplier_)},
-                                    std::string("Text_Text") + kSep + "DanN" + kSep + "MOLFakt" +
-                                        kSep + "Addr",
-                                    values, true, kSep, kSep);
-}
-
-std::string StructureMessage(const std::string& number) {
-    return "Грешка при импорт на фак." + number + "\r\nНарушена структура на файла!";
-}
-
 // The header; nothing when it is built, else why the document is left out (endImport: the
 // import ends after the message shown).
 std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
                                                       const std::vector<std::string>& first,
                                                       bool& endImport) {
     const std::string date = Field(first, 3);
-    const auto day = core::TryStrToDate(date);
-    if (!day || core::DateToStr(*day) != date) {
+    if (!import_lines::IsDayText(date)) {
         ui::ShowMessageDialog(StructureMessage(current_), ui::mtError, ui::kProgramCaption,
                               {ui::mbOK});
         endImport = true;
         return "";
     }
-    supplier_ = Field(first, 14);
-    auto s = Supplier();
-    if (s.size() < 8 && CreatesSuppliers() && AddSupplier(first))
-        s = Supplier();
+    // By its number, else by its BULSTAT; added from the line under (262, 0, 1, 9).
+    const auto s = import_lines::FindCustomer(Field(first, 14), "",
+                                              import_lines::SettingOn(262, 0, 1, 9), first);
     if (s.size() < 8)
         return "SKIPPED (липсва клиент/артикул): " + current_;
+    supplier_ = s[0];
     if (!Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
               {{"d", data::Value(supplier_)}, {"n", data::Value(current_)}}, "X")
              .empty())

@@ -1,0 +1,249 @@
+// The sales invoice and order import (kind 3) on both roads: the 789 rows as the views read them
+// back, the duplicate by number or by the external number, the documents left out for a missing
+// customer, article or service or a bad value while the rest of the file is imported, and the
+// discount scheme of a converted file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/Settings.h"
+#include "exchange/textimport/SalesImport.h"
+#include "exchange/textimport/TextImport.h"
+#include "ledger/posting/DocumentRows.h"
+#include "platform/core/DotFormat.h"
+#include "platform/core/Text.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
+#include "testing/ReportTestUtil.h"
+#include "testing/ShownMessages.h"
+
+namespace exchange {
+namespace sales_import_test {
+
+using Texts = std::vector<std::string>;
+namespace ir = sales::invoice_rows;
+
+std::string NoZeros(const std::string& s) {
+    const auto at = s.find_first_not_of('0');
+    return at == std::string::npos ? std::string() : s.substr(at);
+}
+
+class SalesImport : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        RegisterBuiltInTextImportKinds();
+        Set(262, 0, 1, 8, ";");
+        Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, DanN, BulStat, "
+             "Molfakt) VALUES ('1045', 'Клиент 1045', 'Варна', 'ул. Морска 4', 'BG104510451', "
+             "'104510451', 'Колев')");
+        Exec("INSERT OR REPLACE INTO DBKart.Podelenia (CuId, Id, Text_Text, Mol, FMol, FAddr, LK, "
+             "EGN) VALUES ('1045', '2', 'Обект 2', 'Петров', 'Георгиев', 'ул. Клон 2', '123', "
+             "'456')");
+        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Smetka304_pr) "
+             "VALUES ('100', 'Стока 100', 'бр', '304', '702')");
+        Exec("INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text, Smetka_pr) VALUES ('700', "
+             "'Превоз', '703')");
+    }
+    void Set(int a, int b, int c, int d, const std::string& v) {
+        testkit::SetFirmSetting(Server(), a, b, c, d, v);
+        common::ForgetSetting(a, b, c, d);
+    }
+    std::string File(const Texts& lines) {
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        const std::string path = dir_.File("s" + std::to_string(++files_) + ".csv");
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Imports the lines silently as kind 3; the log lines.
+    Texts Import(const Texts& lines) {
+        Texts log;
+        TextImport(File(lines), 3, false, [&log](const std::string& l) { log.push_back(l); });
+        return log;
+    }
+    // The lines through the handler as a run of kind (a converted file's kind needs no file).
+    Texts Run(int kind, const Texts& lines) {
+        const TextImportHandler h = SalesInvoiceHandler();
+        Texts log;
+        TextImportRun run;
+        run.Kind = kind;
+        run.Interactive = false;
+        run.Separator = ";";
+        run.Log = [&log](const std::string& l) { log.push_back(l); };
+        EXPECT_TRUE(h.Prepare(run));
+        int no = 0;
+        for (const std::string& l : lines)
+            EXPECT_TRUE(h.Line(run, l, ++no));
+        EXPECT_TRUE(h.Finish(run));
+        return log;
+    }
+    // The stored rows of the 789 of customer cust whose header number reads n: "kind:values".
+    Texts Stored(const std::string& n, int ned = 789) {
+        Texts out;
+        auto firm = Server().BorrowFirm();
+        auto st = firm->Db().Prepare("SELECT BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = " +
+                                     std::to_string(ned) + " ORDER BY SAR1, SARN");
+        bool mine = false;
+        while (st.Step()) {
+            const ledger::DocumentRow row{0, st.ColumnInt(0),
+                                          ledger::SplitStoredValues(st.ColumnText(1))};
+            if (ir::HeaderRow::IsKind(row.TipRec))
+                mine = NoZeros(ir::HeaderRow(row).ENDoc()) == n;
+            if (mine)
+                out.push_back(Described(row));
+        }
+        return out;
+    }
+    static std::string Described(const ledger::DocumentRow& row) {
+        if (ir::HeaderRow::IsKind(row.TipRec)) {
+            const ir::HeaderRow h(row);
+            return "20:" + h.CustId() + " " + h.NachPl() + " " + h.GSmetka() + "/" + h.GAn1() +
+                   "/" + h.GAn2() + " " + h.CustMol() + " " + h.CustReceiver() + " " + h.PodID() +
+                   " " + h.SumText() + " " + h.DDSText() + " " + h.SumDDSText();
+        }
+        if (ir::GoodsRow::IsKind(row.TipRec)) {
+            const ir::GoodsRow g(row);
+            return "22:" + g.Mat_Usl() + " " + g.Kol1Text() + " " + g.EdCenaText() + " " +
+                   g.SumaText() + " " + g.Smetka_Pr() + "/" + g.An1_Pr() + "/" + g.An2_Pr();
+        }
+        if (ir::ServiceRow::IsKind(row.TipRec)) {
+            const ir::ServiceRow s(row);
+            return "23:" + s.Mat_Usl() + " " + s.SumaText() + " " + s.DDSText() + " " +
+                   s.Smetka() + "/" + s.An1() + "/" + s.An2();
+        }
+        if (ir::VatLedgerRow::IsKind(row.TipRec)) {
+            const ir::VatLedgerRow v(row);
+            std::string groups;
+            for (const std::string& g : v.VatGroups())
+                groups += (groups.empty() ? "" : ",") + g;
+            return "3:" + v.DDSRejim() + " " + v.BaseText() + " " + v.VATText() + " " +
+                   v.VatAccount() + " " + groups;
+        }
+        if (ir::CashRow::IsKind(row.TipRec)) {
+            const ir::CashRow c(row);
+            return "29:" + c.CashSmetka() + " " + c.AmountText() + " " + c.Description();
+        }
+        return std::to_string(row.TipRec) + ":";
+    }
+    int Invoices() {
+        return static_cast<int>(Value("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger());
+    }
+
+    reporttest::TempDir dir_;
+    int files_ = 0;
+};
+
+// Fields: number;type;warehouse;date;code;name;VAT;price;quantity;;;;;;customer;;;;payment;
+// currency
+std::string L(const std::string& n, const std::string& type, const std::string& code,
+              const std::string& price, const std::string& qty,
+              const std::string& date = "05.06.2024", const std::string& customer = "1045_2",
+              const std::string& pay = "в брой", const std::string& currency = "BGN") {
+    return n + ";" + type + ";1;" + date + ";" + code + ";Име;20;" + price + ";" + qty + ";;;;;;" +
+           customer + ";;;;" + pay + ";" + currency;
+}
+
+Texts Invoice15() {
+    return {L("15", "S", "100", "10.00", "2"), L("15", "S", "100", "10.00", "3"),
+            L("15", "U", "700/1/2", "50.00", "")};
+}
+
+// Two lines of one article are one row; the service on its own account and analytics; the
+// branch's people in the header; the cash row names the customer.
+TEST_P(SalesImport, AnInvoiceWithABranchPostedOnce) {
+    const Texts log = Import(Invoice15());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Imported: NED:789  NDoc:15   Arh:", 0), 0u) << log[0];
+    const Texts rows = Stored("15");
+    ASSERT_EQ(rows.size(), 5u) << core::JoinLines(rows);
+    EXPECT_EQ(rows[0], "20:1045 1 411/1045/15 Петров Георгиев 2 100 20 120");
+    EXPECT_EQ(rows[1], "22:100 5 10 50 702/1/100");
+    EXPECT_EQ(rows[2], "23:700 50 10 703/1/2");
+    EXPECT_EQ(rows[3], "3:1 100 20 4532 0#100#20");
+    EXPECT_EQ(rows[4].rfind("29:", 0), 0u);
+    EXPECT_NE(rows[4].find(" 120 кл.№1045 Клиент 1045"), std::string::npos) << rows[4];
+    EXPECT_EQ(Invoices(), 1);
+    // The same file again: stored before.
+    EXPECT_EQ(Import(Invoice15()), Texts{"SKIPPED: 15"});
+    EXPECT_EQ(Invoices(), 1);
+}
+
+// The VAT ledger row's second value by the document's date.
+TEST_P(SalesImport, TheVatRegimeByTheDate) {
+    Import({L("21", "S", "100", "1", "1", "31.12.2013", "1045"),
+            L("22", "S", "100", "1", "1", "01.01.2014", "1045")});
+    ASSERT_EQ(Stored("21").size(), 4u);
+    EXPECT_EQ(Stored("21")[2].substr(0, 6), "3:999 ");
+    EXPECT_EQ(Stored("22")[2].substr(0, 4), "3:1 ");
+}
+
+// A document left out, its reason logged, does not stop the next one.
+TEST_P(SalesImport, DocumentsLeftOutAndTheRestImported) {
+    const Texts log = Import({L("30", "S", "100", "10", "2,5x"), L("31", "S", "999", "10", "1"),
+                              L("32", "S", "100", "1", "1", "05.06.2024", "1045", "1", "XYZ"),
+                              L("16", "S", "100", "1", "1", "05.06.2024", "404"),
+                              L("33", "U", "777", "1", "1"), L("34", "S", "100", "1", "1")});
+    ASSERT_EQ(log.size(), 6u) << core::JoinLines(log);
+    EXPECT_EQ(log[0], "Невалидно количество на ред 1: 2,5x");
+    EXPECT_EQ(log[1], "SKIPPED (липсва клиент/артикул): 31");
+    EXPECT_EQ(log[2], "Непозната валута: XYZ");
+    EXPECT_EQ(log[3], "SKIPPED (липсва клиент/артикул): 16");
+    EXPECT_EQ(log[4], "Услуга номер: 777 не е намерена в картотеката (услуги)!\r\nДокумент: 33 "
+                      "няма да бъде записан(ще бъде прескочен)!");
+    EXPECT_EQ(log[5].rfind("Imported: NED:789  NDoc:34", 0), 0u) << log[5];
+    EXPECT_EQ(Invoices(), 1);
+}
+
+// A date that is no date ends the import; the document before it stays posted.
+TEST_P(SalesImport, ABadDateEndsTheImport) {
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    const Texts log = Import({L("40", "S", "100", "1", "1"),
+                              L("41", "S", "100", "1", "1", "31.02.2024"),
+                              L("42", "S", "100", "1", "1")});
+    EXPECT_EQ(testkit::MessageTexts(driver_),
+              Texts{"Грешка при импорт на фак.41\r\nНарушена структура на файла!"});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(Invoices(), 1);
+}
+
+// Renumbered: the counter's next number, the file's kept as the external number, found again.
+TEST_P(SalesImport, RenumberedByTheCounter) {
+    Set(262, 0, 3, 5, "1");
+    const Texts log = Import(Invoice15());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].find("NDoc:15 "), std::string::npos) << log[0];
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_PROD WHERE ExtNom = '15'").AsInteger(), 1);
+    EXPECT_EQ(Import(Invoice15()), Texts{"SKIPPED: 15"});
+    EXPECT_EQ(Invoices(), 1);
+}
+
+// The discount scheme of a converted file: 40 lines of net 1000.00 at 9 %; the turnover's 10 %
+// replaces the cash and line-count discounts and is taken of the net before them.
+TEST_P(SalesImport, TheSchemeTakesTheDocumentsRate) {
+    Set(1, 703, 789, 4011, "1");
+    Texts lines;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string code = std::to_string(1000 + i);
+        Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Smetka304_pr) VALUES "
+             "('" + code + "', 'Стока', 'бр', '304', '702')");
+        lines.push_back(core::StringReplace(L("50", "S", code, "25", "1", "05.06.2024", "1045"),
+                                            ";20;", ";9;"));
+    }
+    const Texts log = Run(4, lines);
+    ASSERT_EQ(log.size(), 1u);
+    const Texts rows = Stored("50");
+    ASSERT_EQ(rows.size(), 40u + 4u);
+    EXPECT_EQ(rows[0].substr(rows[0].size() - 10), "900 81 981");
+    EXPECT_EQ(rows[41], "23:93 -100 -9 702/93/");
+    EXPECT_EQ(rows[42].substr(0, 21), "3:1 900 81 4532 4#900");
+}
+
+PELVA_BOTH_MODES(SalesImport);
+
+} // namespace sales_import_test
+} // namespace exchange
