@@ -16,8 +16,7 @@ std::vector<std::string> Fields(const std::string& line, const std::string& sep)
     std::size_t from = 0;
     while (out.size() < kMaxFields) {
         const bool last = out.size() + 1 == kMaxFields;
-        const std::size_t at =
-            sep.empty() || last ? std::string::npos : line.find(sep, from);
+        const std::size_t at = sep.empty() || last ? std::string::npos : line.find(sep, from);
         out.push_back(core::Trim(line.substr(from, at == std::string::npos ? at : at - from)));
         if (at == std::string::npos)
             break;

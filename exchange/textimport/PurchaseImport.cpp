@@ -2,6 +2,7 @@
 // articles and services read with bound values, the 725 rows written through their views.
 #include "exchange/textimport/PurchaseImport.h"
 
+#include "exchange/textimport/DocumentRunImport.h"
 #include "exchange/textimport/ImportLineFields.h"
 
 #include <cmath>
@@ -68,12 +69,6 @@ std::optional<LineVat> VatOf(const std::string& text) {
     return LineVat{*rate, !setting.empty() ? setting : *rate != 0 ? "0" : "1"};
 }
 
-struct Line {
-    std::vector<std::string> F;
-    std::string Text;
-    int No = 0;
-};
-
 // A row of the document: its lines of one type, warehouse, code and VAT added up.
 struct Merged {
     bool Goods = false;
@@ -82,56 +77,18 @@ struct Merged {
     LineVat Vat;
 };
 
-// Why a document is left out, for the log; empty when it was posted or refused by the server.
-using LeftOut = std::string;
-
-class PurchaseFileImport {
+class PurchaseFileImport : public import_lines::DocumentRunImport {
 public:
-    // False ends the import.
-    bool Take(TextImportRun& run, const std::string& text, int lineNo) {
-        std::vector<std::string> f = Fields(text, run.Separator);
-        const std::string number = import_lines::DocumentNumber(Field(f, 0));
-        if (!lines_.empty() && number != current_ && !Close(run))
-            return false;
-        if (number == skipped_)
-            return true;
-        if (lines_.empty())
-            current_ = number;
-        if (lines_.size() >= static_cast<std::size_t>(kMaxPurchaseImportLines)) {
-            Skip(run, "Документ " + number + ": повече от " +
-                          std::to_string(kMaxPurchaseImportLines) + " реда");
-            return true;
-        }
-        lines_.push_back({std::move(f), text, lineNo});
-        return true;
-    }
-    bool Close(TextImportRun& run) {
-        if (lines_.empty())
-            return true;
-        std::optional<LeftOut> why;
-        const bool go = Post(run, why);
-        if (why)
-            Skip(run, *why);
-        lines_.clear();
-        return go;
-    }
+    PurchaseFileImport() : DocumentRunImport(kMaxPurchaseImportLines) {}
 
 private:
-    void Skip(TextImportRun& run, const std::string& why) {
-        skipped_ = current_;
-        lines_.clear();
-        if (run.Log && !why.empty())
-            run.Log(why);
-    }
-    bool Post(TextImportRun& run, std::optional<LeftOut>& why);
+    bool Post(TextImportRun& run, std::optional<LeftOut>& why) override;
     std::optional<std::string> Header(pi::HeaderWriter& h, const std::vector<std::string>& first,
                                       bool& endImport);
     std::optional<std::string> Merge(std::vector<Merged>& out);
     std::optional<std::string> Rows(std::unique_ptr<data::MemTable>& records, double& net,
                                     double& vat, std::map<std::string, double[2]>& groups);
 
-    std::string current_, skipped_;
-    std::vector<Line> lines_;
     // The direction and supplier of the document being closed.
     std::string account_, msmetka_, vari_, supplier_, currency_;
 };
@@ -348,16 +305,7 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
                       core::DotFloatToStr(Round2(g[1])));
     records->AppendRecord(
         {static_cast<std::int64_t>(records->RecordCount() + 1), v.TipRec(), v.Sud()});
-    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-    std::int64_t sar1 = 0, sar2 = 0;
-    if (documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo, kNed,
-                                         size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
-                                         false, 1, core::DateTime())) {
-        ++run.Imported;
-        if (run.Log)
-            run.Log("Imported: NED:725  NDoc:" + current_ + "   Arh:" + std::to_string(sar1) + "-" +
-                    std::to_string(sar2));
-    }
+    import_lines::PostImportedDocument(run, records, *stream, kNed, current_);
     return true;
 }
 
@@ -365,18 +313,8 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
 } // namespace purchase_import
 
 TextImportHandler PurchaseInvoiceHandler() {
-    auto state = std::make_shared<purchase_import::PurchaseFileImport>();
-    TextImportHandler h;
-    h.Prepare = [state](TextImportRun&) {
-        *state = purchase_import::PurchaseFileImport();
-        return true;
-    };
-    h.Line = [state](TextImportRun& run, const std::string& line, int lineNo) {
-        return state->Take(run, line, lineNo);
-    };
-    h.Finish = [state](TextImportRun& run) { return state->Close(run); };
-    h.ClosingAfterEnd = true;
-    return h;
+    return import_lines::DocumentRunHandler(
+        [](int) { return std::make_unique<purchase_import::PurchaseFileImport>(); });
 }
 
 } // namespace exchange

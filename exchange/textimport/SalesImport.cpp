@@ -12,7 +12,7 @@
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
 #include "documents/PostingVariants.h"
-#include "documents/SaveDocumentViaServer.h"
+#include "exchange/textimport/DocumentRunImport.h"
 #include "exchange/textimport/ImportLineFields.h"
 #include "exchange/textimport/SalesImportLines.h"
 #include "platform/core/DateTime.h"
@@ -34,15 +34,25 @@ using import_lines::Read;
 constexpr int kInvoiceNed = 789;
 constexpr int kOrderNed = 610;
 
-struct Line {
-    std::vector<std::string> F;
-    int No = 0;
-};
-
 // Customer card values after the eight the lookup always reads.
-constexpr const char* kCustomerMore = ",Polfakt,PolfaktAddr,PolfaktPass,PolfaktEgn,SrokPL,Faktoring";
-enum CustomerValue { cId, cName, cCity, cAddr, cPhone, cMol, cVatNo, cBulstat, cReceiver,
-                     cReceiverAddr, cReceiverPass, cReceiverEgn, cTerm, cFactoring };
+constexpr const char* kCustomerMore =
+    ",Polfakt,PolfaktAddr,PolfaktPass,PolfaktEgn,SrokPL,Faktoring";
+enum CustomerValue {
+    cId,
+    cName,
+    cCity,
+    cAddr,
+    cPhone,
+    cMol,
+    cVatNo,
+    cBulstat,
+    cReceiver,
+    cReceiverAddr,
+    cReceiverPass,
+    cReceiverEgn,
+    cTerm,
+    cFactoring
+};
 
 bool TrueText(const std::string& v) {
     return v == "1" || core::SameText(v, "True");
@@ -64,50 +74,13 @@ struct Document {
     std::vector<std::string> CashAn;
 };
 
-// Why a document is left out, for the log; empty for a document skipped without a line.
-using LeftOut = std::string;
-
-class SalesFileImport {
+class SalesFileImport : public import_lines::DocumentRunImport {
 public:
-    explicit SalesFileImport(int kind = 3) : kind_(kind), s_(ReadSalesImportSettings()) {}
-
-    // False ends the import.
-    bool Take(TextImportRun& run, const std::string& text, int lineNo) {
-        std::vector<std::string> f = import_lines::Fields(text, run.Separator);
-        const std::string number = import_lines::DocumentNumber(Field(f, 0));
-        if (!lines_.empty() && number != current_ && !Close(run))
-            return false;
-        if (number == skipped_)
-            return true;
-        if (lines_.empty())
-            current_ = number;
-        if (lines_.size() >= static_cast<std::size_t>(kMaxSalesImportLines)) {
-            Skip(run, "Документ " + number + ": повече от " +
-                          std::to_string(kMaxSalesImportLines) + " реда");
-            return true;
-        }
-        lines_.push_back({std::move(f), lineNo});
-        return true;
-    }
-    bool Close(TextImportRun& run) {
-        if (lines_.empty())
-            return true;
-        std::optional<LeftOut> why;
-        const bool go = Post(run, why);
-        if (why)
-            Skip(run, *why);
-        lines_.clear();
-        return go;
-    }
+    explicit SalesFileImport(int kind)
+        : DocumentRunImport(kMaxSalesImportLines), kind_(kind), s_(ReadSalesImportSettings()) {}
 
 private:
-    void Skip(TextImportRun& run, const std::string& why) {
-        skipped_ = current_;
-        lines_.clear();
-        if (run.Log && !why.empty())
-            run.Log(why);
-    }
-    bool Post(TextImportRun& run, std::optional<LeftOut>& why);
+    bool Post(TextImportRun& run, std::optional<LeftOut>& why) override;
     bool Stored(const Document& d) const;
     std::optional<LeftOut> Customer(Document& d, const std::vector<std::string>& first) const;
     std::optional<LeftOut> Payment(Document& d, const std::vector<std::string>& first) const;
@@ -117,13 +90,9 @@ private:
     void FillHeader(Writer& h, const Document& d, const std::vector<std::string>& first) const;
     bool Build(const Document& d, data::MemTable& lines, const SalesTotals& totals,
                const SalesLineFacts& facts, data::MemTable& records) const;
-    bool Save(TextImportRun& run, const Document& d, std::unique_ptr<data::MemTable>& records,
-              data::MemoryStream& stream) const;
 
     int kind_;
     SalesImportSettings s_;
-    std::string current_, skipped_;
-    std::vector<Line> lines_;
 };
 
 // A document of this number stored before: by its number, or by the file's number kept as the
@@ -137,8 +106,8 @@ bool SalesFileImport::Stored(const Document& d) const {
 }
 
 // The customer of field 14 ("number" or "number_branch") and the branch's card.
-std::optional<LeftOut> SalesFileImport::Customer(Document& d,
-                                                 const std::vector<std::string>& first) const {
+std::optional<std::string> SalesFileImport::Customer(Document& d,
+                                                     const std::vector<std::string>& first) const {
     std::string number = Field(first, 14);
     if (const auto at = number.find('_'); at != std::string::npos) {
         d.Branch = core::Trim(number.substr(at + 1));
@@ -160,8 +129,8 @@ std::optional<LeftOut> SalesFileImport::Customer(Document& d,
 }
 
 // The payment kind (field 18), the currency (19) and the rate (20).
-std::optional<LeftOut> SalesFileImport::Payment(Document& d,
-                                                const std::vector<std::string>& first) const {
+std::optional<std::string> SalesFileImport::Payment(Document& d,
+                                                    const std::vector<std::string>& first) const {
     const std::string pay = Field(first, 18);
     const std::string upper = core::UpperCase(pay);
     const bool cashWord = pay == "1" || upper == "КЕШ" || upper == "КАСОВО" ||
@@ -180,8 +149,8 @@ std::optional<LeftOut> SalesFileImport::Payment(Document& d,
         d.Cash = cashWord;
     }
     const std::string currency = core::UpperCase(Field(first, 19));
-    d.Foreign = !(currency.empty() || currency == "BGN" || currency == "BG" ||
-                  currency == "BGL" || currency == "1");
+    d.Foreign = !(currency.empty() || currency == "BGN" || currency == "BG" || currency == "BGL" ||
+                  currency == "1");
     const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
     d.Valuta = baseId.empty() ? "1" : baseId;
     if (d.Foreign) {
@@ -251,19 +220,18 @@ void SalesFileImport::Direction(Document& d, const std::vector<std::string>& fir
 }
 
 // The document's number: the counter's next one when renumbering, the file's otherwise.
-std::optional<LeftOut> SalesFileImport::Renumber(Document& d,
-                                                 const std::vector<std::string>& first) const {
+std::optional<std::string> SalesFileImport::Renumber(Document& d,
+                                                     const std::vector<std::string>& first) const {
     d.Number = d.FileNumber;
     if (!s_.Renumber)
         return std::nullopt;
     const std::string f17 = Field(first, 17);
     const bool counterDigit = f17.rfind("#", 0) == 0;
-    const int actions = !counterDigit && !f17.empty() && f17[0] >= '0' && f17[0] <= '9'
-                            ? f17[0] - '0'
-                            : 0;
-    const auto number = common::DrawDocumentNumber(
-        d.Order ? "Num_Zaiavki" : "NumFakt_Prod", d.Order ? "F_Zaiavki" : "F_PROD", "", actions,
-        false, counterDigit ? f17 : "", d.Date);
+    const int actions =
+        !counterDigit && !f17.empty() && f17[0] >= '0' && f17[0] <= '9' ? f17[0] - '0' : 0;
+    const auto number = common::DrawDocumentNumber(d.Order ? "Num_Zaiavki" : "NumFakt_Prod",
+                                                   d.Order ? "F_Zaiavki" : "F_PROD", "", actions,
+                                                   false, counterDigit ? f17 : "", d.Date);
     if (!number)
         return "Няма свободен номер за документ " + d.FileNumber;
     d.Number = *number;
@@ -341,9 +309,8 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
     sales::InvoiceRecordInput in;
     FillHeader(in.Header, d, first);
     in.Header.SetDescription(s_.Description).SetSourceKind("0").SetSourceNumber("0");
-    in.Header.SetTaxEventDate(s_.TaxDateField21 && import_lines::IsDayText(Field(first, 21))
-                                  ? Field(first, 21)
-                                  : d.Date);
+    in.Header.SetTaxEventDate(
+        s_.TaxDateField21 && import_lines::IsDayText(Field(first, 21)) ? Field(first, 21) : d.Date);
     in.Header.SetCounter(Field(first, 17).empty() ? "0" : Field(first, 17));
     in.Header.SetRefInvoice(s_.RefField25 ? Field(first, 25) : "#");
     in.Header.SetRefDate("#").SetRefSar1("#").SetRefSar2("#").SetCustDebt("0");
@@ -389,23 +356,6 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
     return sales::BuildInvoiceRecords(in, lines, records).Ok;
 }
 
-bool SalesFileImport::Save(TextImportRun& run, const Document& d,
-                           std::unique_ptr<data::MemTable>& records,
-                           data::MemoryStream& stream) const {
-    const int ned = d.Order ? kOrderNed : kInvoiceNed;
-    const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
-    std::int64_t sar1 = 0, sar2 = 0;
-    if (!documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, ned,
-                                          size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr,
-                                          0, false, 1, core::DateTime()))
-        return false;
-    ++run.Imported;
-    if (run.Log)
-        run.Log("Imported: NED:" + std::to_string(ned) + "  NDoc:" + d.Number +
-                "   Arh:" + std::to_string(sar1) + "-" + std::to_string(sar2));
-    return true;
-}
-
 bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     const std::vector<std::string>& first = lines_.front().F;
     Document d;
@@ -421,8 +371,8 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
         why = "SKIPPED: " + current_;
         return true;
     }
-    if (auto refused = Customer(d, first); refused || (refused = Payment(d, first)) ||
-                                           (refused = Renumber(d, first))) {
+    if (auto refused = Customer(d, first);
+        refused || (refused = Payment(d, first)) || (refused = Renumber(d, first))) {
         why = *refused;
         return true;
     }
@@ -448,7 +398,8 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
         why = "Грешка при импорт на фак." + current_;
         return true;
     }
-    Save(run, d, records, *stream);
+    import_lines::PostImportedDocument(run, records, *stream, d.Order ? kOrderNed : kInvoiceNed,
+                                       d.Number);
     return true;
 }
 
@@ -456,18 +407,8 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
 } // namespace sales_import
 
 TextImportHandler SalesInvoiceHandler() {
-    auto state = std::make_shared<sales_import::SalesFileImport>();
-    TextImportHandler h;
-    h.Prepare = [state](TextImportRun& run) {
-        *state = sales_import::SalesFileImport(run.Kind);
-        return true;
-    };
-    h.Line = [state](TextImportRun& run, const std::string& line, int lineNo) {
-        return state->Take(run, line, lineNo);
-    };
-    h.Finish = [state](TextImportRun& run) { return state->Close(run); };
-    h.ClosingAfterEnd = true;
-    return h;
+    return import_lines::DocumentRunHandler(
+        [](int kind) { return std::make_unique<sales_import::SalesFileImport>(kind); });
 }
 
 } // namespace exchange

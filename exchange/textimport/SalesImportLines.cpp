@@ -24,18 +24,17 @@ namespace {
 
 constexpr const char* kIntegerColumns[] = {"Sign", "Wath", "ZGod", "ZMes"};
 constexpr const char* kFloatColumns[] = {
-    "Koef",    "Kol1", "Kol2",  "FirstKol", "EdCena", "Suma",   "DanOsnova",
-    "DDSPrc",  "DDS",  "SumaDDS", "OtsStoinost", "CenaSch", "Akciz", "PE_DE",
-    "DE",      "Teglo", "Brutto", "Paleti", "IntraStojn"};
+    "Koef",   "Kol1",  "Kol2",    "FirstKol",    "EdCena",    "Suma",  "DanOsnova",
+    "DDSPrc", "DDS",   "SumaDDS", "OtsStoinost", "CenaSch",   "Akciz", "PE_DE",
+    "DE",     "Teglo", "Brutto",  "Paleti",      "IntraStojn"};
 constexpr const char* kTextColumns[] = {
-    "Skld",      "Mat_Usl",   "Text",    "NoPart",       "MSI",          "mrka1",  "mrka2",
-    "Mrka1T",    "Mrka2T",    "SecMqrkaFlag", "DDSOsnovanie", "DDSFull", "OtsGrp", "OtsSumPrc",
-    "Smetka",    "An1",       "An2",     "An3",          "An4",          "An5",    "MSmetka",
-    "Smetka_Pr", "An1_Pr",    "An2_Pr",  "An3_Pr",       "An4_Pr",       "An5_Pr", "MSmetka_Pr",
-    "ConsiFL",   "ConsiVid",  "OtDost",  "Protocol",     "NProt",        "CStSm",  "CKlSm",
-    "MSSm",      "Prof",      "NZ",      "ZSkl",         "ZCust",        "IntraReg",
-    "IntraStatPrc", "IntraCode", "D1",   "D2",           "D3",           "D4",     "D5",
-    "RS"};
+    "Skld",      "Mat_Usl",  "Text",         "NoPart",       "MSI",     "mrka1",    "mrka2",
+    "Mrka1T",    "Mrka2T",   "SecMqrkaFlag", "DDSOsnovanie", "DDSFull", "OtsGrp",   "OtsSumPrc",
+    "Smetka",    "An1",      "An2",          "An3",          "An4",     "An5",      "MSmetka",
+    "Smetka_Pr", "An1_Pr",   "An2_Pr",       "An3_Pr",       "An4_Pr",  "An5_Pr",   "MSmetka_Pr",
+    "ConsiFL",   "ConsiVid", "OtDost",       "Protocol",     "NProt",   "CStSm",    "CKlSm",
+    "MSSm",      "Prof",     "NZ",           "ZSkl",         "ZCust",   "IntraReg", "IntraStatPrc",
+    "IntraCode", "D1",       "D2",           "D3",           "D4",      "D5",       "RS"};
 
 constexpr int kGoodsRow = 22, kServiceRow = 23, kTextRow = 24;
 
@@ -345,8 +344,7 @@ void AppendDiscount(data::MemTable& t, const std::vector<Group>& groups, double 
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (parts[i] == 0)
             continue;
-        const double vat =
-            common::RoundUpByMask(s.AmountMask, parts[i] * groups[i].Rate / 100.0);
+        const double vat = common::RoundUpByMask(s.AmountMask, parts[i] * groups[i].Rate / 100.0);
         t.Append();
         t.FieldByName("Sign").SetAsInteger(kServiceRow);
         t.FieldByName("Wath").SetAsInteger(300);
@@ -405,8 +403,8 @@ void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesIm
         AppendDiscount(t, groups, net, "92",
                        "Отстъпка за бр. редове (" + std::to_string(linePct) + pct, count, s);
     if (turnover > 0)
-        AppendDiscount(t, groups, net, "93",
-                       "Отстъпка за оборот (" + std::to_string(turnPct) + pct, turnover, s);
+        AppendDiscount(t, groups, net, "93", "Отстъпка за оборот (" + std::to_string(turnPct) + pct,
+                       turnover, s);
     totals = SalesLineTotals(t, s);
 }
 
@@ -417,8 +415,8 @@ void DivideServicesByRate(data::MemTable& t, SalesTotals& totals, double rate,
         if (t.FieldByName("Sign").AsInteger() != kServiceRow)
             continue;
         t.Edit();
-        t.FieldByName("EdCena")
-            .SetAsFloat(common::RoundUpByMask(s.PriceMask, t.FieldByName("EdCena").AsFloat() / rate));
+        t.FieldByName("EdCena").SetAsFloat(
+            common::RoundUpByMask(s.PriceMask, t.FieldByName("EdCena").AsFloat() / rate));
         for (const char* f : {"Suma", "DDS", "DanOsnova", "SumaDDS"})
             t.FieldByName(f).SetAsFloat(amount(t.FieldByName(f).AsFloat()));
         t.Post();

@@ -113,8 +113,8 @@ protected:
         }
         if (ir::ServiceRow::IsKind(row.TipRec)) {
             const ir::ServiceRow s(row);
-            return "23:" + s.Mat_Usl() + " " + s.SumaText() + " " + s.DDSText() + " " +
-                   s.Smetka() + "/" + s.An1() + "/" + s.An2();
+            return "23:" + s.Mat_Usl() + " " + s.SumaText() + " " + s.DDSText() + " " + s.Smetka() +
+                   "/" + s.An1() + "/" + s.An2();
         }
         if (ir::VatLedgerRow::IsKind(row.TipRec)) {
             const ir::VatLedgerRow v(row);
@@ -202,9 +202,9 @@ TEST_P(SalesImport, DocumentsLeftOutAndTheRestImported) {
 // A date that is no date ends the import; the document before it stays posted.
 TEST_P(SalesImport, ABadDateEndsTheImport) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    const Texts log = Import({L("40", "S", "100", "1", "1"),
-                              L("41", "S", "100", "1", "1", "31.02.2024"),
-                              L("42", "S", "100", "1", "1")});
+    const Texts log =
+        Import({L("40", "S", "100", "1", "1"), L("41", "S", "100", "1", "1", "31.02.2024"),
+                L("42", "S", "100", "1", "1")});
     EXPECT_EQ(testkit::MessageTexts(driver_),
               Texts{"Грешка при импорт на фак.41\r\nНарушена структура на файла!"});
     ASSERT_EQ(log.size(), 1u);
@@ -230,7 +230,8 @@ TEST_P(SalesImport, TheSchemeTakesTheDocumentsRate) {
     for (int i = 1; i <= 40; ++i) {
         const std::string code = std::to_string(1000 + i);
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Smetka304_pr) VALUES "
-             "('" + code + "', 'Стока', 'бр', '304', '702')");
+             "('" +
+             code + "', 'Стока', 'бр', '304', '702')");
         lines.push_back(core::StringReplace(L("50", "S", code, "25", "1", "05.06.2024", "1045"),
                                             ";20;", ";9;"));
     }
