@@ -45,8 +45,8 @@ void DocumentRunImport::Skip(TextImportRun& run, const std::string& why) {
         run.Log(why);
 }
 
-TextImportHandler DocumentRunHandler(
-    std::function<std::unique_ptr<DocumentRunImport>(int kind)> make) {
+TextImportHandler
+DocumentRunHandler(std::function<std::unique_ptr<DocumentRunImport>(int kind)> make) {
     auto state = std::make_shared<std::unique_ptr<DocumentRunImport>>();
     TextImportHandler h;
     h.Prepare = [state, make](TextImportRun& run) {
@@ -65,9 +65,9 @@ bool PostImportedDocument(TextImportRun& run, std::unique_ptr<data::MemTable>& r
                           data::MemoryStream& stream, int ned, const std::string& number) {
     const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
-    if (!documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, ned,
-                                          size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr,
-                                          0, false, 1, core::DateTime()))
+    if (!documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, ned, size,
+                                          sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
+                                          1, core::DateTime()))
         return false;
     ++run.Imported;
     if (run.Log)

@@ -45,8 +45,8 @@ private:
 };
 
 // The handler of a kind whose import make builds afresh for every run (from the run's kind).
-TextImportHandler DocumentRunHandler(
-    std::function<std::unique_ptr<DocumentRunImport>(int kind)> make);
+TextImportHandler
+DocumentRunHandler(std::function<std::unique_ptr<DocumentRunImport>(int kind)> make);
 
 // Posts the record set as document ned by the one road, flagged as imported; once stored the
 // run counts it and logs "Imported: NED:…  NDoc:…   Arh:…-…".

@@ -73,11 +73,11 @@ std::optional<LineVat> VatOf(const std::string& text, const SalesImportSettings&
     return LineVat{*rate, *rate == 7 || *rate == 9 ? "4" : "0"};
 }
 
-// The row of the file's code (kept in MSI, a service's analytics with it) in the table; false
-// when there is none.
-bool Locate(data::MemTable& t, const std::string& code) {
+// The row of a line's type, warehouse and code (kept in MSI, a service's analytics with the
+// code) in the table; false when there is none. An article and a service of one code stay apart.
+bool Locate(data::MemTable& t, const std::string& key) {
     for (t.First(); !t.Eof(); t.Next())
-        if (t.FieldByName("MSI").AsString() == code)
+        if (t.FieldByName("MSI").AsString() == key)
             return true;
     return false;
 }
@@ -201,14 +201,15 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
     if (!vat)
         return "Невалидно ДДС" + at + Field(f, 6);
     facts.SecondVatAccount = facts.SecondVatAccount || vat->Second;
-    const std::string skld = goods || type == "T" || type == "U" ? Field(f, 2) : "";
-    const bool merge = !s.Apart && !code.empty() && Locate(t, code);
+    const std::string skld = goods ? Field(f, 2) : "";
+    const std::string key = type + '\x1f' + skld + '\x1f' + code;
+    const bool merge = !s.Apart && !code.empty() && Locate(t, key);
     if (merge) {
         t.Edit();
     } else {
         t.Append();
         SetText(t, "Mat_Usl", code);
-        SetText(t, "MSI", code);
+        SetText(t, "MSI", key);
         SetText(t, "Text", core::Copy(Field(f, 5), 1, 250));
         SetText(t, "DDSOsnovanie", "0");
         if (goods) {

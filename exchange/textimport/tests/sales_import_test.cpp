@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appserver/ServerOptions.h"
 #include "common/Settings.h"
 #include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
@@ -37,6 +38,8 @@ protected:
         FirmModes::SetUp();
         RegisterBuiltInTextImportKinds();
         Set(262, 0, 1, 8, ";");
+        if (FreshInstall())
+            return;
         Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, DanN, BulStat, "
              "Molfakt) VALUES ('1045', 'Клиент 1045', 'Варна', 'ул. Морска 4', 'BG104510451', "
              "'104510451', 'Колев')");
@@ -48,6 +51,8 @@ protected:
         Exec("INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text, Smetka_pr) VALUES ('700', "
              "'Превоз', '703')");
     }
+    // The firm as the program's first start seeds it, without the fixture's rows.
+    virtual bool FreshInstall() const { return false; }
     void Set(int a, int b, int c, int d, const std::string& v) {
         testkit::SetFirmSetting(Server(), a, b, c, d, v);
         common::ForgetSetting(a, b, c, d);
@@ -244,7 +249,76 @@ TEST_P(SalesImport, TheSchemeTakesTheDocumentsRate) {
     EXPECT_EQ(rows[42].substr(0, 21), "3:1 900 81 4532 4#900");
 }
 
+// As orders: a 610 in the order register, found again by its number; renumbered, by the
+// file's number kept as the order's external number.
+TEST_P(SalesImport, OrdersFoundAgainByTheirNumbers) {
+    Set(262, 0, 3, 4, "1");
+    const Texts log = Import(Invoice15());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Imported: NED:610  NDoc:15   Arh:", 0), 0u) << log[0];
+    EXPECT_EQ(Import(Invoice15()), Texts{"SKIPPED: 15"});
+    Set(262, 0, 3, 5, "1");
+    const Texts renumbered = Import({L("17", "S", "100", "10.00", "2")});
+    ASSERT_EQ(renumbered.size(), 1u);
+    EXPECT_EQ(renumbered[0].find("NDoc:17 "), std::string::npos) << renumbered[0];
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_Zaiavki WHERE PPC_Nom = '17'").AsInteger(), 1);
+    EXPECT_EQ(Import({L("17", "S", "100", "10.00", "2")}), Texts{"SKIPPED: 17"});
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_Zaiavki").AsInteger(), 2);
+    EXPECT_EQ(Invoices(), 0);
+}
+
+// A missing customer is added from the line under (262, 0, 1, 9); without it the document is
+// left out and the next one imported.
+TEST_P(SalesImport, AMissingCustomerAddedUnderTheSetting) {
+    std::string line = L("60", "S", "100", "1", "1", "05.06.2024", "3000");
+    line =
+        core::StringReplace(line, ";;;;;;3000;;;;", ";;;;Нов клиент;BG3000;3000;Петров;ул. Нова;;");
+    const Texts log = Import({line, L("61", "S", "100", "1", "1", "05.06.2024", "1045")});
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "SKIPPED (липсва клиент/артикул): 60");
+    EXPECT_EQ(log[1].rfind("Imported: NED:789  NDoc:61", 0), 0u) << log[1];
+    Set(262, 0, 1, 9, "1");
+    const Texts added = Import({line});
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].rfind("Imported: NED:789  NDoc:60", 0), 0u) << added[0];
+    EXPECT_EQ(Value("SELECT Text_Text || '|' || DanN || '|' || MolFakt || '|' || Addr || '|' || "
+                    "BulStat FROM DBKart.Klienty WHERE Id = '3000'")
+                  .AsString(),
+              "Нов клиент|BG3000|Петров|ул. Нова|3000");
+}
+
+// A customer given by its BULSTAT is the card that holds it.
+TEST_P(SalesImport, ACustomerFoundByItsBulstat) {
+    const Texts log = Import({L("62", "S", "100", "1", "1", "05.06.2024", "104510451")});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(Stored("62").at(0).rfind("20:1045 ", 0), 0u);
+}
+
+class FreshSalesImport : public SalesImport {
+protected:
+    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
+    bool FreshInstall() const override { return true; }
+};
+
+// The firm as a first start seeds it: its customer 1, article 1 and service 1, the directions
+// and payment kinds 1 and 2; a sale on account and one in cash.
+TEST_P(FreshSalesImport, TheSeededFirmsCustomerArticleAndService) {
+    const Texts log = Import({L("70", "S", "1", "12.50", "2", "05.06.2024", "1", "банка"),
+                              L("70", "U", "1", "30", "", "05.06.2024", "1", "банка"),
+                              L("71", "S", "1", "5", "1", "05.06.2024", "1", "в брой")});
+    ASSERT_EQ(log.size(), 2u) << core::JoinLines(log);
+    const Texts bank = Stored("70");
+    ASSERT_EQ(bank.size(), 4u) << core::JoinLines(bank);
+    EXPECT_EQ(bank[0], "20:1 2 411// Иван Иванов Иван Иванов 0 55 11 66");
+    EXPECT_EQ(bank[1], "22:1 2 12.5 25 702/1/1");
+    EXPECT_EQ(bank[2], "23:1 30 6 703//");
+    const Texts cash = Stored("71");
+    ASSERT_EQ(cash.size(), 4u) << core::JoinLines(cash);
+    EXPECT_EQ(cash[0], "20:1 1 411/1/71 Иван Иванов Иван Иванов 0 5 1 6");
+}
+
 PELVA_BOTH_MODES(SalesImport);
+PELVA_BOTH_MODES(FreshSalesImport);
 
 } // namespace sales_import_test
 } // namespace exchange
