@@ -3,11 +3,15 @@
 
 #include <cmath>
 
+#include <map>
+
+#include "common/HelpListRows.h"
 #include "common/KeyedWrites.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
 
 namespace exchange::import_lines {
 
@@ -86,6 +90,43 @@ bool AddCustomerFromLine(const std::string& id, const std::vector<std::string>& 
     return common::WriteTableFields("DBKart", "Klienty", {common::KeyValue::Unicode(id)},
                                     std::string("Text_Text") + kSep + "DanN" + kSep + "MOLFakt" +
                                         kSep + "Addr" + kSep + "BulStat",
+                                    values, true, kSep, kSep);
+}
+
+bool AddArticleFromTemplate(const std::string& code, const std::vector<std::string>& f) {
+    const std::string templ = Field(f, 30);
+    if (f.size() < 31 || templ.empty() || code.empty() || code == templ)
+        return false;
+    std::unique_ptr<data::MemTable> rows;
+    if (common::ReadHelpListRows("DBKart", "SELECT * FROM DBKart.Mat WHERE Id = :id",
+                                 {{"id", data::Value(templ)}},
+                                 rows) != common::HelpListRead::Loaded ||
+        !rows || rows->RecordCount() == 0)
+        return false;
+    rows->First();
+    std::map<std::string, std::string> given = {{"Text_Text", Field(f, 5)}};
+    const char* columns[] = {"FirstMr", "SecondMr", "Koef",  "PrDDS", "Gr",
+                             "GrCh",    "GrChCh",   "Color", "Size"};
+    for (std::size_t i = 0; i < std::size(columns); ++i)
+        if (const std::string v = Field(f, 21 + i); !v.empty())
+            given[columns[i]] = v;
+    for (const char* number : {"Koef", "PrDDS"})
+        if (given.count(number) && !Number(given[number]))
+            return false;
+    constexpr const char* kSep = "\x01";
+    std::string names, values;
+    for (int i = 0; i < rows->FieldCount(); ++i) {
+        data::Field& field = rows->Fields(i);
+        const std::string name = field.FieldName();
+        const auto own = given.find(name);
+        if (core::SameText(name, "Id") || (own == given.end() && field.IsNull()))
+            continue;
+        const std::string v = own != given.end() ? own->second : field.AsString();
+        const char* sep = names.empty() ? "" : kSep;
+        names += sep + name;
+        values += sep + core::StringReplace(v, kSep, " ");
+    }
+    return common::WriteTableFields("DBKart", "Mat", {common::KeyValue::Unicode(code)}, names,
                                     values, true, kSep, kSep);
 }
 

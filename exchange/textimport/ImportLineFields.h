@@ -42,6 +42,12 @@ bool IsDayText(const std::string& text);
 // the row was written.
 bool AddCustomerFromLine(const std::string& id, const std::vector<std::string>& f);
 
+// A new article card of code from the template article of field 30 (a line of at least 31
+// fields): its name field 5, and fields 21 to 29 when not blank (units, ratio, VAT flag, groups,
+// colour, size), the rest copied from the template; written through the card's own write right.
+// False when there is no template, a value is out of bounds or nothing was written.
+bool AddArticleFromTemplate(const std::string& code, const std::vector<std::string>& f);
+
 // The card values of customer or supplier number: Id, Text_Text, Sity, Addr, Telefon, MOLFakt,
 // DanN, BULSTAT, then the columns more names (a list starting with ","). Found by its number,
 // else by its BULSTAT; with create, a missing one is added from line f first. Empty when none.

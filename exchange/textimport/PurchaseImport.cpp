@@ -91,6 +91,8 @@ private:
 
     // The direction and supplier of the document being closed.
     std::string account_, msmetka_, vari_, supplier_, currency_;
+    // The rate of a document in another currency; 1 in the base currency.
+    double rate_ = 1;
 };
 
 // The header; nothing when it is built, else why the document is left out (endImport: the
@@ -130,6 +132,7 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     if (!rate || *rate <= 0)
         return "Невалиден курс на ред " + std::to_string(lines_.front().No) + ": " +
                Field(first, 20);
+    rate_ = *rate;
     const std::string pay = core::LowerCase(Field(first, 18));
     const bool cash = pay.find("брой") != std::string::npos || pay == "cash";
     const auto kind = Read("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
@@ -175,6 +178,7 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
 // is left out.
 std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
     const bool apart = !core::Trim(common::GetNastr(262, 0, 1, 18)).empty();
+    const bool divide = import_lines::SettingOn(262, 0, 1, 12);
     std::map<std::string, std::size_t> seen;
     for (const Line& l : lines_) {
         const std::string type = core::UpperCase(Field(l.F, 1));
@@ -195,7 +199,17 @@ std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
         m.Goods = type == "M" || type == "P" || type == "S";
         m.Type = type, m.Code = Field(l.F, 4), m.Skld = m.Goods ? Field(l.F, 2) : "";
         m.Qty = *qty == 0 ? 1 : *qty;
-        m.Sum = Round2(m.Qty * *price);
+        // (262, 0, 1, 12): the file's amounts in leva, the document's in its currency.
+        const double by = divide && rate_ != 1 ? rate_ : 1;
+        m.Sum = Round2(m.Qty * *price / by);
+        // The line's discount (percent 9, amount 10): the amount taken off when either is set.
+        const auto pct = Number(Field(l.F, 9));
+        const auto off = Number(Field(l.F, 10));
+        if (!pct || !off || *pct < 0 || *pct > 100 || *off < 0)
+            return "Невалидна отстъпка на ред " + std::to_string(l.No) + ": " + Field(l.F, 9) +
+                   " " + Field(l.F, 10);
+        if (*pct > 0 || *off > 0)
+            m.Sum = Round2(m.Sum - *off / by);
         m.Vat = *lineVat;
         const std::string key = m.Type + '\x1f' + m.Skld + '\x1f' + m.Code + '\x1f' + m.Vat.Basis +
                                 '\x1f' + core::DotFloatToStr(m.Vat.Rate);
@@ -205,6 +219,11 @@ std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
             out[it->second].Sum = Round2(out[it->second].Sum + m.Sum);
             continue;
         }
+        // A missing article from the line's template.
+        if (m.Goods &&
+            Read("SELECT Id FROM DBKart.Mat WHERE Id = :id", {{"id", data::Value(m.Code)}}, "Id")
+                .empty())
+            import_lines::AddArticleFromTemplate(m.Code, l.F);
         seen.emplace(key, out.size());
         out.push_back(std::move(m));
     }

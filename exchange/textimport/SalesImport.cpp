@@ -386,10 +386,10 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
         }
     SalesTotals totals = SalesLineTotals(*lines, s_);
     const bool converted = kind_ == 4 || kind_ == 5 || kind_ == 8;
+    if (s_.DivideByRate && d.Foreign && d.Rate != 1)
+        DivideByRate(*lines, totals, d.Rate, s_);
     if (s_.Scheme && converted && d.NachPl == "1")
         AppendSchemeDiscounts(*lines, totals, s_);
-    if (s_.DivideByRate && d.Foreign && d.Rate != 1)
-        DivideServicesByRate(*lines, totals, d.Rate, s_);
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(records, stream))

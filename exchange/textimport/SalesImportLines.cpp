@@ -213,7 +213,10 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
         SetText(t, "Text", core::Copy(Field(f, 5), 1, 250));
         SetText(t, "DDSOsnovanie", "0");
         if (goods) {
-            if (!FillArticle(t, type, skld, code)) {
+            // A missing article from the line's template, unless (262, 0, 1, 20) forbids it.
+            if (!FillArticle(t, type, skld, code) &&
+                (s.TaxDateField21 || !import_lines::AddArticleFromTemplate(code, f) ||
+                 !FillArticle(t, type, skld, code))) {
                 t.Cancel();
                 return "SKIPPED (липсва клиент/артикул): " + number;
             }
@@ -409,22 +412,20 @@ void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesIm
     totals = SalesLineTotals(t, s);
 }
 
-void DivideServicesByRate(data::MemTable& t, SalesTotals& totals, double rate,
-                          const SalesImportSettings& s) {
-    const auto amount = [&](double v) { return common::RoundUpByMask(s.AmountMask, v / rate); };
+void DivideByRate(data::MemTable& t, SalesTotals& totals, double rate,
+                  const SalesImportSettings& s) {
     for (t.First(); !t.Eof(); t.Next()) {
-        if (t.FieldByName("Sign").AsInteger() != kServiceRow)
+        if (t.FieldByName("Sign").AsInteger() == kTextRow)
             continue;
         t.Edit();
         t.FieldByName("EdCena").SetAsFloat(
             common::RoundUpByMask(s.PriceMask, t.FieldByName("EdCena").AsFloat() / rate));
-        for (const char* f : {"Suma", "DDS", "DanOsnova", "SumaDDS"})
-            t.FieldByName(f).SetAsFloat(amount(t.FieldByName(f).AsFloat()));
+        for (const char* f : {"Suma", "DDS", "OtsStoinost"})
+            t.FieldByName(f).SetAsFloat(
+                common::RoundUpByMask(s.AmountMask, t.FieldByName(f).AsFloat() / rate));
         t.Post();
     }
-    totals.Net = amount(totals.Net);
-    totals.Vat = amount(totals.Vat);
-    totals.Total = amount(totals.Total);
+    totals = SalesLineTotals(t, s);
 }
 
 } // namespace exchange::sales_import

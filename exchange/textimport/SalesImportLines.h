@@ -61,9 +61,9 @@ SalesTotals SalesLineTotals(data::MemTable& t, const SalesImportSettings& s);
 // service lines, each one's VAT at the rates of the document's lines; the totals after them.
 void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesImportSettings& s);
 
-// A document in another currency under (262, 0, 1, 12): the service rows and the totals in the
-// currency, divided by the rate.
-void DivideServicesByRate(data::MemTable& t, SalesTotals& totals, double rate,
-                          const SalesImportSettings& s);
+// A document in another currency under (262, 0, 1, 12): the file's amounts in leva, every
+// row's prices and amounts divided by the rate, and the totals of the rows.
+void DivideByRate(data::MemTable& t, SalesTotals& totals, double rate,
+                  const SalesImportSettings& s);
 
 } // namespace exchange::sales_import

@@ -294,6 +294,39 @@ TEST_P(SalesImport, ACustomerFoundByItsBulstat) {
     EXPECT_EQ(Stored("62").at(0).rfind("20:1045 ", 0), 0u);
 }
 
+// A missing article is made from the template of field 30: its own name and given fields, the
+// rest (the accounts) the template's; under (262, 0, 1, 20) none is made.
+TEST_P(SalesImport, AMissingArticleFromItsTemplate) {
+    std::string line = L("80", "S", "200", "4", "1", "05.06.2024", "1045");
+    line = core::StringReplace(line, ";Име;", ";Нова стока;") + ";1;кг;;;;;;;;;100";
+    Set(262, 0, 1, 20, "1");
+    EXPECT_EQ(Import({line}), Texts{"SKIPPED (липсва клиент/артикул): 80"});
+    Set(262, 0, 1, 20, "");
+    const Texts log = Import({line});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Imported: NED:789  NDoc:80", 0), 0u) << log[0];
+    EXPECT_EQ(Value("SELECT Text_Text || '|' || FirstMr || '|' || Smetka304 || '|' || "
+                    "Smetka304_pr FROM DBKart.Mat WHERE Id = '200'")
+                  .AsString(),
+              "Нова стока|кг|304|702");
+    EXPECT_EQ(Stored("80").at(1), "22:200 1 4 4 702/1/200");
+}
+
+// In another currency; under (262, 0, 1, 12) the file's amounts are in leva and the document's
+// rows and totals in the currency.
+TEST_P(SalesImport, AForeignInvoiceDividedByItsRate) {
+    const std::string line =
+        L("90", "S", "100", "10", "4", "05.06.2024", "1045", "банка", "EUR") + ";2";
+    Import({line});
+    EXPECT_EQ(Stored("90").at(0), "20:1045 2 411// Колев  0 40 8 48");
+    Set(262, 0, 1, 12, "1");
+    Import({core::StringReplace(line, "90;", "91;")});
+    const Texts rows = Stored("91");
+    ASSERT_EQ(rows.size(), 3u) << core::JoinLines(rows);
+    EXPECT_EQ(rows[0], "20:1045 2 411// Колев  0 20 4 24");
+    EXPECT_EQ(rows[1], "22:100 4 5 20 702/1/100");
+}
+
 class FreshSalesImport : public SalesImport {
 protected:
     void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
