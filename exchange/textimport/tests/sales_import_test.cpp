@@ -244,9 +244,39 @@ TEST_P(SalesImport, TheSchemeTakesTheDocumentsRate) {
     ASSERT_EQ(log.size(), 1u);
     const Texts rows = Stored("50");
     ASSERT_EQ(rows.size(), 40u + 4u);
-    EXPECT_EQ(rows[0].substr(rows[0].size() - 10), "900 81 981");
+    EXPECT_TRUE(rows[0].ends_with(" 900 81 981")) << rows[0];
     EXPECT_EQ(rows[41], "23:93 -100 -9 702/93/");
     EXPECT_EQ(rows[42].substr(0, 21), "3:1 900 81 4532 4#900");
+}
+
+// The scheme over two rates: each discount split between the VAT groups by their net, each
+// part's VAT at its group's rate; a small document keeps the cash discount and takes 1 %.
+TEST_P(SalesImport, TheSchemeOverTwoRatesAndASmallDocument) {
+    Set(1, 703, 789, 4011, "1");
+    Texts lines;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string code = std::to_string(2000 + i);
+        Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Smetka304_pr) VALUES "
+             "('" +
+             code + "', 'Стока', 'бр', '304', '702')");
+        const std::string line = L("51", "S", code, "25", "1", "05.06.2024", "1045");
+        lines.push_back(i % 2 ? line : core::StringReplace(line, ";20;", ";9;"));
+    }
+    ASSERT_EQ(Run(4, lines).size(), 1u);
+    const Texts rows = Stored("51");
+    ASSERT_EQ(rows.size(), 40u + 5u);
+    EXPECT_TRUE(rows[0].ends_with(" 900 130.5 1030.5")) << rows[0];
+    EXPECT_EQ(rows[41], "23:93 -50 -10 702/93/");
+    EXPECT_EQ(rows[42], "23:93 -50 -4.5 702/93/");
+    ASSERT_EQ(Run(8, {L("52", "S", "100", "100", "1", "05.06.2024", "1045")}).size(), 1u);
+    const Texts small = Stored("52");
+    ASSERT_EQ(small.size(), 6u) << core::JoinLines(small);
+    EXPECT_TRUE(small[0].ends_with(" 97.02 19.4 116.42")) << small[0];
+    EXPECT_EQ(small[2], "23:91 -2 -0.4 702/91/");
+    EXPECT_EQ(small[3], "23:93 -0.98 -0.2 702/93/");
+    // Kind 3 has no scheme.
+    ASSERT_EQ(Run(3, {L("53", "S", "100", "100", "1", "05.06.2024", "1045")}).size(), 1u);
+    EXPECT_EQ(Stored("53").size(), 4u);
 }
 
 // As orders: a 610 in the order register, found again by its number; renumbered, by the
