@@ -45,8 +45,12 @@ Prepared Build(int n) {
         lines->Append();
         lines->FieldByName("Sign").SetAsInteger(22);
         lines->FieldByName("Wath").SetAsInteger(205);
-        for (const auto& [f, v] : {std::pair{"Skld", "1"}, {"Smetka", "304"}, {"An1", "1"},
-                                   {"Smetka_Pr", "702"}, {"An1_Pr", "1"}, {"DDSOsnovanie", "0"}})
+        for (const auto& [f, v] : {std::pair{"Skld", "1"},
+                                   {"Smetka", "304"},
+                                   {"An1", "1"},
+                                   {"Smetka_Pr", "702"},
+                                   {"An1_Pr", "1"},
+                                   {"DDSOsnovanie", "0"}})
             lines->FieldByName(f).SetAsString(v);
         for (const char* f : {"Mat_Usl", "An2", "An2_Pr"})
             lines->FieldByName(f).SetAsString(Code(l));
@@ -128,8 +132,7 @@ int main() {
             }
             bareTurn = !bareTurn;
         });
-    std::printf("%12s %12s %8s %10s %10s\n", "bare ms", "import ms", "ratio", "posted",
-                "imported");
+    std::printf("%12s %12s %8s %10s %10s\n", "bare ms", "import ms", "ratio", "posted", "imported");
     std::printf("%12.1f %12.1f %8.2f %10d %10d\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
                 posted, imported);
     return 0;

@@ -4,6 +4,7 @@
 
 #include "exchange/textimport/DocumentRunImport.h"
 #include "exchange/textimport/ImportLineFields.h"
+#include "exchange/textimport/MissingCards.h"
 
 #include <cmath>
 #include <map>
@@ -93,6 +94,8 @@ private:
     std::string account_, msmetka_, vari_, supplier_, currency_;
     // The rate of a document in another currency; 1 in the base currency.
     double rate_ = 1;
+    // An import the user runs: a missing supplier is asked for.
+    bool interactive_ = false;
 };
 
 // The header; nothing when it is built, else why the document is left out (endImport: the
@@ -108,8 +111,12 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
         return "";
     }
     // By its number, else by its BULSTAT; added from the line under (262, 0, 1, 9).
-    const auto s = import_lines::FindCustomer(Field(first, 14), "",
-                                              import_lines::SettingOn(262, 0, 1, 9), first);
+    std::string number = Field(first, 14);
+    auto s = import_lines::FindCustomer(number, "", import_lines::SettingOn(262, 0, 1, 9), first);
+    for (int asked = 0; s.empty() && interactive_ && asked < import_lines::kMaxCardQuestions &&
+                        import_lines::AskForCustomer(number, current_, Field(first, 12));
+         ++asked)
+        s = import_lines::FindCustomer(number, "", false, first);
     if (s.size() < 8)
         return "SKIPPED (липсва клиент/артикул): " + current_;
     supplier_ = s[0];
@@ -219,11 +226,19 @@ std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
             out[it->second].Sum = Round2(out[it->second].Sum + m.Sum);
             continue;
         }
-        // A missing article from the line's template.
-        if (m.Goods &&
-            Read("SELECT Id FROM DBKart.Mat WHERE Id = :id", {{"id", data::Value(m.Code)}}, "Id")
-                .empty())
-            import_lines::AddArticleFromTemplate(m.Code, l.F);
+        // A missing article from the line's template; else, in an import the user runs, asked
+        // for.
+        const auto exists = [&m] {
+            return !Read("SELECT Id FROM DBKart.Mat WHERE Id = :id", {{"id", data::Value(m.Code)}},
+                         "Id")
+                        .empty();
+        };
+        for (int asked = 0;
+             m.Goods && !exists() && !import_lines::AddArticleFromTemplate(m.Code, l.F) &&
+             interactive_ && asked < import_lines::kMaxCardQuestions &&
+             import_lines::AskForArticle(m.Code, Field(l.F, 5));
+             ++asked) {
+        }
         seen.emplace(key, out.size());
         out.push_back(std::move(m));
     }
@@ -286,6 +301,7 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
 }
 
 bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
+    interactive_ = run.Interactive;
     pi::HeaderWriter h;
     bool endImport = false;
     if (auto refused = Header(h, lines_.front().F, endImport)) {

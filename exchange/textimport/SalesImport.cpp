@@ -14,6 +14,7 @@
 #include "documents/PostingVariants.h"
 #include "exchange/textimport/DocumentRunImport.h"
 #include "exchange/textimport/ImportLineFields.h"
+#include "exchange/textimport/MissingCards.h"
 #include "exchange/textimport/SalesImportLines.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -114,6 +115,11 @@ std::optional<std::string> SalesFileImport::Customer(Document& d,
         number = core::Trim(number.substr(0, at));
     }
     d.Customer = import_lines::FindCustomer(number, kCustomerMore, s_.CreateCustomers, first);
+    for (int asked = 0;
+         d.Customer.empty() && s_.Interactive && asked < import_lines::kMaxCardQuestions &&
+         import_lines::AskForCustomer(number, d.FileNumber, Field(first, 12));
+         ++asked)
+        d.Customer = import_lines::FindCustomer(number, kCustomerMore, false, first);
     if (d.Customer.empty())
         return "SKIPPED (липсва клиент/артикул): " + d.FileNumber;
     if (!d.Branch.empty()) {
@@ -358,6 +364,7 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
 
 bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     const std::vector<std::string>& first = lines_.front().F;
+    s_.Interactive = run.Interactive;
     Document d;
     d.FileNumber = current_;
     d.Date = Field(first, 3);

@@ -9,6 +9,7 @@
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
 #include "exchange/textimport/ImportLineFields.h"
+#include "exchange/textimport/MissingCards.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -213,10 +214,17 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
         SetText(t, "Text", core::Copy(Field(f, 5), 1, 250));
         SetText(t, "DDSOsnovanie", "0");
         if (goods) {
-            // A missing article from the line's template, unless (262, 0, 1, 20) forbids it.
-            if (!FillArticle(t, type, skld, code) &&
-                (s.TaxDateField21 || !import_lines::AddArticleFromTemplate(code, f) ||
-                 !FillArticle(t, type, skld, code))) {
+            // A missing article from the line's template, unless (262, 0, 1, 20) forbids it;
+            // else, in an import the user runs, asked for.
+            bool found = FillArticle(t, type, skld, code).has_value() ||
+                         (!s.TaxDateField21 && import_lines::AddArticleFromTemplate(code, f) &&
+                          FillArticle(t, type, skld, code));
+            for (int asked = 0;
+                 !found && s.Interactive && asked < import_lines::kMaxCardQuestions &&
+                 import_lines::AskForArticle(code, Field(f, 5));
+                 ++asked)
+                found = FillArticle(t, type, skld, code).has_value();
+            if (!found) {
                 t.Cancel();
                 return "SKIPPED (липсва клиент/артикул): " + number;
             }

@@ -32,6 +32,7 @@ struct SalesImportSettings {
     bool Factoring = false;       // (955, 0, 0, 22)
     bool Scheme = false;          // (1, 703, 789, 4011)
     bool NoLineDiscounts = false; // (262, 0, 1, 15)
+    bool Interactive = false;     // a missing card is asked for
     std::string Basis, Description, DealPlace, CashAccount, VatSuffix, Setting880;
     std::string AmountMask, PriceMask, RateMask;
 };

@@ -10,6 +10,7 @@
 
 #include "appserver/ServerOptions.h"
 #include "common/Settings.h"
+#include "common/TDLGComboBox_Frm.h"
 #include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
 #include "ledger/posting/DocumentRows.h"
@@ -355,6 +356,43 @@ TEST_P(SalesImport, AForeignInvoiceDividedByItsRate) {
     ASSERT_EQ(rows.size(), 3u) << core::JoinLines(rows);
     EXPECT_EQ(rows[0], "20:1045 2 411// Колев  0 20 4 24");
     EXPECT_EQ(rows[1], "22:100 4 5 20 702/1/100");
+}
+
+// Chosen from the list, a missing customer and a missing article are asked for; "Пропусни
+// документа" leaves each document out and the next one is imported.
+TEST_P(SalesImport, TheQuestionsOfAnImportTheUserRuns) {
+    const std::string path = File({L("16", "S", "100", "1", "1", "05.06.2024", "404"),
+                                   L("18", "S", "999", "1", "1", "05.06.2024", "1045"),
+                                   L("19", "S", "100", "1", "1", "05.06.2024", "1045")});
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(0);
+        dlg.OkBtn.Click();
+    });
+    driver_.OnOpenFile([path](const ui::OpenFileRequest&) { return path; });
+    std::vector<std::string> skip;
+    for (const char* b : {"Yes", "Ignore", "Ignore", "OK"})
+        driver_.OnModal("MessageForm", [b, &skip](ui::Form& f) {
+            if (ui::Control* c = f.FindControl("Ignore"))
+                skip.push_back(c->Caption());
+            static_cast<ui::Button*>(f.FindControl(b))->Click();
+        });
+    Texts log;
+    TextImport({}, 0, false, [&log](const std::string& l) { log.push_back(l); });
+    const Texts shown = testkit::MessageTexts(driver_);
+    ASSERT_EQ(shown.size(), 4u) << core::JoinLines(shown);
+    EXPECT_EQ(shown[1], "Контрагент №: 404  по фактура: 16 () липсва в картотеката?\r\nЗа да "
+                        "изберете съществуващ контрагент от картотеката, продъльете с (YES),\r\n"
+                        "За да създадете нов контрагент, изберете (Retray),\r\nЗа да пропуснете "
+                        "тази фактура CANCEL");
+    EXPECT_EQ(shown[2], "Липсва в картотеката!\r\n999 - Име\r\nМоля създайте посоченият артикул "
+                        "в картотеката!");
+    EXPECT_EQ(skip, Texts(2, "Пропусни документа"));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "SKIPPED (липсва клиент/артикул): 16");
+    EXPECT_EQ(log[1], "SKIPPED (липсва клиент/артикул): 18");
+    EXPECT_EQ(log[2].rfind("Imported: NED:789  NDoc:19", 0), 0u) << log[2];
+    EXPECT_EQ(Invoices(), 1);
 }
 
 class FreshSalesImport : public SalesImport {
