@@ -17,6 +17,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TestDriver.h"
 #include "sales/InvoiceRecordSet.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
@@ -95,6 +97,13 @@ int main() {
                         "Smetka304_pr) VALUES ('" +
                         Code(l) + "', 'Стока', 'бр', '304', '702')");
     testkit::Workstation ws(server, testkit::Mode::Local);
+    // A box shown means a document was refused: told, and the run stops.
+    ui::TestDriver driver;
+    driver.OnModal("MessageForm", [](ui::Form& f) {
+        std::fprintf(stderr, "%s\n", static_cast<ui::MessageForm&>(f).MessageText().c_str());
+        std::exit(1);
+    });
+    exchange::RegisterBuiltInTextImportKinds();
     reporttest::TempDir dir;
     const std::string path = dir.File("sales.csv");
     int next = 100000;
