@@ -1,8 +1,6 @@
 // Building and showing the program message box.
 #include "platform/ui/MessageDialog.h"
 
-#include "platform/ui/CaptionedMessageDialog.h"
-
 #include <algorithm>
 #include <array>
 
@@ -109,18 +107,6 @@ std::vector<Button*> MessageForm::Buttons() const {
 
 Owned<MessageForm> CreateMessageDialog(const std::string& msg, const std::string& caption,
                                        MsgDlgType type, MsgDlgButtons buttons) {
-    return CreateCaptionedMessageDialog(msg, caption, type, buttons, {});
-}
-
-Owned<MessageForm> CreateCaptionedMessageDialog(const std::string& msg, const std::string& caption,
-                                                MsgDlgType type, MsgDlgButtons buttons,
-                                                const std::vector<MsgDlgCaption>& captions) {
-    const auto own = [&captions](int b) -> const std::string* {
-        for (const MsgDlgCaption& c : captions)
-            if (c.Button == b)
-                return &c.Caption;
-        return nullptr;
-    };
     auto form = MakeForm<MessageForm>();
     FrontEnd& fe = App().GetFrontEnd();
     Font font = DialogFont();
@@ -144,8 +130,7 @@ Owned<MessageForm> CreateCaptionedMessageDialog(const std::string& msg, const st
         if (buttons.Has(static_cast<MsgDlgBtn>(b))) {
             ++count;
             extra += ExtraWidth(b);
-            buttonWidth = std::max(buttonWidth, own(b) ? fe.MeasureText(font, *own(b), 0).Width + 8
-                                                       : CaptionWidth(fe, font, b));
+            buttonWidth = std::max(buttonWidth, CaptionWidth(fe, font, b));
         }
 
     TextExtent text = fe.MeasureText(font, msg, App().Screen().Width / 2);
@@ -186,7 +171,7 @@ Owned<MessageForm> CreateCaptionedMessageDialog(const std::string& msg, const st
             continue;
         const ButtonKind& kind = kButtons[static_cast<size_t>(b)];
         BitBtn& button = form->Make<BitBtn>(kind.name);
-        button.SetCaption(own(b) ? *own(b) : std::string(kind.caption));
+        button.SetCaption(kind.caption);
         button.SetModalResult(kind.modalResult);
         button.SetGlyph(kind.glyph);
         int width = buttonWidth + ExtraWidth(b);

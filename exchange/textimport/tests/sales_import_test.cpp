@@ -370,22 +370,25 @@ TEST_P(SalesImport, TheQuestionsOfAnImportTheUserRuns) {
         dlg.OkBtn.Click();
     });
     driver_.OnOpenFile([path](const ui::OpenFileRequest&) { return path; });
-    std::vector<std::string> skip;
-    for (const char* b : {"Yes", "Ignore", "Ignore", "OK"})
-        driver_.OnModal("MessageForm", [b, &skip](ui::Form& f) {
-            if (ui::Control* c = f.FindControl("Ignore"))
-                skip.push_back(c->Caption());
-            static_cast<ui::Button*>(f.FindControl(b))->Click();
-        });
+    Texts asked, skip;
+    const auto skipIt = [&asked, &skip](ui::Form& f) {
+        asked.push_back(f.FindControl("Message")->Caption());
+        skip.push_back(f.FindControl("Skip")->Caption());
+        static_cast<ui::Button*>(f.FindControl("Skip"))->Click();
+    };
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MissingCardQuestion", skipIt);
+    driver_.OnModal("MissingCardQuestion", skipIt);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     Texts log;
     TextImport({}, 0, false, [&log](const std::string& l) { log.push_back(l); });
-    const Texts shown = testkit::MessageTexts(driver_);
-    ASSERT_EQ(shown.size(), 4u) << core::JoinLines(shown);
-    EXPECT_EQ(shown[1], "Контрагент №: 404  по фактура: 16 () липсва в картотеката?\r\nЗа да "
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "Контрагент №: 404  по фактура: 16 () липсва в картотеката?\r\nЗа да "
                         "изберете съществуващ контрагент от картотеката, продъльете с (YES),\r\n"
                         "За да създадете нов контрагент, изберете (Retray),\r\nЗа да пропуснете "
                         "тази фактура CANCEL");
-    EXPECT_EQ(shown[2], "Липсва в картотеката!\r\n999 - Име\r\nМоля създайте посоченият артикул "
+    EXPECT_EQ(asked[1], "Липсва в картотеката!\r\n999 - Име\r\nМоля създайте посоченият артикул "
                         "в картотеката!");
     EXPECT_EQ(skip, Texts(2, "Пропусни документа"));
     ASSERT_EQ(log.size(), 3u);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Application.h"
-#include "platform/ui/CaptionedMessageDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/TestDriver.h"
@@ -45,24 +44,6 @@ TEST(MessageDialogTest, AbortRetryIgnoreHasNoCancelButtonSoEscDoesNothing) {
     driver.OnModal("MessageForm", driver.PressKey(VK_ESCAPE));
     driver.OnModal("MessageForm", driver.PressButton("Ignore"));
     EXPECT_EQ(ShowMessageDialog("?", mtError, "X", {mbAbort, mbRetry, mbIgnore}), mrIgnore);
-}
-
-// A button under its own caption keeps its name and answer; the row is as wide as that caption
-// needs.
-TEST(MessageDialogTest, AButtonUnderItsOwnCaption) {
-    TestDriver driver;
-    const auto plain = CreateMessageDialog("?", "X", mtConfirmation, {mbYes, mbIgnore});
-    const auto own = CreateCaptionedMessageDialog("?", "X", mtConfirmation, {mbYes, mbIgnore},
-                                                  {{mbIgnore, "Пропусни целия документ сега"}});
-    EXPECT_EQ(own->FindControl("Ignore")->Caption(), "Пропусни целия документ сега");
-    EXPECT_EQ(own->FindControl("Yes")->Caption(), plain->FindControl("Yes")->Caption());
-    EXPECT_GT(Width(*own, "Ignore"), Width(*plain, "Ignore"));
-    EXPECT_GE(own->ClientWidth(), own->FindControl("Ignore")->Left() + Width(*own, "Ignore"));
-    driver.OnModal("MessageForm", driver.PressButton("Ignore"));
-    EXPECT_EQ(CreateCaptionedMessageDialog("?", "X", mtWarning, {mbOK, mbIgnore},
-                                           {{mbIgnore, "Пропусни"}})
-                  ->ShowModal(),
-              mrIgnore);
 }
 
 TEST(MessageDialogTest, AnErrorWithTheProgramCaptionIsTitledGreshka) {
