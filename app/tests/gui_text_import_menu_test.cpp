@@ -97,12 +97,14 @@ TEST_P(GuiTextImportMenu, TheKindListAndTheEntriesOfAFile) {
               2);
 }
 
-// Kind 3: the count's question pictured, then the invoice of the seeded customer posted.
+// Kind 3: the count's question and the missing customer's question pictured; the document of
+// the missing customer skipped, the invoice of the seeded customer posted.
 TEST_P(GuiTextImportMenu, TheSalesInvoicesQuestion) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     reporttest::TempDir dir;
     const std::string file = dir.File("sales.csv");
     std::ofstream(file, std::ios::binary)
+        << "16;S;1;05.06.2024;1;Демо стока;20;10;3;;;;Нов;;404;;;;банка;BGN\r\n"
         << "15;S;1;05.06.2024;1;Демо стока;20;10;3;;;;;;1;;;;банка;BGN\r\n";
     testkit::TestServer server("gui-text-import-sales",
                                [](appserver::ServerOptions& o) { o.DemoRows = true; });
@@ -111,7 +113,7 @@ TEST_P(GuiTextImportMenu, TheSalesInvoicesQuestion) {
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals, messages;
-    bool questionShot = false, fileShot = false;
+    bool questionShot = false, fileShot = false, missingShot = false;
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& modal) {
             if (auto* box = dynamic_cast<ui::MessageForm*>(&modal)) {
@@ -122,6 +124,13 @@ TEST_P(GuiTextImportMenu, TheSalesInvoicesQuestion) {
                     questionShot = fe.SaveWindowImage(modal, Shot("sales-question"));
                 }
                 modal.SetModalResult(question ? ui::mrYes : ui::mrOk);
+                return;
+            }
+            // The missing customer's question: pictured, the document skipped.
+            if (modal.Name() == "MissingCardQuestion") {
+                fe.Flush();
+                missingShot = fe.SaveWindowImage(modal, Shot("sales-missing-customer"));
+                fe.ClickControl(*modal.FindControl("Skip"));
                 return;
             }
             if (auto* list = dynamic_cast<common::TDLGComboBox_Frm*>(&modal)) {
@@ -141,8 +150,9 @@ TEST_P(GuiTextImportMenu, TheSalesInvoicesQuestion) {
     }
     ui::App().Reset();
     EXPECT_TRUE(questionShot);
+    EXPECT_TRUE(missingShot);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].rfind("Във файл " + file + " са открити 1 документа!", 0), 0u)
+    EXPECT_EQ(messages[0].rfind("Във файл " + file + " са открити 2 документа!", 0), 0u)
         << messages[0];
     EXPECT_NE(messages[1].find("Импортирани: 1 документа!"), std::string::npos) << messages[1];
     EXPECT_EQ(server.OpenFirm()->Db().QueryValue("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(),
