@@ -139,8 +139,7 @@ std::optional<std::string> SalesFileImport::Payment(Document& d,
                                                     const std::vector<std::string>& first) const {
     const std::string pay = Field(first, 18);
     const std::string upper = core::UpperCase(pay);
-    const bool cashWord = pay == "1" || upper == "КЕШ" || upper == "КАСОВО" ||
-                          core::SameText(pay, "в брой") || core::LowerCase(pay) == "в брой";
+    const bool cashWord = upper == "1" || upper == "КЕШ" || upper == "КАСОВО" || upper == "В БРОЙ";
     if (pay.rfind("#", 0) == 0) {
         const auto k = Read("SELECT Id, Vid FROM DBKart.NachPl WHERE Id = :id",
                             {{"id", data::Value(core::Trim(core::Copy(pay, 2, 2)))}}, "Id,Vid");

@@ -179,6 +179,27 @@ TEST_P(SalesImport, AnInvoiceWithABranchPostedOnce) {
     EXPECT_EQ(Invoices(), 1);
 }
 
+// The cash words in any case take payment kind 1 and the cash row; anything else kind 2.
+TEST_P(SalesImport, ThePaymentWords) {
+    const struct {
+        const char *Pay, *Kind;
+        bool Cash;
+    } cases[] = {{"1", "1", true},
+                 {"кеш", "1", true},
+                 {"Касово", "1", true},
+                 {"В БРОЙ", "1", true},
+                 {"банка", "2", false}};
+    int n = 200;
+    for (const auto& c : cases) {
+        const std::string number = std::to_string(++n);
+        Import({L(number, "S", "100", "1", "1", "05.06.2024", "1045", c.Pay)});
+        const Texts rows = Stored(number);
+        ASSERT_FALSE(rows.empty()) << c.Pay;
+        EXPECT_EQ(rows[0].substr(0, 10), std::string("20:1045 ") + c.Kind + " ") << c.Pay;
+        EXPECT_EQ(rows.back().rfind("29:", 0) == 0, c.Cash) << c.Pay;
+    }
+}
+
 // The VAT ledger row's second value by the document's date.
 TEST_P(SalesImport, TheVatRegimeByTheDate) {
     Import({L("21", "S", "100", "1", "1", "31.12.2013", "1045"),
