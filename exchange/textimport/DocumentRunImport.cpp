@@ -50,6 +50,7 @@ DocumentRunHandler(std::function<std::unique_ptr<DocumentRunImport>(int kind)> m
     auto state = std::make_shared<std::unique_ptr<DocumentRunImport>>();
     TextImportHandler h;
     h.Prepare = [state, make](TextImportRun& run) {
+        ForgetCardReads();
         *state = make(run.Kind);
         return true;
     };

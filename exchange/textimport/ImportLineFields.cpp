@@ -67,6 +67,33 @@ std::vector<std::string> Read(const std::string& sql, const common::SqlValues& v
     }
 }
 
+namespace {
+
+std::map<std::string, std::vector<std::string>>& CardReads() {
+    static std::map<std::string, std::vector<std::string>> reads;
+    return reads;
+}
+
+} // namespace
+
+std::vector<std::string> CardRead(const std::string& sql, const common::SqlValues& values,
+                                  const std::string& fields) {
+    std::string key = sql + '\x1e' + fields;
+    for (const auto& [name, value] : values)
+        key += '\x1e' + name + '\x1f' + value.AsString();
+    auto& reads = CardReads();
+    if (const auto it = reads.find(key); it != reads.end())
+        return it->second;
+    std::vector<std::string> row = Read(sql, values, fields);
+    if (!row.empty() && reads.size() < 100000)
+        reads.emplace(std::move(key), row);
+    return row;
+}
+
+void ForgetCardReads() {
+    CardReads().clear();
+}
+
 bool SettingOn(int a, int b, int c, int d) {
     const std::string v = core::Trim(common::GetNastr(a, b, c, d));
     return v == "1" || core::SameText(v, "True");
@@ -138,11 +165,11 @@ std::vector<std::string> FindCustomer(const std::string& number, const std::stri
     const std::string select = "SELECT " + fields + " FROM DBKart.Klienty WHERE ";
     const std::size_t count = core::Split(fields, ',').size();
     const common::SqlValues key = {{"n", data::Value(number)}};
-    auto c = Read(select + "Id = :n", key, fields);
+    auto c = CardRead(select + "Id = :n", key, fields);
     if (c.size() < count)
-        c = Read(select + "BULSTAT = :n ORDER BY Id", key, fields);
+        c = CardRead(select + "BULSTAT = :n ORDER BY Id", key, fields);
     if (c.size() < count && create && AddCustomerFromLine(number, f))
-        c = Read(select + "Id = :n", key, fields);
+        c = CardRead(select + "Id = :n", key, fields);
     if (c.size() < count)
         return {};
     return c;

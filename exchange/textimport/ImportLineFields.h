@@ -28,6 +28,13 @@ std::string DocumentNumber(const std::string& field0);
 std::vector<std::string> Read(const std::string& sql, const common::SqlValues& values,
                               const std::string& fields);
 
+// As Read, a row found kept for the rest of the run (the cards a run reads again and again:
+// articles, services, customers, payment kinds, directions); a row not found is read again.
+std::vector<std::string> CardRead(const std::string& sql, const common::SqlValues& values,
+                                  const std::string& fields);
+// Forgets the rows CardRead kept: each run starts afresh.
+void ForgetCardReads();
+
 // A boolean setting set ("1" or "True").
 bool SettingOn(int a, int b, int c, int d);
 

@@ -32,10 +32,10 @@ namespace purchase_import {
 namespace {
 
 namespace pi = purchases::invoice_rows;
+using import_lines::CardRead;
 using import_lines::Field;
 using import_lines::Fields;
 using import_lines::Number;
-using import_lines::Read;
 using import_lines::StructureMessage;
 
 double Round2(double v) {
@@ -55,8 +55,8 @@ std::optional<LineVat> VatOf(const std::string& text) {
     const std::string setting = core::Trim(common::GetNastr(262, 0, 1, 14));
     if (text.rfind("#", 0) == 0) {
         const std::string code = core::Trim(core::Copy(text, 2, 2));
-        const auto prc = Read("SELECT Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = :id",
-                              {{"id", data::Value(code)}}, "Prc");
+        const auto prc = CardRead("SELECT Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = :id",
+                                  {{"id", data::Value(code)}}, "Prc");
         const auto rate = prc.empty() ? std::nullopt : Number(prc[0]);
         if (!rate)
             return std::nullopt;
@@ -120,17 +120,18 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     if (s.size() < 8)
         return "SKIPPED (липсва клиент/артикул): " + current_;
     supplier_ = s[0];
-    if (!Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
-              {{"d", data::Value(supplier_)}, {"n", data::Value(current_)}}, "X")
+    if (!import_lines::Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
+                            {{"d", data::Value(supplier_)}, {"n", data::Value(current_)}}, "X")
              .empty())
         return ""; // stored before: skipped without a log line
     const std::string currency = core::UpperCase(Field(first, 19));
     const bool base =
         currency.empty() || currency == "BGN" || currency == "BG" || currency == "BGL";
-    const auto found = base ? std::vector<std::string>{}
-                            : Read("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v OR "
-                                   "CAST(Id AS TEXT) = :v ORDER BY Id",
-                                   {{"v", data::Value(currency)}}, "Id");
+    const auto found = base
+                           ? std::vector<std::string>{}
+                           : CardRead("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v OR "
+                                      "CAST(Id AS TEXT) = :v ORDER BY Id",
+                                      {{"v", data::Value(currency)}}, "Id");
     if (!base && found.empty())
         return "Непозната валута: " + Field(first, 19);
     const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
@@ -142,14 +143,14 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     rate_ = *rate;
     const std::string pay = core::LowerCase(Field(first, 18));
     const bool cash = pay.find("брой") != std::string::npos || pay == "cash";
-    const auto kind = Read("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
-                           {{"v", data::Value(std::int64_t{cash ? 1 : 2})}}, "Id");
+    const auto kind = CardRead("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
+                               {{"v", data::Value(std::int64_t{cash ? 1 : 2})}}, "Id");
     const std::string direction = !base ? (cash ? "" : "3") : (cash ? "1" : "2");
     const auto d = direction.empty()
                        ? std::vector<std::string>{}
-                       : Read("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
-                              "WHERE Id = :id",
-                              {{"id", data::Value(direction)}}, "Id,Smetka,MSmetka,Vari");
+                       : CardRead("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
+                                  "WHERE Id = :id",
+                                  {{"id", data::Value(direction)}}, "Id,Smetka,MSmetka,Vari");
     if (d.size() < 4) {
         ui::ShowMessageDialog("Неможе да бъде определено направлението на прихода (Сметка)!",
                               ui::mtError, ui::kProgramCaption, {ui::mbOK});
@@ -229,8 +230,8 @@ std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
         // A missing article from the line's template; else, in an import the user runs, asked
         // for.
         const auto exists = [&m] {
-            return !Read("SELECT Id FROM DBKart.Mat WHERE Id = :id", {{"id", data::Value(m.Code)}},
-                         "Id")
+            return !CardRead("SELECT Id FROM DBKart.Mat WHERE Id = :id",
+                             {{"id", data::Value(m.Code)}}, "Id")
                         .empty();
         };
         for (int asked = 0;
@@ -266,9 +267,9 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
             const char* column = r.Type == "S"   ? "Smetka304"
                                  : r.Type == "P" ? "Smetka303"
                                                  : "Smetka";
-            const auto m = Read(std::string("SELECT Id, ") + column +
-                                    " AS Sm, FirstMr FROM DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(r.Code)}}, "Id,Sm,FirstMr");
+            const auto m = CardRead(std::string("SELECT Id, ") + column +
+                                        " AS Sm, FirstMr FROM DBKart.Mat WHERE Id = :id",
+                                    {{"id", data::Value(r.Code)}}, "Id,Sm,FirstMr");
             if (m.size() < 3)
                 return "SKIPPED (липсва клиент/артикул): " + current_;
             pi::GoodsWriter g;
@@ -284,8 +285,8 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
         }
         const std::vector<std::string> parts = core::Split(r.Code, '/');
         const auto u =
-            Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
-                 {{"id", data::Value(parts.empty() ? r.Code : parts[0])}}, "Id,Smetka_pr");
+            CardRead("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
+                     {{"id", data::Value(parts.empty() ? r.Code : parts[0])}}, "Id,Smetka_pr");
         if (u.size() < 2)
             return "Услуга номер: " + r.Code +
                    " не е намерена в картотеката (услуги)!\r\nДокумент: " + current_;

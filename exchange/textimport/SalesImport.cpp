@@ -3,6 +3,7 @@
 // or 610 rows built by the documents' own builders and posted by the one road.
 #include "exchange/textimport/SalesImport.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,9 +29,9 @@ namespace exchange {
 namespace sales_import {
 namespace {
 
+using import_lines::CardRead;
 using import_lines::Field;
 using import_lines::Number;
-using import_lines::Read;
 
 constexpr int kInvoiceNed = 789;
 constexpr int kOrderNed = 610;
@@ -92,8 +93,20 @@ private:
     bool Build(const Document& d, data::MemTable& lines, const SalesTotals& totals,
                const SalesLineFacts& facts, data::MemTable& records) const;
 
+    // The posting parameter's account path, read once per run.
+    const sales::AccountParts& Param(int no) const {
+        auto it = params_.find(no);
+        if (it == params_.end()) {
+            sales::AccountParts p;
+            documents::GetParamAccountParts(p[0], p[1], p[2], p[3], p[4], p[5], no);
+            it = params_.emplace(no, p).first;
+        }
+        return it->second;
+    }
+
     int kind_;
     SalesImportSettings s_;
+    mutable std::map<int, sales::AccountParts> params_;
 };
 
 // A document of this number stored before: by its number, or by the file's number kept as the
@@ -103,7 +116,7 @@ bool SalesFileImport::Stored(const Document& d) const {
         return common::DocNumberExists(d.Order ? "F_Zaiavki" : "F_PROD", d.FileNumber);
     const std::string sql = d.Order ? "SELECT 1 AS X FROM DBSys.F_Zaiavki WHERE PPC_Nom = :n"
                                     : "SELECT 1 AS X FROM DBSys.F_PROD WHERE ExtNom = :n";
-    return !Read(sql, {{"n", data::Value(d.FileNumber)}}, "X").empty();
+    return !import_lines::Read(sql, {{"n", data::Value(d.FileNumber)}}, "X").empty();
 }
 
 // The customer of field 14 ("number" or "number_branch") and the branch's card.
@@ -123,10 +136,11 @@ std::optional<std::string> SalesFileImport::Customer(Document& d,
     if (d.Customer.empty())
         return "SKIPPED (липсва клиент/артикул): " + d.FileNumber;
     if (!d.Branch.empty()) {
-        d.BranchCard = Read("SELECT Mol, FMol, FAddr, LK, EGN FROM DBKart.Podelenia WHERE CuId = "
-                            ":c AND Id = :b",
-                            {{"c", data::Value(d.Customer[cId])}, {"b", data::Value(d.Branch)}},
-                            "Mol,FMol,FAddr,LK,EGN");
+        d.BranchCard =
+            CardRead("SELECT Mol, FMol, FAddr, LK, EGN FROM DBKart.Podelenia WHERE CuId = "
+                     ":c AND Id = :b",
+                     {{"c", data::Value(d.Customer[cId])}, {"b", data::Value(d.Branch)}},
+                     "Mol,FMol,FAddr,LK,EGN");
         if (d.BranchCard.size() < 5)
             return "Липсва обект " + d.Branch + " на контрагент " + d.Customer[cId] +
                    " (документ " + d.FileNumber + ")";
@@ -141,15 +155,15 @@ std::optional<std::string> SalesFileImport::Payment(Document& d,
     const std::string upper = core::UpperCase(pay);
     const bool cashWord = upper == "1" || upper == "КЕШ" || upper == "КАСОВО" || upper == "В БРОЙ";
     if (pay.rfind("#", 0) == 0) {
-        const auto k = Read("SELECT Id, Vid FROM DBKart.NachPl WHERE Id = :id",
-                            {{"id", data::Value(core::Trim(core::Copy(pay, 2, 2)))}}, "Id,Vid");
+        const auto k = CardRead("SELECT Id, Vid FROM DBKart.NachPl WHERE Id = :id",
+                                {{"id", data::Value(core::Trim(core::Copy(pay, 2, 2)))}}, "Id,Vid");
         if (k.size() < 2)
             return "Непознат начин на плащане: " + pay;
         d.NachPl = k[0];
         d.Cash = core::Trim(k[1]) == "11";
     } else {
-        const auto k = Read("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
-                            {{"v", data::Value(std::int64_t{cashWord ? 1 : 2})}}, "Id");
+        const auto k = CardRead("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
+                                {{"v", data::Value(std::int64_t{cashWord ? 1 : 2})}}, "Id");
         d.NachPl = k.empty() ? (cashWord ? "1" : "2") : k[0];
         d.Cash = cashWord;
     }
@@ -159,9 +173,9 @@ std::optional<std::string> SalesFileImport::Payment(Document& d,
     const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
     d.Valuta = baseId.empty() ? "1" : baseId;
     if (d.Foreign) {
-        const auto found = Read("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v "
-                                "ORDER BY Id",
-                                {{"v", data::Value(currency)}}, "Id");
+        const auto found = CardRead("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v "
+                                    "ORDER BY Id",
+                                    {{"v", data::Value(currency)}}, "Id");
         if (found.empty())
             return "Непозната валута: " + Field(first, 19);
         d.Valuta = found[0];
@@ -177,8 +191,8 @@ std::optional<std::string> SalesFileImport::Payment(Document& d,
 // The sales direction: the payment kind's, else by the kind of sale, else the one without a key;
 // the analytics of the sale and of the cash by its variant.
 void SalesFileImport::Direction(Document& d, const std::vector<std::string>& first) const {
-    const auto byPay = Read("SELECT Napr FROM DBKart.NachPl WHERE Id = :id",
-                            {{"id", data::Value(d.NachPl)}}, "Napr");
+    const auto byPay = CardRead("SELECT Napr FROM DBKart.NachPl WHERE Id = :id",
+                                {{"id", data::Value(d.NachPl)}}, "Napr");
     std::vector<std::string> keys;
     if (!byPay.empty() && !core::Trim(byPay[0]).empty())
         keys.push_back(core::Trim(byPay[0]));
@@ -186,8 +200,8 @@ void SalesFileImport::Direction(Document& d, const std::vector<std::string>& fir
     keys.push_back("");
     std::vector<std::string> dir;
     for (const std::string& key : keys) {
-        dir = Read("SELECT Smetka, Vari, MarjFl FROM DBKart.Napr_Prod WHERE Id = :id",
-                   {{"id", data::Value(key)}}, "Smetka,Vari,MarjFl");
+        dir = CardRead("SELECT Smetka, Vari, MarjFl FROM DBKart.Napr_Prod WHERE Id = :id",
+                       {{"id", data::Value(key)}}, "Smetka,Vari,MarjFl");
         if (dir.size() >= 3)
             break;
     }
@@ -304,10 +318,8 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
         in.Sum = money(totals.Net), in.DDS = money(totals.Vat), in.SumDDS = money(totals.Total);
         in.Kind = kOrderNed;
         in.Period = period;
-        std::string account, a1, a2, a3, a4, a5;
-        documents::GetParamAccountParts(account, a1, a2, a3, a4, a5, 1);
         in.AccountPath =
-            sales::ProformaAccountPath(account, s_.VatSuffix, branch, session.CurrentUnit);
+            sales::ProformaAccountPath(Param(1)[0], s_.VatSuffix, branch, session.CurrentUnit);
         in.Setting880 = s_.Setting880;
         return sales::BuildProformaRecords(in, lines, records).Ok;
     }
@@ -331,11 +343,8 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
     in.Setting880 = s_.Setting880;
     // No stock value is read for the lines: the cost is the server's.
     in.AllowZeroBookValue = true;
-    sales::AccountParts vat, second;
-    documents::GetParamAccountParts(vat[0], vat[1], vat[2], vat[3], vat[4], vat[5],
-                                    facts.SecondVatAccount ? 5000 : 1);
-    documents::GetParamAccountParts(second[0], second[1], second[2], second[3], second[4],
-                                    second[5], 2);
+    sales::AccountParts vat = Param(facts.SecondVatAccount ? 5000 : 1);
+    const sales::AccountParts& second = Param(2);
     const std::string cust = d.Customer[cId];
     if (facts.SecondVatAccount && !cust.empty() && cust[0] >= 'A' && cust[0] <= 'Z')
         vat[0] += "/" + cust.substr(0, 2);

@@ -16,9 +16,9 @@
 
 namespace exchange::sales_import {
 
+using import_lines::CardRead;
 using import_lines::Field;
 using import_lines::Number;
-using import_lines::Read;
 using import_lines::SettingOn;
 
 namespace {
@@ -61,8 +61,8 @@ std::optional<LineVat> VatOf(const std::string& text, const SalesImportSettings&
     }
     if (text.rfind("#", 0) == 0) {
         const std::string code = core::Trim(core::Copy(text, 2, 2));
-        const auto prc = Read("SELECT prc FROM DBKart.DDSOsnovanie WHERE Id = :id",
-                              {{"id", data::Value(code)}}, "prc");
+        const auto prc = CardRead("SELECT prc FROM DBKart.DDSOsnovanie WHERE Id = :id",
+                                  {{"id", data::Value(code)}}, "prc");
         const auto rate = prc.empty() ? std::optional<double>(0) : Number(prc[0]);
         return LineVat{rate && *rate > 0 ? *rate : 0, code};
     }
@@ -93,9 +93,9 @@ std::optional<std::string> FillArticle(data::MemTable& t, const std::string& typ
                                        const std::string& skld, const std::string& code) {
     const char* stock = type == "S" ? "Smetka304" : type == "P" ? "Smetka303" : "Smetka";
     const int wath = type == "S" ? 205 : type == "P" ? 210 : 200;
-    const auto m = Read(std::string("SELECT Id, ") + stock + " AS Sm, " + stock +
-                            "_pr AS SmPr, FirstMr FROM DBKart.Mat WHERE Id = :id",
-                        {{"id", data::Value(code)}}, "Id,Sm,SmPr,FirstMr");
+    const auto m = CardRead(std::string("SELECT Id, ") + stock + " AS Sm, " + stock +
+                                "_pr AS SmPr, FirstMr FROM DBKart.Mat WHERE Id = :id",
+                            {{"id", data::Value(code)}}, "Id,Sm,SmPr,FirstMr");
     if (m.size() < 4)
         return std::nullopt;
     t.FieldByName("Sign").SetAsInteger(kGoodsRow);
@@ -114,8 +114,8 @@ std::optional<std::string> FillArticle(data::MemTable& t, const std::string& typ
 // A service row: its account and the code's analytics. False when the service is missing.
 bool FillService(data::MemTable& t, const std::string& code) {
     const std::vector<std::string> parts = core::Split(code, '/');
-    const auto u = Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
-                        {{"id", data::Value(parts.empty() ? code : parts[0])}}, "Id,Smetka_pr");
+    const auto u = CardRead("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
+                            {{"id", data::Value(parts.empty() ? code : parts[0])}}, "Id,Smetka_pr");
     if (u.size() < 2)
         return false;
     t.FieldByName("Sign").SetAsInteger(kServiceRow);
