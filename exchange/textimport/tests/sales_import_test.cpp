@@ -174,6 +174,11 @@ TEST_P(SalesImport, AnInvoiceWithABranchPostedOnce) {
     EXPECT_EQ(rows[4].rfind("29:", 0), 0u);
     EXPECT_NE(rows[4].find(" 120 кл.№1045 Клиент 1045"), std::string::npos) << rows[4];
     EXPECT_EQ(Invoices(), 1);
+    // The sales ledger's row of the invoice.
+    EXPECT_EQ(Value("SELECT printf('%.2f %.2f', ObDanOsn, ObDDS) FROM DBSys.DDSPROD_EURO WHERE "
+                    "Vid = 1")
+                  .AsString(),
+              "100.00 20.00");
     // The same file again: stored before.
     EXPECT_EQ(Import(Invoice15()), Texts{"SKIPPED: 15"});
     EXPECT_EQ(Invoices(), 1);
