@@ -394,6 +394,7 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     Direction(d, first);
     auto lines = NewSalesLineTable();
     SalesLineFacts facts;
+    facts.RenumberedOrder = d.Order && s_.Renumber;
     for (const Line& l : lines_)
         if (auto refused = AddSalesLine(*lines, l.F, l.No, current_, s_, facts)) {
             why = *refused;

@@ -128,6 +128,26 @@ bool FillService(data::MemTable& t, const std::string& code) {
     return true;
 }
 
+// The article line type of a renumbered order: "S" for an article of the groups always "S",
+// else by the setting's type (3 or none keeps the file's).
+std::string OrderLineType(const std::string& type, const std::string& code,
+                          const SalesImportSettings& s) {
+    if (!core::Trim(s.OrderGroups).empty()) {
+        const auto gr =
+            CardRead("SELECT Gr FROM DBKart.Mat WHERE Id = :id", {{"id", data::Value(code)}}, "Gr");
+        for (const std::string& g : core::Split(s.OrderGroups, ','))
+            if (!gr.empty() && !core::Trim(g).empty() && core::Trim(g) == core::Trim(gr[0]))
+                return "S";
+    }
+    if (s.OrderType == "0")
+        return "S";
+    if (s.OrderType == "1")
+        return "M";
+    if (s.OrderType == "2")
+        return "P";
+    return type;
+}
+
 } // namespace
 
 SalesImportSettings ReadSalesImportSettings() {
@@ -157,6 +177,8 @@ SalesImportSettings ReadSalesImportSettings() {
         s.CashAccount = core::Trim(common::GetNastr(1, 707, 7073, 0));
     s.VatSuffix = core::Trim(common::GetNastr(1, 703, 788, 45));
     s.Setting880 = common::GetNastr(1, 703, 789, 880);
+    s.OrderType = core::Trim(common::GetNastr(262, 0, 3, 8));
+    s.OrderGroups = common::GetNastr(262, 0, 3, 11);
     const auto& session = common::CurrentSession();
     s.AmountMask = Mask(session.AmountMask);
     s.PriceMask = Mask(session.PriceMask);
@@ -180,8 +202,10 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
                                         int lineNo, const std::string& number,
                                         const SalesImportSettings& s, SalesLineFacts& facts) {
     const std::string at = " на ред " + std::to_string(lineNo) + ": ";
-    const std::string type = core::UpperCase(Field(f, 1));
+    std::string type = core::UpperCase(Field(f, 1));
     const bool goods = type == "M" || type == "P" || type == "S";
+    if (goods && facts.RenumberedOrder)
+        type = OrderLineType(type, Field(f, 4), s);
     const bool typed = goods || type == "T" || type == "U";
     if (!typed && !type.empty())
         return "Не разпознат тип ред" + at + Field(f, 1);

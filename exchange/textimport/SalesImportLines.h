@@ -34,6 +34,9 @@ struct SalesImportSettings {
     bool NoLineDiscounts = false; // (262, 0, 1, 15)
     bool Interactive = false;     // a missing card is asked for
     std::string Basis, Description, DealPlace, CashAccount, VatSuffix, Setting880;
+    // Renumbered orders: the articles' line type (262, 0, 3, 8: 0 "S", 1 "M", 2 "P") and the
+    // article groups always "S" (262, 0, 3, 11).
+    std::string OrderType, OrderGroups;
     std::string AmountMask, PriceMask, RateMask;
 };
 SalesImportSettings ReadSalesImportSettings();
@@ -43,6 +46,7 @@ std::unique_ptr<data::MemTable> NewSalesLineTable();
 
 // What a document's lines tell its header and VAT ledger row.
 struct SalesLineFacts {
+    bool RenumberedOrder = false;  // the document is an order given a number of the counter
     bool SecondVatAccount = false; // a line's VAT began with "E"
 };
 

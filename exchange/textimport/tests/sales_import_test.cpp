@@ -17,6 +17,7 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Text.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
@@ -322,6 +323,32 @@ TEST_P(SalesImport, OrdersFoundAgainByTheirNumbers) {
     EXPECT_EQ(Import({L("17", "S", "100", "10.00", "2")}), Texts{"SKIPPED: 17"});
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_Zaiavki").AsInteger(), 2);
     EXPECT_EQ(Invoices(), 0);
+}
+
+// Renumbered orders: the articles' line type by (262, 0, 3, 8), the groups of (262, 0, 3, 11)
+// always "S": the row's accounts follow the type.
+TEST_P(SalesImport, TheLineTypeOfRenumberedOrders) {
+    Set(262, 0, 3, 4, "1");
+    Set(262, 0, 3, 5, "1");
+    Set(262, 0, 3, 8, "1");
+    Set(262, 0, 3, 11, "Г1,Г2");
+    Exec("UPDATE DBKart.Mat SET Smetka = '302', Smetka_pr = '706' WHERE Id = '100'");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr, Smetka, Smetka_pr, Smetka304, "
+         "Smetka304_pr) VALUES ('101', 'Стока', 'Г2', 'бр', '302', '706', '304', '702')");
+    ASSERT_EQ(Import({L("25", "S", "100", "1", "1"), L("25", "M", "101", "1", "1")}).size(), 1u);
+    Texts accounts;
+    auto firm = Server().BorrowFirm();
+    auto st = firm->Db().Prepare("SELECT BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 610 ORDER "
+                                 "BY SAR1, SARN");
+    while (st.Step()) {
+        const ledger::DocumentRow row{0, st.ColumnInt(0),
+                                      ledger::SplitStoredValues(st.ColumnText(1))};
+        if (sales::proforma_rows::GoodsRow::IsKind(row.TipRec)) {
+            const sales::proforma_rows::GoodsRow g(row);
+            accounts.push_back(g.Mat_Usl() + ":" + g.Smetka());
+        }
+    }
+    EXPECT_EQ(accounts, (Texts{"100:302", "101:304"}));
 }
 
 // A missing customer is added from the line under (262, 0, 1, 9); without it the document is
