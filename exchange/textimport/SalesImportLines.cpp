@@ -10,6 +10,7 @@
 #include "common/Settings.h"
 #include "exchange/textimport/ImportLineFields.h"
 #include "exchange/textimport/MissingCards.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -169,6 +170,7 @@ SalesImportSettings ReadSalesImportSettings() {
     s.Factoring = SettingOn(955, 0, 0, 22);
     s.Scheme = SettingOn(1, 703, 789, 4011);
     s.NoLineDiscounts = SettingOn(262, 0, 1, 15);
+    s.StockValue = SettingOn(262, 0, 1, 22);
     s.Basis = core::Trim(common::GetNastr(262, 0, 1, 14));
     s.Description = common::GetNastr(262, 0, 1, 7);
     s.DealPlace = common::GetNastr(262, 0, 1, 10);
@@ -442,6 +444,23 @@ void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesIm
         AppendDiscount(t, groups, net, "93", "Отстъпка за оборот (" + std::to_string(turnPct) + pct,
                        turnover, s);
     totals = SalesLineTotals(t, s);
+}
+
+void SetStockValues(data::MemTable& t, core::DateTime date, const SalesImportSettings& s) {
+    for (t.First(); !t.Eof(); t.Next()) {
+        if (t.FieldByName("Sign").AsInteger() != kGoodsRow)
+            continue;
+        const std::string path = t.FieldByName("Smetka").AsString() + "/" +
+                                 t.FieldByName("Skld").AsString() + "/" +
+                                 t.FieldByName("Mat_Usl").AsString();
+        double qty = 0, value = 0, avg = 0;
+        ledger::GetAccountStockAtDate(path, qty, value, date, avg);
+        t.Edit();
+        t.FieldByName("CenaSch").SetAsFloat(
+            common::RoundUpByMask(s.AmountMask, t.FieldByName("Kol1").AsFloat() *
+                                                    common::RoundUpByMask(s.PriceMask, avg)));
+        t.Post();
+    }
 }
 
 void DivideByRate(data::MemTable& t, SalesTotals& totals, double rate,

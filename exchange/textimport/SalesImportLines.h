@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
+
 namespace data {
 class MemTable;
 }
@@ -32,6 +34,7 @@ struct SalesImportSettings {
     bool Factoring = false;       // (955, 0, 0, 22)
     bool Scheme = false;          // (1, 703, 789, 4011)
     bool NoLineDiscounts = false; // (262, 0, 1, 15)
+    bool StockValue = false;      // (262, 0, 1, 22)
     bool Interactive = false;     // a missing card is asked for
     std::string Basis, Description, DealPlace, CashAccount, VatSuffix, Setting880;
     // Renumbered orders: the articles' line type (262, 0, 3, 8: 0 "S", 1 "M", 2 "P") and the
@@ -65,6 +68,10 @@ SalesTotals SalesLineTotals(data::MemTable& t, const SalesImportSettings& s);
 // The discount scheme of a cash document: the cash, line-count and turnover discounts as
 // service lines, each one's VAT at the rates of the document's lines; the totals after them.
 void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesImportSettings& s);
+
+// Under (262, 0, 1, 22): each article row's book value, its quantity at the average price of its
+// stock account path (account, warehouse, code) at the document's date.
+void SetStockValues(data::MemTable& t, core::DateTime date, const SalesImportSettings& s);
 
 // A document in another currency under (262, 0, 1, 12): the file's amounts in leva, every
 // row's prices and amounts divided by the rate, and the totals of the rows.

@@ -325,6 +325,28 @@ TEST_P(SalesImport, OrdersFoundAgainByTheirNumbers) {
     EXPECT_EQ(Invoices(), 0);
 }
 
+// Under (262, 0, 1, 22) an article row takes its book value from the stock a purchase brought.
+TEST_P(SalesImport, TheBookValueFromTheStock) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('200', 'Доставчик')");
+    Texts bought;
+    TextImport(File({L("77", "S", "100", "4", "10", "01.06.2024", "200", "банка")}), 7, false,
+               [&bought](const std::string& l) { bought.push_back(l); });
+    ASSERT_EQ(bought.size(), 1u);
+    Set(262, 0, 1, 22, "1");
+    ASSERT_EQ(Import({L("26", "S", "100", "10", "3", "05.06.2024", "1045")}).size(), 1u);
+    EXPECT_EQ(Stored("26").at(1), "22:100 3 10 30 702/1/100");
+    auto firm = Server().BorrowFirm();
+    auto st = firm->Db().Prepare("SELECT BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 789");
+    std::string book;
+    while (st.Step()) {
+        const ledger::DocumentRow row{0, st.ColumnInt(0),
+                                      ledger::SplitStoredValues(st.ColumnText(1))};
+        if (ir::GoodsRow::IsKind(row.TipRec))
+            book = ir::GoodsRow(row).CenaSchText();
+    }
+    EXPECT_EQ(book, "12");
+}
+
 // Renumbered orders: the articles' line type by (262, 0, 3, 8), the groups of (262, 0, 3, 11)
 // always "S": the row's accounts follow the type.
 TEST_P(SalesImport, TheLineTypeOfRenumberedOrders) {
