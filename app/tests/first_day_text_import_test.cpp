@@ -1,6 +1,7 @@
 // The text import (1/805/849) on a fresh installation, on both roads: accounting entries 889 on
-// the seeded chart of accounts, and the revenue agency's purchase ledger once the firm's
-// identification number is typed in the firm's data window (4/802/803). The firm is what the
+// the seeded chart of accounts, the revenue agency's purchase ledger once the firm's
+// identification number is typed in the firm's data window (4/802/803), and a sales and a
+// purchase invoice of the seeded customer and article. The firm is what the
 // first start seeds; the test adds no rows.
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@
 #include "admin/TFormFirma.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
+#include "common/Settings.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "documents/DocumentKinds.h"
 #include "platform/core/Text.h"
+#include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
 
 namespace app {
@@ -91,6 +94,32 @@ TEST_P(FirstDayTextImport, TheAgencysLedgerOnceTheFirmsNumberIsTyped) {
                     "Vid = 9")
                   .AsString(),
               "0000000042 2024-01-05 111111111");
+}
+
+// Kind 3 and kind 7 of a one-document file on the seed: the demo customer 1 buys article 1
+// and service 1 (directions and payment kinds 1 and 2, the invoice counter); the same card
+// supplies article 1 on the seeded purchase direction 1.
+TEST_P(FirstDayTextImport, ASaleAndAPurchaseOnTheSeed) {
+    // The field separator (262, 0, 1, 8): no window of the program enters it yet, and the seed
+    // leaves it empty (the XML import reads empty as ",").
+    testkit::SetFirmSetting(Server(), 262, 0, 1, 8, ";");
+    common::ForgetSetting(262, 0, 1, 8);
+    const std::string sale = "15;S;1;05.06.2024;1;Демо стока;20;10;3;;;;;;1;;;;банка;BGN\r\n"
+                             "15;U;1;05.06.2024;1;Демо услуга;20;20;;;;;;;1;;;;банка;BGN\r\n";
+    AnswerBoxes(2);
+    Import(0, File("sales.csv", sale));
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_NE(driver_.LastMessage().find("Импортирани: 1 документа!"), std::string::npos)
+        << Shown();
+    EXPECT_EQ(Value("SELECT NCUST || ' ' || printf('%.2f', ObSuma) || ' ' || printf('%.2f', DDS) "
+                    "FROM DBSys.F_PROD")
+                  .AsString(),
+              "1 60.00 10.00");
+    const std::string purchase = "77;S;1;05.06.2024;1;Демо стока;20;4;5;;;;;;1;;;;банка;BGN\r\n";
+    AnswerBoxes(2);
+    Import(3, File("purchase.csv", purchase));
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(Value("SELECT NDost || ' ' || NDoc FROM DBSys.F_Dost").AsString(), "1 77");
 }
 
 PELVA_BOTH_MODES(FirstDayTextImport);

@@ -2,6 +2,10 @@
 // articles and services read with bound values, the 725 rows written through their views.
 #include "exchange/textimport/PurchaseImport.h"
 
+#include "exchange/textimport/DocumentRunImport.h"
+#include "exchange/textimport/ImportLineFields.h"
+#include "exchange/textimport/MissingCards.h"
+
 #include <cmath>
 #include <map>
 #include <memory>
@@ -28,61 +32,17 @@ namespace purchase_import {
 namespace {
 
 namespace pi = purchases::invoice_rows;
-
-constexpr int kNed = 725;
-constexpr std::size_t kMaxFields = 64;
-constexpr double kMaxNumber = 1e12;
-
-std::vector<std::string> Fields(const std::string& line, const std::string& sep) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (out.size() < kMaxFields) {
-        const std::size_t at = sep.empty() ? std::string::npos : line.find(sep, from);
-        out.push_back(core::Trim(line.substr(from, at == std::string::npos ? at : at - from)));
-        if (at == std::string::npos)
-            break;
-        from = at + sep.size();
-    }
-    return out;
-}
-
-std::string Field(const std::vector<std::string>& f, std::size_t i) {
-    return i < f.size() ? f[i] : std::string();
-}
-
-// A decimal with "." or ","; nothing when it is none or out of bounds. Blank reads as Blank.
-std::optional<double> Number(const std::string& text, double blank = 0) {
-    if (text.empty())
-        return blank;
-    core::FormatSettings point;
-    point.DecimalSeparator = '.';
-    const auto n = core::TryStrToFloat(core::StringReplace(text, ",", "."), point);
-    if (!n || !std::isfinite(*n) || std::fabs(*n) > kMaxNumber)
-        return std::nullopt;
-    return n;
-}
+using import_lines::CardRead;
+using import_lines::Field;
+using import_lines::Fields;
+using import_lines::Number;
+using import_lines::StructureMessage;
 
 double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-// The fields of the first row of a bound read; empty when none.
-std::vector<std::string> Read(const std::string& sql, const common::SqlValues& values,
-                              const std::string& fields) {
-    std::string res;
-    if (!common::ServerSqlFields(sql, values, fields, res) || res.empty())
-        return {};
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = res.find('\0', from);
-        out.push_back(res.substr(from, at == std::string::npos ? at : at - from));
-        if (at == std::string::npos)
-            return out;
-        from = at + 1;
-    }
-}
-
+constexpr int kNed = 725;
 // The rate and the purchase ledger's basis of a line's VAT field: "#" and a basis code (its rate
 // from the basis table), "VOD", or a rate (its basis from the setting, else full credit for a
 // rate and none for 0). Nothing for any other text or an unknown basis.
@@ -95,8 +55,8 @@ std::optional<LineVat> VatOf(const std::string& text) {
     const std::string setting = core::Trim(common::GetNastr(262, 0, 1, 14));
     if (text.rfind("#", 0) == 0) {
         const std::string code = core::Trim(core::Copy(text, 2, 2));
-        const auto prc = Read("SELECT Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = :id",
-                              {{"id", data::Value(code)}}, "Prc");
+        const auto prc = CardRead("SELECT Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = :id",
+                                  {{"id", data::Value(code)}}, "Prc");
         const auto rate = prc.empty() ? std::nullopt : Number(prc[0]);
         if (!rate)
             return std::nullopt;
@@ -110,12 +70,6 @@ std::optional<LineVat> VatOf(const std::string& text) {
     return LineVat{*rate, !setting.empty() ? setting : *rate != 0 ? "0" : "1"};
 }
 
-struct Line {
-    std::vector<std::string> F;
-    std::string Text;
-    int No = 0;
-};
-
 // A row of the document: its lines of one type, warehouse, code and VAT added up.
 struct Merged {
     bool Goods = false;
@@ -124,97 +78,25 @@ struct Merged {
     LineVat Vat;
 };
 
-// Why a document is left out, for the log; empty when it was posted or refused by the server.
-using LeftOut = std::string;
-
-class PurchaseFileImport {
+class PurchaseFileImport : public import_lines::DocumentRunImport {
 public:
-    // False ends the import.
-    bool Take(TextImportRun& run, const std::string& text, int lineNo) {
-        std::vector<std::string> f = Fields(text, run.Separator);
-        const std::string number = Number(Field(f, 0)) ? DocNumberText(Field(f, 0)) : Field(f, 0);
-        if (!lines_.empty() && number != current_ && !Close(run))
-            return false;
-        if (number == skipped_)
-            return true;
-        if (lines_.empty())
-            current_ = number;
-        if (lines_.size() >= static_cast<std::size_t>(kMaxPurchaseImportLines)) {
-            Skip(run, "Документ " + number + ": повече от " +
-                          std::to_string(kMaxPurchaseImportLines) + " реда");
-            return true;
-        }
-        lines_.push_back({std::move(f), text, lineNo});
-        return true;
-    }
-    bool Close(TextImportRun& run) {
-        if (lines_.empty())
-            return true;
-        std::optional<LeftOut> why;
-        const bool go = Post(run, why);
-        if (why)
-            Skip(run, *why);
-        lines_.clear();
-        return go;
-    }
+    PurchaseFileImport() : DocumentRunImport(kMaxPurchaseImportLines) {}
 
 private:
-    static std::string DocNumberText(const std::string& s) {
-        return std::to_string(static_cast<long long>(*Number(s)));
-    }
-    void Skip(TextImportRun& run, const std::string& why) {
-        skipped_ = current_;
-        lines_.clear();
-        if (run.Log && !why.empty())
-            run.Log(why);
-    }
-    bool Post(TextImportRun& run, std::optional<LeftOut>& why);
+    bool Post(TextImportRun& run, std::optional<LeftOut>& why) override;
     std::optional<std::string> Header(pi::HeaderWriter& h, const std::vector<std::string>& first,
                                       bool& endImport);
-    std::vector<std::string> Supplier() const;
-    bool AddSupplier(const std::vector<std::string>& first) const;
     std::optional<std::string> Merge(std::vector<Merged>& out);
     std::optional<std::string> Rows(std::unique_ptr<data::MemTable>& records, double& net,
                                     double& vat, std::map<std::string, double[2]>& groups);
 
-    std::string current_, skipped_;
-    std::vector<Line> lines_;
     // The direction and supplier of the document being closed.
     std::string account_, msmetka_, vari_, supplier_, currency_;
+    // The rate of a document in another currency; 1 in the base currency.
+    double rate_ = 1;
+    // An import the user runs: a missing supplier is asked for.
+    bool interactive_ = false;
 };
-
-// The supplier's card values the header takes; empty when the card is missing.
-std::vector<std::string> PurchaseFileImport::Supplier() const {
-    if (supplier_.empty())
-        return {};
-    return Read("SELECT Id, Text_Text, Sity, Addr, Telefon, MOLFakt, DanN, BULSTAT FROM "
-                "DBKart.Klienty WHERE Id = :id",
-                {{"id", data::Value(supplier_)}},
-                "Id,Text_Text,Sity,Addr,Telefon,MOLFakt,DanN,BULSTAT");
-}
-
-// Setting (262, 0, 1, 9): a missing supplier is added from the line without asking.
-bool CreatesSuppliers() {
-    const std::string v = core::Trim(common::GetNastr(262, 0, 1, 9));
-    return v == "1" || core::SameText(v, "True");
-}
-
-// The supplier's card from the line's fields (name 12, VAT number 13, person 15, address 16),
-// written through the card's own write right; true when the row was written.
-bool PurchaseFileImport::AddSupplier(const std::vector<std::string>& first) const {
-    constexpr const char* kSep = "\x01";
-    std::string values;
-    for (const std::size_t i : {std::size_t{12}, std::size_t{13}, std::size_t{15}, std::size_t{16}})
-        values += (values.empty() ? "" : kSep) + core::StringReplace(Field(first, i), kSep, " ");
-    return common::WriteTableFields("DBKart", "Klienty", {common::KeyValue::Unicode(supplier_)},
-                                    std::string("Text_Text") + kSep + "DanN" + kSep + "MOLFakt" +
-                                        kSep + "Addr",
-                                    values, true, kSep, kSep);
-}
-
-std::string StructureMessage(const std::string& number) {
-    return "Грешка при импорт на фак." + number + "\r\nНарушена структура на файла!";
-}
 
 // The header; nothing when it is built, else why the document is left out (endImport: the
 // import ends after the message shown).
@@ -222,30 +104,34 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
                                                       const std::vector<std::string>& first,
                                                       bool& endImport) {
     const std::string date = Field(first, 3);
-    const auto day = core::TryStrToDate(date);
-    if (!day || core::DateToStr(*day) != date) {
+    if (!import_lines::IsDayText(date)) {
         ui::ShowMessageDialog(StructureMessage(current_), ui::mtError, ui::kProgramCaption,
                               {ui::mbOK});
         endImport = true;
         return "";
     }
-    supplier_ = Field(first, 14);
-    auto s = Supplier();
-    if (s.size() < 8 && CreatesSuppliers() && AddSupplier(first))
-        s = Supplier();
+    // By its number, else by its BULSTAT; added from the line under (262, 0, 1, 9).
+    std::string number = Field(first, 14);
+    auto s = import_lines::FindCustomer(number, "", import_lines::SettingOn(262, 0, 1, 9), first);
+    for (int asked = 0; s.empty() && interactive_ && asked < import_lines::kMaxCardQuestions &&
+                        import_lines::AskForCustomer(number, current_, Field(first, 12));
+         ++asked)
+        s = import_lines::FindCustomer(number, "", false, first);
     if (s.size() < 8)
         return "SKIPPED (липсва клиент/артикул): " + current_;
-    if (!Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
-              {{"d", data::Value(supplier_)}, {"n", data::Value(current_)}}, "X")
+    supplier_ = s[0];
+    if (!import_lines::Read("SELECT 1 AS X FROM DBSys.F_Dost WHERE NDost = :d AND NDoc = :n",
+                            {{"d", data::Value(supplier_)}, {"n", data::Value(current_)}}, "X")
              .empty())
         return ""; // stored before: skipped without a log line
     const std::string currency = core::UpperCase(Field(first, 19));
     const bool base =
         currency.empty() || currency == "BGN" || currency == "BG" || currency == "BGL";
-    const auto found = base ? std::vector<std::string>{}
-                            : Read("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v OR "
-                                   "CAST(Id AS TEXT) = :v ORDER BY Id",
-                                   {{"v", data::Value(currency)}}, "Id");
+    const auto found = base
+                           ? std::vector<std::string>{}
+                           : CardRead("SELECT Id FROM DBKart.Wid_Valuta WHERE UPPER(SText) = :v OR "
+                                      "CAST(Id AS TEXT) = :v ORDER BY Id",
+                                      {{"v", data::Value(currency)}}, "Id");
     if (!base && found.empty())
         return "Непозната валута: " + Field(first, 19);
     const std::string baseId = core::Trim(common::GetNastr(4, 802, 700, 5));
@@ -254,16 +140,17 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
     if (!rate || *rate <= 0)
         return "Невалиден курс на ред " + std::to_string(lines_.front().No) + ": " +
                Field(first, 20);
+    rate_ = *rate;
     const std::string pay = core::LowerCase(Field(first, 18));
     const bool cash = pay.find("брой") != std::string::npos || pay == "cash";
-    const auto kind = Read("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
-                           {{"v", data::Value(std::int64_t{cash ? 1 : 2})}}, "Id");
+    const auto kind = CardRead("SELECT Id FROM DBKart.NachPl WHERE Vid = :v ORDER BY Id",
+                               {{"v", data::Value(std::int64_t{cash ? 1 : 2})}}, "Id");
     const std::string direction = !base ? (cash ? "" : "3") : (cash ? "1" : "2");
     const auto d = direction.empty()
                        ? std::vector<std::string>{}
-                       : Read("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
-                              "WHERE Id = :id",
-                              {{"id", data::Value(direction)}}, "Id,Smetka,MSmetka,Vari");
+                       : CardRead("SELECT Id, Smetka, MSmetka, Vari FROM DBKart.NachPr "
+                                  "WHERE Id = :id",
+                                  {{"id", data::Value(direction)}}, "Id,Smetka,MSmetka,Vari");
     if (d.size() < 4) {
         ui::ShowMessageDialog("Неможе да бъде определено направлението на прихода (Сметка)!",
                               ui::mtError, ui::kProgramCaption, {ui::mbOK});
@@ -299,6 +186,7 @@ std::optional<std::string> PurchaseFileImport::Header(pi::HeaderWriter& h,
 // is left out.
 std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
     const bool apart = !core::Trim(common::GetNastr(262, 0, 1, 18)).empty();
+    const bool divide = import_lines::SettingOn(262, 0, 1, 12);
     std::map<std::string, std::size_t> seen;
     for (const Line& l : lines_) {
         const std::string type = core::UpperCase(Field(l.F, 1));
@@ -319,7 +207,17 @@ std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
         m.Goods = type == "M" || type == "P" || type == "S";
         m.Type = type, m.Code = Field(l.F, 4), m.Skld = m.Goods ? Field(l.F, 2) : "";
         m.Qty = *qty == 0 ? 1 : *qty;
-        m.Sum = Round2(m.Qty * *price);
+        // (262, 0, 1, 12): the file's amounts in leva, the document's in its currency.
+        const double by = divide && rate_ != 1 ? rate_ : 1;
+        m.Sum = Round2(m.Qty * *price / by);
+        // The line's discount (percent 9, amount 10): the amount taken off when either is set.
+        const auto pct = Number(Field(l.F, 9));
+        const auto off = Number(Field(l.F, 10));
+        if (!pct || !off || *pct < 0 || *pct > 100 || *off < 0)
+            return "Невалидна отстъпка на ред " + std::to_string(l.No) + ": " + Field(l.F, 9) +
+                   " " + Field(l.F, 10);
+        if (*pct > 0 || *off > 0)
+            m.Sum = Round2(m.Sum - *off / by);
         m.Vat = *lineVat;
         const std::string key = m.Type + '\x1f' + m.Skld + '\x1f' + m.Code + '\x1f' + m.Vat.Basis +
                                 '\x1f' + core::DotFloatToStr(m.Vat.Rate);
@@ -328,6 +226,19 @@ std::optional<std::string> PurchaseFileImport::Merge(std::vector<Merged>& out) {
             out[it->second].Qty += m.Qty;
             out[it->second].Sum = Round2(out[it->second].Sum + m.Sum);
             continue;
+        }
+        // A missing article from the line's template; else, in an import the user runs, asked
+        // for.
+        const auto exists = [&m] {
+            return !CardRead("SELECT Id FROM DBKart.Mat WHERE Id = :id",
+                             {{"id", data::Value(m.Code)}}, "Id")
+                        .empty();
+        };
+        for (int asked = 0;
+             m.Goods && !exists() && !import_lines::AddArticleFromTemplate(m.Code, l.F) &&
+             interactive_ && asked < import_lines::kMaxCardQuestions &&
+             import_lines::AskForArticle(m.Code, Field(l.F, 5));
+             ++asked) {
         }
         seen.emplace(key, out.size());
         out.push_back(std::move(m));
@@ -356,9 +267,9 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
             const char* column = r.Type == "S"   ? "Smetka304"
                                  : r.Type == "P" ? "Smetka303"
                                                  : "Smetka";
-            const auto m = Read(std::string("SELECT Id, ") + column +
-                                    " AS Sm, FirstMr FROM DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(r.Code)}}, "Id,Sm,FirstMr");
+            const auto m = CardRead(std::string("SELECT Id, ") + column +
+                                        " AS Sm, FirstMr FROM DBKart.Mat WHERE Id = :id",
+                                    {{"id", data::Value(r.Code)}}, "Id,Sm,FirstMr");
             if (m.size() < 3)
                 return "SKIPPED (липсва клиент/артикул): " + current_;
             pi::GoodsWriter g;
@@ -374,8 +285,8 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
         }
         const std::vector<std::string> parts = core::Split(r.Code, '/');
         const auto u =
-            Read("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
-                 {{"id", data::Value(parts.empty() ? r.Code : parts[0])}}, "Id,Smetka_pr");
+            CardRead("SELECT Id, Smetka_pr FROM DBKart.Usl WHERE Id = :id",
+                     {{"id", data::Value(parts.empty() ? r.Code : parts[0])}}, "Id,Smetka_pr");
         if (u.size() < 2)
             return "Услуга номер: " + r.Code +
                    " не е намерена в картотеката (услуги)!\r\nДокумент: " + current_;
@@ -391,6 +302,7 @@ std::optional<std::string> PurchaseFileImport::Rows(std::unique_ptr<data::MemTab
 }
 
 bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
+    interactive_ = run.Interactive;
     pi::HeaderWriter h;
     bool endImport = false;
     if (auto refused = Header(h, lines_.front().F, endImport)) {
@@ -429,16 +341,7 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
                       core::DotFloatToStr(Round2(g[1])));
     records->AppendRecord(
         {static_cast<std::int64_t>(records->RecordCount() + 1), v.TipRec(), v.Sud()});
-    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-    std::int64_t sar1 = 0, sar2 = 0;
-    if (documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo, kNed,
-                                         size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
-                                         false, 1, core::DateTime())) {
-        ++run.Imported;
-        if (run.Log)
-            run.Log("Imported: NED:725  NDoc:" + current_ + "   Arh:" + std::to_string(sar1) + "-" +
-                    std::to_string(sar2));
-    }
+    import_lines::PostImportedDocument(run, records, *stream, kNed, current_);
     return true;
 }
 
@@ -446,18 +349,8 @@ bool PurchaseFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
 } // namespace purchase_import
 
 TextImportHandler PurchaseInvoiceHandler() {
-    auto state = std::make_shared<purchase_import::PurchaseFileImport>();
-    TextImportHandler h;
-    h.Prepare = [state](TextImportRun&) {
-        *state = purchase_import::PurchaseFileImport();
-        return true;
-    };
-    h.Line = [state](TextImportRun& run, const std::string& line, int lineNo) {
-        return state->Take(run, line, lineNo);
-    };
-    h.Finish = [state](TextImportRun& run) { return state->Close(run); };
-    h.ClosingAfterEnd = true;
-    return h;
+    return import_lines::DocumentRunHandler(
+        [](int) { return std::make_unique<purchase_import::PurchaseFileImport>(); });
 }
 
 } // namespace exchange

@@ -9,6 +9,7 @@
 #include "exchange/textimport/ImportDataFolder.h"
 #include "exchange/textimport/PurchaseImport.h"
 #include "exchange/textimport/PurchaseLedgerFile.h"
+#include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Error.h"
@@ -51,6 +52,7 @@ void RegisterImportedEntryKind() {
 using namespace text_import_features;
 
 void RegisterBuiltInTextImportKinds() {
+    RegisterTextImportHandler(3, SalesInvoiceHandler());
     RegisterTextImportHandler(7, PurchaseInvoiceHandler());
     RegisterTextImportHandler(10, PurchaseLedgerHandler());
     RegisterTextImportHandler(11, AccountingEntryHandler());

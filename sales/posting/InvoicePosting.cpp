@@ -274,12 +274,13 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
     d.Execute(
         "INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-        "ObSuma, SrokPL, Ned, DDS, Counter, VidSd, Podelenie) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?)",
+        "ObSuma, SrokPL, Ned, DDS, Counter, VidSd, Podelenie, ExtNom) VALUES (?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {number.Text, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina, stored.Mesec,
          core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
          due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat,
-         CounterOf(h, InvoiceHeader(rows)), core::Trim(h.Sdel()), core::Trim(h.PodID())});
+         CounterOf(h, InvoiceHeader(rows)), core::Trim(h.Sdel()), core::Trim(h.PodID()),
+         core::Trim(h.ExtNom())});
     // The warranty card the save numbered, in the same transaction; a number the register
     // already holds keeps its first card.
     for (const DocumentRow& row : rows) {

@@ -245,6 +245,39 @@ TEST_P(PurchaseImport, NoDirectionEndsTheImport) {
     EXPECT_EQ(Count("95") + Count("96"), 0);
 }
 
+// A line's discount amount (field 10) is taken off its row; a missing article is made from the
+// template of field 30.
+TEST_P(PurchaseImport, DiscountsAndAnArticleFromItsTemplate) {
+    std::string discounted = L("150", "S", "100", "10", "3");
+    discounted = core::StringReplace(discounted, ";10;3;;;", ";10;3;10;3;");
+    std::string made = L("150", "M", "201", "2", "1") + ";;кг;;;;;;;;;100";
+    made = core::StringReplace(made, ";Име;", ";Нов материал;");
+    const Texts log = Import({discounted, made});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Imported: NED:725  NDoc:150", 0), 0u) << log[0];
+    EXPECT_EQ(Stored("150"), (Texts{"10:200 150 14 29 5.8 401/// M:", "11:100 3 27 304 304",
+                                    "11:201 1 2 302 302", "3:1 2 29 5.8 0#29#5.8"}));
+    EXPECT_EQ(Value("SELECT Text_Text || '|' || FirstMr || '|' || Smetka FROM DBKart.Mat WHERE "
+                    "Id = '201'")
+                  .AsString(),
+              "Нов материал|кг|302");
+    EXPECT_EQ(Import({core::StringReplace(L("151", "S", "1", "1", "1"), ";;;;;;", ";9x;;;;;")}),
+              Texts{"Невалидна отстъпка на ред 1: 9x "});
+}
+
+// (262, 0, 1, 12): the totals of a purchase in another currency divided by its rate.
+TEST_P(PurchaseImport, ForeignTotalsDividedByTheRate) {
+    Exec("INSERT OR REPLACE INTO DBKart.NachPr (Id, Text_Text, Smetka, MSmetka, Vari) VALUES "
+         "('3', 'Внос', '401', '', '10U')");
+    testkit::SetFirmSetting(Server(), 262, 0, 1, 12, "1");
+    common::ForgetSetting(262, 0, 1, 12);
+    const Texts log = Import({L("160", "S", "100", "10", "4", "05.06.2024", "EUR") + ";2"});
+    ASSERT_EQ(log.size(), 1u);
+    const Texts rows = Stored("160");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].substr(0, 16), "10:200 160 14 20") << rows[0];
+}
+
 PELVA_BOTH_MODES(PurchaseImport);
 
 } // namespace purchase_import_test
