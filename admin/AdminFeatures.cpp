@@ -11,6 +11,7 @@
 #include "admin/maintenance/SavarReset.h"
 #include "admin/maintenance/TPackAlias_frm.h"
 #include "admin/maintenance/TRepair_Frm.h"
+#include "admin/maintenance/TSendAlias_Frm.h"
 #include "admin/settings/TForm881.h"
 #include "admin/users/TExtendPotr_frm.h"
 #include "admin/users/TForm670.h"
@@ -33,6 +34,7 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TExtendPotr_frm>("TExtendPotr_frm");
     features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
     features::RegisterFeatureWindow<TPackAlias_frm>("TPackAlias_frm");
+    features::RegisterFeatureWindow<TSendAlias_Frm>("TSendAlias_Frm");
     // 6/999/9997: the name comes from the row's handler, the second argument is OnlyCheck.
     features::RegisterFeatureProcedure("FindOrKillProcess", [](features::FeatureCall& call) {
         if (features::TextArg(call, 1) == "0")

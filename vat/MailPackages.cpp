@@ -83,6 +83,20 @@ void SetMailPackageServices(MailPackageServices services) {
     MailServices() = std::move(services);
 }
 
+bool MailTransportInstalled() {
+    return static_cast<bool>(MailServices().SendMailWithAttachments);
+}
+
+bool SendOneMail(const PackageMail& mail) {
+    if (!MailTransportInstalled())
+        return false;
+    try {
+        return MailServices().SendMailWithAttachments(mail);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void CheckUnsentPackages() {
     if (!MailInstalled())
         return;

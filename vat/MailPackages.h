@@ -34,6 +34,11 @@ struct MailPackageServices {
 // Installs the services (the data-exchange subsystem at its registration); empty ones uninstall.
 void SetMailPackageServices(MailPackageServices services);
 
+// Whether a mail transport is installed.
+bool MailTransportInstalled();
+// One mail through the installed transport; false when none is installed or it was not sent.
+bool SendOneMail(const PackageMail& mail);
+
 // The unsent packages: "*.zip" in NotSend of the data folder, offered and sent one by one.
 void CheckUnsentPackages();
 // Mode 0 reports the waiting packages, mode 1 lets the user pick them into Selection.

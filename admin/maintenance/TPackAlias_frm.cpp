@@ -17,11 +17,6 @@ namespace admin {
 
 namespace {
 
-const std::string kAliasUnticked = "☐ ";
-const std::string kAliasTicked = "☑ ";
-constexpr int kAliasWidth = 120;
-constexpr int kPathWidth = 580;
-
 void SayDone(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtInformation, "PELVA '98", {ui::mbOK});
 }
@@ -38,31 +33,14 @@ std::string JoinedItems(const std::vector<std::string>& items, const std::string
     return out;
 }
 
-ui::RichText CenteredCaption(const std::string& text) {
-    ui::TextRun run;
-    run.Text = text;
-    ui::RichText rich;
-    rich.Runs.push_back(std::move(run));
-    rich.Align = ui::TextAlignment::Center;
-    return rich;
-}
-
 } // namespace
 
 TPackAlias_frm::TPackAlias_frm(ui::Component* owner) : ui::Form(owner, "PackAlias_frm") {
     SetCaption("Поддръжка на таблиците на базите данни");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::MainFormCenter);
-    SetWidth(kAliasWidth + kPathWidth + 40);
+    SetWidth(AliasGrid::Width());
     SetHeight(560);
-    Grd.SetColCount(2);
-    Grd.SetRowCount(2);
-    Grd.SetFixedCols(0);
-    Grd.SetFixedRows(1);
-    Grd.SetColWidth(0, kAliasWidth);
-    Grd.SetColWidth(1, kPathWidth);
-    Grd.SetRich(0, 0, CenteredCaption("Алиас"));
-    Grd.SetRich(1, 0, CenteredCaption("Път до данните"));
     Grd.SetAlign(ui::Align::Top);
     Grd.SetHeight(220);
 
@@ -98,25 +76,10 @@ TPackAlias_frm::TPackAlias_frm(ui::Component* owner) : ui::Form(owner, "PackAlia
 }
 
 void TPackAlias_frm::FormShow() {
-    std::string databases, tables, msg;
-    if (!common::ConnectedServer().StoreDatabases(databases, tables, msg)) {
-        WarnFailed(msg);
+    std::string databases, tables;
+    if (!ReadStoreDatabases(databases, tables))
         return;
-    }
-    const std::vector<std::string> rows = core::Split(databases, '\n');
-    Grd.SetRowCount(2);
-    Grd.SetCells(0, 1, "");
-    Grd.SetCells(1, 1, "");
-    int row = 1;
-    for (const std::string& line : rows) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        Grd.SetRowCount(std::max(row + 1, 2));
-        Grd.SetCells(0, row, kAliasUnticked + line.substr(0, tab));
-        Grd.SetCells(1, row, line.substr(tab + 1));
-        ++row;
-    }
+    aliases_.Fill(databases);
     tables_.clear();
     for (const std::string& t : core::Split(tables, '\n'))
         if (!core::Trim(t).empty())
@@ -124,29 +87,19 @@ void TPackAlias_frm::FormShow() {
 }
 
 void TPackAlias_frm::GrdClick() {
-    if (Grd.Col() == 0 && Grd.Row() >= 1)
-        SetTicked(Grd.Row(), !Ticked(Grd.Row()));
+    aliases_.Click();
 }
 
 bool TPackAlias_frm::Ticked(int row) const {
-    return row >= 1 && Grd.Cells(0, row).rfind(kAliasTicked, 0) == 0;
+    return aliases_.Ticked(row);
 }
 
 void TPackAlias_frm::SetTicked(int row, bool on) {
-    if (row < 1 || row >= Grd.RowCount() || Grd.Cells(0, row).empty())
-        return;
-    const std::string& cell = Grd.Cells(0, row);
-    const std::string& box = Ticked(row) ? kAliasTicked : kAliasUnticked;
-    const std::string alias = cell.rfind(box, 0) == 0 ? cell.substr(box.size()) : cell;
-    Grd.SetCells(0, row, (on ? kAliasTicked : kAliasUnticked) + alias);
+    aliases_.SetTicked(row, on);
 }
 
 std::vector<std::string> TPackAlias_frm::TickedAliases() const {
-    std::vector<std::string> out;
-    for (int row = 1; row < Grd.RowCount(); ++row)
-        if (Ticked(row))
-            out.push_back(Grd.Cells(0, row).substr(kAliasTicked.size()));
-    return out;
+    return aliases_.TickedAliases();
 }
 
 void TPackAlias_frm::AddLog(const std::string& text, bool error) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/maintenance/AliasGrid.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
@@ -54,6 +55,7 @@ private:
     std::string ChooseTable(const std::string& aliasCaption, const std::string& aliasLabel,
                             const std::string& defaultAlias, const std::string& tableCaption);
 
+    AliasGrid aliases_{Grd};
     std::vector<std::string> tables_; // "Alias.Table" that a rebuild may take
     std::vector<std::string> lines_;
     std::vector<bool> errors_;

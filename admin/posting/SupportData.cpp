@@ -23,12 +23,6 @@ namespace admin {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string>& SupportDatabases() {
-    static const std::vector<std::string> names = {
-        "DBKart", "DBKont", "DBProd", "DBPelva", "DBSys", "DbSysA", "DbSysD", "DBStruct", "DBDict"};
-    return names;
-}
-
 std::string NewArchivePassword() {
     static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
     if (sodium_init() < 0)
@@ -138,13 +132,10 @@ bool SupportDataArchive(const server::CallContext&, server::FirmSession& firm,
         const std::string name = core::Trim(part);
         if (name.empty())
             continue;
-        bool known = false;
-        for (const std::string& d : SupportDatabases())
-            if (core::SameText(d, name)) {
-                known = true;
-                chosen.push_back(d);
-            }
-        if (!known) {
+        const auto alias = data::Session::FindAlias(name);
+        if (alias && !data::Session::IsTempAlias(*alias)) {
+            chosen.push_back(*alias);
+        } else {
             Msg = "Непозната база данни: " + name;
             return false;
         }

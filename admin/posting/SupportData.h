@@ -13,13 +13,10 @@ class TServerMethods1Registry;
 
 namespace admin {
 
-// The firm's databases as the support window lists them.
-const std::vector<std::string>& SupportDatabases();
-
 // A password of 16 letters and digits for the archive, from the system's random source.
 std::string NewArchivePassword();
 
-// The zip of the copies of the databases (each a name of SupportDatabases) made on db, whose
+// The zip of the copies of the databases (aliases of the firm's session) made on db, whose
 // connection nobody else writes while it runs; the files are made in workDir and removed.
 // Throws core::Error naming what failed.
 data::Bytes BuildSupportArchive(data::Session& db, const std::vector<std::string>& databases,

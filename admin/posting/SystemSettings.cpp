@@ -118,6 +118,8 @@ void RegisterSystemSettings(server::ProtectedSettings& settings) {
         {955, 0, 0, 7},
         // The archiver the archiving starts.
         {700, 1, 1, 1},
+        // The mailbox of the maker's support that the firm's data go to.
+        {2, 850, 873, 1},
         // The remote-support programs and the hosts they connect to.
         {kRemoteSupportVidRab, kRemoteSupportSubRab, kRemoteSupportNomer, kQuickSupportProgram},
         {kRemoteSupportVidRab, kRemoteSupportSubRab, kRemoteSupportNomer, kVncServerProgram},

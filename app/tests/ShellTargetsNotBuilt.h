@@ -35,7 +35,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReprintShopRevaluationAct", "F195"},
     {"RunShopRevaluation", "F195"},
     // administration
-    {"TSendAlias_Frm", "F203"},
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},
     // customer features
