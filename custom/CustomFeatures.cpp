@@ -4,6 +4,8 @@
 #include "custom/codes/ArticleCodeComposer.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
 #include "custom/misc/TGorvuKart_Frm.h"
+#include "custom/packaging/PackagingPrints.h"
+#include "custom/packaging/PackagingReports.h"
 #include "custom/tape/TYulmoLenta_Frm.h"
 #include "custom/tape/TYulmoNastr_frm.h"
 #include "features/FeatureForms.h"
@@ -16,6 +18,8 @@ void RegisterCustomFeatures() {
     InstallArticleCodeComposer();
     RegisterGorvuKartWindow();
     InstallUpholsteryDialog();
+    InstallPackagingPrints();
+    RegisterPackagingFeatures();
 }
 
 } // namespace custom

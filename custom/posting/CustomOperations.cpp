@@ -3,6 +3,7 @@
 #include "custom/posting/CustomOperations.h"
 
 #include "custom/posting/ArticleCodeStore.h"
+#include "custom/posting/PackagingOperations.h"
 #include "custom/posting/PartnerMapping.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -98,6 +99,7 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
     methods.Register<op::GenerateTapeRecipe>(&GenerateTapeRecipe);
     tableWrites.Allow({{"DBKart", "Kart_YulmoLenta", 4, 540, 542}});
     RegisterPartnerMapping(methods, tableWrites);
+    RegisterPackagingOperations(methods);
 }
 
 } // namespace custom
