@@ -19,12 +19,20 @@ InvoiceTextExport& TextExport() {
 
 } // namespace
 
-void SetPackagingPrints(PackagingPrints prints) { Packaging() = std::move(prints); }
+void SetPackagingPrints(PackagingPrints prints) {
+    Packaging() = std::move(prints);
+}
 
-const PackagingPrints& InstalledPackagingPrints() { return Packaging(); }
+const PackagingPrints& InstalledPackagingPrints() {
+    return Packaging();
+}
 
-void SetInvoiceTextExport(InvoiceTextExport exporter) { TextExport() = std::move(exporter); }
+void SetInvoiceTextExport(InvoiceTextExport exporter) {
+    TextExport() = std::move(exporter);
+}
 
-const InvoiceTextExport& InstalledInvoiceTextExport() { return TextExport(); }
+const InvoiceTextExport& InstalledInvoiceTextExport() {
+    return TextExport();
+}
 
 } // namespace printing

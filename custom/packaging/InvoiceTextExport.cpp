@@ -54,9 +54,9 @@ std::string WriteInvoiceTextFile(data::Session& work, const std::string& suffix,
     std::string file;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const double kol = Number(rows, "Kol1");
-        const std::string net =
-            kol == 0 ? std::string("0")
-                     : core::FormatFloat(priceMask, Number(rows, "SumBezDDS") / kol);
+        const std::string net = kol == 0
+                                    ? std::string("0")
+                                    : core::FormatFloat(priceMask, Number(rows, "SumBezDDS") / kol);
         file += Text(rows, "ID") + "S\t" + Text(rows, "Text") + "\t" + Text(rows, "Kol1") + "\t" +
                 Text(rows, "Mrka1") + "\t" + Text(rows, "EdCena") + "\t" + net + "\t" + date +
                 "\t" + Text(rows, "Partida") + "\t\t\t\r\n";

@@ -67,9 +67,13 @@ std::string Item(const std::vector<std::string>& v, std::size_t i) {
     return i < v.size() ? v[i] : std::string();
 }
 
-std::string WithBreaks(const std::string& text) { return core::StringReplace(text, "^^", "\r\n"); }
+std::string WithBreaks(const std::string& text) {
+    return core::StringReplace(text, "^^", "\r\n");
+}
 
-double Number(const std::string& text) { return core::ParseAmountDef(core::Trim(text), 0); }
+double Number(const std::string& text) {
+    return core::ParseAmountDef(core::Trim(text), 0);
+}
 
 std::int64_t Whole(const std::string& text, std::int64_t def) {
     return core::TryStrToInt64(core::Trim(text)).value_or(def);
@@ -92,7 +96,7 @@ void SetOn(warehouse::TDunovartaBBC_Frm& m, std::initializer_list<const char*> l
 }
 
 constexpr std::initializer_list<const char*> kPackingLayouts = {"frxPalet", "frxPackingList",
-                                                               "frxNonPMI_Packing"};
+                                                                "frxNonPMI_Packing"};
 
 // The packing list's head as the pallets need it.
 struct PackHead {
@@ -110,16 +114,16 @@ PackHead ReadPackHead(warehouse::TDunovartaBBC_Frm& m, const pl::HeaderRow& h,
     SetOn(m, kPackingLayouts, "ZOVazuved", src.FirmEnglishAddress() + ", BULGARIA");
     const auto customer = src.Card("Klienty", "Text_Text,Consignee,Strana", h.DFCust());
     const std::string consigneeId = core::Trim(Item(customer, 1));
-    const auto consignee = consigneeId.empty()
-                               ? std::vector<std::string>{}
-                               : src.Card("Klienty", "Text_Text,PolFaktAddr,Strana,DostGrad",
-                                          consigneeId);
+    const auto consignee =
+        consigneeId.empty()
+            ? std::vector<std::string>{}
+            : src.Card("Klienty", "Text_Text,PolFaktAddr,Strana,DostGrad", consigneeId);
     if (!consignee.empty()) {
         head.Consignee = true;
-        head.VendorText = Item(customer, 0) + "\r\n" +
-                          CardText(src, "Strana", "Eng_Text", Item(customer, 2));
-        head.ReceiverText = Item(consignee, 0) + "\r\n" +
-                            CardText(src, "Strana", "Eng_Text", Item(consignee, 2));
+        head.VendorText =
+            Item(customer, 0) + "\r\n" + CardText(src, "Strana", "Eng_Text", Item(customer, 2));
+        head.ReceiverText =
+            Item(consignee, 0) + "\r\n" + CardText(src, "Strana", "Eng_Text", Item(consignee, 2));
         SetOn(m, kPackingLayouts, "ReceiverAddr", Item(consignee, 1));
     } else if (h.HasValue(pl::HeaderRow::Field::CustAddr)) {
         SetOn(m, kPackingLayouts, "ReceiverAddr", h.CustAddr());
@@ -267,7 +271,7 @@ PackingListFill FillPackingList(warehouse::TDunovartaBBC_Frm& m, data::DataSet& 
 
 const char* PackingListLayout(const std::string& packKind) {
     return packKind == "1124" || packKind == "1301" || packKind == "1505" ? "frxPackingList"
-                                                                         : "frxNonPMI_Packing";
+                                                                          : "frxNonPMI_Packing";
 }
 
 void PrintPackingListAndLabels(std::int64_t Sar1, std::int64_t Sar2, bool WithPalletLabels,
@@ -453,8 +457,7 @@ void PrintAttachedPackingList(const std::string& number) {
         date = *d;
     else if (const auto iso = core::FromIso(core::Trim(row[0])))
         date = *iso;
-    PrintPackingListAndLabels(Whole(Item(row, 1), 0), Whole(Item(row, 2), 0), false, nullptr,
-                              date);
+    PrintPackingListAndLabels(Whole(Item(row, 1), 0), Whole(Item(row, 2), 0), false, nullptr, date);
 }
 
 } // namespace

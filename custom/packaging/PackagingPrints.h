@@ -33,7 +33,7 @@ PackagingSources& ServerPackagingSources();
 
 // The packing list's rows (TipRec, SUD) into the module's pallets and its layouts' variables.
 struct PackingListFill {
-    std::string PackKind;               // MAT.Partida of the first pallet's product
+    std::string PackKind;                // MAT.Partida of the first pallet's product
     std::vector<std::string> CodeErrors; // pallets whose SSCC could not be made
 };
 PackingListFill FillPackingList(warehouse::TDunovartaBBC_Frm& m, data::DataSet& rows,

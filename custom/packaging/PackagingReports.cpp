@@ -13,8 +13,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/StreamLoaders.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
 #include "platform/report/DataSetSheets.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrontEnd.h"
@@ -47,7 +47,9 @@ std::unique_ptr<data::MemTable> RowsOf(std::unique_ptr<data::Stream>& stream, st
     return rows;
 }
 
-std::string DateText(core::DateTime d) { return core::FormatDateTime("dd.mm.yyyy", d); }
+std::string DateText(core::DateTime d) {
+    return core::FormatDateTime("dd.mm.yyyy", d);
+}
 
 // The packing lists' rows of the choices; null when there are none or the server refused.
 std::unique_ptr<data::MemTable> PackingListRows(core::DateTime from, core::DateTime to, int kind,
@@ -105,9 +107,9 @@ void RunPackingListsReport() {
             break;
         }
         case kInvoice: {
-            const int r = reporting::AskRadioChoiceStep(
-                "Филтриране по ", "Без филтър - всички", "Само фактурирани", "Само НЕ фатурирани",
-                mode, true, "");
+            const int r = reporting::AskRadioChoiceStep("Филтриране по ", "Без филтър - всички",
+                                                        "Само фактурирани", "Само НЕ фатурирани",
+                                                        mode, true, "");
             const int next = mode == 1 ? kOrder : mode == 2 ? kInvoiceNo : kRun;
             order.clear();
             invoice.clear();
@@ -179,17 +181,18 @@ void RunProductionOperationsReport() {
         case kOpPeriod:
             chain.Answer(reporting::AskPeriodStep(from, to, false, false, ""), kOpKind);
             break;
-        case kOpKind:
-            if (chain.Answer(reporting::AskListChoiceStep(" Вид операция ", names, op, true, 170,
-                                                          328),
-                             kOperations[op - 1].Code == 6 ? kOpDetail : kOpOrder, kOpPeriod))
-                order.clear();
+        case kOpKind: {
+            const int r = reporting::AskListChoiceStep(" Вид операция ", names, op, true, 170, 328);
+            // Rewinding is asked no production order.
+            order.clear();
+            chain.Answer(r, kOperations[op - 1].Code == 6 ? kOpDetail : kOpOrder, kOpPeriod);
             break;
+        }
         case kOpOrder:
             if (!reporting::AskCatalogCodeEx(order, "Филтриране по заповед", "FBDATA", "Prod_Plan",
                                              "NDoc", "Data", "Data,IzdelieId,ZNum,Perfo",
-                                             "№ Заповед@От дата@Означение@По заявка@Перфорация",
-                                             "", 0, 0, 0))
+                                             "№ Заповед@От дата@Означение@По заявка@Перфорация", "",
+                                             0, 0, 0))
                 chain.Answer(reporting::kStepExit, -1);
             else
                 chain.Answer(reporting::kStepOk, kOpDetail);
@@ -283,6 +286,8 @@ constexpr features::ProcedureEntry kPackagingFeatures[] = {
 
 } // namespace
 
-void RegisterPackagingFeatures() { features::RegisterFeatureProcedures(kPackagingFeatures); }
+void RegisterPackagingFeatures() {
+    features::RegisterFeatureProcedures(kPackagingFeatures);
+}
 
 } // namespace custom

@@ -25,14 +25,13 @@ SsccCode MakeSscc(const std::string& lineValue, const std::string& companyPrefix
                   const std::string& packListNumber) {
     const std::string line = core::Trim(lineValue);
     const std::string prefix = kPrefix;
-    const std::string base =
-        (line.rfind(prefix, 0) == 0 && line.size() > prefix.size()
-             ? line
-             : prefix + core::Trim(companyPrefix)) +
-        PadNumber(packListNumber);
+    const std::string base = (line.rfind(prefix, 0) == 0 && line.size() > prefix.size()
+                                  ? line
+                                  : prefix + core::Trim(companyPrefix)) +
+                             PadNumber(packListNumber);
     const std::string data = base.substr(kMarkAndAi);
-    const bool digits = std::all_of(data.begin(), data.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        std::all_of(data.begin(), data.end(), [](char c) { return c >= '0' && c <= '9'; });
     SsccCode out;
     if (data.size() != kDataDigits || !digits) {
         out.Error = "Невалиден SSCC код (" + std::to_string(core::Length(data)) +

@@ -30,7 +30,9 @@ std::string Diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
 }
 
 // A value inside a connection string: in braces, a closing brace doubled.
-std::string Braced(const std::string& v) { return "{" + core::StringReplace(v, "}", "}}") + "}"; }
+std::string Braced(const std::string& v) {
+    return "{" + core::StringReplace(v, "}", "}}") + "}";
+}
 
 // Driver text that is not UTF-8 is taken as Windows-1251, the wage module's code page.
 std::string AsUtf8(std::string text) {
@@ -44,9 +46,8 @@ public:
         SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
         std::string conn = connection;
-        const SQLRETURN r = SQLDriverConnect(
-            dbc_, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()), SQL_NTS, nullptr, 0, nullptr,
-            SQL_DRIVER_NOPROMPT);
+        const SQLRETURN r = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()),
+                                             SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(r)) {
             const std::string why = Diagnostic(SQL_HANDLE_DBC, dbc_);
             Free();
@@ -128,8 +129,8 @@ std::unique_ptr<WageDatabase> OpenOdbcSource() {
     const std::string dsn = core::Trim(ini.Read("DSN"));
     if (dsn.empty())
         throw core::Error("във файла " + path + " не е попълнен DSN");
-    return std::make_unique<OdbcSource>("DSN=" + Braced(dsn) + ";UID=" +
-                                        Braced(core::Trim(ini.Read("User"))) +
+    return std::make_unique<OdbcSource>("DSN=" + Braced(dsn) +
+                                        ";UID=" + Braced(core::Trim(ini.Read("User"))) +
                                         ";PWD=" + Braced(ini.Read("Password")) + ";");
 }
 
@@ -149,6 +150,8 @@ std::unique_ptr<WageDatabase> OpenWageDatabase() {
     return Opener() ? Opener()() : OpenOdbcSource();
 }
 
-void SetWageDatabaseOpener(WageDatabaseOpener opener) { Opener() = std::move(opener); }
+void SetWageDatabaseOpener(WageDatabaseOpener opener) {
+    Opener() = std::move(opener);
+}
 
 } // namespace custom

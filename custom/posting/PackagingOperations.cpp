@@ -7,9 +7,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
-#include "platform/data/DataStream.h"
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
 #include "server/api/WriterTransaction.h"
@@ -114,10 +114,10 @@ bool PrintingCylindersReport(const server::CallContext&, server::FirmSession& fi
     RStream.clear();
     RSize = 0;
     const std::string cylinder = core::Trim(Cylinder), group = core::Trim(Group);
-    const std::string filter =
-        !cylinder.empty() ? "An2 = :cyl"
-        : !group.empty()  ? "SUBSTR(An2, 1, LENGTH(:grp)) = :grp"
-                          : "SUBSTR(An2, 1, 2) IN ('CT', 'CF', 'CH', 'CC', 'CS', 'CL')";
+    const std::string filter = !cylinder.empty() ? "An2 = :cyl"
+                               : !group.empty()
+                                   ? "SUBSTR(An2, 1, LENGTH(:grp)) = :grp"
+                                   : "SUBSTR(An2, 1, 2) IN ('CT', 'CF', 'CH', 'CC', 'CS', 'CL')";
     std::string lines;
     for (const char* table : {"DBSysA.S_MST_A", "DBSysD.S_MST_D"})
         lines += std::string(lines.empty() ? "" : " UNION ALL ") +
@@ -141,7 +141,22 @@ bool PrintingCylindersReport(const server::CallContext&, server::FirmSession& fi
     q.Open();
     if (q.IsEmpty())
         return false;
-    SaveResult(q, RStream, RSize);
+    // The dates of the uses as dates, not the texts the grouping leaves.
+    data::MemTable out;
+    out.AddFieldDef("CylID", data::FieldType::String, 30);
+    out.AddFieldDef("Text_Text", data::FieldType::String, 120);
+    out.AddFieldDef("FDate", data::FieldType::Date);
+    out.AddFieldDef("LDate", data::FieldType::Date);
+    out.AddFieldDef("TotalM", data::FieldType::Float);
+    out.CreateDataSet();
+    const auto date = [&q](const char* field) {
+        const auto d = core::FromIso(FieldText(q, field));
+        return d ? data::Value(*d) : data::Value();
+    };
+    for (q.First(); !q.Eof(); q.Next())
+        out.AppendRecord({FieldText(q, "CylID"), FieldText(q, "Text_Text"), date("FDate"),
+                          date("LDate"), q.FieldByName("TotalM").AsFloat()});
+    SaveResult(out, RStream, RSize);
     return true;
 }
 
@@ -167,8 +182,8 @@ bool Dunovarta_REZUVI(const server::CallContext&, server::FirmSession&, const st
 void RegisterPackagingOperations(server::TServerMethods1Registry& methods) {
     namespace op = server::TServerMethods1Ops;
     methods.Register<op::ReplaceTechOperations>(&ReplaceTechOperations);
-    methods.Register<op::PackingListsReport>(
-        &PackingListsReport, server::RightsOfFeatures({"RunPackingListsReport"}));
+    methods.Register<op::PackingListsReport>(&PackingListsReport,
+                                             server::RightsOfFeatures({"RunPackingListsReport"}));
     methods.Register<op::PrintingCylindersReport>(
         &PrintingCylindersReport, server::RightsOfFeatures({"RunPrintingCylindersReport"}));
     methods.Register<op::DunovartaRazpad>(

@@ -38,8 +38,8 @@ protected:
     void Head(const std::string& number) {
         db().Execute("INSERT INTO temp.RPrintFakt_tx (NoDoc) VALUES (?)", {number});
     }
-    void Row(const std::string& id, const std::string& text, double kol, double price,
-             double net, const std::string& batch) {
+    void Row(const std::string& id, const std::string& text, double kol, double price, double net,
+             const std::string& batch) {
         db().Execute("INSERT INTO temp.RPrintFaktP_tx VALUES (?, ?, ?, 'бр.', ?, ?, ?)",
                      {id, text, kol, price, net, batch});
     }
@@ -82,10 +82,10 @@ TEST_F(InvoiceTextExport, TwoRowsGiveTwoLinesWithTheDateAndNetPrices) {
     const auto lines = ReadBack(path);
     ASSERT_EQ(lines.size(), 2u);
     // Eight fields and three tabs after them: eleven pieces, the last three empty.
-    const std::vector<std::string> first = {"M100S", "Фолио прозрачно", "2", "бр.", "12.5",
-                                            "10.00", "20260331", "P1", "", "", ""};
-    const std::vector<std::string> second = {"U7S", "Транспорт", "1", "бр.", "30", "30.00",
-                                             "20260331", "", "", "", ""};
+    const std::vector<std::string> first = {
+        "M100S", "Фолио прозрачно", "2", "бр.", "12.5", "10.00", "20260331", "P1", "", "", ""};
+    const std::vector<std::string> second = {"U7S",      "Транспорт", "1", "бр.", "30", "30.00",
+                                             "20260331", "",          "",  "",    ""};
     EXPECT_EQ(lines[0], first);
     EXPECT_EQ(lines[1], second);
 }

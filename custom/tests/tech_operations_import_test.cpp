@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/Settings.h"
-#include "platform/core/Error.h"
 #include "custom/packaging/TechOperationsImport.h"
 #include "custom/packaging/WageDatabase.h"
+#include "platform/core/Error.h"
 #include "testing/FirmModes.h"
 
 namespace custom {
@@ -85,9 +85,9 @@ TEST_P(TechOperationsImport, ARefusedRowIsShownAndNotCounted) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(driver_.LastMessage(), "Импортът завърши! Редове: 1");
     EXPECT_TRUE(Shown("Възникна грешка при  импорт на ред:\r\nA / 1 / P2\r\n\r\n"
-                                 "Текущата операция не може да бъде импортирана!!!"));
+                      "Текущата операция не може да бъде импортирана!!!"));
     EXPECT_TRUE(Shown("Възникна грешка при  импорт на ред:\r\nA / x / P3\r\n\r\n"
-                                 "Текущата операция не може да бъде импортирана!!!"));
+                      "Текущата операция не може да бъде импортирана!!!"));
     EXPECT_EQ(Rows("A"), 1);
 }
 
