@@ -140,8 +140,7 @@ TEST_P(PackagingReports, ThePrintingCylindersOfTheLimitCards) {
         Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An2, Godina, Mesec, \"No\", NED, SAR1, SAR2,"
              " SARN, NStat, DataSch, KolDt, Storno) VALUES ('" +
              std::string(account) + "', '" + an2 + "', 2026, 7, " + no + ", 3911, 7, 90, " + no +
-             ", 0, '" + day + "', " +
-             std::to_string(metres) + ", " + std::to_string(storno) + ")");
+             ", 0, '" + day + "', " + std::to_string(metres) + ", " + std::to_string(storno) + ")");
     };
     line("CT01", "2026-07-01", 100, 0, "611");
     line("CT01", "2026-07-09", 50, 0, "611");
@@ -178,7 +177,8 @@ TEST_P(PackagingReports, ThePrintingCylindersOfTheLimitCards) {
     catchRows();
     RunPrintingCylindersReport();
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    EXPECT_EQ(rows, (Texts{"CF02|03.07.2026|03.07.2026|10.00", "CT01|01.07.2026|09.07.2026|150.00"}));
+    EXPECT_EQ(rows,
+              (Texts{"CF02|03.07.2026|03.07.2026|10.00", "CT01|01.07.2026|09.07.2026|150.00"}));
 
     answer("CT", false);
     catchRows();
