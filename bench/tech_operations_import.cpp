@@ -2,6 +2,7 @@
 // replaced) with 100,000 operation rows of 5,000 models, beside the bare INSERT loop of the same
 // rows in one transaction on SQLite. Both run in a transaction rolled back after each run, so
 // every run starts from the same table. Prints the medians, their ratio and the rows written.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "bench/BenchUtil.h"
 #include "custom/posting/TechOperations.h"
 #include "platform/data/Database.h"
+#include "platform/data/Session.h"
 #include "testing/TestServer.h"
 
 namespace {
@@ -47,7 +49,8 @@ int main() {
             bareRows = 0;
             for (const auto& op : ops) {
                 st.Reset();
-                st.Bind({data::Value(op.Model), data::Value(std::stoll(op.Row)),
+                st.Bind({data::Value(op.Model),
+                         data::Value(static_cast<std::int64_t>(std::stoll(op.Row))),
                          data::Value(op.Oper), data::Value(op.Text)});
                 bareRows += st.Run();
             }

@@ -3,11 +3,11 @@
 // asks for the export and, answered yes, leaves <desktop>/<number>.S$$ with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
@@ -44,8 +44,8 @@ TEST_P(FirstDayInvoiceTextFile, APrintedInvoiceIsWrittenToTheDesktop) {
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(desktop.Path()))
         files.push_back(e.path().filename().string());
-    const std::string padded = std::string(10 - std::min<std::size_t>(10, number.size()), '0') +
-                               number;
+    const std::string padded =
+        std::string(10 - std::min<std::size_t>(10, number.size()), '0') + number;
     ASSERT_EQ(files, std::vector<std::string>{padded + ".S$$"}) << Shown();
     const auto file = core::ReadWholeFile(desktop.File(padded + ".S$$"));
     ASSERT_TRUE(file.has_value());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Settings.h"
 #include "custom/packaging/PackagingPrints.h"
 #include "custom/packaging/SsccCode.h"
 #include "documents/DocumentKinds.h"
@@ -16,6 +17,7 @@
 #include "printing/CustomerPrintSlots.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "printing/SalesDocumentPrint.h"
 #include "production/posting/PackingOrderRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -170,6 +172,7 @@ protected:
         FirmModes::SetUp();
         kinds_.emplace();
         printing::InstallProductionAndPurchasePrints();
+        printing::InstallSalesDocumentPrint();
         InstallPackagingPrints();
     }
     void TearDown() override {
@@ -203,6 +206,37 @@ TEST_P(PackagingRouter, APostedPackingOrderPrintsThroughItsPrint) {
     const auto titles = testkit::PrintedTexts(pages, "Title");
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0], "Заповед за палетизиране №: 17 от 15.07.2026");
+}
+
+// With setting 1/703/615/100 on a posted packing list prints its pallet labels, the SSCC built
+// from setting 1/703/615/105, then the packing list.
+TEST_P(PackagingRouter, APostedPackingListPrintsItsLabelsAndTheList) {
+    common::SetNastr(1, 703, 615, 100, "True");
+    common::SetNastr(1, 703, 615, 105, "3800123456");
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Partida) VALUES ('P1', 'Фолио', "
+         "'1505')");
+    PackingListRows r;
+    r.Head("77", "1");
+    r.Pallet("P1", "");
+    std::vector<testkit::StoredRow> rows;
+    for (r.rows.First(); !r.rows.Eof(); r.rows.Next())
+        rows.push_back({r.rows.FieldByName("TipRec").AsLargeInt(),
+                        data::SudValues(r.rows.FieldByName("SUD").AsString())});
+    {
+        auto firm = Server().BorrowFirm();
+        testkit::AddStoredDocument(firm->Db(), 615, 2026, 7, 7, 615, "2026-07-15", rows);
+        firm->Db().Execute("UPDATE DbSysD.SYS_VD_D SET SPOT = 1 WHERE NED = 615");
+    }
+    testkit::PreviewPages labels, list;
+    testkit::CatchPreviewPages(driver_, labels);
+    testkit::CatchPreviewPages(driver_, list);
+    printing::PrintPostedDocument(615, 0, "77", core::EncodeDate(2026, 7, 15), 7, 615);
+    common::SetNastr(1, 703, 615, 100, "");
+    common::SetNastr(1, 703, 615, 105, "");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedTexts(labels, "BC_IText"),
+              std::vector<std::string>{"(00) 138001234560000777"});
+    EXPECT_EQ(testkit::PrintedTexts(list, "Invoice"), std::vector<std::string>{"0000004512"});
 }
 
 PELVA_BOTH_MODES(PackagingRouter);

@@ -4,11 +4,14 @@
 // and the printing cylinders of the limit cards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "custom/packaging/PackagingReports.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/ui/FrontEnd.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreviewFR_form.h"
 #include "testing/FirmModes.h"
@@ -126,6 +129,20 @@ TEST_P(PackagingReports, TheProductionOperationsAreNotAvailable) {
     RunProductionOperationsReport();
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(driver_.LastMessage(), "Справката не е налична.");
+}
+
+// The buyer's period data are not computed on the server either: after the period and the file
+// name the export says so and writes nothing.
+TEST_P(PackagingReports, TheBuyersPeriodDataAreNotAvailable) {
+    const std::string path = testing::TempDir() + "packaging-buyer.xlsx";
+    Period();
+    driver_.OnSaveFile([path](const ui::SaveFileRequest&) {
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    ExportBuyerPeriodDataToXls();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Справката не е налична.");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // A blank cylinder and a cancelled group list the six cylinder groups' use in the limit cards,
