@@ -12,6 +12,7 @@
 #include "custom/packaging/PackagingPrints.h"
 #include "custom/packaging/SsccCode.h"
 #include "documents/DocumentKinds.h"
+#include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "printing/CustomerPrintSlots.h"
@@ -177,6 +178,8 @@ protected:
     }
     void TearDown() override {
         printing::SetPackagingPrints({});
+        printing::SetInvoiceTextExport({});
+        documents::Services().PrintPackingListAndLabels = nullptr;
         kinds_.reset();
         FirmModes::TearDown();
     }
@@ -231,12 +234,23 @@ TEST_P(PackagingRouter, APostedPackingListPrintsItsLabelsAndTheList) {
     testkit::CatchPreviewPages(driver_, labels);
     testkit::CatchPreviewPages(driver_, list);
     printing::PrintPostedDocument(615, 0, "77", core::EncodeDate(2026, 7, 15), 7, 615);
-    common::SetNastr(1, 703, 615, 100, "");
-    common::SetNastr(1, 703, 615, 105, "");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(testkit::PrintedTexts(labels, "BC_IText"),
               std::vector<std::string>{"(00) 138001234560000777"});
     EXPECT_EQ(testkit::PrintedTexts(list, "Invoice"), std::vector<std::string>{"0000004512"});
+
+    // An invoice's attached packing list prints without its labels, found by its number; the
+    // invoice the register names comes first.
+    Exec("INSERT INTO DBSys.F_PackList (NDoc, Cust, DData, Sar1, Sar2, ZNum, InvoiceNum) VALUES"
+         " ('77', '1', '2026-07-15', 7, 615, 'Z1', '4600')");
+    testkit::PreviewPages attached;
+    testkit::CatchPreviewPages(driver_, attached);
+    documents::PrintPackingListAndLabels("77");
+    common::SetNastr(1, 703, 615, 100, "");
+    common::SetNastr(1, 703, 615, 105, "");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_TRUE(testkit::PrintedTexts(attached, "BC_IText").empty());
+    EXPECT_EQ(testkit::PrintedTexts(attached, "Invoice"), std::vector<std::string>{"0000004600"});
 }
 
 PELVA_BOTH_MODES(PackagingRouter);
