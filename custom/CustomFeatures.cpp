@@ -5,6 +5,8 @@
 #include "custom/furniture/TVuskelRec_Frm.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/misc/TGorvuKart_Frm.h"
+#include "custom/packaging/PackagingPrints.h"
+#include "custom/packaging/PackagingReports.h"
 #include "custom/tape/TYulmoLenta_Frm.h"
 #include "custom/tape/TYulmoNastr_frm.h"
 #include "features/FeatureForms.h"
@@ -18,6 +20,8 @@ void RegisterCustomFeatures() {
     RegisterGorvuKartWindow();
     InstallUpholsteryDialog();
     RegisterCourseWindow();
+    InstallPackagingPrints();
+    RegisterPackagingFeatures();
 }
 
 } // namespace custom

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/CustomerPrintSlots.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
@@ -643,12 +645,9 @@ void InstallProductionAndPurchasePrints() {
     // The production papers by name; production registers the prints it has built.
     const std::pair<int, const char*> notBuilt[] = {
         {316, "документ за комплектоване"},
-        {317, "етикети на материали"},
         {344, "лист за производствена поръчка"},
-        {346, "поръчка за опаковане"},
         {347, "документ за измервания"},
         {3061, "баркод етикети на документ"},
-        {3063, "документ за знак за качество"},
         {3711, "лимитна карта или отчет за производство"},
         {3712, "лимитна карта или отчет за производство"},
         {3811, "отчет за производство"},
@@ -659,6 +658,20 @@ void InstallProductionAndPurchasePrints() {
     };
     for (const auto& [ned, name] : notBuilt)
         RegisterDocumentKind({.Ned = ned, .Name = name});
+    // The packaging customer's documents print through the prints its features install.
+    using Slot = PostedDocumentPrintSlot PackagingPrints::*;
+    const std::tuple<int, const char*, Slot> packaging[] = {
+        {317, "етикети на материали", &PackagingPrints::MaterialLabels},
+        {346, "поръчка за опаковане", &PackagingPrints::PackingOrder},
+        {3063, "документ за знак за качество", &PackagingPrints::QualityMarks},
+    };
+    for (const auto& [ned, name, slot] : packaging)
+        RegisterDocumentKind({.Ned = ned, .Name = name, .Print = [slot](const PostedDocument& d) {
+                                  if (const auto& print = InstalledPackagingPrints().*slot)
+                                      print(d);
+                                  else
+                                      SayPrintNotAvailable(d.Ned);
+                              }});
     features::RegisterFeatureProcedure(
         "PrintReceiptsByPurchaseInvoice",
         [](features::FeatureCall&) { PrintReceiptsByPurchaseInvoice(); });

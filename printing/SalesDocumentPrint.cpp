@@ -24,6 +24,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "printing/ChainGoodsReceipt.h"
+#include "printing/CustomerPrintSlots.h"
 #include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
@@ -183,8 +184,12 @@ void SalesPrintJob::DotMatrixAndTextExport() {
     }
     if (Flag(1, 703, 789, 4042) &&
         ui::ShowMessageDialog("Желаете ли експорт в текстов формат?", ui::mtConfirmation,
-                              "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)
-        SayNotAvailable("ExportPrintedInvoiceToTextFile");
+                              "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes) {
+        if (const auto& exporter = InstalledInvoiceTextExport())
+            exporter(tables_->Suffix(), args_.DocDate);
+        else
+            SayNotAvailable("ExportPrintedInvoiceToTextFile");
+    }
 }
 
 bool SalesPrintJob::Ask(const std::string& question) {
@@ -368,19 +373,23 @@ void InstallSalesDocumentPrint() {
             {.Ned = ned, .Name = name, .Print = print(-1), .Reprint = reprint});
     documents::RegisterDocumentKind(
         {.Ned = 789, .Name = "фактура за продажба", .Print = print(2), .Reprint = reprint});
-    // The packing list prints with its labels by setting 1/703/615/100 (not built yet).
-    documents::RegisterDocumentKind({.Ned = 615,
-                                     .Name = "пакетажен лист",
-                                     .Print =
-                                         [](const PostedDocument& d) {
-                                             if (common::ReadBoolSetting(1, 703, 615, 100))
-                                                 SayPrintNotAvailable(d.Ned);
-                                             else
-                                                 PrintSalesDocument(d.Sar1Low(), d.Sar2Low(),
-                                                                    d.PrintMode, d.Date, true, 0, 0,
-                                                                    false, std::string(), 0);
-                                         },
-                                     .Reprint = reprint});
+    // The packing list prints with its labels by setting 1/703/615/100, as installed.
+    documents::RegisterDocumentKind(
+        {.Ned = 615,
+         .Name = "пакетажен лист",
+         .Print =
+             [](const PostedDocument& d) {
+                 const auto& packing = InstalledPackagingPrints().PackingList;
+                 if (common::ReadBoolSetting(1, 703, 615, 100)) {
+                     if (packing)
+                         packing(d);
+                     else
+                         SayPrintNotAvailable(d.Ned);
+                 } else
+                     PrintSalesDocument(d.Sar1Low(), d.Sar2Low(), d.PrintMode, d.Date, true, 0, 0,
+                                        false, std::string(), 0);
+             },
+         .Reprint = reprint});
 }
 
 } // namespace printing

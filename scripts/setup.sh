@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-translations-l10n
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   libcairo2-dev libpango1.0-dev libxlsxwriter-dev fonts-dejavu-core poppler-utils
-  libpugixml-dev libcurl4-openssl-dev libfreexl-dev libsodium-dev libssl-dev
+  libpugixml-dev libcurl4-openssl-dev libfreexl-dev libsodium-dev libssl-dev unixodbc-dev
   xvfb xauth zbar-tools faketime nodejs
   python3-aiosmtpd python3-pyftpdlib python3-openssl openssl
 )

@@ -38,12 +38,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},
     // customer features
-    {"EmptyFeatureProcedure", "F206"},
-    {"ExportBuyerPeriodDataToXls", "F206"},
-    {"ImportTechOperationsFromWageModule", "F206"},
-    {"RunPackingListsReport", "F206"},
-    {"RunPrintingCylindersReport", "F206"},
-    {"RunProductionOperationsReport", "F206"},
     {"TVuskel_SemiProd", "F209"},
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},

@@ -44,6 +44,11 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"SYS_VR_X", "the imported documents' rows"},
 };
 
+// Tables of other programs' databases that the program reads through their own connections.
+const std::map<std::string, const char*> kOtherDatabases = {
+    {"MTEHN", "the packaging customer's wage module, read over ODBC"},
+};
+
 // Words that follow FROM, JOIN, INTO or UPDATE without naming a table of the firm ("AFTER
 // UPDATE ON" of a trigger among them).
 const std::set<std::string> kNotTables = {"SET",  "SELECT", "VALUES",        "WHERE",        "ON",
@@ -262,7 +267,7 @@ TEST_P(TableNames, AFreshFirmHoldsEveryTableTheProgramNames) {
     ASSERT_GT(scan.Named.size(), 100u); // the scan found the program
     std::set<std::string> stillMissing;
     for (const auto& [t, file] : scan.Named) {
-        if (scan.Created.count(t.Name))
+        if (scan.Created.count(t.Name) || kOtherDatabases.count(t.Name))
             continue;
         const bool known = kNotBuiltYet.count(t.Name) > 0;
         if (Exists(t)) {

@@ -104,6 +104,10 @@ std::map<std::string, Overrides> ReportCalls() {
         {"Spr725", {{0, today}, {1, today}, {7, 1}, {8, 1}}},
         {"MaterialMovementByGroup", {{1, testkit::Today()}, {2, testkit::Today()}, {3, 2}}},
         {"EInvoiceExportReport", {{4, 1}}},
+        {"PackingListsReport", {{2, std::int32_t{1}}, {3, std::int32_t{1}}}},
+        {"PrintingCylindersReport", {}},
+        {"DunovartaRazpad", {}},
+        {"Dunovarta_REZUVI", {}},
         {"CountPurchaseLedgerRows", {{0, year}, {1, 1}}},
         {"NalKumData", {{0, "304"}, {3, today}}},
         {"IzdadeniFaktLK", {{0, today}, {1, today}, {2, today}}},
@@ -309,6 +313,8 @@ std::set<std::string> Writes() {
         "GenerateTapeRecipe",
         "CreateSubstituteRecipe",
         "CopyMappingToGroup",
+        // The packaging customer's technology operations as recipe '9999' (1/805/845).
+        "ReplaceTechOperations",
         // Numbers drawn and given back.
         "GetNumDoc",
         "GetConsecutiveNumDoc",
@@ -423,6 +429,9 @@ std::map<std::string, std::string> HandlerRefusals() {
         // Plain arguments its handler refuses, each the first check after the right.
         {"FULL_NALICHNOST", "Невалидни параметри на справката"},
         {"FindProizv", "Невалиден вид на справката!"},
+        // What the packaging customer's production reports compute is not on this server.
+        {"DunovartaRazpad", "Справката не е налична."},
+        {"Dunovarta_REZUVI", "Справката не е налична."},
         {"PaymentHronology", "Невалиден вид на справката!"},
         {"SpravkaAvans", "Невалиден вид на справката!"},
         {"SpravkaPoSklad", "Невалиден вид на сортирането!"},

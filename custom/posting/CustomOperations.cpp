@@ -5,6 +5,7 @@
 #include "custom/posting/ArticleCodeStore.h"
 #include "custom/posting/CoursePosting.h"
 #include "custom/posting/CourseSource.h"
+#include "custom/posting/PackagingOperations.h"
 #include "custom/posting/PartnerMapping.h"
 #include "custom/posting/SubstituteRecipe.h"
 #include "ledger/posting/PostingBuilders.h"
@@ -106,6 +107,7 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
     RegisterSubstituteRecipeOperation(methods);
     for (const int ned : kCourseTypes)
         ledger::RegisterDocumentType(CourseDocumentType(ned));
+    RegisterPackagingOperations(methods);
 }
 
 } // namespace custom

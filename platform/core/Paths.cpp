@@ -98,6 +98,13 @@ std::string DocumentsDir() {
     return IncludeTrailingPathDelimiter(HomeDir()) + "Documents";
 }
 
+std::string DesktopDir() {
+    const std::string dir = Env("XDG_DESKTOP_DIR");
+    if (!dir.empty())
+        return WithoutTrailingSlash(dir);
+    return IncludeTrailingPathDelimiter(HomeDir()) + "Desktop";
+}
+
 std::string TempRoot() {
     const std::string dir = Env("TMPDIR");
     return dir.empty() ? std::string("/tmp") : WithoutTrailingSlash(dir);

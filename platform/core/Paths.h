@@ -18,6 +18,8 @@ std::string ConfigDir();
 std::string DataDir();
 // The user's documents folder: $XDG_DOCUMENTS_DIR, else ~/Documents. Not created here.
 std::string DocumentsDir();
+// The user's desktop folder: $XDG_DESKTOP_DIR, else ~/Desktop. Not created here.
+std::string DesktopDir();
 // Root for temporary files: $TMPDIR, else /tmp (without a trailing "/").
 std::string TempRoot();
 

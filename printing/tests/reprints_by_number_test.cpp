@@ -37,7 +37,8 @@ protected:
              "INSERT INTO DBSys.F_Proformi (NDoc, Godina, Mesec, SAR1, SAR2, Data) VALUES"
              " ('P628', 2024, 4, 31, 32, '2024-04-02'), ('P728', 2024, 5, 41, 42, '2024-05-03'),"
              " ('PX', 2024, 6, 51, 52, '2024-06-04');"
-             "INSERT INTO DBSys.F_PackList VALUES ('PL1', '300', '2024-07-08', 'Иван', 61, 62,"
+             "INSERT INTO DBSys.F_PackList (NDoc, Cust, DData, Mol, Sar1, Sar2, ZNum) VALUES "
+             "('PL1', '300', '2024-07-08', 'Иван', 61, 62,"
              " 'Z1');"
              // The proformas as posted: 628 in the archive array, 728 only in the daily one.
              "INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, DataSch) VALUES"

@@ -198,6 +198,10 @@ report::LoadedLayout& TDunovartaBBC_Frm::Layout(std::string_view name) {
         l.SetComputedVariable(std::string(field) + "Text", [this, field] {
             const std::string text = CurrentText(PallCDS, field);
             const std::string type = CurrentText(PallCDS, "PackType");
+            // Buyer 1505's SSCC reads "(00) " and its 18 digits.
+            const std::string sscc = std::string(kFnc1) + "00";
+            if (type == "1505" && std::string_view(field) == "BC_I" && text.rfind(sscc, 0) == 0)
+                return "(00) " + text.substr(sscc.size());
             return type == "1301" || type == "1525"
                        ? Gs1ReadableText(text)
                        : core::StringReplace(text, std::string(kFnc1), "");
