@@ -29,7 +29,7 @@ std::string Text(data::DataSet& t, const char* field) {
     return f && !f->IsNull() ? Clean(f->AsString()) : std::string();
 }
 
-double Number(data::DataSet& t, const char* field) {
+double RowNumber(data::DataSet& t, const char* field) {
     const data::Field* f = t.FindField(field);
     return f && !f->IsNull() ? f->AsFloat() : 0.0;
 }
@@ -53,10 +53,10 @@ std::string WriteInvoiceTextFile(data::Session& work, const std::string& suffix,
     const std::string date = core::FormatDateTime("yyyymmdd", invoiceDate);
     std::string file;
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const double kol = Number(rows, "Kol1");
-        const std::string net = kol == 0
-                                    ? std::string("0")
-                                    : core::FormatFloat(priceMask, Number(rows, "SumBezDDS") / kol);
+        const double kol = RowNumber(rows, "Kol1");
+        const std::string net =
+            kol == 0 ? std::string("0")
+                     : core::FormatFloat(priceMask, RowNumber(rows, "SumBezDDS") / kol);
         file += Text(rows, "ID") + "S\t" + Text(rows, "Text") + "\t" + Text(rows, "Kol1") + "\t" +
                 Text(rows, "Mrka1") + "\t" + Text(rows, "EdCena") + "\t" + net + "\t" + date +
                 "\t" + Text(rows, "Partida") + "\t\t\t\r\n";
