@@ -6,6 +6,7 @@
 #include "common/ServerAccess.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 
 namespace admin {
@@ -83,6 +84,18 @@ std::vector<std::string> AliasGrid::TickedAliases() const {
         if (Ticked(row))
             out.push_back(grid_.Cells(0, row).substr(kAliasTicked.size()));
     return out;
+}
+
+void PlaceStoreButtons(ui::Panel& panel, ui::Button& run, const std::string& caption, int runChars,
+                       ui::Button& exit) {
+    run.SetCaption(caption);
+    run.SetDefault(true);
+    exit.SetCaption("Изход");
+    exit.SetCancel(true);
+    ui::RowLayout buttons(panel);
+    buttons.PlaceFree({{&run, runChars}, {&exit, 16}}, 0);
+    buttons.SizeToFit(panel);
+    panel.SetAlign(ui::Align::Bottom);
 }
 
 bool ReadStoreDatabases(std::string& databases, std::string& tables) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/RichGrid.h"
 
 namespace admin {
@@ -25,6 +26,10 @@ public:
 private:
     ui::RichGrid& grid_;
 };
+
+// The store windows' bottom row: the run button (its caption, the default) and "Изход" (Esc).
+void PlaceStoreButtons(ui::Panel& panel, ui::Button& run, const std::string& caption, int runChars,
+                       ui::Button& exit);
 
 // The databases of the firm from the server, for an administrator; false with the refusal shown.
 bool ReadStoreDatabases(std::string& databases, std::string& tables);

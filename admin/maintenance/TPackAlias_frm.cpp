@@ -60,15 +60,8 @@ TPackAlias_frm::TPackAlias_frm(ui::Component* owner) : ui::Form(owner, "PackAlia
     PageControl1.SetActivePage(&TabSheet1);
     PageControl1.SetAlign(ui::Align::Client);
 
-    StartBtn.SetCaption("Старт");
-    StartBtn.SetDefault(true);
-    ExitBtn.SetCaption("Изход");
-    ExitBtn.SetCancel(true);
+    PlaceStoreButtons(Panel1, StartBtn, "Старт", 16, ExitBtn);
     ExitBtn.SetModalResult(ui::mrCancel);
-    ui::RowLayout buttons(Panel1);
-    buttons.PlaceFree({{&StartBtn, 16}, {&ExitBtn, 16}}, 0);
-    buttons.SizeToFit(Panel1);
-    Panel1.SetAlign(ui::Align::Bottom);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     Grd.OnClick = [this](ui::Component&) { GrdClick(); };

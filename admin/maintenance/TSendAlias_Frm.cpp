@@ -12,7 +12,6 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
-#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 #include "vat/MailPackages.h"
 
@@ -50,14 +49,7 @@ TSendAlias_Frm::TSendAlias_Frm(ui::Component* owner) : ui::Form(owner, "SendAlia
     SetWidth(AliasGrid::Width());
     SetHeight(360);
     Grd.SetAlign(ui::Align::Client);
-    SendBtn.SetCaption("Изпращане на данни");
-    SendBtn.SetDefault(true);
-    ExitBtn.SetCaption("Изход");
-    ExitBtn.SetCancel(true);
-    ui::RowLayout buttons(Panel1);
-    buttons.PlaceFree({{&SendBtn, 22}, {&ExitBtn, 16}}, 0);
-    buttons.SizeToFit(Panel1);
-    Panel1.SetAlign(ui::Align::Bottom);
+    PlaceStoreButtons(Panel1, SendBtn, "Изпращане на данни", 22, ExitBtn);
     OnShow = [this](ui::Component&) { FormShow(); };
     Grd.OnClick = [this](ui::Component&) { Aliases.Click(); };
     SendBtn.OnClick = [this](ui::Component&) { SendBtnClick(); };
