@@ -462,6 +462,10 @@ OpenResult AppServer::Open() {
         logins_.Trust(std::to_string(userId), peer);
     if (store_->IsEmpty())
         CreateFirstStart(result);
+    // Only a running maintenance holds a firm: one the last run left held is free again.
+    for (const int id : store_->ReleaseFirmsInMaintenance())
+        log_->Write("Server", "Фирма " + std::to_string(id) +
+                                  " е освободена от прекъсната поддръжка на данните");
     for (const auto& firm : store_->Firms())
         PrepareFirm(firm);
     log_->Write("Server", "Данни: " + options_.DataDir + ", версия " + ProgramVersion());

@@ -226,6 +226,17 @@ bool ServerStore::SetFirmMaintenance(int id, bool on) {
                         {on, id, on}) > 0;
 }
 
+std::vector<int> ServerStore::ReleaseFirmsInMaintenance() {
+    std::lock_guard<std::mutex> lock(m_);
+    std::vector<int> out;
+    auto st = db_->Prepare("SELECT FirmId FROM Firms WHERE Maintenance <> 0 ORDER BY FirmId");
+    while (st.Step())
+        out.push_back(static_cast<int>(st.ColumnInt(0)));
+    if (!out.empty())
+        db_->Execute("UPDATE Firms SET Maintenance = 0 WHERE Maintenance <> 0");
+    return out;
+}
+
 std::vector<FirmRecord> ServerStore::FirmsOfUser(int userId) {
     std::lock_guard<std::mutex> lock(m_);
     auto st = db_->Prepare("SELECT F.FirmId, F.Name, F.Maintenance FROM Firms F JOIN FirmUsers U "

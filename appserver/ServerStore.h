@@ -80,6 +80,8 @@ public:
     void AddFirm(const FirmRecord& firm);
     // False when the firm was in that state already (or is not there).
     bool SetFirmMaintenance(int id, bool on);
+    // The firms left in maintenance by a run that ended with the server, each released; their ids.
+    std::vector<int> ReleaseFirmsInMaintenance();
     // The firms a user works in, by id.
     std::vector<FirmRecord> FirmsOfUser(int userId);
     std::vector<int> UsersOfFirm(int firmId);
