@@ -4,8 +4,6 @@
 // for none.
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "platform/data/Stream.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/ZipEntries.h"
 
 namespace admin {
 namespace support_data_test {
@@ -44,29 +43,7 @@ protected:
     }
     // The entry of the archive as read with the password; "(locked)" when it does not open.
     static std::string Entry(const std::string& archive, const char* name, const char* password) {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
-        zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
-        if (z == nullptr) {
-            if (src)
-                zip_source_free(src);
-            return "(not a zip)";
-        }
-        std::string out = "(locked)";
-        zip_stat_t st;
-        if (zip_stat(z, name, 0, &st) == 0) {
-            zip_file_t* f =
-                password ? zip_fopen_encrypted(z, name, 0, password) : zip_fopen(z, name, 0);
-            if (f != nullptr) {
-                std::string text(st.size, '\0');
-                if (zip_fread(f, text.data(), text.size()) == static_cast<zip_int64_t>(text.size()))
-                    out = text;
-                zip_fclose(f);
-            }
-        }
-        zip_close(z);
-        return out;
+        return testkit::ZipEntry(archive, name, password).value_or("(locked)");
     }
     std::string Saved(const std::string& bytes, const std::string& name) {
         const std::string path = Server().Dir() + "/" + name;

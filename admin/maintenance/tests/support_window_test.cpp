@@ -4,8 +4,6 @@
 // stays, readable by its owner only; a user who is not an administrator sees no databases.
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +13,7 @@
 #include "common/Settings.h"
 #include "platform/ui/TestDriver.h"
 #include "testing/FirmModes.h"
+#include "testing/ZipEntries.h"
 #include "vat/MailPackages.h"
 
 namespace admin {
@@ -27,26 +26,10 @@ std::string Slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Whether the archive's entry opens with the password.
+// Whether the archive's entry opens with the password as a database.
 bool Opens(const std::string& archive, const char* entry, const std::string& password) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
-    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
-    if (z == nullptr) {
-        if (src)
-            zip_source_free(src);
-        return false;
-    }
-    bool ok = false;
-    if (zip_file_t* f = zip_fopen_encrypted(z, entry, 0, password.c_str())) {
-        char head[16] = {};
-        ok = zip_fread(f, head, sizeof head) == sizeof head &&
-             std::string(head, 15) == "SQLite format 3";
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return ok;
+    const auto text = testkit::ZipEntry(archive, entry, password.c_str());
+    return text && text->rfind("SQLite format 3", 0) == 0;
 }
 
 class SupportWindow : public testkit::FirmModes {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <zip.h>
 #include <zlib.h>
 
 #include "common/ServerAccess.h"
@@ -22,53 +21,23 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/EInvoices.h"
+#include "testing/ZipEntries.h"
 #include "testing/day/TestDay.h"
 
 namespace exchange {
 namespace einvoice_export_test {
 
 std::vector<std::string> ZipNames(const data::Bytes& archive) {
-    std::vector<std::string> out;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
-    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
-    if (z == nullptr) {
-        if (src)
-            zip_source_free(src);
-        return {"(not a zip)"};
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
-        out.push_back(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
-    zip_close(z);
-    return out;
+    return testkit::ZipNames(std::string(archive.begin(), archive.end()));
 }
 
-// The text of the archive's first entry as libzip reads it back (its CRC checked on the way).
+// The text of the archive's first entry, stored compressed, as libzip reads it back.
 std::string FirstEntry(const data::Bytes& archive) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
-    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
-    if (z == nullptr) {
-        if (src)
-            zip_source_free(src);
-        return "(not a zip)";
-    }
-    std::string out = "(unreadable)";
-    zip_stat_t st;
-    if (zip_stat_index(z, 0, 0, &st) == 0 && st.comp_method == ZIP_CM_DEFLATE) {
-        if (zip_file_t* f = zip_fopen_index(z, 0, 0)) {
-            std::string text(st.size, '\0');
-            char extra;
-            if (zip_fread(f, text.data(), text.size()) == static_cast<zip_int64_t>(text.size()) &&
-                zip_fread(f, &extra, 1) == 0)
-                out = text;
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return out;
+    const std::string bytes(archive.begin(), archive.end());
+    const auto names = testkit::ZipNames(bytes);
+    if (names.empty() || !testkit::ZipEntryDeflated(bytes, names[0]))
+        return "(unreadable)";
+    return testkit::ZipEntry(bytes, names[0]).value_or("(unreadable)");
 }
 
 // The protocol's form is the zlib stream of the best level, made from the archive's one
