@@ -30,19 +30,32 @@ data::Bytes OperationRows(const std::vector<TechOperation>& operations) {
     return data::SaveDataSetToBytes(t, true);
 }
 
+// One message per refused row, the first kMaxShown of them; the rest counted in one more.
+constexpr int kMaxShown = 20;
+
 void ShowRefused(const std::string& refused) {
     std::size_t start = 0;
+    int shown = 0, more = 0;
     while (start < refused.size()) {
         std::size_t end = refused.find('\n', start);
         if (end == std::string::npos)
             end = refused.size();
         const std::string row = refused.substr(start, end - start);
-        if (!row.empty())
-            ui::ShowMessageDialog("Възникна грешка при  импорт на ред:\r\n" + row +
-                                      "\r\n\r\nТекущата операция не може да бъде импортирана!!!",
-                                  ui::mtError, kCaption, {ui::mbOK});
         start = end + 1;
+        if (row.empty())
+            continue;
+        if (shown == kMaxShown) {
+            ++more;
+            continue;
+        }
+        ++shown;
+        ui::ShowMessageDialog("Възникна грешка при  импорт на ред:\r\n" + row +
+                                  "\r\n\r\nТекущата операция не може да бъде импортирана!!!",
+                              ui::mtError, kCaption, {ui::mbOK});
     }
+    if (more > 0)
+        ui::ShowMessageDialog("Не са импортирани още " + std::to_string(more) + " реда.",
+                              ui::mtError, kCaption, {ui::mbOK});
 }
 
 } // namespace

@@ -39,12 +39,21 @@ std::string AsUtf8(std::string text) {
     return core::IsValidUtf8(text) ? text : core::Cp1251ToUtf8(text);
 }
 
+// What the wage database may hand over: operations, the length of one value, and the seconds
+// the login and the read may take.
+constexpr std::size_t kMaxOperations = 1000000;
+constexpr std::size_t kMaxValueBytes = 1000;
+constexpr SQLULEN kLoginSeconds = 30;
+constexpr SQLULEN kQuerySeconds = 600;
+
 class OdbcSource : public WageDatabase {
 public:
     explicit OdbcSource(const std::string& connection) {
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
         SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
+        SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginSeconds),
+                          0);
         std::string conn = connection;
         const SQLRETURN r = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()),
                                              SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
@@ -60,6 +69,8 @@ public:
     std::vector<TechOperation> ShownOperations() override {
         SQLHSTMT stmt = SQL_NULL_HSTMT;
         SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt);
+        SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(kQuerySeconds),
+                       0);
         std::string sql = kStatement;
         if (!SQL_SUCCEEDED(SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS))) {
             const std::string why = Diagnostic(SQL_HANDLE_STMT, stmt);
@@ -68,6 +79,11 @@ public:
         }
         std::vector<TechOperation> out;
         while (SQL_SUCCEEDED(SQLFetch(stmt))) {
+            if (out.size() == kMaxOperations) {
+                SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+                throw core::Error("базата върна повече от " + std::to_string(kMaxOperations) +
+                                  " операции; нищо не е импортирано");
+            }
             TechOperation op;
             std::string* columns[] = {&op.Model, &op.Row, &op.Oper, &op.Text};
             for (SQLUSMALLINT c = 0; c < 4; ++c)
@@ -92,7 +108,7 @@ private:
                                       ? sizeof buffer - 1
                                       : static_cast<std::size_t>(got);
             value.append(buffer, n);
-            if (r == SQL_SUCCESS)
+            if (r == SQL_SUCCESS || value.size() >= kMaxValueBytes)
                 break;
         }
         return value;

@@ -91,6 +91,20 @@ TEST_P(TechOperationsImport, ARefusedRowIsShownAndNotCounted) {
     EXPECT_EQ(Rows("A"), 1);
 }
 
+// Past twenty refused rows the rest are counted in one message, not shown one by one.
+TEST_P(TechOperationsImport, ManyRefusedRowsEndInOneCount) {
+    std::vector<TechOperation> rows;
+    for (int i = 0; i < 25; ++i)
+        rows.push_back({"A", "н" + std::to_string(i), "P", "Без номер"});
+    Source(rows);
+    for (int i = 0; i < 21; ++i)
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ImportTechOperationsFromWageModule();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(Shown("Не са импортирани още 5 реда."));
+    EXPECT_EQ(driver_.LastMessage(), "Импортът завърши! Редове: 0");
+}
+
 TEST_P(TechOperationsImport, WithoutTheLinkOrTheSourceNothingIsTouched) {
     const auto shown = driver_.Messages().size();
     Source({});
