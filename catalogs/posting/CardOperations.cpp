@@ -288,7 +288,7 @@ bool CloseKart(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     return Action.empty() || core::SameText(Action, "COMMIT_RETAINING");
 }
 
-std::int64_t GetNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+std::int64_t GetNumDoc(const server::CallContext& ctx, server::FirmSession& firm,
                        const std::string& tbName, const std::int32_t& ActCnt, const bool& Res,
                        const std::string& Sm, const std::string& DataDoc) {
     // Counters are written by the firm's writer in turn: a busy store waits in its queue.
@@ -304,6 +304,10 @@ std::int64_t GetNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& 
     if (!allowed)
         throw core::Error("Нямате права за документите, номерирани от брояча " +
                           core::Trim(tbName));
+    if (continuous->DrawRefusal)
+        if (const std::string why = continuous->DrawRefusal(firm.Data(), ctx.UserId, ActCnt);
+            !why.empty())
+            throw core::Error(why);
     const std::string holder = server::SessionMarkOf(firm);
     const auto writer = firm.TakeWriter();
     return TakeDocumentNumber(writer->Data(), tbName, ActCnt, Res, Sm, DataDoc, &*continuous,

@@ -32,6 +32,9 @@ struct ContinuousCounter {
     std::vector<FeatureRight> Rights; // any of them lets a user draw its numbers
     // The prefix of the counter's spelling (DocumentNumberText); none: no prefix.
     std::function<std::string(data::Session& db)> Prefix;
+    // Why the user may not draw from the counter's row `cnt` (0 or 1); empty when he may. None:
+    // every user with one of the rights may draw from both.
+    std::function<std::string(data::Session& db, int user, int cnt)> DrawRefusal;
 };
 
 // Adds or replaces the counter's registration (by name, without regard to case). Thread-safe.

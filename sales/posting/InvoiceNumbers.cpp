@@ -7,6 +7,8 @@
 #include "ledger/posting/PostingBuilders.h"
 #include "ledger/posting/PostingTypes.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -14,10 +16,41 @@ namespace sales {
 
 namespace {
 
-std::string InvoicePrefix(data::Session& db) {
-    const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = "
-                                      "703 AND Nomer = 789 AND VidNastr = 3019");
+std::string FirmSetting(data::Session& db, int vidRab, int subRab, int nomer, int kind) {
+    const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = "
+                                      "? AND Nomer = ? AND VidNastr = ?",
+                                      {vidRab, subRab, nomer, kind});
     return v.IsNull() ? std::string() : v.AsString();
+}
+
+std::string InvoicePrefix(data::Session& db) {
+    return FirmSetting(db, 1, 703, 789, 3019);
+}
+
+// "True" in any case or a number other than 0, as the settings' check boxes store it.
+bool SettingOn(const std::string& text) {
+    const std::string t = core::Trim(text);
+    if (core::SameText(t, "True"))
+        return true;
+    const auto n = core::TryStrToInt64(t);
+    return n && *n != 0;
+}
+
+// The second row of the counter in the two-counter mode (1/703/789/723): when the list
+// 550/5/5/0 names users, only for them.
+std::string SecondCounterRefusal(data::Session& db, int user, int cnt) {
+    if (cnt != 1 || !SettingOn(FirmSetting(db, 1, 703, 789, 723)))
+        return {};
+    bool listed = false, any = false;
+    for (const std::string& part : core::Split(FirmSetting(db, 550, 5, 5, 0), ',')) {
+        const auto n = core::TryStrToInt(core::Trim(part));
+        any = any || !core::Trim(part).empty();
+        listed = listed || (n && *n == user);
+    }
+    if (any && !listed)
+        return "Нямате достъп до втория брояч на фактурите (настройка \"Потребители с разрешен "
+               "дотъп до 2ри брояч\")!";
+    return {};
 }
 
 catalogs::ContinuousCounter InvoiceCounter() {
@@ -25,6 +58,7 @@ catalogs::ContinuousCounter InvoiceCounter() {
     counter.Name = kInvoiceCounterTable;
     counter.Register = kInvoiceRegisterTable;
     counter.Prefix = &InvoicePrefix;
+    counter.DrawRefusal = &SecondCounterRefusal;
     return counter;
 }
 

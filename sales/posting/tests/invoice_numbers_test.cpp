@@ -272,6 +272,33 @@ TEST_P(InvoiceNumbers, AHandTypedNumberIsConfirmedAndNotDrawnAgainAfterARestart)
     EXPECT_EQ(Draw(Ws()), 6);
 }
 
+// The second counter in the two-counter mode: only for the users its list names, whatever the
+// workstation asks; the first counter stays open to all of them.
+TEST_P(InvoiceNumbers, TheSecondCounterOnlyForTheUsersOfItsList) {
+    auto drawSecond = [](testkit::Workstation& ws) -> std::string {
+        try {
+            ws.Proxy().GetNumDoc(kCounter, 1, false, "", "");
+            return "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    // Without the mode, or with an empty list, every invoice user draws from it.
+    EXPECT_EQ(drawSecond(Ws()), "");
+    Server().FirmExec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+                      "VALUES (1, 703, 789, 723, 'True'), (550, 5, 5, 0, ' ')");
+    EXPECT_EQ(drawSecond(Ws()), "");
+    Server().FirmExec("UPDATE DBSys.ASYS SET Nastr = '1, 3' WHERE VidRab = 550 AND SubRab = 5 "
+                      "AND Nomer = 5 AND VidNastr = 0");
+    EXPECT_EQ(drawSecond(Ws()), "");
+    auto other = Other(2);
+    EXPECT_NE(drawSecond(*other).find("Нямате достъп до втория брояч на фактурите"),
+              std::string::npos)
+        << drawSecond(*other);
+    EXPECT_GT(Draw(*other), 0);
+    EXPECT_EQ(drawSecond(*Other(3)), "");
+}
+
 PELVA_BOTH_MODES(InvoiceNumbers);
 
 // A clerk of the cash desk only, and one who may make the second invoice.
