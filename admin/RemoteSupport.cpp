@@ -4,13 +4,10 @@
 
 #include <filesystem>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SystemSettings.h"
 #include "admin/settings/SettingsServiceCode.h"
+#include "common/ProgramLaunch.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -19,8 +16,6 @@
 #include "platform/ui/RowLayout.h"
 #include "reporting/ChoiceAsks.h"
 
-extern char** environ;
-
 namespace admin {
 
 namespace {
@@ -28,14 +23,7 @@ namespace {
 constexpr const char* kMaker = "Орвантекс";
 
 bool SpawnProgram(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<std::string> words{program};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+    return common::StartProgram(program, args);
 }
 
 ProgramStarter& Starter() {

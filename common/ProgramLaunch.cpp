@@ -113,6 +113,15 @@ void ShellOpenFile(const std::string& FileName, const std::string& Params,
         ReapLater(pid);
 }
 
+bool StartProgram(const std::string& FileName, const std::vector<std::string>& Args) {
+    pid_t pid = 0;
+    if (FileName.empty() || Spawn(FileName, Args, {}, pid) != 0)
+        return false;
+    if (pid > 0)
+        ReapLater(pid);
+    return true;
+}
+
 bool RunAndWait(const std::string& FileName, const std::string& Params, std::uint32_t& ExitCode) {
     return RunAndWaitArgs(FileName, SplitParams(Params), ExitCode);
 }

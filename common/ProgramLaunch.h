@@ -13,6 +13,9 @@ namespace common {
 // meaning here and is ignored.
 void ShellOpenFile(const std::string& FileName, const std::string& Params,
                    const std::string& Directory, int ShowCmd);
+// Starts the program with each argument as it stands and does not wait; its status is collected
+// when it ends, so it leaves no zombie behind. False when it cannot be started.
+bool StartProgram(const std::string& FileName, const std::vector<std::string>& Args);
 // Starts the program (searched on PATH when the name has no "/") with Params as above, then
 // processes the application's messages until it ends or the application terminates. False when
 // it cannot be started. ExitCode: its exit status (128 + signal when killed), or 259 (still

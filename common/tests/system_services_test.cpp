@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <zlib.h>
@@ -125,6 +126,44 @@ TEST_F(RunAndWaitTest, ShellOpenFileStartsAProgramInTheGivenFolderWithoutWaiting
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(std::filesystem::canonical(line), std::filesystem::canonical(work));
+}
+
+// The children of this process, running or ended with nobody having collected their status.
+int Children() {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream in(e.path() / "stat");
+        std::string line;
+        if (!std::getline(in, line))
+            continue;
+        // pid (comm) state ppid ...: the name may hold blanks, so read after its last ")".
+        const auto close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        long ppid = 0;
+        rest >> state >> ppid;
+        n += ppid == static_cast<long>(getpid());
+    }
+    return n;
+}
+
+TEST_F(RunAndWaitTest, AStartedProgramIsCollectedWhenItEnds) {
+    const std::string out = (dir_ / "done.txt").string();
+    const std::string prog = Script("quick.sh", "echo \"[$1]\" > \"$2\"");
+    ASSERT_TRUE(StartProgram(prog, {"a b;c", out}));
+    EXPECT_FALSE(StartProgram((dir_ / "no-such-program").string(), {}));
+    std::error_code ec;
+    for (int i = 0; i < 500 && !(std::filesystem::exists(out, ec) &&
+                                 std::filesystem::file_size(out, ec) > 0 && Children() == 0);
+         ++i)
+        usleep(10000);
+    std::ifstream in(out);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "[a b;c]");
+    EXPECT_EQ(Children(), 0);
 }
 
 TEST(StopWatchTest, CountsBetweenStartAndStop) {
