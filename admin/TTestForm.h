@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogs/KartRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -26,7 +27,16 @@ public:
     ui::Button BtnLocalSql{this, "BtnLocalSql"};
     ui::Button BtnCalcS{this, "BtnCalcS"};
     ui::Button BtnNext{this, "BtnNext"};
+    ui::Button BtnGetTable{this, "BtnGetTable"};
+    ui::Button Button2{this, "Button2"};
+    ui::Button Button5{this, "Button5"};
+    ui::Button Button7{this, "Button7"};
+    ui::Button BtnFloat{this, "BtnFloat"};
+    ui::Button BtnNoToName{this, "BtnNoToName"};
+    ui::Button BtnKartDsp{this, "BtnKartDsp"};
+    ui::Button BtnKartUslugi{this, "BtnKartUslugi"};
     ui::Memo Memo1{this, "Memo1"};
+    ui::Memo DBMemo1{this, "DBMemo1"};
     ui::DBGrid DBGrid1{this, "DBGrid1"};
 
     // The purge of reversed documents, given by the main window (it asks the code and the
@@ -35,16 +45,28 @@ public:
 
     // The memory table the grid shows: the last rows loaded or the last local query's result.
     data::MemTable Mem;
+    // The rows of a stored table read through the server's card-file fetch.
+    catalogs::KartRows CDS;
 
     void RemoteProgressClick();
     void EInvoiceClick();
     void PriceVatClick();
     void LocalSqlClick();
     void CalcSClick();
+    void GetTableClick();
+    void FilterSpeedClick();
+    void ReportExportClick();
+    void FloatRowClick();
+    void NoToNameClick();
+    void KartDspClick();
+    void NextClick();
     void FormKeyDown(int& key);
 
 private:
     void ShowRows(std::unique_ptr<data::MemTable> rows);
+    void ShowCds(const std::string& alias, const std::string& table);
+    void ShowSecondField();
+    bool LoadFile();
     void Info(const std::string& text);
 };
 

@@ -3,12 +3,14 @@
 // purge handed to the main window's command and the price-list question that does nothing more.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "admin/TTestForm.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 
 namespace admin {
 namespace test_window_test {
@@ -27,6 +29,12 @@ protected:
     }
     void AnswerOk() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     int Count(const std::string& sql) { return static_cast<int>(Number(sql)); }
+    void Type(const std::string& text) {
+        driver_.OnModal("InputForm", [this, text](ui::Form& box) {
+            driver_.SetText(*box.FindControl("Value"), text);
+            driver_.Click(*box.FindControl("OKBtn"));
+        });
+    }
 };
 
 TEST_P(TestWindow, LoadsRowsAndQueriesThemWithoutWriting) {
@@ -88,6 +96,100 @@ TEST_P(TestWindow, IsRefusedToAUserWhoIsNotAnAdministrator) {
     AnswerOk();
     EXPECT_EQ(Open(purges), nullptr);
     EXPECT_EQ(driver_.LastMessage(), "Тестовата форма е достъпна само за администратор!");
+}
+
+TEST_P(TestWindow, ReadsAStoredTableAndOneMaterialAndRefusesAnUnknownTable) {
+    int purges = 0;
+    TTestForm* f = Open(purges);
+    ASSERT_NE(f, nullptr);
+    f->Edit1.SetText("Klienty");
+    driver_.Click(f->BtnGetTable);
+    ASSERT_TRUE(f->CDS.Active());
+    EXPECT_EQ(f->CDS.RecordCount(), Count("SELECT COUNT(*) FROM DBKart.Klienty"));
+    const std::string second = f->CDS.FieldDefs()[1].Name;
+    EXPECT_EQ(f->DBMemo1.Text(), f->CDS.FieldByName(second).AsString());
+    driver_.Click(f->BtnNext);
+    EXPECT_EQ(f->DBMemo1.Text(), f->CDS.FieldByName(second).AsString());
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('5610', 'Болт М8')");
+    f->Edit1.SetText("Klienty; DROP TABLE Mat");
+    AnswerOk();
+    driver_.Click(f->BtnGetTable);
+    EXPECT_EQ(driver_.LastMessage(), "Not Connected");
+    EXPECT_GT(Count("SELECT COUNT(*) FROM DBKart.Mat"), 0);
+
+    const std::string code = "5610";
+    Type(code + "' OR '1'='1");
+    driver_.Click(f->BtnFloat);
+    EXPECT_EQ(f->Mem.RecordCount(), 0);
+    Type(code);
+    driver_.Click(f->BtnFloat);
+    ASSERT_EQ(f->Mem.RecordCount(), 1);
+    EXPECT_EQ(f->Mem.FieldByName("Id").AsString(), code);
+
+    driver_.Click(f->BtnKartDsp);
+    EXPECT_TRUE(f->CDS.Active());
+    EXPECT_EQ(f->CDS.TableName(), "Mat_Pics");
+    AnswerOk();
+    driver_.Click(f->Button7);
+    EXPECT_EQ(driver_.LastMessage(), "Справката не е налична.");
+}
+
+TEST_P(TestWindow, MeasuresTheFilterAndTheConversionsWithinBounds) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('5610', 'Болт М8'), ('5611', 'Шайба')");
+    int purges = 0;
+    TTestForm* f = Open(purges);
+    ASSERT_NE(f, nullptr);
+    Type("а");
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(f->Button5);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    // The rows the grid shows are measured on a copy and keep every row.
+    EXPECT_EQ(f->Mem.RecordCount(), Count("SELECT COUNT(*) FROM DBKart.Mat"));
+    for (const char* count : {"0", "abc", "10000001"}) {
+        Type(count);
+        AnswerOk();
+        driver_.Click(f->BtnNoToName);
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Броят повторения трябва да е цяло число от 1 до 10000000!")
+            << count;
+    }
+    Type("5");
+    AnswerOk();
+    driver_.Click(f->BtnNoToName);
+    EXPECT_EQ(driver_.LastMessage().rfind("RFK_AGetRow: ", 0), 0u) << driver_.LastMessage();
+}
+
+TEST_P(TestWindow, LoadsAFileIntoTheMemoryTableWhenNoneIsOpen) {
+    reporttest::TempDir dir;
+    const std::string file = dir.File("rows.csv");
+    std::ofstream(file) << "Id;Name\n1;Едно\n2;Две;излишно\n\n";
+    const std::string wide = dir.File("wide.csv");
+    {
+        std::ofstream out(wide);
+        for (int i = 0; i < 300; ++i)
+            out << "F" << i << ";";
+        out << "\n";
+    }
+    int purges = 0;
+    TTestForm* f = Open(purges);
+    ASSERT_NE(f, nullptr);
+    driver_.OnOpenFile([wide](const ui::OpenFileRequest&) { return wide; });
+    AnswerOk();
+    driver_.Click(f->BtnLocalSql);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Първият ред на файла трябва да съдържа имената на полетата (до 256).");
+    EXPECT_FALSE(f->Mem.Active());
+    driver_.OnOpenFile([file](const ui::OpenFileRequest&) { return file; });
+    driver_.Click(f->BtnLocalSql);
+    ASSERT_EQ(f->Mem.RecordCount(), 2);
+    f->Mem.Last();
+    EXPECT_EQ(f->Mem.FieldByName("Name").AsString(), "Две");
+    // Then the local SQL runs over the loaded rows.
+    f->Memo1.SetText("SELECT Name FROM Mem WHERE Id = '1'");
+    driver_.Click(f->BtnLocalSql);
+    ASSERT_EQ(f->Mem.RecordCount(), 1);
+    EXPECT_EQ(f->Mem.FieldByName("Name").AsString(), "Едно");
 }
 
 PELVA_BOTH_MODES(TestWindow);
