@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
+#include "admin/ProcessControl.h"
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SystemSettings.h"
 #include "admin/settings/SettingsServiceCode.h"
@@ -12,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "reporting/ChoiceAsks.h"
@@ -29,6 +33,37 @@ bool SpawnProgram(const std::string& program, const std::vector<std::string>& ar
 ProgramStarter& Starter() {
     static ProgramStarter starter = &SpawnProgram;
     return starter;
+}
+
+bool ProcessRuns(const std::string& name) {
+    return FindProcess(name).has_value();
+}
+
+ProcessProbe& Probe() {
+    static ProcessProbe probe = &ProcessRuns;
+    return probe;
+}
+
+// The VNC server runs in its service mode before it is told to connect: one older "winvnc4" is
+// ended, the configured server started with "-run" unless it runs, then awaited.
+bool VncServerRunning(const std::string& program) {
+    FindOrKillProcess("winvnc4", false);
+    const std::string name = std::filesystem::path(program).stem().string();
+    if (Probe()(name))
+        return true;
+    if (!Starter()(program, {"-run"}))
+        return false;
+    const std::int64_t started = core::GetClock().TickMs();
+    for (;;) {
+        const bool runs = Probe()(name);
+        const std::int64_t waited = core::GetClock().TickMs() - started;
+        if (runs && waited >= kVncSettleMs)
+            return true;
+        if (waited > kVncStartLimitMs)
+            return false;
+        ui::App().ProcessMessages();
+        ui::App().WaitForWork(50);
+    }
 }
 
 void Refuse(const std::string& text) {
@@ -128,6 +163,10 @@ std::vector<SupportHost> ParseSupportHosts(const std::string& lines) {
     return hosts;
 }
 
+void SetProcessProbe(ProcessProbe probe) {
+    Probe() = probe ? std::move(probe) : ProcessProbe(&ProcessRuns);
+}
+
 void SetProgramStarter(ProgramStarter starter) {
     Starter() = starter ? std::move(starter) : ProgramStarter(&SpawnProgram);
 }
@@ -162,7 +201,7 @@ void StartRemoteSupport() {
     std::vector<std::string> args;
     if (vnc)
         args = {"-connect", host + "::5500"};
-    if (!Starter()(program, args))
+    if ((vnc && !VncServerRunning(program)) || !Starter()(program, args))
         Refuse("Модулът за свързване не може да бъде стартиран.");
 }
 

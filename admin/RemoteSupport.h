@@ -37,6 +37,16 @@ using ProgramStarter =
 // Tests put their double in; an empty one restores the real start.
 void SetProgramStarter(ProgramStarter starter);
 
+// Whether a program whose name contains the text runs; tests put their double in, an empty one
+// restores the look at the running processes.
+using ProcessProbe = std::function<bool(const std::string& name)>;
+void SetProcessProbe(ProcessProbe probe);
+
+// How long the VNC server started with "-run" gets before the connection: it must run and at
+// least kVncSettleMs have passed; past kVncStartLimitMs the support stops.
+inline constexpr int kVncSettleMs = 4320;
+inline constexpr int kVncStartLimitMs = 30000;
+
 void StartRemoteSupport();
 
 } // namespace admin

@@ -3,6 +3,8 @@
 // it; without an index the host is chosen in TConnect_Frm; an index beyond the list is refused.
 #include <gtest/gtest.h>
 
+#include "platform/core/Clock.h"
+
 #include <string>
 #include <vector>
 
@@ -37,9 +39,11 @@ protected:
             started_.push_back({program, a});
             return true;
         });
+        SetProcessProbe([](const std::string&) { return true; });
     }
     void TearDown() override {
         SetProgramStarter({});
+        SetProcessProbe({});
         FirmModes::TearDown();
     }
     void Configure(int vidNastr, const std::string& value) {
@@ -93,6 +97,53 @@ TEST_P(RemoteSupport, TheCodeWithAHostIndexConnectsToThatHostAfterTheConsent) {
               (std::vector<std::string>{"-connect", "support2.example.bg::5500"}));
     for (const auto& shown : driver_.ShownForms())
         EXPECT_NE(shown, "Connect_Frm");
+}
+
+// A VNC server that does not run yet is started in its service mode and given its time before
+// it is told to connect; one that never comes up stops the support.
+TEST_P(RemoteSupport, TheVncServerIsStartedAndAwaitedBeforeItConnects) {
+    Configure(kVncServerProgram, "/bin/true");
+    Configure(kSupportHosts, "support1.example.bg=Първи\nsupport2.example.bg=Втори");
+    struct Case {
+        int upAfterLooks; // the looks at the processes before it runs; -1 never
+        std::vector<std::vector<std::string>> args;
+        const char* message;
+    } cases[] = {
+        {2, {{"-run"}, {"-connect", "support1.example.bg::5500"}}, nullptr},
+        {-1, {{"-run"}}, "Модулът за свързване не може да бъде стартиран."},
+    };
+    for (const Case& c : cases) {
+        started_.clear();
+        int looks = 0;
+        std::int64_t firstConnectAt = -1, runAt = -1;
+        SetProcessProbe([&](const std::string& name) {
+            EXPECT_EQ(name, "true");
+            if (runAt < 0 && !started_.empty())
+                runAt = core::GetClock().TickMs();
+            const bool up = c.upAfterLooks >= 0 && looks++ >= c.upAfterLooks;
+            driver_.AdvanceClock(1000);
+            return up;
+        });
+        SetProgramStarter([&](const std::string& program, const std::vector<std::string>& a) {
+            if (a.size() == 2)
+                firstConnectAt = core::GetClock().TickMs();
+            started_.push_back({program, a});
+            return true;
+        });
+        Code("482913/00");
+        Way(2);
+        Answer("Yes");
+        if (c.message)
+            Answer("OK");
+        StartRemoteSupport();
+        ASSERT_EQ(started_.size(), c.args.size()) << c.upAfterLooks;
+        for (std::size_t i = 0; i < c.args.size(); ++i)
+            EXPECT_EQ(started_[i].Args, c.args[i]);
+        if (c.message)
+            EXPECT_EQ(driver_.LastMessage(), c.message);
+        else
+            EXPECT_GE(firstConnectAt - runAt, kVncSettleMs);
+    }
 }
 
 TEST_P(RemoteSupport, WithoutAnIndexTheHostIsChosenAndAWrongCodeOrIndexStopsEverything) {
