@@ -14,7 +14,6 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/FolderDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -319,11 +318,8 @@ void TTestForm::RemoteProgressClick() {
 }
 
 void TTestForm::EInvoiceClick() {
-    std::string folder;
-    if (!ui::SelectFolderDialog("Папка за експорта на е-фактури", folder) || folder.empty())
-        return;
-    // The e-invoice export waits for the data exchange's mail and export services.
-    Info("Експортът на е-фактури от тестовата форма все още не е изграден.");
+    if (EInvoices)
+        EInvoices();
 }
 
 void TTestForm::PriceVatClick() {
@@ -371,7 +367,7 @@ void TTestForm::FormKeyDown(int& key) {
     }
 }
 
-void ShowTestForm(std::function<void()> purge) {
+void ShowTestForm(std::function<void()> purge, std::function<void()> eInvoices) {
     if (!CurrentUserIsAdmin()) {
         ui::ShowMessageDialog("Тестовата форма е достъпна само за администратор!", ui::mtWarning,
                               ui::kProgramCaption, {ui::mbOK});
@@ -379,6 +375,7 @@ void ShowTestForm(std::function<void()> purge) {
     }
     TTestForm& f = ui::CreateForm<TTestForm>(ui::App());
     f.Purge = std::move(purge);
+    f.EInvoices = std::move(eInvoices);
     f.Show();
 }
 

@@ -42,6 +42,8 @@ public:
     // The purge of reversed documents, given by the main window (it asks the code and the
     // period itself).
     std::function<void()> Purge;
+    // The e-invoice export of the fixed test period, given by the main window as well.
+    std::function<void()> EInvoices;
 
     // The memory table the grid shows: the last rows loaded or the last local query's result.
     data::MemTable Mem;
@@ -70,7 +72,8 @@ private:
     void Info(const std::string& text);
 };
 
-// Opens the window for an administrator; purge runs the purge of reversed documents.
-void ShowTestForm(std::function<void()> purge);
+// Opens the window for an administrator; purge runs the purge of reversed documents, eInvoices
+// the e-invoice export of the test period.
+void ShowTestForm(std::function<void()> purge, std::function<void()> eInvoices = {});
 
 } // namespace admin

@@ -1,6 +1,7 @@
 // The main window's tool-bar and pop-up commands, its keys and the global error handler.
 #include "app/TMainForm.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "admin/ProcessControl.h"
@@ -12,6 +13,7 @@
 #include "common/ClientSession.h"
 #include "common/FeatureRights.h"
 #include "common/Settings.h"
+#include "exchange/EInvoiceExportFeature.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTimeError.h"
 #include "platform/core/Error.h"
@@ -302,7 +304,18 @@ void TMainForm::TryStateClick() {
 }
 
 void TMainForm::N9Click() {
-    admin::ShowTestForm([] { PurgeStornoDocumentsCommand(); });
+    admin::ShowTestForm(
+        [] { PurgeStornoDocumentsCommand(); },
+        [] {
+            // The fixed test run: the first quarter of 2014 into a folder of the
+            // user's documents.
+            const std::string folder =
+                core::IncludeTrailingPathDelimiter(core::DocumentsDir()) + "e-faktura-test";
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            exchange::ExportEInvoicesForPeriod(core::EncodeDate(2014, 1, 1),
+                                               core::EncodeDate(2014, 3, 31), folder);
+        });
 }
 
 void TMainForm::N10Click() {

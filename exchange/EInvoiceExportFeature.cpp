@@ -61,6 +61,11 @@ void ExportEInvoicesViaServer() {
     core::DateTime from = core::StartOfMonth(today), to = core::EndOfMonth(today);
     if (!reporting::AskPeriod(from, to, false, ""))
         return;
+    ExportEInvoicesForPeriod(from, to, "");
+}
+
+void ExportEInvoicesForPeriod(core::DateTime from, core::DateTime to, const std::string& fixed) {
+    const core::DateTime today = core::DateOf(core::Now());
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     try {
@@ -83,11 +88,14 @@ void ExportEInvoicesViaServer() {
         Show(RefusedText(run), ui::mtWarning);
     if (run.Archive.empty())
         return;
-    const std::string folder = ui::SelectDirectoryDialog(core::DocumentsDir());
+    const std::string folder =
+        fixed.empty() ? ui::SelectDirectoryDialog(core::DocumentsDir()) : fixed;
     if (!folder.empty()) {
         const std::string path = core::IncludeTrailingPathDelimiter(folder) + run.ArchiveName;
         if (WriteArchive(path, run.Archive))
-            Show("Данните са експортирани успешно!\r\n" + path, ui::mtInformation);
+            Show(fixed.empty() ? "Данните са експортирани успешно!\r\n" + path
+                               : std::string("Exported successfuly"),
+                 ui::mtInformation);
         else
             Show("Архивът не може да бъде записан в " + folder +
                      ": изберете папка, в която имате право да пишете.",

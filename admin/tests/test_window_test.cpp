@@ -83,6 +83,10 @@ TEST_P(TestWindow, ShowsTheExpressionOnlineAndHandsThePurgeOn) {
     EXPECT_EQ(driver_.LastMessage().rfind("Online:", 0), 0u) << driver_.LastMessage();
     driver_.Click(f->Button3);
     EXPECT_EQ(purges, 1);
+    int exports = 0;
+    f->EInvoices = [&exports] { ++exports; };
+    driver_.Click(f->BtnEInvoice);
+    EXPECT_EQ(exports, 1);
     const auto shown = driver_.Messages().size();
     driver_.OnModal("InputForm", driver_.PressButton("OKBtn"));
     driver_.Click(f->BtnPriceVat);

@@ -73,6 +73,18 @@ TEST_P(EInvoiceExportWindow, ArchiveWrittenIntoTheChosenFolder) {
               "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
 }
 
+// The test window's fixed run: its period and folder given, nothing asked.
+TEST_P(EInvoiceExportWindow, AGivenPeriodAndFolderAskNothing) {
+    testkit::EInvoiceSample bank;
+    testkit::AddEInvoice(Server().OpenFirm()->Db(), bank);
+    Ok();
+    testkit::AnswerAfterSave(driver_);
+    ExportEInvoicesForPeriod(core::EncodeDate(2014, 1, 1), core::EncodeDate(2014, 3, 31), folder_);
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "/PelvaToeFaktura_20140101-20140331.zip"));
+    EXPECT_TRUE(Shown("Exported successfuly")) << driver_.LastMessage();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(EInvoiceExportWindow, RefusedInvoiceListedWithItsReason) {
     testkit::EInvoiceSample good;
     testkit::AddEInvoice(Server().OpenFirm()->Db(), good);
