@@ -38,7 +38,7 @@ constexpr int kOrderNed = 610;
 
 // Customer card values after the eight the lookup always reads.
 constexpr const char* kCustomerMore =
-    ",Polfakt,PolfaktAddr,PolfaktPass,PolfaktEgn,SrokPL,Faktoring";
+    ",Polfakt,PolfaktAddr,PolfaktPass,PolfaktEgn,SrokPL,Faktoring,PartFL";
 enum CustomerValue {
     cId,
     cName,
@@ -53,7 +53,8 @@ enum CustomerValue {
     cReceiverPass,
     cReceiverEgn,
     cTerm,
-    cFactoring
+    cFactoring,
+    cPartFL
 };
 
 bool TrueText(const std::string& v) {
@@ -248,9 +249,13 @@ std::optional<std::string> SalesFileImport::Renumber(Document& d,
     const bool counterDigit = f17.rfind("#", 0) == 0;
     const int actions =
         !counterDigit && !f17.empty() && f17[0] >= '0' && f17[0] <= '9' ? f17[0] - '0' : 0;
+    // Orders of a firm that counts its archives take the session's archive digit.
+    std::string account = counterDigit ? f17 : "";
+    if (d.Order && s_.Orders && s_.ArchiveDigit)
+        account = "#" + std::to_string(common::CurrentSession().ArhCounter);
     const auto number = common::DrawDocumentNumber(d.Order ? "Num_Zaiavki" : "NumFakt_Prod",
                                                    d.Order ? "F_Zaiavki" : "F_PROD", "", actions,
-                                                   false, counterDigit ? f17 : "", d.Date);
+                                                   false, account, d.Date);
     if (!number)
         return "Няма свободен номер за документ " + d.FileNumber;
     d.Number = *number;
@@ -395,6 +400,7 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     auto lines = NewSalesLineTable();
     SalesLineFacts facts;
     facts.RenumberedOrder = d.Order && s_.Renumber;
+    facts.OrderBatches = d.Order && (s_.OrderBatches || TrueText(d.Customer[cPartFL]));
     for (const Line& l : lines_)
         if (auto refused = AddSalesLine(*lines, l.F, l.No, current_, s_, facts)) {
             why = *refused;

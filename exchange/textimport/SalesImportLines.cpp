@@ -91,14 +91,17 @@ void SetText(data::MemTable& t, const char* name, const std::string& v) {
 // The accounts of an article row by its type: stock and sales account, the warehouse and code
 // as analytics of both. Nothing when the article is missing.
 std::optional<std::string> FillArticle(data::MemTable& t, const std::string& type,
-                                       const std::string& skld, const std::string& code) {
+                                       const std::string& skld, const std::string& code,
+                                       bool batch) {
     const char* stock = type == "S" ? "Smetka304" : type == "P" ? "Smetka303" : "Smetka";
     const int wath = type == "S" ? 205 : type == "P" ? 210 : 200;
     const auto m = CardRead(std::string("SELECT Id, ") + stock + " AS Sm, " + stock +
-                                "_pr AS SmPr, FirstMr FROM DBKart.Mat WHERE Id = :id",
-                            {{"id", data::Value(code)}}, "Id,Sm,SmPr,FirstMr");
-    if (m.size() < 4)
+                                "_pr AS SmPr, FirstMr, Partida FROM DBKart.Mat WHERE Id = :id",
+                            {{"id", data::Value(code)}}, "Id,Sm,SmPr,FirstMr,Partida");
+    if (m.size() < 5)
         return std::nullopt;
+    if (batch)
+        SetText(t, "NoPart", core::Trim(m[4]));
     t.FieldByName("Sign").SetAsInteger(kGoodsRow);
     t.FieldByName("Wath").SetAsInteger(wath);
     SetText(t, "Skld", skld);
@@ -171,6 +174,8 @@ SalesImportSettings ReadSalesImportSettings() {
     s.Scheme = SettingOn(1, 703, 789, 4011);
     s.NoLineDiscounts = SettingOn(262, 0, 1, 15);
     s.StockValue = SettingOn(262, 0, 1, 22);
+    s.ArchiveDigit = SettingOn(1, 703, 789, 4019);
+    s.OrderBatches = SettingOn(1, 703, 789, 3014);
     s.Basis = core::Trim(common::GetNastr(262, 0, 1, 14));
     s.Description = common::GetNastr(262, 0, 1, 7);
     s.DealPlace = common::GetNastr(262, 0, 1, 10);
@@ -242,14 +247,15 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
         if (goods) {
             // A missing article from the line's template, unless (262, 0, 1, 20) forbids it;
             // else, in an import the user runs, asked for.
-            bool found = FillArticle(t, type, skld, code).has_value() ||
+            const bool batch = facts.OrderBatches;
+            bool found = FillArticle(t, type, skld, code, batch).has_value() ||
                          (!s.TaxDateField21 && import_lines::AddArticleFromTemplate(code, f) &&
-                          FillArticle(t, type, skld, code));
+                          FillArticle(t, type, skld, code, batch));
             for (int asked = 0;
                  !found && s.Interactive && asked < import_lines::kMaxCardQuestions &&
                  import_lines::AskForArticle(code, Field(f, 5));
                  ++asked)
-                found = FillArticle(t, type, skld, code).has_value();
+                found = FillArticle(t, type, skld, code, batch).has_value();
             if (!found) {
                 t.Cancel();
                 return "SKIPPED (липсва клиент/артикул): " + number;

@@ -35,6 +35,8 @@ struct SalesImportSettings {
     bool Scheme = false;          // (1, 703, 789, 4011)
     bool NoLineDiscounts = false; // (262, 0, 1, 15)
     bool StockValue = false;      // (262, 0, 1, 22)
+    bool ArchiveDigit = false;    // (1, 703, 789, 4019)
+    bool OrderBatches = false;    // (1, 703, 789, 3014)
     bool Interactive = false;     // a missing card is asked for
     std::string Basis, Description, DealPlace, CashAccount, VatSuffix, Setting880;
     // Renumbered orders: the articles' line type (262, 0, 3, 8: 0 "S", 1 "M", 2 "P") and the
@@ -50,6 +52,7 @@ std::unique_ptr<data::MemTable> NewSalesLineTable();
 // What a document's lines tell its header and VAT ledger row.
 struct SalesLineFacts {
     bool RenumberedOrder = false;  // the document is an order given a number of the counter
+    bool OrderBatches = false;     // an order whose goods take the article's batch
     bool SecondVatAccount = false; // a line's VAT began with "E"
 };
 

@@ -373,6 +373,49 @@ TEST_P(SalesImport, TheLineTypeOfRenumberedOrders) {
     EXPECT_EQ(accounts, (Texts{"100:302", "101:304"}));
 }
 
+// Orders take the article's batch under (1, 703, 789, 3014) or for a customer whose card says
+// so (PartFL); other orders and invoices keep none.
+TEST_P(SalesImport, OrdersTakeTheArticlesBatchWhereTheSettingOrTheCustomerSaySo) {
+    Set(262, 0, 3, 4, "1");
+    Exec("UPDATE DBKart.Mat SET Partida = 'П-7' WHERE Id = '100'");
+    struct Case {
+        const char* number;
+        const char* setting;
+        const char* partFl;
+        const char* batch;
+    } cases[] = {{"41", "", "0", ""}, {"42", "1", "0", "П-7"}, {"43", "", "1", "П-7"}};
+    for (const Case& c : cases) {
+        Set(1, 703, 789, 3014, c.setting);
+        Exec(std::string("UPDATE DBKart.Klienty SET PartFL = ") + c.partFl + " WHERE Id = '1045'");
+        ASSERT_EQ(Import({L(c.number, "S", "100", "10.00", "2")}).size(), 1u) << c.number;
+        std::string batch = "-";
+        auto firm = Server().BorrowFirm();
+        auto st = firm->Db().Prepare("SELECT BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 610 "
+                                     "ORDER BY SAR1 DESC, SARN");
+        while (st.Step() && batch == "-") {
+            const ledger::DocumentRow row{0, st.ColumnInt(0),
+                                          ledger::SplitStoredValues(st.ColumnText(1))};
+            if (sales::proforma_rows::GoodsRow::IsKind(row.TipRec))
+                batch = sales::proforma_rows::GoodsRow(row).NoPart();
+        }
+        EXPECT_EQ(batch, c.batch) << c.number;
+    }
+}
+
+// Renumbered orders of a firm that counts its archives (1, 703, 789, 4019) draw from the
+// counter row of the session's archive.
+TEST_P(SalesImport, RenumberedOrdersDrawFromTheArchivesCounterRow) {
+    Set(262, 0, 3, 4, "1");
+    Set(262, 0, 3, 5, "1");
+    Set(1, 703, 789, 4019, "1");
+    Exec("INSERT INTO DBSys.Num_Zaiavki (NUMFakt) VALUES (500)");
+    common::CurrentSession().ArhCounter = 1;
+    const Texts log = Import({L("44", "S", "100", "10.00", "2")});
+    common::CurrentSession().ArhCounter = 0;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("NDoc:501"), std::string::npos) << log[0];
+}
+
 // A missing customer is added from the line under (262, 0, 1, 9); without it the document is
 // left out and the next one imported.
 TEST_P(SalesImport, AMissingCustomerAddedUnderTheSetting) {
