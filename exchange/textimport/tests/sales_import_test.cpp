@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "appserver/ServerOptions.h"
+#include "catalogs/TFmKart_Customer.h"
 #include "common/Settings.h"
 #include "common/TDLGComboBox_Frm.h"
+#include "common/TFormHelp.h"
 #include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
 #include "ledger/posting/DocumentRows.h"
@@ -414,6 +416,47 @@ TEST_P(SalesImport, RenumberedOrdersDrawFromTheArchivesCounterRow) {
     common::CurrentSession().ArhCounter = 0;
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("NDoc:501"), std::string::npos) << log[0];
+}
+
+// The other answers to a missing customer: "Да" picks an existing one from the list, "Отново"
+// opens a new card with the number and name filled in; either way the document is imported.
+TEST_P(SalesImport, AMissingCustomerPickedFromTheListOrEnteredOnANewCard) {
+    std::string line17 = L("17", "S", "100", "1", "1", "05.06.2024", "405");
+    line17.replace(line17.find(";;;;;;405"), 9, ";;;;Нов клиент;;405");
+    const std::string path = File({L("16", "S", "100", "1", "1", "05.06.2024", "404"), line17});
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(0);
+        dlg.OkBtn.Click();
+    });
+    driver_.OnOpenFile([path](const ui::OpenFileRequest&) { return path; });
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MissingCardQuestion", driver_.PressButton("Yes"));
+    driver_.OnModal("FormHelp", [this](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        ASSERT_TRUE(w.CDSHelp.Locate("ID", {data::Value("1045")}));
+        driver_.Click(w.OkBtn);
+    });
+    driver_.OnModal("MissingCardQuestion", driver_.PressButton("Retry"));
+    driver_.OnModal("FmKart_Customer", [this](ui::Form& f) {
+        auto& c = dynamic_cast<catalogs::TFmKart_Customer&>(f);
+        EXPECT_EQ(c.Num.Text(), "405");
+        EXPECT_EQ(c.edName.Text(), "Нов клиент");
+        // The new card takes the values the card showed; this customer has no tax numbers.
+        driver_.SetText(c.edBulStat, "");
+        driver_.SetText(c.edDanN, "");
+        driver_.SetText(c.edAddr, "София");
+        driver_.Click(c.btnOK);
+        c.Close();
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Texts log;
+    TextImport({}, 0, false, [&log](const std::string& l) { log.push_back(l); });
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(Stored("16").at(0).rfind("20:1045 ", 0), 0u) << Stored("16").at(0);
+    EXPECT_EQ(Stored("17").at(0).rfind("20:405 ", 0), 0u) << Stored("17").at(0);
+    EXPECT_EQ(Value("SELECT Addr FROM DBKart.Klienty WHERE Id = '405'").AsString(), "София");
 }
 
 // A missing customer is added from the line under (262, 0, 1, 9); without it the document is
