@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kVatPage = "За ДДС и акцизи";
 constexpr const char* kVat151aPage = "Регистрация по чл. 151а ЗДДС";
+constexpr const char* kVat90Page = "Протокол по чл.90 ал.2";
 
 // An account parameter button: its caption, its ParamAcc row and the label beside it.
 struct ParamButtonRow {
@@ -56,6 +57,15 @@ const std::vector<ParamButtonRow>& Vat151aParamButtons() {
     static const std::vector<ParamButtonRow> rows = {
         {"BitBtn77", "ДДС Покупки", 3500, "DDSPok_Cap"},
         {"BitBtn78", "ДДС Продажби", 4500, "DDSProd_Cap"},
+    };
+    return rows;
+}
+
+// The art. 90(2) protocol's two accounts (the second button's caption names its credit side).
+const std::vector<ParamButtonRow>& Vat90ParamButtons() {
+    static const std::vector<ParamButtonRow> rows = {
+        {"Button1", "Сметка Дебит", 8000, "SmDtchl_90"},
+        {"Button2", "Сметка Кредит", 9000, "SmKtChl_90"},
     };
     return rows;
 }
@@ -271,6 +281,14 @@ void WireVat151aPage(SettingsPageView& page) {
     };
 }
 
+// The accounts of the art. 90(2) protocol page; its save and reload are the analysis page's.
+void WireVat90Accounts(SettingsPageView& page) {
+    auto params = std::make_shared<ParamButtons>(page, Vat90ParamButtons());
+    params->Wire(&page.Owner());
+    page.Keep(params);
+    ThenRun(page.AfterLoad, [params] { params->Show(nullptr); });
+}
+
 } // namespace
 
 std::string FillFirmVatNumber() {
@@ -301,6 +319,8 @@ void WireVatPages(SettingsPageView& page) {
         WireVatPage(page);
     else if (page.Caption() == kVat151aPage)
         WireVat151aPage(page);
+    else if (page.Caption() == kVat90Page)
+        WireVat90Accounts(page);
 }
 
 } // namespace admin

@@ -13,6 +13,7 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "ledger/AccountLookups.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/FixedCodeForms.h"
@@ -353,6 +354,33 @@ TEST_P(ToolSettingsPages, EveryPageLoadsAndSavesOnAFreshFirm) {
     ui::MakeForm<TForm881>()->ShowModal();
     EXPECT_EQ(Stored(4, 802, 827, 10), "0");
     EXPECT_EQ(Stored(1, 50, 50, 500), "<none>"); // unchecked over absent: no row
+}
+
+// The art. 90(2) protocol's account buttons edit their rows of ParamAcc and show them beside.
+TEST_P(ToolSettingsPages, TheArt90AccountsAreEditedAndShownBesideTheirButtons) {
+    const char* answers[] = {"4539", "4538"};
+    int asked = 0;
+    ledger::SetAccountAnalyticsDialog([&](ledger::AccountParts& p) {
+        p = {answers[asked++ % 2], "1", "", "", "", ""};
+        return true;
+    });
+    OnPage("Протокол по чл.90 ал.2", [this](TForm881& f, SettingsPageView&) {
+        // The seed's credit account is shown from the start; the debit one has none yet.
+        EXPECT_EQ(f.FindControl("SmDtchl_90")->Caption(), "");
+        EXPECT_EQ(f.FindControl("SmKtChl_90")->Caption(), "4532/*/*/*/*/*");
+        driver_.Click(*f.FindControl("Button1"));
+        EXPECT_EQ(f.FindControl("SmDtchl_90")->Caption(), "4539/1/*/*/*/*");
+        driver_.Click(*f.FindControl("Button2"));
+        EXPECT_EQ(f.FindControl("SmKtChl_90")->Caption(), "4538/1/*/*/*/*");
+        EXPECT_EQ(f.FindControl("Button2")->Caption(), "Сметка Кредит");
+    });
+    ledger::SetAccountAnalyticsDialog({});
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Value("SELECT Sm FROM DBSys.ParamAcc WHERE No = 8000").AsString(), "4539");
+    // Shown again at the next opening.
+    OnPage("Протокол по чл.90 ал.2", [](TForm881& f, SettingsPageView&) {
+        EXPECT_EQ(f.FindControl("SmKtChl_90")->Caption(), "4538/1/*/*/*/*");
+    });
 }
 
 TEST_P(ToolSettingsPages, TheMarkedIconsAreCopiedToTheChosenUserInOneCall) {
