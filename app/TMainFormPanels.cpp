@@ -313,8 +313,16 @@ void TMainForm::LoadExtraIcons() {
             try {
                 button = &Make<ui::SpeedButton>("ExtIcon" + std::to_string(index), &ExtToolBar);
                 const std::string text = icons->FieldByName("Text").AsString();
-                button->SetCaption(text);
                 button->SetHint(text);
+                // The icon's picture when it has one, else its text.
+                const data::Field* picture = icons->FindField("ActImg");
+                const data::Bytes bytes = picture != nullptr && !picture->IsNull()
+                                              ? picture->AsValue().AsBytes()
+                                              : data::Bytes();
+                if (!bytes.empty())
+                    button->SetGlyphPicture(bytes);
+                else
+                    button->SetCaption(text);
                 button->SetTag(index);
                 button->SetBounds(index * 36, 2, 34, 28);
                 button->OnClick = [this](ui::Component& s) { ExtIconClick(s); };

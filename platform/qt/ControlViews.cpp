@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -925,6 +926,11 @@ protected:
 private:
     void ApplyGlyph() {
         QIcon icon = ProgramIcon(button_.Glyph());
+        if (const auto& bytes = button_.GlyphPicture(); !bytes.empty()) {
+            QPixmap picture;
+            if (picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
+                icon = QIcon(picture);
+        }
         q_->setIcon(icon);
         if (icon.isNull())
             q_->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -376,6 +376,13 @@ void SpeedButton::SetGlyph(std::string name) {
     Changed(Property::Glyph);
 }
 
+void SpeedButton::SetGlyphPicture(std::vector<std::uint8_t> bytes) {
+    if (bytes == picture_)
+        return;
+    picture_ = std::move(bytes);
+    Changed(Property::Glyph);
+}
+
 void SpeedButton::Click() {
     if (groupIndex_ != 0) {
         if (!down_)

@@ -249,6 +249,9 @@ public:
     void SetFlat(bool v);
     const std::string& Glyph() const { return glyph_; }
     void SetGlyph(std::string name);
+    // A picture of its own (the bytes of a BMP, PNG or JPEG file) shown instead of the named one.
+    const std::vector<std::uint8_t>& GlyphPicture() const { return picture_; }
+    void SetGlyphPicture(std::vector<std::uint8_t> bytes);
     void Click() override;
 
 private:
@@ -257,6 +260,7 @@ private:
     bool allowAllUp_ = false;
     bool flat_ = false;
     std::string glyph_;
+    std::vector<std::uint8_t> picture_;
 };
 
 class Panel : public Control {
