@@ -19,10 +19,6 @@ namespace admin {
 void RegisterAdminOperations(server::TServerMethods1Registry& registry,
                              server::TableWriteRights& writes);
 
-// Throws core::Error for a list entry that names no table of the firm ("Няма такава таблица:
-// <alias>.<table>") or a table that is never erased (users, rights, settings, the lists).
-void CheckListedTable(data::Session& db, const std::string& alias, const std::string& table);
-
 // Erases the rows of the tables TbEmpt marks and starts the counters of TbNumInit again at their
 // first values, in one transaction. Throws core::Error naming the first entry that cannot be
 // done (an unknown alias or table, a table of users, rights or settings, a table mayEmpty throws

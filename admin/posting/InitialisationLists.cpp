@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "admin/posting/AdminOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -23,6 +22,19 @@
 namespace admin {
 
 namespace {
+
+// Never erased: without them nobody could log in or the lists themselves would be gone.
+constexpr std::array<std::array<const char*, 2>, 11> kKept{{{"DBPelva", "SPOTR"},
+                                                            {"DBPelva", "Prava"},
+                                                            {"DBPelva", "SVIRAL1"},
+                                                            {"DBPelva", "SVIRAL2"},
+                                                            {"DBPelva", "SVIRAL3"},
+                                                            {"DBPelva", "Firma"},
+                                                            {"DBSys", "ASYS"},
+                                                            {"DBSys", "AdminSettings"},
+                                                            {"DBSys", "TbEmpt"},
+                                                            {"DBSys", "TbNumInit"},
+                                                            {"DBKart", "KARTMAS"}}};
 
 constexpr const char* kEraseOperation = "EraseCatalogues";
 constexpr const char* kEmptyOperation = "EmptyDataBase";
@@ -195,6 +207,18 @@ bool EraseCatalogues(const server::CallContext& ctx, server::FirmSession& firm,
 }
 
 } // namespace
+
+void CheckListedTable(data::Session& db, const std::string& alias, const std::string& table) {
+    const auto known = data::Session::FindAlias(alias);
+    const std::string what = alias + "." + table;
+    if (!known || data::Session::IsTempAlias(*known) || !data::IsValidIdentifier(table) ||
+        !db.TableExists(*known, table))
+        throw core::Error("Няма такава таблица: " + what);
+    for (const auto& [keptAlias, keptTable] : kKept)
+        if (core::SameText(*known, keptAlias) && core::SameText(table, keptTable))
+            throw core::Error("Тази таблица не се изтрива при привеждане в експлоатация! (" + what +
+                              ")");
+}
 
 void SaveInitList(
     data::Session& db, InitList list, data::DataSet& rows,

@@ -15,6 +15,10 @@ class Session;
 
 namespace admin {
 
+// Throws core::Error for a list entry that names no table of the firm ("Няма такава таблица:
+// <alias>.<table>") or a table that is never erased (users, rights, settings, the lists).
+void CheckListedTable(data::Session& db, const std::string& alias, const std::string& table);
+
 enum class InitList { Erased = 0, Counters = 1, Catalogues = 2 };
 
 // Replaces the list with the rows (of the catalogue list only the marks DelFlag, by ID), in one

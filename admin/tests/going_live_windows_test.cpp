@@ -165,6 +165,20 @@ TEST_P(GoingLiveWindows, AFailedErasingSaysWhyAndKeepsEveryRow) {
     ExpectNothingErased();
 }
 
+// A firm without a code yet: the administrator sets it there (typed twice) and goes on.
+TEST_P(GoingLiveWindows, TheAdministratorSetsTheCodeAtFirstUseAndErases) {
+    Exec("DELETE FROM DBSys.AdminSettings WHERE Nomer = " + std::to_string(kServiceCodeNomer));
+    for (int i = 0; i < 2; ++i)
+        driver_.OnModal("PasswordDlg", [this](ui::Form& f) {
+            driver_.SetText(static_cast<ui::TInputForm&>(f).Value, "новкод123");
+            driver_.Click(static_cast<ui::TInputForm&>(f).OKBtn);
+        });
+    Run811("", {"Yes", "OK"});
+    EXPECT_EQ(driver_.LastMessage(), "Системата е приведена в експлоатация!");
+    EXPECT_EQ(Rows("DBSys.F_PROD"), 0);
+    EXPECT_EQ(Rows("DBSys.AdminSettings WHERE Nomer = " + std::to_string(kServiceCodeNomer)), 1);
+}
+
 TEST_P(GoingLiveWindows, AUserWhoIsNotAnAdministratorErasesNothing) {
     Relogin({12, "x1234", appserver::kDemoFirmId});
     Run811(kCode, {"OK"});
