@@ -9,6 +9,9 @@
 
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/SalesInvoices9721.h"
+#include "testing/SavedDocuments.h"
+#include "testing/StockMovements.h"
 
 namespace firm_initialisation_test {
 
@@ -147,6 +150,42 @@ TEST_P(FirmInitialisation, ATableAnotherSessionHoldsLockedStopsTheWholeErasing) 
                             : 0)
             << table;
     ExpectUntouched();
+}
+
+// Documents saved as the program saves them: every table of the firm's document files that they
+// wrote rows into is empty again (the store's own commit records aside).
+TEST_P(FirmInitialisation, SavedDocumentsLeaveNoRowOfTheirsBehind) {
+    const auto counts = [this] {
+        std::map<std::string, std::int64_t> out;
+        for (const char* alias : {"DBSys", "DbSysA", "DbSysD"})
+            for (const auto& t :
+                 Listed(std::string("SELECT '") + alias + "', name FROM " + alias +
+                        ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'Commit%'"))
+                out[t] = Rows(t);
+        return out;
+    };
+    const auto before = counts();
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"304", "1", "100"}, {"401", "", ""}, 100,
+                                           10, "01.03.2024", &why))
+        << why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), 9721,
+                                          testkit::DocumentStream(testkit::Invoice9721Rows({})),
+                                          sar1, sar2, &why))
+        << why;
+    const auto saved = counts();
+    std::string reason;
+    ASSERT_TRUE(Ws().Proxy().EmptyDataBase(reason)) << reason;
+    const auto after = counts();
+    int written = 0;
+    for (const auto& [table, rows] : saved) {
+        if (rows <= before.at(table))
+            continue;
+        ++written;
+        EXPECT_EQ(after.at(table), 0) << table << " keeps rows of the erased documents";
+    }
+    EXPECT_GE(written, 4); // the archive pair, its rows and postings, the invoice's registers
 }
 
 PELVA_BOTH_MODES(FirmInitialisation);
