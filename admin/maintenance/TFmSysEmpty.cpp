@@ -156,7 +156,11 @@ void TFmSysEmpty::DelBtnClick() {
     if (ui::ShowMessageDialog("Данните от маркираните картотеки ще бъдат изтрити!\nПотвърждение?",
                               ui::mtConfirmation, "ВНИМАНИЕ!", {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
-    if (!AskServiceAccessCode("Изтриване на данни от картотеки") || !Save(kCatalogues))
+    if (!AskServiceAccessCode("Изтриване на данни от картотеки")) {
+        Warn("Невалиден код за достъп! Нищо не е изтрито.");
+        return;
+    }
+    if (!Save(kCatalogues))
         return;
     std::string msg;
     bool erased = false;

@@ -260,8 +260,20 @@ TEST_P(GoingLiveWindows, TheMarkedCataloguesAreErasedAndTheOthersKept) {
     EXPECT_EQ(Rows("DBKart.Size"), 1);
     EXPECT_EQ(Rows("DBKart.DA_Main WHERE INV_N = '901'"), 1);
 
-    // With the fixed assets, their cards and depreciation go too; No erases nothing.
+    // With the fixed assets, their cards and depreciation go too; No or a wrong code erases
+    // nothing.
     Run749([this](TFmSysEmpty& w) { driver_.Click(w.DelBtn); }, {"No"});
+    driver_.OnModal("PasswordDlg", [this](ui::Form& f) {
+        driver_.SetText(static_cast<ui::TInputForm&>(f).Value, "грешен");
+        driver_.Click(static_cast<ui::TInputForm&>(f).OKBtn);
+    });
+    Run749(
+        [this](TFmSysEmpty& w) {
+            w.DA_Del.SetChecked(true);
+            driver_.Click(w.DelBtn);
+        },
+        {"Yes", "OK"});
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден код за достъп! Нищо не е изтрито.");
     EXPECT_EQ(Rows("DBKart.DA_Main WHERE INV_N = '901'"), 1);
     Run749(
         [this](TFmSysEmpty& w) {
