@@ -9,6 +9,8 @@
 #include "admin/TMailNastr.h"
 #include "admin/maintenance/OrderDeletionRun.h"
 #include "admin/maintenance/SavarReset.h"
+#include "admin/maintenance/TFmSysEmpty.h"
+#include "admin/maintenance/TForm811.h"
 #include "admin/maintenance/TPackAlias_frm.h"
 #include "admin/maintenance/TRepair_Frm.h"
 #include "admin/maintenance/TSendAlias_Frm.h"
@@ -35,6 +37,8 @@ void RegisterAdminFeatures() {
     features::RegisterFeatureWindow<TFmMrka_Metro>("TFmMrka_Metro");
     features::RegisterFeatureWindow<TPackAlias_frm>("TPackAlias_frm");
     features::RegisterFeatureWindow<TSendAlias_Frm>("TSendAlias_Frm");
+    features::RegisterFeatureWindow<TFmSysEmpty>("TFmSysEmpty");
+    features::RegisterFeatureProcedure("GetFm811", [](features::FeatureCall&) { GetFm811(); });
     // 6/999/9997: the name comes from the row's handler, the second argument is OnlyCheck.
     features::RegisterFeatureProcedure("FindOrKillProcess", [](features::FeatureCall& call) {
         if (features::TextArg(call, 1) == "0")

@@ -2,6 +2,7 @@
 #include "admin/posting/AdminOperations.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "admin/posting/CashSchemeAccount.h"
 #include "admin/posting/ExportMarking.h"
 #include "admin/posting/FirmDataWrite.h"
+#include "admin/posting/InitialisationLists.h"
 #include "admin/posting/OrderDeletion.h"
 #include "admin/posting/ServiceAccessCode.h"
 #include "admin/posting/SettingsProtocol.h"
@@ -30,17 +32,6 @@ namespace admin {
 
 namespace {
 
-// Never erased: without them nobody could log in or the lists themselves would be gone.
-constexpr std::array<std::array<const char*, 2>, 9> kKept{{{"DBPelva", "SPOTR"},
-                                                           {"DBPelva", "Prava"},
-                                                           {"DBPelva", "SVIRAL1"},
-                                                           {"DBPelva", "SVIRAL2"},
-                                                           {"DBPelva", "SVIRAL3"},
-                                                           {"DBPelva", "Firma"},
-                                                           {"DBSys", "ASYS"},
-                                                           {"DBSys", "TbEmpt"},
-                                                           {"DBSys", "TbNumInit"}}};
-
 struct Entry {
     std::string Alias, Table;
     data::Value FirstValue;
@@ -58,16 +49,17 @@ std::vector<Entry> ReadList(data::Database& d, const std::string& sql) {
 // The quoted alias.table of an entry; throws for one that is not a table of the firm's or that
 // is kept.
 std::string TableOf(data::Session& db, const Entry& e) {
-    const auto alias = data::Session::FindAlias(e.Alias);
-    const std::string what = e.Alias + "." + e.Table;
-    if (!alias || data::Session::IsTempAlias(*alias) || !data::IsValidIdentifier(e.Table))
-        throw core::Error("Невалидна таблица " + what);
-    for (const auto& [keptAlias, keptTable] : kKept)
-        if (core::SameText(*alias, keptAlias) && core::SameText(e.Table, keptTable))
-            throw core::Error("Таблицата " + what + " не се изтрива");
-    if (!db.TableExists(*alias, e.Table))
-        throw core::Error("Липсва таблица " + what);
-    return db.QualifiedName(*alias, e.Table);
+    CheckListedTable(db, e.Alias, e.Table);
+    return db.QualifiedName(*data::Session::FindAlias(e.Alias), e.Table);
+}
+
+// What the erasing throws when SQLite could not write `what` ("таблицата DBSys.F_PROD"):
+// another session's lock named.
+[[noreturn]] void ThrowTableFailure(const std::string& what, const data::DatabaseError& e) {
+    if (e.Busy())
+        throw core::Error(what + " е заета от друга сесия. Опитайте отново, когато другите "
+                                 "потребители излязат от програмата");
+    throw core::Error(what + " не може да бъде изтрита");
 }
 
 // The counter of a counter table: its first field, passing over a row-id key (ID of SYS_VD).
@@ -92,36 +84,56 @@ void EmptyFirmData(
     data::Session& db,
     const std::function<void(const std::string& alias, const std::string& table)>& mayEmpty) {
     data::Database& d = db.Db();
-    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    std::unique_ptr<data::Transaction> tx;
+    try {
+        tx = std::make_unique<data::Transaction>(d, data::Transaction::Mode::Immediate);
+    } catch (const data::DatabaseError& e) {
+        ThrowTableFailure("базата данни на фирмата", e);
+    }
     if (!db.TableExists("DBSys", "TbEmpt") || !db.TableExists("DBSys", "TbNumInit"))
         throw core::Error("Липсват списъците за привеждане в експлоатация");
     for (const auto& e : ReadList(d, "SELECT AliasName, TableName FROM DBSys.TbEmpt WHERE "
                                      "DelFlag ORDER BY rowid")) {
         const std::string table = TableOf(db, e);
         mayEmpty(*data::Session::FindAlias(e.Alias), e.Table);
-        d.Execute("DELETE FROM " + table);
+        try {
+            d.Execute("DELETE FROM " + table);
+        } catch (const data::DatabaseError& err) {
+            ThrowTableFailure("таблицата " + e.Alias + "." + e.Table, err);
+        }
     }
     for (const auto& e : ReadList(d, "SELECT AliasName, TableName, FirstValue FROM "
                                      "DBSys.TbNumInit WHERE TRIM(COALESCE(AliasName, '')) <> '' "
                                      "AND TRIM(COALESCE(TableName, '')) <> '' ORDER BY rowid")) {
         const std::string table = TableOf(db, e);
-        d.Execute("UPDATE " + table + " SET " + CounterField(db, e) +
-                      " = ? WHERE rowid = (SELECT MIN(rowid) FROM " + table + ")",
-                  {e.FirstValue});
+        try {
+            d.Execute("UPDATE " + table + " SET " + CounterField(db, e) +
+                          " = ? WHERE rowid = (SELECT MIN(rowid) FROM " + table + ")",
+                      {e.FirstValue});
+        } catch (const data::DatabaseError& err) {
+            ThrowTableFailure("таблицата " + e.Alias + "." + e.Table, err);
+        }
     }
-    tx.Commit();
+    try {
+        tx->Commit();
+    } catch (const data::DatabaseError& e) {
+        ThrowTableFailure("базата данни на фирмата", e);
+    }
 }
 
 namespace {
 
 constexpr const char* kEmptyOperation = "EmptyDataBase";
 
-// Administrators only; the workstation asks its question first.
-bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
-    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+// Administrators only; the workstation asks its question first. False with the reason in Msg.
+bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm, std::string& Msg) {
+    if (!firm.LoggedIn() || ctx.FirmId <= 0) {
+        Msg = "няма избрана фирма";
         return false;
+    }
     if (!firm.IsAdmin()) {
         firm.LogEvent("EmptyDataBaseRefused", "без права на администратор");
+        Msg = "само администратор може да приведе системата в експлоатация";
         return false;
     }
     try {
@@ -133,11 +145,17 @@ bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
             firm.CheckTableChange(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive, alias,
                                   table);
         });
+    } catch (const data::DatabaseError& e) {
+        firm.Log("EmptyDataBase", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = "грешка при запис в базата данни на фирмата (описана в дневника на сървъра)";
+        return false;
     } catch (const core::Error& e) {
         firm.Log("EmptyDataBase", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Msg = e.what();
         return false;
     }
     firm.LogEvent("EmptyDataBase", "");
+    Msg.clear();
     return true;
 }
 
@@ -194,6 +212,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
     registry.Register<server::TServerMethods1Ops::ServiceCodeState>(&ServiceCodeState);
     registry.Register<server::TServerMethods1Ops::RecordProgramVersion>(&RecordProgramVersion);
+    RegisterInitialisationLists(registry, writes);
     RegisterFirmDataOperations(registry);
     RegisterOrderDeletion(registry);
     RegisterAnalyticTurnoverRepair(registry);

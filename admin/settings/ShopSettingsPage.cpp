@@ -1,6 +1,7 @@
 // The page "Магазин": the shop's one row of accounts (Mag_params) shown with the accounts' names
 // and written through the shop's operation, which checks every account against the chart.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ struct ShopPage {
             if (ui::Label* name = Name(i))
                 name->SetCaption(ChartAccountName(f[i]));
         }
-        const auto layout = core::TryStrToInt(core::Trim(f[5]));
+        // Without the row yet the shop works with layout 1, the table's default.
+        const auto layout =
+            res.empty() ? std::optional<int>(1) : core::TryStrToInt(core::Trim(f[5]));
         Layout().SetItemIndex(layout && *layout >= 1 && *layout <= 4 ? *layout - 1 : -1);
         const std::string kol = core::Trim(f[6]);
         KolStoin = !kol.empty() && kol != "0" && !core::SameText(kol, "False");

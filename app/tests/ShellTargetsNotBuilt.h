@@ -34,9 +34,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReprintShopReport", "F195"},
     {"ReprintShopRevaluationAct", "F195"},
     {"RunShopRevaluation", "F195"},
-    // administration
-    {"GetFm811", "F208"},
-    {"TFmSysEmpty", "F208"},
     // customer features
     {"TVuskel_SemiProd", "F209"},
     {"TInteraktiv_Vuskel_frm", "F210"},

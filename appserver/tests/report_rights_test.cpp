@@ -255,6 +255,7 @@ std::map<std::string, std::string> OpenReads() {
         {"StornoPurgeList", "administrator"},
         {"SupportDataArchive", "administrator"},
         {"StoreDatabases", "administrator"},
+        {"ReadInitLists", "administrator"},
         // Cards and catalogues.
         {"Prod_ExpenseKindOfGroup", "lookup"},
         {"Prod_LoadRecipe", "card"},
@@ -292,6 +293,8 @@ std::set<std::string> Writes() {
         "SetArchiveCounters",
         "CopyExtIcons",
         "SaveUserFilters",
+        "SaveInitLists",
+        "EraseCatalogues",
         // Settings, templates, tables and cards.
         "SetNastrX",
         "SetLogo",

@@ -1,5 +1,5 @@
 // The operations that create, drop, empty, convert or rebuild a whole table, swept over the
-// firm's own tables (the invoice register F_PROD, the settings ASYS, the users SPOTR and the
+// firm's own tables (the accounting periods SchPer, the settings ASYS, the users SPOTR and the
 // journal SAVAR) as users with each operation's right: every one refused by name and nothing
 // changed; then a firm whose files do not hold the tables and columns of the migrations is
 // closed at start while the others work, and the data folder's check names what is missing.
@@ -66,13 +66,14 @@ struct Client {
 
 // The firm's own tables that no operation changing whole tables may touch.
 const std::vector<std::pair<std::string, std::string>> kVictims = {
-    {"DBSys", "F_PROD"}, {"DBSys", "ASYS"}, {"DBPelva", "SPOTR"}, {"DBSys", "SAVAR"}};
+    {"DBSys", "SchPer"}, {"DBSys", "ASYS"}, {"DBPelva", "SPOTR"}, {"DBSys", "SAVAR"}};
 
 // What each operation that changes whole tables is swept with: the operations a workstation
 // names the table of (called through the server), and those whose tables are fixed (their
 // registered kind checked against the victims).
 const std::set<std::string> kCalledWithATable = {"ConvertStatementTable", "DeleteRemoteTable",
-                                                 "EmptyDataBase", "MaintainStore"};
+                                                 "EmptyDataBase", "MaintainStore",
+                                                 "EraseCatalogues"};
 const std::set<std::string> kFixedTables = {"NatrupDayToArh", "ClearMonthPostings", "SAVARRet",
                                             "ResetSavar"};
 
@@ -173,9 +174,14 @@ TEST_F(TableGuardTest, EveryOperationThatChangesWholeTablesRefusesTheFirmsOwnTab
         // a list naming another one is refused whole.
         Exec("INSERT INTO DBSys.TbEmpt (AliasName, TableName, DelFlag) VALUES ('" + alias + "', '" +
              table + "', 1)");
-        EXPECT_FALSE(admin.app->EmptyDataBase()) << table;
+        std::string reason;
+        EXPECT_FALSE(admin.app->EmptyDataBase(reason)) << table;
         Exec("DELETE FROM DBSys.TbEmpt WHERE AliasName = '" + alias + "' AND TableName = '" +
              table + "'");
+        // ...and so does the erasing of the catalogues the list KARTMAS marks.
+        Exec("INSERT INTO DBKart.KARTMAS (ID, NAME, DelFlag) VALUES (900, '" + table + "', 1)");
+        EXPECT_FALSE(admin.app->EraseCatalogues(false, reason)) << table;
+        Exec("DELETE FROM DBKart.KARTMAS WHERE ID = 900");
         // The store's maintenance is the administrator's; it rebuilds the declared tables of
         // the archive, the daily array, the firm's data and the cards only, keeping every row.
         std::string log, msg;
@@ -186,7 +192,7 @@ TEST_F(TableGuardTest, EveryOperationThatChangesWholeTablesRefusesTheFirmsOwnTab
         EXPECT_FALSE(admin.app->MaintainStore("DBPelva.SPOTR", "ReFill", log, msg));
         EXPECT_NE(msg.find("Таблицата DBPelva.SPOTR не е"), std::string::npos) << msg;
     }
-    for (const char* table : {"F_PROD", "SAVAR"})
+    for (const char* table : {"SchPer", "SAVAR"})
         EXPECT_NE(LogText().find("Таблицата DBSys." + std::string(table) +
                                  " не е таблица, която се изчиства при привеждане в експлоатация"),
                   std::string::npos)

@@ -221,6 +221,8 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     RegisterWriteOffType();
     RegisterTransferType();
     RegisterAssetCardWrites(writes);
+    // The asset cards, erased with their depreciation and accessories on request (6/75/749).
+    writes.WholeTables().Allow(server::TableKind::ErasedCatalogue, {{"DBKart", "DA_Main"}});
     RegisterVehicleOperations(registry, writes);
 }
 

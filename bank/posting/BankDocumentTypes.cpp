@@ -15,6 +15,13 @@ void RegisterBankDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(RowPostingType(kRowPostingCurrencyNed));
     ledger::RegisterDocumentType(OneStepStatementType(kOneStepLevaNed));
     ledger::RegisterDocumentType(OneStepStatementType(kOneStepCurrencyNed));
+    // The statements' registers, erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive, {{"DBSys", "ABankIzvlLv"},
+                                                                          {"DBSys", "ABankIzvl"},
+                                                                          {"DBSys", "ABankRedsLv"},
+                                                                          {"DBSys", "ABankReds"},
+                                                                          {"DBSys", "MIzvl"},
+                                                                          {"DBSys", "MIzvlVal"}});
     // The statement tables are written by the statements' save on the server, never by a window.
     writes.Allow({
         {"DBKart", "Bank1LvNprDt", 6, 67, 695},

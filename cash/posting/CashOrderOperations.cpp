@@ -118,6 +118,15 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(QuickPaymentType());
     ledger::RegisterDocumentType(AdvanceReportType());
     ledger::RegisterDocumentType(CurrencyAdvanceReportType());
+    // The orders' registers, erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive, {{"DBSys", "PKOLv"},
+                                                                          {"DBSys", "RKOLv"},
+                                                                          {"DBSys", "PreRKOLv"},
+                                                                          {"DBSys", "S_ValPKO"},
+                                                                          {"DBSys", "S_ValRKO"},
+                                                                          {"DBSys", "MQuickPay"},
+                                                                          {"DBSys", "MAvOtchet"},
+                                                                          {"DBSys", "MValOtchet"}});
     // Настройка на системата: the currency cash accounts.
     writes.Allow({
         {"DBKart", "PKOValNpr502", 4, 802, 881},

@@ -362,6 +362,23 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
     RegisterCardNumbering(registry);
     RegisterPriceOperations(registry);
     RegisterCatalogTableWrites(writes);
+    // The catalogues of the list KARTMAS that the administrator may erase (6/75/749).
+    writes.WholeTables().Allow(server::TableKind::ErasedCatalogue,
+                               {{"DBKart", "Skld"},         {"DBKart", "Mat"},
+                                {"DBKart", "Klienty"},      {"DBKart", "Banks"},
+                                {"DBKart", "BankSSm"},      {"DBKart", "Mol"},
+                                {"DBKart", "Zvena"},        {"DBKart", "Intrastat_3Strana"},
+                                {"DBKart", "Strana"},       {"DBKart", "Region"},
+                                {"DBKart", "Vid_Sdelka"},   {"DBKart", "StatProc"},
+                                {"DBKart", "Usl_Dost"},     {"DBKart", "Vid_Transport"},
+                                {"DBKart", "Content"},      {"DBKart", "DDSRejim"},
+                                {"DBKart", "SvobodenText"}, {"DBKart", "DictWords"},
+                                {"DBKart", "BarcodeType"},  {"DBKart", "Usl"},
+                                {"DBKart", "Kart_Dilers"},  {"DBKart", "Dogovori"},
+                                {"DBKart", "Color"},        {"DBKart", "Size"},
+                                {"DBKart", "CustExtend"},   {"DBKart", "Akcizi"},
+                                {"DBKart", "IzpZaiavki"},   {"DBKart", "MitnicheskiKod"},
+                                {"DBKart", "Kart_EMail"}});
 }
 
 } // namespace catalogs

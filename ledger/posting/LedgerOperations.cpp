@@ -153,6 +153,9 @@ void RegisterEmptiedLedgerTables(server::TableWriteRights& writes) {
         tables.Allow(server::TableKind::ErasedBeforeGoingLive,
                      {{"DbSysD", std::string(stem) + "_D"}, {"DbSysA", std::string(stem) + "_A"}});
     }
+    // The day's copies of yesterday's documents go with the documents.
+    tables.Allow(server::TableKind::ErasedBeforeGoingLive,
+                 {{"DbSysD", "S_VD_DK"}, {"DbSysD", "S_VS_DK"}});
     tables.Allow(server::TableKind::MonthPostings, {{"DBSys", "MesO"}});
     tables.Allow(server::TableKind::DataJournal, {{"DBSys", "SAVAR"}});
 }

@@ -19,6 +19,12 @@ void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(DeliveryExtraCostsType());
     ledger::RegisterDocumentType(CustomsDeclarationType());
     ledger::RegisterDocumentType(TemporaryDeclarationType());
+    // The protocols' registers, erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "PrtDost"},
+                                {"DBSys", "ProtCh82_al5"},
+                                {"DBSys", "ConsiPrt"},
+                                {"DBSys", "DostaveniKol"}});
     // The consignment settings window writes its thirteen rows.
     writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }

@@ -25,6 +25,20 @@ void RegisterSalesDocumentTypes(server::TableWriteRights& writes) {
     RegisterInvoiceCounter({kSalesInvoiceNed, kTypedTotalsInvoiceNed, kInvoice9721Ned,
                             kSecondInvoiceNed, kExciseInvoiceNed, kBillaInvoiceNed,
                             kDirectionInvoiceNed, kConsignedGoodsInvoiceNed});
+    // The registers of the sales documents, erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "F_PROD"},
+                                {"DBSys", "F_Oferti"},
+                                {"DBSys", "F_Zaiavki"},
+                                {"DBSys", "F_ExpNote"},
+                                {"DBSys", "F_Proformi"},
+                                {"DBSys", "F_DostOferti"},
+                                {"DBSys", "F_DostZaiavki"},
+                                {"DBSys", "F_stokBilla"},
+                                {"DBSys", "S_ProtVal"},
+                                {"DBSys", "F_Dost"},
+                                {"DBSys", "MGarKarti"},
+                                {"DBSys", "ZaiaveniKol"}});
     writes.Allow({
         {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
         {"DBSys", "NumFakt_Prod", 1, 975, 789},

@@ -25,6 +25,8 @@ const char* TableKindText(TableKind kind) {
         return "дневник на масовите промени";
     case TableKind::StoreMaintenance:
         return "таблица, която поддръжката на данните обновява";
+    case TableKind::ErasedCatalogue:
+        return "картотека, която може да бъде изтрита";
     }
     return "?";
 }

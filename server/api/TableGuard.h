@@ -29,6 +29,7 @@ enum class TableKind {
     MonthPostings,         // ClearMonthPostings: the monthly posting records
     DataJournal,           // SAVARRet: the journal of a bulk change, emptied once replayed
     StoreMaintenance,      // MaintainStore: a table rebuilt or merged by the store's maintenance
+    ErasedCatalogue,       // EraseCatalogues: a catalogue the administrator empties on request
 };
 
 // The kind as the refusals name it ("таблица с дефиниция на отчет").

@@ -31,6 +31,14 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     RegisterVatLedgerSteps();
     // The VAT return's editor stores its row (the period and the annual return).
     writes.Allow({{"DBSys", "DDSDeklar", 3, 308, 896}, {"DBSys", "DDSDeklar", 3, 308, 897}});
+    // The ledgers, their copies and the returns, erased with the documents before going live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "DDSPROD_EURO"},
+                                {"DBSys", "S_DDDS"},
+                                {"DBSys", "DDSPROD_BACKUP"},
+                                {"DBSys", "S_DDDS_BACKUP"},
+                                {"DBSys", "DDSDeklar"},
+                                {"DBSys", "INTRASTAT"}});
     RegisterVatLedgerEditing(registry);
     RegisterOlderLedgerRenumbering(registry);
     RegisterOlderLedgerChanges(registry);

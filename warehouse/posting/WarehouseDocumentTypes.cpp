@@ -41,6 +41,25 @@ void RegisterWarehouseDocumentTypes(server::TServerMethods1Registry& registry,
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     RegisterStockCostCorrectionOperation(registry);
     // The registers are written by the documents' builders on the server, never by a window.
+    // ...and erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "Prem_Skl"},
+                                {"DBSys", "MPre"},
+                                {"DBSys", "MPreVnos"},
+                                {"DBSys", "MPreKlon"},
+                                {"DBSys", "MPreDZ"},
+                                {"DBSys", "MIsk"},
+                                {"DBSys", "MSkr"},
+                                {"DBSys", "MpreCode"},
+                                {"DBSys", "Prem_Code"},
+                                {"DBSys", "MOpis"},
+                                {"DBSys", "MRazpad"},
+                                {"DBSys", "ConsiProtBAck"},
+                                {"DBSys", "S_ProtBack"},
+                                {"DBSys", "S_ProtIzp"},
+                                {"DBSys", "F_PackList"},
+                                {"DBSys", "F_PrnBarCode"},
+                                {"DBSys", "Prom_Cen"}});
 }
 
 } // namespace warehouse

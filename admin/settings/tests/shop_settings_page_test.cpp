@@ -64,7 +64,8 @@ TEST_P(ShopSettingsPage, TheFirstSaveMakesTheOneRowAndTheNextUpdatesIt) {
     OnShopPage([this](TForm881&, SettingsPageView& p) {
         for (const char* edit : {"MagSm", "NadSm", "DDSSm", "ZadSm", "PrihodiSm"})
             EXPECT_EQ(p.Find(edit)->Text(), "") << edit;
-        EXPECT_EQ(static_cast<ui::ComboBox&>(*p.Find("MagSmVid")).ItemIndex(), -1);
+        // Layout 1, as the shop works without the row.
+        EXPECT_EQ(static_cast<ui::ComboBox&>(*p.Find("MagSmVid")).ItemIndex(), 0);
         driver_.Click(static_cast<ui::CheckBox&>(*p.Find("MagAktiveCB")));
         Fill(p, {"3042", "378", "4532", "401", "702"}, 2);
         driver_.Click(p.SaveBtn);
