@@ -55,8 +55,8 @@ bool ImportAgentCustomer(const std::string& path, const std::string& group, cons
     try {
         catalogs::KartRows rows;
         rows.SetTable("DBKart", "Klienty");
-        rows.SetRowsQuery("SELECT * FROM DBKart.Klienty WHERE Id = :Id", {{"Id", data::Value(c->Id)}},
-                          {"Id"});
+        rows.SetRowsQuery("SELECT * FROM DBKart.Klienty WHERE Id = :Id",
+                          {{"Id", data::Value(c->Id)}}, {"Id"});
         rows.SetNewRowsMustBeNew(true);
         rows.Open();
         if (!rows.IsEmpty()) {

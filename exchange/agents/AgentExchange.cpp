@@ -40,8 +40,7 @@ bool SettingOn(int a, int b, int c, int d) {
 
 } // namespace
 
-AgentExchange::AgentExchange(const AgentConfig& config, AgentExchangeOptions options,
-                             ImportLog log)
+AgentExchange::AgentExchange(const AgentConfig& config, AgentExchangeOptions options, ImportLog log)
     : config_(config), options_(options), log_(std::move(log)) {}
 
 void AgentExchange::Run() {

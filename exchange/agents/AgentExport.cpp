@@ -84,8 +84,7 @@ void ExportPayments(net::FtpClient& ftp, const AgentExportSettings& s, const Log
     if (!debts)
         return;
     if (s.Debug)
-        say("Брой редове в таблицата със задълженията: " +
-            std::to_string(debts->RecordCount()));
+        say("Брой редове в таблицата със задълженията: " + std::to_string(debts->RecordCount()));
     const std::vector<std::string> groups = PaymentGroups(*debts, RootFolders(ftp, s, say));
     if (s.Debug && groups.empty())
         say("Не са открити гупи! (Списъка с гупите е празен)");
@@ -99,9 +98,9 @@ void ExportStock(net::FtpClient& ftp, const AgentExportSettings& s) {
     common::NewSessionId("", sid);
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
-    const bool ok = common::ConnectedServer().NalKumData(
-        kind, "", "", core::DateToStr(core::Date()), stream, size, idx, false, sid, false, "", "",
-        "", 0, "");
+    const bool ok =
+        common::ConnectedServer().NalKumData(kind, "", "", core::DateToStr(core::Date()), stream,
+                                             size, idx, false, sid, false, "", "", "", 0, "");
     auto stock = Load(ok, stream, size, idx);
     if (!stock)
         return;
@@ -112,9 +111,8 @@ void ExportStock(net::FtpClient& ftp, const AgentExportSettings& s) {
     for (const std::string& line : s.IniLines) {
         if (line.rfind("get_ftp_dir", 0) != 0)
             continue;
-        const std::string value = line.substr(line.find('=') == std::string::npos
-                                                  ? line.size()
-                                                  : line.find('=') + 1);
+        const std::string value =
+            line.substr(line.find('=') == std::string::npos ? line.size() : line.find('=') + 1);
         const int hash = core::Pos("#", value);
         if (hash < 3)
             continue;
@@ -246,8 +244,8 @@ std::vector<std::string> PriceListLines(data::DataSet& prices) {
     data::Field* ots = prices.FindField("Ots");
     for (prices.First(); !prices.Eof(); prices.Next())
         if (prices.FieldByName("Price").AsFloat() > 0)
-            lines.push_back(Join({Text(prices, "Id"), Text(prices, "IdMat"),
-                                  Text(prices, "Price"), ots ? ots->AsString() : ""}));
+            lines.push_back(Join({Text(prices, "Id"), Text(prices, "IdMat"), Text(prices, "Price"),
+                                  ots ? ots->AsString() : ""}));
     return lines;
 }
 

@@ -16,9 +16,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
-#include "platform/data/DocumentRecordSet.h"
 
 namespace exchange {
 
@@ -151,8 +151,8 @@ bool Import_TextPKO(const std::string& FName, const ImportLog& log) {
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, false);
         std::int64_t sar1 = 0, sar2 = 0;
         if (documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo,
-                                             kReceiptNed, size, sar1, sar2, 0, core::DateTime(),
-                                             0, 0, nullptr, 0, false, 0, core::DateTime()))
+                                             kReceiptNed, size, sar1, sar2, 0, core::DateTime(), 0,
+                                             0, nullptr, 0, false, 0, core::DateTime()))
             log("Imported: NED:7073 NDoc:" + r->Number + "   Arh:" + std::to_string(sar1) + "-" +
                 std::to_string(sar2));
         else
