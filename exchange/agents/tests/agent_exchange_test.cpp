@@ -91,13 +91,12 @@ protected:
     }
     // The client ini with the loopback server and the two agents' folders, plus extra lines.
     void WriteIni(const Texts& extra) {
-        std::string text = "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(ftp_.Port()) +
-                           "\r\nftp_user=" + ftp_.Settings().User +
-                           "\r\nftp_pass=" + ftp_.Settings().Password +
-                           "\r\nftp_tls=no\r\ndownload_dir=" + dir_.File("dl/") +
-                           "\r\nconvert_dir1=" + dir_.File("conv/") +
-                           "\r\narchive_dir=" + dir_.File("arh/") +
-                           "\r\nget_ftp_dir_s1=3/agent7#north\r\nget_ftp_dir_s2=4/agent9\r\n";
+        std::string text =
+            "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(ftp_.Port()) +
+            "\r\nftp_user=" + ftp_.Settings().User + "\r\nftp_pass=" + ftp_.Settings().Password +
+            "\r\nftp_tls=no\r\ndownload_dir=" + dir_.File("dl/") +
+            "\r\nconvert_dir1=" + dir_.File("conv/") + "\r\narchive_dir=" + dir_.File("arh/") +
+            "\r\nget_ftp_dir_s1=3/agent7#north\r\nget_ftp_dir_s2=4/agent9\r\n";
         for (const std::string& l : extra)
             text += l + "\r\n";
         std::ofstream(dir_.File(kAgentIniName), std::ios::binary) << text;
@@ -212,6 +211,29 @@ TEST_P(AgentExchangeRun, ANameWithAPathIsRefused) {
     EXPECT_FALSE(fs::exists(dir_.File("dl/sales_..csv")));
 }
 
+// A line of the wrong structure or amount is logged and left out; the next line is posted, on
+// the accounts of the settings.
+TEST_P(AgentExchangeRun, BadPaymentLinesLeftOut) {
+    Set(262, 0, 2, 2, "411");
+    const std::string path = dir_.File("paytrans_A12_x.txt");
+    Write(path, "301;1045;Клиент;05.06.2019;5.00\r\n"
+                "302;1045;Клиент;05.06.2019;12,5,0;;15\r\n"
+                "303;1045;Клиент;05.06.2019;abc;;15\r\n"
+                "304;1045_2;Клиент;05.06.2019;7.25;;15\r\n");
+    Texts log;
+    EXPECT_FALSE(Import_TextPKO(path, [&log](const std::string& l) { log.push_back(l); }));
+    ASSERT_EQ(log.size(), 4u) << core::JoinLines(log);
+    EXPECT_EQ(log[0], "Нарушена структура на ред 1");
+    EXPECT_EQ(log[1], "Невалидна сума в ред 2: 12,5,0");
+    EXPECT_EQ(log[2], "Невалидна сума в ред 3: abc");
+    EXPECT_EQ(log[3].rfind("Imported: NED:7073 NDoc:304   Arh:", 0), 0u) << log[3];
+    EXPECT_EQ(Column("SELECT group_concat(DtSm || '/' || DtAN1 || ' ' || KtSm || '/' || KtAN1 ||"
+                     " ' ' || printf('%.2f', SumDt), ';') FROM DbSysD.SYS_VS_D WHERE NED = 7073"),
+              "501/A12 411/1045 7.25");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.PKOLv WHERE Suma > 1000").AsInteger(), 0);
+    EXPECT_TRUE(Import_TextPKO(dir_.File("missing.txt"), [](const std::string&) {}));
+}
+
 // A server whose SIZE differs from the bytes it sends: nothing is processed, the files stay.
 TEST_P(AgentExchangeRun, AFileOfAnotherSizeIsNotProcessed) {
     testkit::LocalFtpServer::Options skewed;
@@ -221,8 +243,9 @@ TEST_P(AgentExchangeRun, AFileOfAnotherSizeIsNotProcessed) {
     std::string ini = "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(server.Port()) +
                       "\r\nftp_user=" + skewed.User + "\r\nftp_pass=" + skewed.Password +
                       "\r\nftp_tls=no\r\ndownload_dir=" + dir_.File("dl/") +
-                      "\r\nconvert_dir1=" + dir_.File("conv/") + "\r\narchive_dir=" +
-                      dir_.File("arh/") + "\r\nget_ftp_dir_s1=3/agent7#north\r\n";
+                      "\r\nconvert_dir1=" + dir_.File("conv/") +
+                      "\r\narchive_dir=" + dir_.File("arh/") +
+                      "\r\nget_ftp_dir_s1=3/agent7#north\r\n";
     std::ofstream(dir_.File(kAgentIniName), std::ios::binary) << ini;
     AgentExchangeOptions o = Everything();
     o.DontDelFromFTP = false;
