@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "exchange/textimport/ImportLineFields.h"
 #include "exchange/textimport/TextImportFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -16,10 +17,6 @@ constexpr const char* kFolderPrefix = "get_ftp_dir";
 
 bool StartsNoCase(const std::string& text, const std::string& prefix) {
     return core::SameText(core::Copy(text, 1, core::Length(prefix)), prefix);
-}
-
-std::string Field(const std::vector<std::string>& f, std::size_t i) {
-    return i < f.size() ? f[i] : std::string();
 }
 
 // The value cut to `chars` characters, `empty` when blank.
@@ -121,10 +118,10 @@ std::optional<NewCustomerLine> ReadNewCustomerLine(const std::string& line) {
     NewCustomerLine c;
     c.Id = core::Trim(f[0]);
     c.Name = Cut(f[1], 100, ".");
-    const SplitAddress a = SplitCityOff(Field(f, 4));
+    const SplitAddress a = SplitCityOff(import_lines::Field(f, 4));
     c.City = Cut(a.City, 20, ".");
     c.Address = a.Address;
-    const SplitAddress d = SplitCityOff(Field(f, 5));
+    const SplitAddress d = SplitCityOff(import_lines::Field(f, 5));
     c.DeliveryCity = Cut(d.City, 20, ".");
     c.DeliveryAddress = Cut(d.Address, 100, ".");
     c.Vat = f[6];

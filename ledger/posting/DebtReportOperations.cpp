@@ -131,6 +131,13 @@ ContragentFilter ReadFilter(const std::string& group, const std::string& word) {
     return f;
 }
 
+// The contragent when the user may see it and it passes the filter; nullptr otherwise.
+const Contragent* Passing(Contragents& names, const ContragentFilter& filter,
+                          const std::string& code) {
+    const Contragent& c = names.Get(code);
+    return c.Permitted && filter.Passes(code, c) ? &c : nullptr;
+}
+
 struct DocumentInfo {
     std::optional<core::DateTime> Date, Due;
     std::string PaymentKind;
@@ -251,9 +258,10 @@ bool ZadaljValuta(const server::CallContext& ctx, server::FirmSession& firm,
     Contragents names(ctx, firm, !supplier);
     std::map<std::string, std::string> currencyNames;
     for (const auto& [key, line] : leva) {
-        const Contragent& c = names.Get(line.NDost);
-        if (!c.Permitted || !filter.Passes(line.NDost, c))
+        const Contragent* passing = Passing(names, filter, line.NDost);
+        if (passing == nullptr)
             continue;
+        const Contragent& c = *passing;
         const DebtSums s = SumsToMonth(line.Amounts, Mesec);
         DebtSums k;
         if (currency)
@@ -352,12 +360,13 @@ bool ZadaljKlienti(const server::CallContext& ctx, server::FirmSession& firm,
     rows.CreateDataSet();
     Contragents names(ctx, firm, true);
     for (const auto& [key, line] : lines) {
-        const Contragent& c = names.Get(line.NDost);
-        if (!c.Permitted || !filter.Passes(line.NDost, c))
-            continue;
         const DebtSums s = SumsToMonth(line.Amounts, Mesec);
         if (Rounded(s.Dt - s.Kt, decimals) <= 0)
             continue; // no debit balance
+        const Contragent* passing = Passing(names, filter, line.NDost);
+        if (passing == nullptr)
+            continue;
+        const Contragent& c = *passing;
         const DocumentInfo doc = ReadDocument(db, false, line.NDost, line.NDoc);
         const auto date = doc.Date ? doc.Date : core::FromIso(line.FDate);
         rows.Append();

@@ -53,12 +53,20 @@ protected:
              // Invoice 1500 of 1045: 120.00 in February, 20.00 paid in March (still daily);
              // invoice 1600 of 1046 unpaid, 1700 of 1047 paid in full.
              "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtM2, KtM2) VALUES"
-             " (" + y + ", '411', '1045', '1500', 120, 0), (" + y + ", '411', '1046', '1600', 50,"
-             " 0), (" + y + ", '411', '1047', '1700', 70, 70);"
+             " (" +
+             y + ", '411', '1045', '1500', 120, 0), (" + y +
+             ", '411', '1046', '1600', 50,"
+             " 0), (" +
+             y +
+             ", '411', '1047', '1700', 70, 70);"
              "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, KtM3) VALUES"
-             " (" + y + ", '411', '1045', '1500', 20);"
+             " (" +
+             y +
+             ", '411', '1045', '1500', 20);"
              "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, SrokPL) VALUES"
-             " ('1500', '1045', " + y + ", 2, '" + y + "-02-10', '" + y + "-03-10');"
+             " ('1500', '1045', " +
+             y + ", 2, '" + y + "-02-10', '" + y +
+             "-03-10');"
              "UPDATE DBKart.Prices SET ExportFl = 1 WHERE Id = '1';"
              "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text, ExportFl) VALUES"
              " ('1', 'Цени', 1), ('2', 'Други', 0);"
@@ -144,8 +152,8 @@ TEST_P(AgentExport, TheFourFilesInTheAgentsFolders) {
     Export(all);
     EXPECT_TRUE(said_.empty()) << core::JoinLines(said_);
     const std::string y = std::to_string(year_);
-    EXPECT_EQ(Served("3/in/Payments.csv"), "1500;1045;Клиент 1045;10.02." + y + ";10.03." + y +
-                                               ";1045;120.00;100.00\r\n");
+    EXPECT_EQ(Served("3/in/Payments.csv"),
+              "1500;1045;Клиент 1045;10.02." + y + ";10.03." + y + ";1045;120.00;100.00\r\n");
     EXPECT_EQ(Served("4/in/Payments.csv").find("1045"), std::string::npos);
     EXPECT_NE(Served("4/in/Payments.csv").find("1600;1046;"), std::string::npos);
     const std::string customers = Served("3/in/Klienti.csv");
@@ -158,7 +166,8 @@ TEST_P(AgentExport, TheFourFilesInTheAgentsFolders) {
     EXPECT_EQ(Served("3/in/PriceLists.csv"), "1;100;12.5;\r\n");
     EXPECT_EQ(Served("4/in/PriceLists.csv"), "1;100;12.5;\r\n");
     // Windows-1251 without a mark, every line ended by CR LF, no temporary file left.
-    const std::string raw = *core::ReadWholeFile((fs::path(ftp_.Dir()) / "3/in/Klienti.csv").string());
+    const std::string raw =
+        *core::ReadWholeFile((fs::path(ftp_.Dir()) / "3/in/Klienti.csv").string());
     EXPECT_NE(raw.find(core::Utf8ToCp1251("Клиент")), std::string::npos);
     EXPECT_EQ(core::StringReplace(raw, "\r\n", "").find('\n'), std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(ftp_.Dir()) / "3/in/Klienti.csv.upload"));

@@ -67,8 +67,7 @@ TEST(AgentNewCustomers, TheCitySplitOff) {
 }
 
 TEST(AgentNewCustomers, TheFirstLineRead) {
-    const auto c = ReadNewCustomerLine(
-        "2001; ;;;Русе;;BG1;2;Мол;0888;0899;;;  ");
+    const auto c = ReadNewCustomerLine("2001; ;;;Русе;;BG1;2;Мол;0888;0899;;;  ");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->Name, ".");
     EXPECT_EQ(c->City, ".");
@@ -98,11 +97,10 @@ TEST(AgentSalesMerge, EveryDocumentKept) {
     const std::string b = file("sales_2.csv", "15;d\r\n");
     const std::string bad = file("sales_3.csv", "17;e\r\n");
     const MergeResult r = MergeSalesFiles({{a, "1"}, {b, "0"}, {bad, "x"}});
-    EXPECT_EQ(r.Lines,
-              (std::vector<std::string>{"15;a;#1", "15;b;#1", "16;c;#1", "15;d;#0"}));
-    EXPECT_EQ(r.Messages, (std::vector<std::string>{
-                              "Duplicate document number 15 from sales_2.csv",
-                              "Некоректно определен брояч: x (sales_3.csv)"}));
+    EXPECT_EQ(r.Lines, (std::vector<std::string>{"15;a;#1", "15;b;#1", "16;c;#1", "15;d;#0"}));
+    EXPECT_EQ(r.Messages,
+              (std::vector<std::string>{"Duplicate document number 15 from sales_2.csv",
+                                        "Некоректно определен брояч: x (sales_3.csv)"}));
     EXPECT_EQ(r.Merged, (std::vector<std::string>{a, b}));
     EXPECT_EQ(r.Refused, std::vector<std::string>{bad});
     EXPECT_EQ(MergedFileName(core::EncodeDateTime(2026, 7, 15, 9, 5, 0)), "F1_150720260905.csv");
@@ -131,8 +129,9 @@ TEST_F(AgentIni, PasswordsMovedIntoTheStore) {
     ASSERT_TRUE(c.Usable);
     EXPECT_EQ(c.Ftp.Password, "s3cret");
     EXPECT_EQ(c.Ftp.Tls, net::TlsMode::StartTls);
-    EXPECT_EQ(c.Log, (std::vector<std::string>{"Loading Configurations", "ftp server: ftp.example.bg",
-                                               "ftp user: ag", "Entering PassiveMode"}));
+    EXPECT_EQ(c.Log,
+              (std::vector<std::string>{"Loading Configurations", "ftp server: ftp.example.bg",
+                                        "ftp user: ag", "Entering PassiveMode"}));
     EXPECT_EQ(c.IniLst, std::vector<std::string>{"get_ftp_dir_s1=3/a"});
     const std::string text = *core::ReadWholeFile(c.IniFN);
     EXPECT_EQ(text.find("s3cret"), std::string::npos);
