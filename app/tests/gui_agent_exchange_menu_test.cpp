@@ -62,8 +62,8 @@ TEST_P(GuiAgentExchangeMenu, TheAgentsFilesInAndTheFilesForTheAgentsOut) {
     for (const char* d : {"dl", "conv", "arh"})
         fs::create_directories(dir.File(d));
     std::ofstream(dir.File("PelvaFTP_Client.ini"), std::ios::binary)
-        << "ftp_server=127.0.0.1\r\nftp_port=" << ftp.Port() << "\r\nftp_user="
-        << ftp.Settings().User << "\r\nftp_pass=" << ftp.Settings().Password
+        << "ftp_server=127.0.0.1\r\nftp_port=" << ftp.Port()
+        << "\r\nftp_user=" << ftp.Settings().User << "\r\nftp_pass=" << ftp.Settings().Password
         << "\r\nftp_tls=no\r\ndownload_dir=" << dir.File("dl/")
         << "\r\nconvert_dir1=" << dir.File("conv/") << "\r\narchive_dir=" << dir.File("arh/")
         << "\r\nget_ftp_dir_s0=7/agent1#1\r\n";
@@ -85,7 +85,7 @@ TEST_P(GuiAgentExchangeMenu, TheAgentsFilesInAndTheFilesForTheAgentsOut) {
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals, messages;
-    bool imported = false, exported = false, shot = true;
+    bool imported = false, exported = false, shot = true, clicked = false;
     auto save = [&](ui::Form& f, const std::string& name) {
         const std::string file = (shots / ("agents223-" + name + "-" + mode + ".png")).string();
         shot = shot && fe.SaveWindowImage(f, file);
@@ -98,7 +98,8 @@ TEST_P(GuiAgentExchangeMenu, TheAgentsFilesInAndTheFilesForTheAgentsOut) {
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& f) {
             fe.Flush();
-            if (auto* w = dynamic_cast<exchange::TFTPImport_Frm*>(&f)) {
+            if (auto* w = dynamic_cast<exchange::TFTPImport_Frm*>(&f); w && !clicked) {
+                clicked = true; // the import's own windows come back here while it runs
                 EXPECT_EQ(w->Caption(), "FTPImport_Frm");
                 EXPECT_TRUE(Logged(w->LogMemo, "Loading Configurations"));
                 EXPECT_LE(w->Width(), 800);
@@ -111,11 +112,11 @@ TEST_P(GuiAgentExchangeMenu, TheAgentsFilesInAndTheFilesForTheAgentsOut) {
                     ADD_FAILURE() << w->LogMemo.Lines()[i];
                 fe.Flush();
                 save(f, "import-1-805-847");
-            } else if (auto* e = dynamic_cast<exchange::TFTP_Export*>(&f)) {
+            } else if (auto* e = dynamic_cast<exchange::TFTP_Export*>(&f); e && !exported) {
                 EXPECT_TRUE(Logged(e->LogMemo, "Loading Configurations"));
                 EXPECT_LE(e->Width(), 800);
-                for (ui::CheckBox* c : {&e->PaymentCheck, &e->SendNal, &e->PriceListCH,
-                                        &e->CustomersCH})
+                for (ui::CheckBox* c :
+                     {&e->PaymentCheck, &e->SendNal, &e->PriceListCH, &e->CustomersCH})
                     c->SetChecked(true);
                 e->BitBtn1.Click();
                 exported = true;
@@ -139,8 +140,9 @@ TEST_P(GuiAgentExchangeMenu, TheAgentsFilesInAndTheFilesForTheAgentsOut) {
     EXPECT_TRUE(shot);
     EXPECT_TRUE(fs::exists(dir.File("arh/sales_1.csv")));
     const auto firm = server.OpenFirm();
-    EXPECT_EQ(firm->Db().QueryValue("SELECT Grupa FROM DBKart.Klienty WHERE Id = '3001'").AsString(),
-              "7");
+    EXPECT_EQ(
+        firm->Db().QueryValue("SELECT Grupa FROM DBKart.Klienty WHERE Id = '3001'").AsString(),
+        "7");
     EXPECT_EQ(firm->Db().QueryValue("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(), 1);
     // The agent's folder got the customers and the price list.
     const auto customers = core::ReadWholeFile((root / "7/in/Klienti.csv").string());

@@ -51,7 +51,14 @@ void TFTPImport_Frm::ImportBtnClick() {
     o.ImpSales = ImpSales.Checked();
     o.ImpNewCust = ImpNewCust.Checked();
     AgentExchange run(config_, o, [this](const std::string& line) { LogMsg(line); });
-    run.Run();
+    ImportBtn.SetEnabled(false); // one run at a time
+    try {
+        run.Run();
+    } catch (...) {
+        ImportBtn.SetEnabled(true);
+        throw;
+    }
+    ImportBtn.SetEnabled(true);
 }
 
 void ShowFtpImport() {
