@@ -251,6 +251,11 @@ std::vector<std::string> PriceListLines(data::DataSet& prices) {
 
 std::vector<std::string> CustomerLines(data::DataSet& customers, data::DataSet* branches,
                                        const std::string& group) {
+    std::multimap<std::string, std::pair<std::string, std::string>> byCustomer; // Id, FAddr
+    if (branches)
+        for (branches->First(); !branches->Eof(); branches->Next())
+            byCustomer.emplace(Text(*branches, "CuId"),
+                               std::pair{Text(*branches, "Id"), Text(*branches, "FAddr")});
     std::vector<std::string> lines;
     for (customers.First(); !customers.Eof(); customers.Next()) {
         if (!group.empty() && core::Trim(Text(customers, "Grupa")) != group)
@@ -264,14 +269,10 @@ std::vector<std::string> CustomerLines(data::DataSet& customers, data::DataSet* 
                                   Text(customers, "Limit"), Text(customers, "SrokPL"),
                                   Text(customers, "PriceList"), Text(customers, "ProcentTo")}));
         };
-        bool branched = false;
-        if (branches)
-            for (branches->First(); !branches->Eof(); branches->Next())
-                if (Text(*branches, "CuId") == id) {
-                    line(id + "_" + Text(*branches, "Id"), Text(*branches, "FAddr"));
-                    branched = true;
-                }
-        if (!branched)
+        const auto [from, to] = byCustomer.equal_range(id);
+        for (auto b = from; b != to; ++b)
+            line(id + "_" + b->second.first, b->second.second);
+        if (from == to)
             line(id, Text(customers, "PolfaktAddr"));
     }
     return lines;
