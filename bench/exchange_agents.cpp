@@ -81,13 +81,15 @@ int main() {
                 ++bareRows;
         },
         [&] {
-            exchange::RunAgentExport(exchange::ReadAgentExportSettings({}, "no"), blocks,
-                                     [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
+            exchange::RunAgentExport(
+                exchange::ReadAgentExportSettings({}, "no"), blocks,
+                [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); });
         });
-    const auto size = std::filesystem::file_size(std::filesystem::path(ftp.Dir()) / "3/in/Klienti.csv");
+    const auto size =
+        std::filesystem::file_size(std::filesystem::path(ftp.Dir()) / "3/in/Klienti.csv");
     common::SetRegSettingsStore(nullptr);
     std::printf("%12s %12s %8s %10s %12s\n", "bare ms", "export ms", "ratio", "rows", "file bytes");
-    std::printf("%12.1f %12.1f %8.2f %10ld %12ju\n", pair.Bare * 1000, pair.Ours * 1000,
-                pair.Ratio, bareRows, static_cast<std::uintmax_t>(size));
+    std::printf("%12.1f %12.1f %8.2f %10ld %12ju\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
+                bareRows, static_cast<std::uintmax_t>(size));
     return 0;
 }

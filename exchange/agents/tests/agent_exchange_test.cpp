@@ -4,6 +4,7 @@
 // misstates; the configuration's passwords moved out of the file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,8 +15,10 @@
 #include "exchange/agents/AgentConfig.h"
 #include "exchange/agents/AgentExchange.h"
 #include "exchange/agents/AgentPayments.h"
+#include "exchange/agents/TFTPImport_Frm.h"
 #include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
+#include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
@@ -232,6 +235,55 @@ TEST_P(AgentExchangeRun, BadPaymentLinesLeftOut) {
               "501/A12 411/1045 7.25");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.PKOLv WHERE Suma > 1000").AsInteger(), 0);
     EXPECT_TRUE(Import_TextPKO(dir_.File("missing.txt"), [](const std::string&) {}));
+}
+
+// The window as it opens: its captions, the boxes' first states and the configuration's log; a
+// run started by its button with the import checked; without the ini the button stays off.
+TEST_P(AgentExchangeRun, TheWindowRunsTheExchange) {
+    const char* old = std::getenv("PELVA_DATA_DIR");
+    const std::string kept = old ? old : "";
+    setenv("PELVA_DATA_DIR", dir_.Path().c_str(), 1);
+    Texts captions, log;
+    std::vector<bool> states;
+    bool enabled = false;
+    driver_.OnModal("FTPImport_Frm", [&](ui::Form& f) {
+        auto& w = static_cast<TFTPImport_Frm&>(f);
+        captions = {w.Caption(),           w.ImportBtn.Caption(),   w.DontDelFromFTP.Caption(),
+                    w.ImportCB.Caption(),  w.ImpPayments.Caption(), w.ImpSales.Caption(),
+                    w.ImpNewCust.Caption()};
+        states = {w.DontDelFromFTP.Checked(), w.ImportCB.Checked(), w.ImpPayments.Checked(),
+                  w.ImpSales.Checked(), w.ImpNewCust.Checked()};
+        driver_.Click(w.ImportCB);
+        driver_.Click(w.ImpPayments);
+        driver_.Click(w.ImportBtn);
+        for (int i = 0; i < w.LogMemo.Lines().Count(); ++i)
+            log.push_back(w.LogMemo.Lines()[i]);
+        f.Close();
+    });
+    ShowFtpImport();
+    fs::remove(dir_.File(kAgentIniName));
+    driver_.OnModal("FTPImport_Frm", [&](ui::Form& f) {
+        auto& w = static_cast<TFTPImport_Frm&>(f);
+        enabled = w.ImportBtn.Enabled();
+        log.push_back(w.LogMemo.Lines()[0]);
+        f.Close();
+    });
+    ShowFtpImport();
+    if (old)
+        setenv("PELVA_DATA_DIR", kept.c_str(), 1);
+    else
+        unsetenv("PELVA_DATA_DIR");
+    EXPECT_EQ(captions, (Texts{"FTPImport_Frm", "StartImport", "Dont Delete Files from FTP",
+                               "Proceed with Import", "Include Payments", "Include Sales",
+                               "Include NewCusts"}));
+    EXPECT_EQ(states, (std::vector<bool>{true, false, false, true, false}));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], core::FormatDateTime("dd.mm.yyyy hh:nn:ss", driver_.Clock().Now()) +
+                          "  Loading Configurations");
+    EXPECT_TRUE(Has(log, "  Imported: NED:7073 NDoc:300")) << core::JoinLines(log);
+    EXPECT_FALSE(Has(log, "Imported NewCust")); // not checked
+    EXPECT_EQ(log.back().substr(19), "  Configuration file not found!!!");
+    EXPECT_FALSE(enabled);
 }
 
 // A server whose SIZE differs from the bytes it sends: nothing is processed, the files stay.
