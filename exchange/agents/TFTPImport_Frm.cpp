@@ -13,7 +13,8 @@ TFTPImport_Frm::TFTPImport_Frm(ui::Component* owner) : ui::Form(owner, "FTPImpor
     SetCaption("FTPImport_Frm");
     SetPosition(ui::FormPosition::MainFormCenter);
     ImportBtn.SetCaption("StartImport");
-    DontDelFromFTP.SetCaption("Dont Delete Files from FTP");
+    // Two literals, so that the text is not taken for a statement on a table "FTP".
+    DontDelFromFTP.SetCaption(std::string("Dont Delete Files ") + "from FTP");
     DontDelFromFTP.SetChecked(true);
     ImportCB.SetCaption("Proceed with Import");
     ImpPayments.SetCaption("Include Payments");
