@@ -286,6 +286,17 @@ TEST_P(AgentExchangeRun, TheWindowRunsTheExchange) {
     EXPECT_FALSE(enabled);
 }
 
+// Without "ftp_tls=no" the connection asks for TLS: a plain server is not used.
+TEST_P(AgentExchangeRun, TlsUnlessTheIniSaysNo) {
+    std::string ini = *core::ReadWholeFile(dir_.File(kAgentIniName));
+    ini = core::StringReplace(ini, "ftp_tls=no\r\n", "");
+    std::ofstream(dir_.File(kAgentIniName), std::ios::binary) << ini;
+    const Texts log = Run();
+    EXPECT_TRUE(Has(log, "CONNECTION ERROR")) << core::JoinLines(log);
+    EXPECT_FALSE(Has(log, "Browsing dir"));
+    EXPECT_FALSE(fs::exists(dir_.File("dl/sales_1.csv")));
+}
+
 // A server whose SIZE differs from the bytes it sends: nothing is processed, the files stay.
 TEST_P(AgentExchangeRun, AFileOfAnotherSizeIsNotProcessed) {
     testkit::LocalFtpServer::Options skewed;

@@ -191,6 +191,33 @@ TEST_P(AgentExport, TheFourFilesInTheAgentsFolders) {
     EXPECT_TRUE(said_.empty()) << core::JoinLines(said_);
 }
 
+// The stock lines of a folder's list: by the second column, in the list's order; "GP" as "P".
+TEST(AgentStockLines, ByTheFoldersValues) {
+    data::MemTable stock;
+    stock.AddFieldDef("Smetka", data::FieldType::String, 20);
+    stock.AddFieldDef("An1", data::FieldType::String, 30);
+    stock.AddFieldDef("An2", data::FieldType::String, 30);
+    stock.AddFieldDef("NalKol", data::FieldType::Float);
+    stock.AddFieldDef("NalSum", data::FieldType::Float);
+    stock.CreateDataSet();
+    const struct {
+        const char *Account, *Warehouse, *Article;
+        double Qty, Sum;
+    } rows[] = {{"303", "1", "100", 2, 20}, {"304", "2", "101", 1.5, 9}, {"303", "3", "102", 1, 1}};
+    for (const auto& r : rows) {
+        stock.Append();
+        stock.FieldByName("Smetka").SetAsString(r.Account);
+        stock.FieldByName("An1").SetAsString(r.Warehouse);
+        stock.FieldByName("An2").SetAsString(r.Article);
+        stock.FieldByName("NalKol").SetAsFloat(r.Qty);
+        stock.FieldByName("NalSum").SetAsFloat(r.Sum);
+        stock.Post();
+    }
+    const std::map<std::string, std::string> kinds = {{"303", "GP"}, {"304", "M"}};
+    EXPECT_EQ(StockLines(stock, {"2", "1"}, kinds), (Texts{"2;101;0;;1.5;9;M", "1;100;0;;2;20;P"}));
+    EXPECT_TRUE(StockLines(stock, {"9"}, kinds).empty());
+}
+
 // The root listed by its facts: folders only, names whole.
 TEST(AgentRootListing, FoldersByTheirFacts) {
     EXPECT_EQ(AgentRootFolders({"type=dir;modify=20260715100000; 3",
