@@ -27,7 +27,7 @@ void WriteAgentLines(const std::string& path, const std::vector<std::string>& li
     std::string text;
     for (const std::string& line : lines)
         text += core::Utf8ToCp1251(line) + "\r\n";
-    core::WriteFileAtomically(path, text);
+    core::WriteFileAtomically(path, text, 0600);
 }
 
 bool SettingOn(int a, int b, int c, int d) {

@@ -289,7 +289,7 @@ void UploadAgentFile(net::FtpClient& ftp, const std::string& dir, const std::str
                      const std::vector<std::string>& lines) {
     const std::string local = core::IncludeTrailingPathDelimiter(core::TempRoot()) + "pelva_" +
                               std::to_string(core::GetClock().TickMs()) + "_" + name;
-    core::WriteFileAtomically(local, AgentFileText(lines));
+    core::WriteFileAtomically(local, AgentFileText(lines), 0600);
     std::error_code ec;
     try {
         ftp.ChangeDir("/" + dir + "/in");
