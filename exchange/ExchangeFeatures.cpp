@@ -1,7 +1,8 @@
 // The data exchange's procedures: the catalogue export as XML and the import on the server;
 // the export of report definitions; the reader-file converters; the movement card by account
 // group; the warehouse of a customer when every customer has one; the text import and the
-// accounting data of the ImportData folder; the import of daily-data packages.
+// accounting data of the ImportData folder; the import of daily-data packages; the agents' FTP
+// exchange and export.
 #include "exchange/ExchangeFeatures.h"
 
 #include "catalogs/TFmKart_Customer.h"
@@ -16,6 +17,8 @@
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
+#include "exchange/agents/TFTPImport_Frm.h"
+#include "exchange/agents/TFTP_Export.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
@@ -59,6 +62,7 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"PrintEInvoiceExportProtocol",
      [](FeatureCall&) { printing::PrintEInvoiceExportProtocol(0, 0, 0, 0); }},
     {"RunEInvoiceExportReport", [](FeatureCall&) { RunEInvoiceExportReport(); }},
+    {"ShowFtpImport", [](FeatureCall&) { ShowFtpImport(); }},
 };
 
 // The daily processing's export and the after-save steps of the document windows.
@@ -79,6 +83,7 @@ void InstallPackageExports() {
 void RegisterExchangeFeatures() {
     features::RegisterFeatureProcedures(kExchangeProcedures);
     RegisterReportExportWindow();
+    RegisterAgentExportWindow();
     InstallDirectoryDialog();
     catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;

@@ -45,7 +45,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ImportCostNormsFile", "F222"},
     {"ImportMesdanFile", "F222"},
     {"TExcel2mes_frm", "F222"},
-    {"TFTP_Export", "F223"},
 };
 
 } // namespace app

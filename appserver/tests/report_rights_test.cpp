@@ -73,6 +73,7 @@ std::map<std::string, Overrides> ReportCalls() {
          {{0, today}, {1, today}, {2, "411"}, {7, std::to_string(year)}, {8, "7"}, {14, 1}}},
         // Debts.
         {"ZadaljValuta", {{0, year}, {1, 7}, {2, 4}}},
+        {"ZadaljKlienti", {{0, year}, {1, 7}, {2, 4}, {5, 2}, {9, 2}, {10, 2}}},
         {"ZadaljObshto", {{0, year}, {1, 7}, {7, 4}}},
         {"DostawPoSmetki", {{0, year}, {1, 7}, {2, 4}, {3, "411"}}},
         // Stock and trade reports.

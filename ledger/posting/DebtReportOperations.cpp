@@ -1,6 +1,7 @@
 // The server's payables and receivables reports: by document in leva and in currency
-// (ZadaljValuta), the totals per contragent (ZadaljObshto) and the rows by account
-// (DostawPoSmetki), built from the debts working tables; customers restricted to the user's groups.
+// (ZadaljValuta), the totals per contragent (ZadaljObshto), the rows by account (DostawPoSmetki)
+// and the customers' open documents for the agents (ZadaljKlienti), built from the debts working
+// tables; customers restricted to the user's groups.
 #include <cmath>
 #include <map>
 #include <optional>
@@ -130,6 +131,13 @@ ContragentFilter ReadFilter(const std::string& group, const std::string& word) {
     return f;
 }
 
+// The contragent when the user may see it and it passes the filter; nullptr otherwise.
+const Contragent* Passing(Contragents& names, const ContragentFilter& filter,
+                          const std::string& code) {
+    const Contragent& c = names.Get(code);
+    return c.Permitted && filter.Passes(code, c) ? &c : nullptr;
+}
+
 struct DocumentInfo {
     std::optional<core::DateTime> Date, Due;
     std::string PaymentKind;
@@ -250,9 +258,10 @@ bool ZadaljValuta(const server::CallContext& ctx, server::FirmSession& firm,
     Contragents names(ctx, firm, !supplier);
     std::map<std::string, std::string> currencyNames;
     for (const auto& [key, line] : leva) {
-        const Contragent& c = names.Get(line.NDost);
-        if (!c.Permitted || !filter.Passes(line.NDost, c))
+        const Contragent* passing = Passing(names, filter, line.NDost);
+        if (passing == nullptr)
             continue;
+        const Contragent& c = *passing;
         const DebtSums s = SumsToMonth(line.Amounts, Mesec);
         DebtSums k;
         if (currency)
@@ -307,6 +316,73 @@ bool ZadaljValuta(const server::CallContext& ctx, server::FirmSession& firm,
         rows.Post();
     }
     return Deliver(rows, RsStream, RsSize, RsIdx);
+}
+
+// The fixed arguments of the agents' receivables: any other value is refused by name.
+void CheckFixed(const char* name, int value, int expected) {
+    if (value != expected)
+        throw core::Error("Невалидна стойност на " + std::string(name) + ": " +
+                          std::to_string(value) + " (очаква се " + std::to_string(expected) + ")");
+}
+
+// The customers' open documents for the agents: per document with a debit balance up to the
+// month, its customer's group, the year's opening and the turnovers from January to the month.
+bool ZadaljKlienti(const server::CallContext& ctx, server::FirmSession& firm,
+                   const std::int32_t& Godina, const std::int32_t& Mesec,
+                   const std::int32_t& VidSpr, const std::string& NDost,
+                   const std::string& GroupWord, const std::int32_t& ch, data::Bytes& ResCDS,
+                   std::int64_t& ResSize, std::int64_t& ResIdx, const std::int32_t& PlInfo,
+                   const std::int32_t& KGr) {
+    ResCDS.clear();
+    ResSize = ResIdx = 0;
+    CheckPeriod(Godina, Mesec);
+    CheckFixed("VidSpr", VidSpr, 4);
+    CheckFixed("ch", ch, 2);
+    CheckFixed("PlInfo", PlInfo, 2);
+    CheckFixed("KGr", KGr, 2);
+    data::Session& db = firm.Data();
+    DebtQuery q;
+    q.Years = {Godina};
+    q.Contragents = ParseContragentList(NDost);
+    const ContragentFilter filter = ReadFilter(GroupWord, "");
+    const int decimals = ReadDecimals(db).Amount;
+    const auto lines = MergeDebtLines(CollectDebtLines(db, {4}, true, DebtShape::Documents, q));
+
+    data::MemTable rows;
+    rows.AddFieldDef("CGR", data::FieldType::String, 20);
+    rows.AddFieldDef("NDoc", data::FieldType::String, 30);
+    rows.AddFieldDef("NDost", data::FieldType::String, 30);
+    rows.AddFieldDef("Text_Text", data::FieldType::String, 120);
+    rows.AddFieldDef("FDate", data::FieldType::Date);
+    rows.AddFieldDef("Padej", data::FieldType::Date);
+    for (const char* f : {"DtNach", "KtNach", "DtM2", "KtM2"})
+        rows.AddFieldDef(f, data::FieldType::Float);
+    rows.CreateDataSet();
+    Contragents names(ctx, firm, true);
+    for (const auto& [key, line] : lines) {
+        const DebtSums s = SumsToMonth(line.Amounts, Mesec);
+        if (Rounded(s.Dt - s.Kt, decimals) <= 0)
+            continue; // no debit balance
+        const Contragent* passing = Passing(names, filter, line.NDost);
+        if (passing == nullptr)
+            continue;
+        const Contragent& c = *passing;
+        const DocumentInfo doc = ReadDocument(db, false, line.NDost, line.NDoc);
+        const auto date = doc.Date ? doc.Date : core::FromIso(line.FDate);
+        rows.Append();
+        rows.FieldByName("CGR").SetAsString(core::Trim(c.Group));
+        rows.FieldByName("NDoc").SetAsString(line.NDoc);
+        rows.FieldByName("NDost").SetAsString(line.NDost);
+        rows.FieldByName("Text_Text").SetAsString(c.Name);
+        SetDate(rows, "FDate", date);
+        SetDate(rows, "Padej", doc.Due ? doc.Due : date);
+        rows.FieldByName("DtNach").SetAsFloat(Rounded(line.Amounts[0], decimals));
+        rows.FieldByName("KtNach").SetAsFloat(Rounded(line.Amounts[1], decimals));
+        rows.FieldByName("DtM2").SetAsFloat(Rounded(s.Dt - line.Amounts[0], decimals));
+        rows.FieldByName("KtM2").SetAsFloat(Rounded(s.Kt - line.Amounts[1], decimals));
+        rows.Post();
+    }
+    return Deliver(rows, ResCDS, ResSize, ResIdx);
 }
 
 // The kind of totals: its formulas, and the additions of the monthly turnovers (+10) and of the
@@ -527,6 +603,7 @@ void RegisterDebtReportOperations(server::TServerMethods1Registry& registry) {
         server::RightsOfFeatures({"AskSupplierPayablesReport", "AskCustomerReceivablesReport",
                                   "AskSupplierPayablesCurrency", "AskCustomerReceivablesCurrency",
                                   "AskCustomerReceivablesCurrencyTotals"}));
+    registry.Register<op::ZadaljKlienti>(&ZadaljKlienti, server::RightsOfFeatures({"TFTP_Export"}));
     registry.Register<op::ZadaljObshto>(
         &ZadaljObshto,
         server::RightsOfFeatures({"AskSupplierPayablesTotals", "AskCustomerReceivablesTotals"}));

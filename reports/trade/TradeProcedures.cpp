@@ -41,10 +41,6 @@ int MenuNumber(const std::string& caption) {
 
 } // namespace
 
-void ShowFtpImport() {
-    Say("Импортът все още не е достъпен.");
-}
-
 void ShowStockGridImport(int /*mode*/) {
     Say("Импортът все още не е достъпен.");
 }

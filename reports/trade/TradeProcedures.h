@@ -5,8 +5,7 @@
 
 namespace trade {
 
-// The import windows of the data exchange are not part of the program: each says so.
-void ShowFtpImport();
+// The stock-panel import window of the data exchange is not part of the program: it says so.
 void ShowStockGridImport(int mode);
 
 // "Година", "Посочете култура", "Посочете Клиент", then "Справката все още не е достъпна.".

@@ -94,11 +94,9 @@ TEST_P(TradeProcedures, TheCropReportAsksItsThreeStepsAndBuildsNothing) {
 }
 
 TEST_P(TradeProcedures, ImportWindowsNotInTheProgramSaySo) {
-    for (const char* target : {"ShowFtpImport", "ShowStockPanelImport"}) {
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        Run(target);
-        EXPECT_EQ(driver_.LastMessage(), "Импортът все още не е достъпен.") << target;
-    }
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Run("ShowStockPanelImport");
+    EXPECT_EQ(driver_.LastMessage(), "Импортът все още не е достъпен.");
 }
 
 PELVA_BOTH_MODES(TradeProcedures);
