@@ -13,12 +13,15 @@ namespace exchange::import_lines {
 bool DocumentRunImport::Take(TextImportRun& run, const std::string& text, int lineNo) {
     std::vector<std::string> f = Fields(text, run.Separator);
     const std::string number = DocumentNumber(Field(f, 0));
-    if (!lines_.empty() && number != current_ && !Close(run))
+    const std::string key = RunKey(f, number);
+    if (!lines_.empty() && key != currentKey_ && !Close(run))
         return false;
-    if (number == skipped_)
+    if (key == skippedKey_)
         return true;
-    if (lines_.empty())
+    if (lines_.empty()) {
         current_ = number;
+        currentKey_ = key;
+    }
     if (lines_.size() >= static_cast<std::size_t>(maxLines_)) {
         Skip(run, "Документ " + number + ": повече от " + std::to_string(maxLines_) + " реда");
         return true;
@@ -40,6 +43,7 @@ bool DocumentRunImport::Close(TextImportRun& run) {
 
 void DocumentRunImport::Skip(TextImportRun& run, const std::string& why) {
     skipped_ = current_;
+    skippedKey_ = currentKey_;
     lines_.clear();
     if (run.Log && !why.empty())
         run.Log(why);

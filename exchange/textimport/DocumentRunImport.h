@@ -34,6 +34,11 @@ protected:
     // The document of lines_ (number current_): false ends the import; why, when set, leaves
     // the document out.
     virtual bool Post(TextImportRun& run, std::optional<LeftOut>& why) = 0;
+    // What keeps the lines of one document together: its number, by default.
+    virtual std::string RunKey(const std::vector<std::string>& f, const std::string& number) const {
+        (void)f;
+        return number;
+    }
 
     std::string current_, skipped_;
     std::vector<Line> lines_;
@@ -41,6 +46,7 @@ protected:
 private:
     void Skip(TextImportRun& run, const std::string& why);
 
+    std::string currentKey_, skippedKey_;
     int maxLines_;
 };
 

@@ -57,6 +57,13 @@ enum CustomerValue {
     cPartFL
 };
 
+// The document's counter of field 17: the exchange's counter digit ("#d") chooses the counter's
+// row, not the counter, which is then the first.
+std::string CounterField(const std::vector<std::string>& first) {
+    const std::string f17 = Field(first, 17);
+    return f17.empty() || f17[0] == '#' ? std::string("0") : f17;
+}
+
 bool TrueText(const std::string& v) {
     return v == "1" || core::SameText(v, "True");
 }
@@ -65,6 +72,9 @@ bool TrueText(const std::string& v) {
 struct Document {
     bool Order = false;
     std::string FileNumber, Number, Date;
+    // The number the document keeps of the file: the file's, with the exchange's counter digit
+    // when its field 17 has one (two agents' documents of one number stay two).
+    std::string External;
     std::vector<std::string> Customer;
     std::string Branch;
     std::vector<std::string> BranchCard; // Mol, FMol, FAddr, LK, EGN
@@ -84,6 +94,11 @@ public:
 
 private:
     bool Post(TextImportRun& run, std::optional<LeftOut>& why) override;
+    std::string RunKey(const std::vector<std::string>& f,
+                       const std::string& number) const override {
+        const std::string f17 = Field(f, 17);
+        return f17.rfind("#", 0) == 0 ? number + f17 : number;
+    }
     bool Stored(const Document& d) const;
     std::optional<LeftOut> Customer(Document& d, const std::vector<std::string>& first) const;
     std::optional<LeftOut> Payment(Document& d, const std::vector<std::string>& first) const;
@@ -117,7 +132,7 @@ bool SalesFileImport::Stored(const Document& d) const {
         return common::DocNumberExists(d.Order ? "F_Zaiavki" : "F_PROD", d.FileNumber);
     const std::string sql = d.Order ? "SELECT 1 AS X FROM DBSys.F_Zaiavki WHERE PPC_Nom = :n"
                                     : "SELECT 1 AS X FROM DBSys.F_PROD WHERE ExtNom = :n";
-    return !import_lines::Read(sql, {{"n", data::Value(d.FileNumber)}}, "X").empty();
+    return !import_lines::Read(sql, {{"n", data::Value(d.External)}}, "X").empty();
 }
 
 // The customer of field 14 ("number" or "number_branch") and the branch's card.
@@ -313,12 +328,12 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
         sales::ProformaRecordInput in;
         FillHeader(in.Header, d, first);
         in.Header.SetFirstLineText(s_.Description).SetOrderShown("0");
-        in.Header.SetOrderNumber(s_.Renumber ? d.FileNumber : "0").SetOrderDate(d.Date);
-        in.Header.SetZero52(Field(first, 17).empty() ? "0" : Field(first, 17));
+        in.Header.SetOrderNumber(s_.Renumber ? d.External : "0").SetOrderDate(d.Date);
+        in.Header.SetZero52(CounterField(first));
         in.Header.SetHash53(s_.RefField25 ? Field(first, 25) : "#");
         in.Header.SetHash54("#").SetHash55("#").SetHash56("#").SetOpenOrders("0");
         in.Header.SetSetting815("1").SetNoAutoSum("0").SetStatedBase("0");
-        in.Header.SetEmpty73(s_.Renumber ? d.FileNumber : "");
+        in.Header.SetEmpty73(s_.Renumber ? d.External : "");
         in.Header.SetSecondDate(d.Date).SetZero77("1");
         in.Sum = money(totals.Net), in.DDS = money(totals.Vat), in.SumDDS = money(totals.Total);
         in.Kind = kOrderNed;
@@ -333,11 +348,11 @@ bool SalesFileImport::Build(const Document& d, data::MemTable& lines, const Sale
     in.Header.SetDescription(s_.Description).SetSourceKind("0").SetSourceNumber("0");
     in.Header.SetTaxEventDate(
         s_.TaxDateField21 && import_lines::IsDayText(Field(first, 21)) ? Field(first, 21) : d.Date);
-    in.Header.SetCounter(Field(first, 17).empty() ? "0" : Field(first, 17));
+    in.Header.SetCounter(CounterField(first));
     in.Header.SetRefInvoice(s_.RefField25 ? Field(first, 25) : "#");
     in.Header.SetRefDate("#").SetRefSar1("#").SetRefSar2("#").SetCustDebt("0");
     in.Header.SetSetting815("1").SetNoAutoSum("0").SetStatedBase("0").SetIntrTrans("0");
-    in.Header.SetDealer(s_.DealerField24 ? f24 : "").SetExtNom(s_.Renumber ? d.FileNumber : "");
+    in.Header.SetDealer(s_.DealerField24 ? f24 : "").SetExtNom(s_.Renumber ? d.External : "");
     in.Header.SetMarjFL(d.Marj ? "True" : "False").SetDDSRejim("1");
     in.Header.SetFactoring(s_.Factoring && TrueText(d.Customer[cFactoring]) ? "True" : "False");
     in.Sum = money(totals.Net), in.DDS = money(totals.Vat), in.SumDDS = money(totals.Total);
@@ -380,6 +395,7 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
     s_.Interactive = run.Interactive;
     Document d;
     d.FileNumber = current_;
+    d.External = RunKey(first, current_);
     d.Date = Field(first, 3);
     if (!import_lines::IsDayText(d.Date)) {
         ui::ShowMessageDialog(import_lines::StructureMessage(current_), ui::mtError,

@@ -36,7 +36,8 @@ using Texts = std::vector<std::string>;
 // A sales line of the text import: number;type;warehouse;date;code;name;VAT;price;quantity;...;
 // customer;;;;payment;currency.
 std::string Sale(const std::string& n, const std::string& customer, const std::string& qty) {
-    return n + ";S;1;05.06.2019;100;Име;20;10.00;" + qty + ";;;;;;" + customer + ";;;;в брой;BGN";
+    // Fields 0 to 16: the exchange's counter digit becomes field 17.
+    return n + ";S;1;05.06.2019;100;Име;20;10.00;" + qty + ";;;;;;" + customer + ";;";
 }
 
 void Write(const fs::path& path, const std::string& utf8) {
@@ -146,7 +147,10 @@ TEST_P(AgentExchangeRun, TheAgentsFilesImported) {
     EXPECT_EQ(core::Cp1251ToUtf8(*merged),
               Sale("15", "1045_2", "2") + ";#1\r\n" + Sale("15", "1045", "3") + ";#2\r\n");
     EXPECT_TRUE(Has(log, "Sales Import Done!"));
-    EXPECT_GE(Value("SELECT COUNT(*) FROM DBSys.F_PROD WHERE ExtNom = '15'").AsInteger(), 1);
+    // Two invoices, each keeping its agent's number with the counter digit.
+    EXPECT_EQ(Column("SELECT group_concat(ExtNom, ',') FROM (SELECT ExtNom FROM DBSys.F_PROD "
+                     "ORDER BY ExtNom)"),
+              "15#1,15#2");
     // The receipt of the payment file.
     EXPECT_TRUE(Has(log, "Imported: NED:7073 NDoc:300"));
     EXPECT_EQ(Column("SELECT group_concat(DtSm || '/' || DtAN1 || ' ' || KtSm || '/' || KtAN1 ||"

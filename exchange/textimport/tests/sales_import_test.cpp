@@ -246,6 +246,27 @@ TEST_P(SalesImport, ABadDateEndsTheImport) {
     EXPECT_EQ(Invoices(), 1);
 }
 
+// Two documents of one number from two agents (the exchange's counter digits in field 17) are
+// two documents, each found again by its number with its digit.
+TEST_P(SalesImport, OneNumberWithTwoCounterDigitsIsTwoDocuments) {
+    Set(262, 0, 3, 5, "1");
+    const auto agent = [](const std::string& line, const std::string& digit) {
+        std::string l = line;
+        l.replace(l.find(";1045;;;;"), 9, ";1045;;;" + digit + ";");
+        return l;
+    };
+    const Texts file = {agent(L("15", "S", "100", "1", "2", "05.06.2024", "1045"), "#1"),
+                        agent(L("15", "S", "100", "1", "3", "05.06.2024", "1045"), "#2")};
+    const Texts log = Import(file);
+    ASSERT_EQ(log.size(), 2u) << core::JoinLines(log);
+    EXPECT_EQ(Value("SELECT group_concat(ExtNom, ',') FROM (SELECT ExtNom FROM DBSys.F_PROD "
+                    "ORDER BY ExtNom)")
+                  .AsString(),
+              "15#1,15#2");
+    EXPECT_EQ(Import(file), (Texts{"SKIPPED: 15", "SKIPPED: 15"}));
+    EXPECT_EQ(Invoices(), 2);
+}
+
 // Renumbered: the counter's next number, the file's kept as the external number, found again.
 TEST_P(SalesImport, RenumberedByTheCounter) {
     Set(262, 0, 3, 5, "1");
