@@ -413,13 +413,10 @@ void InstallTransferPrints() {
         {.Ned = 305, .Name = "прехвърляне между складове", .Print = [](const PostedDocument& d) {
              PrintWarehouseTransfer(d.Sar1Low(), d.Sar2Low(), true, d.Date, std::string());
          }});
-    // The loading order is not built yet; without a number nothing is printed.
+    // The loading order and the waybill: their print is the furniture maker's (custom), which
+    // completes these registrations.
     for (const int ned : {701, 3064})
-        documents::RegisterDocumentKind(
-            {.Ned = ned, .Name = "нареждане за товарене", .Print = [](const PostedDocument& d) {
-                 if (!d.Number.empty())
-                     SayPrintNotAvailable(d.Ned);
-             }});
+        documents::RegisterDocumentKind({.Ned = ned, .Name = "нареждане за товарене"});
 }
 
 } // namespace printing
