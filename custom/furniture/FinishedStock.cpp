@@ -24,7 +24,7 @@ namespace {
 namespace lo = loading_order_rows;
 
 // The values that tell a piece of the grid from another.
-constexpr const char* kPieceKey[] = {"Exped_Date", "CustId", "KursZNum", "An2",     "KursNom",
+constexpr const char* kPieceKey[] = {"Exped_Date", "CustId", "KursZNum", "An2",  "KursNom",
                                      "ZData",      "Cust",   "CuItemId", "PoNum"};
 
 std::string PieceText(const data::DataSet& ds, const char* f) {
@@ -79,8 +79,8 @@ std::string CityPattern(const std::string& city) {
     return out + "%";
 }
 
-void RebuildStockGrid(data::LocalSql& sql, const StockFilter& filter,
-                      const data::MemTable& taken, data::MemTable& grid) {
+void RebuildStockGrid(data::LocalSql& sql, const StockFilter& filter, const data::MemTable& taken,
+                      data::MemTable& grid) {
     data::Query q(sql);
     q.SetSQL(kGridSql);
     const std::string city = core::Trim(filter.City);

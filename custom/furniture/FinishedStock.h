@@ -32,8 +32,8 @@ std::string CityPattern(const std::string& city);
 
 // The stock rows registered in sql as "NalTb" filtered and ordered into grid (replaced), the
 // rows whose nine index values equal those of a row of taken left out.
-void RebuildStockGrid(data::LocalSql& sql, const StockFilter& filter,
-                      const data::MemTable& taken, data::MemTable& grid);
+void RebuildStockGrid(data::LocalSql& sql, const StockFilter& filter, const data::MemTable& taken,
+                      data::MemTable& grid);
 
 // The stock row under the cursor into the loading order with a quantity of 1: a row of one
 // piece leaves the grid, a row of more keeps the rest unmarked. Returns the warning shown for

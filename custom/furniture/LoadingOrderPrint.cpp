@@ -99,8 +99,8 @@ public:
 
     data::MemTable PrnCDS;
     report::Report frxVuskelExped{this, "frxVuskelExped"};
-    report::QRLabel *TitleL = nullptr, *ClientL = nullptr, *BranchL = nullptr,
-                    *PiecesL = nullptr, *PacksL = nullptr;
+    report::QRLabel *TitleL = nullptr, *ClientL = nullptr, *BranchL = nullptr, *PiecesL = nullptr,
+                    *PacksL = nullptr;
     report::QRBarcode* Barcode = nullptr;
 
 private:
@@ -192,12 +192,12 @@ struct PostedOrder {
 bool FindPostedOrder(int ned, const std::string& nDoc, PostedOrder& out) {
     for (const char* table : {"DbSysD.SYS_VD_D", "DbSysA.SYS_VD_A"}) {
         std::string res;
-        if (!common::ServerSqlFields(std::string("SELECT Godina, Mesec, DataSch, SAR1, SAR2 FROM ") +
-                                         table +
-                                         " WHERE NED = :ned AND NDoc = :nDoc AND BelStorno = 0 "
-                                         "ORDER BY SAR1 DESC, SAR2 DESC LIMIT 1",
-                                     {{"ned", data::Value(ned)}, {"nDoc", data::Value(nDoc)}},
-                                     "Godina,Mesec,DataSch,SAR1,SAR2", res) ||
+        if (!common::ServerSqlFields(
+                std::string("SELECT Godina, Mesec, DataSch, SAR1, SAR2 FROM ") + table +
+                    " WHERE NED = :ned AND NDoc = :nDoc AND BelStorno = 0 "
+                    "ORDER BY SAR1 DESC, SAR2 DESC LIMIT 1",
+                {{"ned", data::Value(ned)}, {"nDoc", data::Value(nDoc)}},
+                "Godina,Mesec,DataSch,SAR1,SAR2", res) ||
             res.empty())
             continue;
         const auto g = core::TryStrToInt(common::Qstr(res, 0, U'\0'));
@@ -214,7 +214,7 @@ bool FindPostedOrder(int ned, const std::string& nDoc, PostedOrder& out) {
 }
 
 std::string PrintCardText(const std::string& table, const std::string& field,
-                     const std::string& key) {
+                          const std::string& key) {
     std::string res;
     if (key.empty() || !common::KartNoToName("FBDATA", table, field, key, res, true))
         return "";
@@ -240,6 +240,7 @@ LoadingOrderSheet ReadLoadingOrderSheet(int ned, data::DataSet& records,
     LoadingOrderSheet s;
     s.Ned = ned;
     std::string headDay;
+    std::vector<std::size_t> shortItems;
     const auto packs = [](const std::string& t) {
         return static_cast<int>(core::TryStrToFloat(core::Trim(t)).value_or(0));
     };
@@ -268,20 +269,22 @@ LoadingOrderSheet ReadLoadingOrderSheet(int ned, data::DataSet& records,
             if (core::Trim(i.RowState()) != "100")
                 continue;
             const std::string code = core::Trim(i.MatId());
-            const std::string day = i.HasValue(wb::ItemRow::Field::ExpedDate)
-                                        ? PrintDay(i.ExpedDate())
-                                        : std::string("\x01"); // the head's, once read
-            Add(s, {core::Trim(i.ZNum()), code, product(PrintedProductCode(code)), "", day, "",
-                    packs(i.Packs()), ""},
+            const std::string day =
+                i.HasValue(wb::ItemRow::Field::ExpedDate) ? PrintDay(i.ExpedDate()) : "";
+            if (day.empty())
+                shortItems.push_back(s.Lines.size());
+            Add(s,
+                {core::Trim(i.ZNum()), code, product(PrintedProductCode(code)), "", day, "",
+                 packs(i.Packs()), ""},
                 customerOrder);
         }
     }
     s.ScanData = headDay;
-    for (LoadingOrderLine& l : s.Lines)
-        if (l.ExpedDate == "\x01") {
-            l.ExpedDate = headDay;
-            l.SortKey = PrintSortDay(headDay) + '\x1f' + l.ZNum + '\x1f' + l.MatID;
-        }
+    for (const std::size_t i : shortItems) { // the waybill's items without their day
+        LoadingOrderLine& l = s.Lines[i];
+        l.ExpedDate = headDay;
+        l.SortKey = PrintSortDay(headDay) + '\x1f' + l.ZNum + '\x1f' + l.MatID;
+    }
     std::stable_sort(s.Lines.begin(), s.Lines.end(),
                      [](const auto& a, const auto& b) { return a.SortKey < b.SortKey; });
     s.Barcode = ned == kLoadingOrder ? s.ScanNom + "/" + s.ScanData + "/" + s.CustId + "/" : " ";

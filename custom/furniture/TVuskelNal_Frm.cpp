@@ -91,8 +91,8 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
     rows.Place(CustIDL, "Филтър Килиент:", {{&CustID, 8}, {&CustName, 30}}, 0, 1);
     rows.Place(FiltCityL, "Филтър град", {{&FiltCity, 20}}, 1, 1);
     rows.Place(FiltZNumL, "Филтър по заявка №", {{&FiltZNum, 10}}, 2, 1);
-    rows.Place(DeliveryCustL, "Доставка за  Килиент:", {{&DeliveryCust, 8}, {&DeliveryName, 30}},
-               0, 2);
+    rows.Place(DeliveryCustL, "Доставка за  Килиент:", {{&DeliveryCust, 8}, {&DeliveryName, 30}}, 0,
+               2);
     rows.Place(BranchIDL, "Поделение №", {{&BranchID, 8}, {&BranchName, 30}}, 1, 2);
     rows.Place(TovNomL, "Товарителница:", {{&TovNom, 10}}, 2, 2);
     rows.PlaceFree({{&DBGrid, 150}}, 3, 0, 9);
@@ -460,8 +460,8 @@ void TVuskelNal_Frm::BranchIDHelp() {
     common::ShowHelpListEx("", "FBDATA", "Podelenia", "Id", "Text_Text,City,Addr",
                            "(CuId=" + data::FilterLiteral(cust) + ")", "", extra, 3, 312, 701,
                            "Поделения", -1, -1, -1, -1, true,
-                           "Поделение №#80@Наименование на поделението#200@Град#100@Адрес#150",
-                           "", "", "", false, "", "", nullptr, id);
+                           "Поделение №#80@Наименование на поделението#200@Град#100@Адрес#150", "",
+                           "", "", false, "", "", nullptr, id);
     if (id.empty())
         return;
     BranchID.SetText(id);
@@ -499,10 +499,9 @@ bool TVuskelNal_Frm::SaveBtnClick() {
         data::MemoryStream stream;
         const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo,
-                                              kLoadingOrderType, size, sar1, sar2, 0,
-                                              core::DateTime{}, 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime{}))
+        if (!documents::SaveDocumentViaServer(
+                stream, common::CurrentSession().CurrentUserNo, kLoadingOrderType, size, sar1, sar2,
+                0, core::DateTime{}, 0, 0, nullptr, 0, false, 0, core::DateTime{}))
             return false;
         SaveTB.EmptyDataSet();
         ForgetTypedWork();
@@ -568,8 +567,8 @@ void TVuskelNal_Frm::ShowRecipe() {
     std::string res;
     common::ServerSqlFields("SELECT Rec_Text, Desc FROM Recepti WHERE IzdelieID = :p AND "
                             "ReceptaID = :r",
-                            {{"p", data::Value(code)}, {"r", data::Value(recipe)}},
-                            "Rec_Text,Desc", res);
+                            {{"p", data::Value(code)}, {"r", data::Value(recipe)}}, "Rec_Text,Desc",
+                            res);
     RecNum.SetCaption("Код рецепта: " + recipe + "  " + core::Trim(common::Qstr(res, 0, U'\0')) +
                       "  Описание : " + core::Trim(common::Qstr(res, 1, U'\0')));
 }

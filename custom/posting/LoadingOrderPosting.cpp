@@ -13,8 +13,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
@@ -62,10 +62,9 @@ const char* const kRecordSql =
     "COALESCE(K.OrgRec, ''), COALESCE(K.RecId, '') FROM DBProd.Prod_Kurs K "
     "LEFT JOIN DBSys.F_Zaiavki Z ON Z.NDoc = K.ZNum AND Z.NCust = K.Cust "
     "LEFT JOIN DBKart.Klienty Kl ON Kl.Id = K.Cust WHERE K.MatId = ?1 "
-    "ORDER BY COALESCE(K.TovNum, '') = '', K.rowid DESC LIMIT 1";
+    "ORDER BY COALESCE(K.TovNum, '') = '', K.oid DESC LIMIT 1";
 
-int PieceStatus(const std::string& tovNum, const std::string& scanDoc,
-                const std::string& faktNom) {
+int PieceStatus(const std::string& tovNum, const std::string& scanDoc, const std::string& faktNom) {
     if (!faktNom.empty())
         return kPieceInvoiced;
     if (!scanDoc.empty())
@@ -77,14 +76,15 @@ std::string Piece(const lo::PieceRow& p) {
     return core::Trim(p.An2());
 }
 
-// The piece's production record not yet on a loading order; 0 when there is none.
+// The piece's production record not yet on a loading order; 0 when there is none. (The table
+// has a column RowId, so its row is named by oid.)
 std::int64_t FreeRecord(data::Database& d, const lo::PieceRow& p) {
     return d
-        .QueryValue("SELECT rowid FROM DBProd.Prod_Kurs WHERE MatId = ?1 AND COALESCE(NDoc, '') "
-                    "= ?2 AND COALESCE(ZNum, '') = ?3 AND COALESCE(Cust, '') = ?4 AND "
-                    "COALESCE(TovNum, '') = '' ORDER BY rowid LIMIT 1",
-                    {Piece(p), core::Trim(p.KursNom()), core::Trim(p.KursZNum()),
-                     core::Trim(p.CustID())})
+        .QueryValue(
+            "SELECT oid FROM DBProd.Prod_Kurs WHERE MatId = ?1 AND COALESCE(NDoc, '') "
+            "= ?2 AND COALESCE(ZNum, '') = ?3 AND COALESCE(Cust, '') = ?4 AND "
+            "COALESCE(TovNum, '') = '' ORDER BY oid LIMIT 1",
+            {Piece(p), core::Trim(p.KursNom()), core::Trim(p.KursZNum()), core::Trim(p.CustID())})
         .AsLargeInt();
 }
 
@@ -109,7 +109,7 @@ void MarkPieces(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
             throw ledger::DocumentError("Изделие " + Piece(p) + " вече е в нареждане № " +
                                         on.AsString() + "!");
         }
-        d.Execute("UPDATE DBProd.Prod_Kurs SET TovNum = ?1, TovCustId = ?2 WHERE rowid = ?3",
+        d.Execute("UPDATE DBProd.Prod_Kurs SET TovNum = ?1, TovCustId = ?2 WHERE oid = ?3",
                   {built.Head.NDoc, cust, record});
     }
 }
@@ -182,8 +182,7 @@ bool ClearPieceStatus(const server::CallContext&, server::FirmSession& firm,
 
 } // namespace
 
-data::Bytes FinishedPieceRows(data::Session& db, const std::string& warehouse,
-                              core::DateTime day) {
+data::Bytes FinishedPieceRows(data::Session& db, const std::string& warehouse, core::DateTime day) {
     const std::string skl = core::Trim(warehouse);
     data::Database& d = db.Db();
     if (skl.empty() || skl.find(',') != std::string::npos ||
@@ -212,10 +211,17 @@ data::Bytes FinishedPieceRows(data::Session& db, const std::string& warehouse,
             continue;
         const std::string cust = k[4].empty() ? k[3] : k[3] + " - " + k[4];
         const std::size_t dot = s.Article.rfind('.');
-        out.AppendRecord({s.Warehouse, s.Article, 0, status, s.Name, s.Qty, s.FirstMr,
-                          s.UnitValue, k[0], k[1], k[2], cust, k[3], k[5], k[6], k[7], k[8], 0,
-                          k[9], k[10], k[11], k[12], k[13], k[13],
-                          dot == std::string::npos ? s.Article : s.Article.substr(0, dot)});
+        const std::string product = dot == std::string::npos ? s.Article : s.Article.substr(0, dot);
+        // A batch has no card of its own: the product's name.
+        const std::string name =
+            !s.Name.empty()
+                ? s.Name
+                : d.QueryValue("SELECT Text_Text FROM DBKart.Mat WHERE Id = ?1", {product})
+                      .AsString();
+        out.AppendRecord({s.Warehouse, s.Article, 0,     status, name, s.Qty, s.FirstMr,
+                          s.UnitValue, k[0],      k[1],  k[2],   cust, k[3],  k[5],
+                          k[6],        k[7],      k[8],  0,      k[9], k[10], k[11],
+                          k[12],       k[13],     k[13], product});
     }
     return data::SaveDataSetToBytes(out);
 }

@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "platform/data/Value.h"
 #include "ledger/posting/PostingTypes.h"
+#include "platform/data/Value.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace data {
@@ -18,8 +18,7 @@ inline constexpr int kLoadingOrderType = 701;
 
 // RowType of a stock row: a free piece, a piece without a production record, one on a waybill
 // and one invoiced while still in stock. A piece on a loading order is not in the list.
-inline constexpr int kPieceFree = 0, kPieceUnknown = 10, kPieceOnWaybill = 20,
-                     kPieceInvoiced = 30;
+inline constexpr int kPieceFree = 0, kPieceUnknown = 10, kPieceOnWaybill = 20, kPieceInvoiced = 30;
 
 // The pieces (the finished products by batch) of the warehouse at the date, one row each with
 // the fields of the finished-goods stock window (An1, An2, ScanFl, RowType, Mat, NalKol, Mrka,

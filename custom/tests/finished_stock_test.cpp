@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
 #include <string>
 
 #include "custom/furniture/FinishedStock.h"
@@ -14,6 +15,7 @@
 #include "custom/posting/WaybillRowViews.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
+#include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
@@ -45,8 +47,10 @@ TEST(FinishedStock, TheWaybillPrintsOnlyItsLoadedItems) {
     records.AddFieldDef("SUD", data::FieldType::Memo);
     records.CreateDataSet();
     wb::HeaderWriter h(wb::kHeader);
-    h.SetScanDate("2026-07-14").SetScanDoc("T-5").SetDeliveryCust("15").SetDeliveryCustName(
-        "Мебели ООД");
+    h.SetScanDate("2026-07-14")
+        .SetScanDoc("T-5")
+        .SetDeliveryCust("15")
+        .SetDeliveryCustName("Мебели ООД");
     records.AppendRecord({1, h.TipRec(), h.Sud()});
     const auto item = [&records](int no, const char* mat, const char* state, const char* day) {
         wb::ItemWriter i(wb::kItem);
@@ -74,6 +78,9 @@ TEST(FinishedStock, TheWaybillPrintsOnlyItsLoadedItems) {
     EXPECT_EQ(s.Barcode, " ");
 }
 
+// Wednesday 15.07.2026, noon.
+const core::DateTime kDay = core::EncodeDateTime(2026, 7, 15, 12, 0, 0, 0);
+
 class LoadingOrder : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& s) override {
@@ -93,8 +100,10 @@ protected:
                    "'16', 'PO-78', 'гр. Варна'), ('Z3', '2026-07-03', '17', '', 'гр. София')");
         const struct {
             const char *Mat, *Order, *Cust, *Day;
-        } pieces[] = {{"D-1.001", "Z1", "15", "2026-07-20"}, {"D-1.002", "Z1", "15", "2026-07-20"},
-                      {"D-2.003", "Z1", "15", "2026-07-21"}, {"D-1.004", "Z2", "16", "2026-07-19"},
+        } pieces[] = {{"D-1.001", "Z1", "15", "2026-07-20"},
+                      {"D-1.002", "Z1", "15", "2026-07-20"},
+                      {"D-2.003", "Z1", "15", "2026-07-21"},
+                      {"D-1.004", "Z2", "16", "2026-07-19"},
                       {"D-2.005", "Z3", "17", "2026-07-22"}};
         for (const auto& p : pieces)
             s.FirmExec(std::string("INSERT INTO DBProd.Prod_Kurs (RecId, NDoc, MatId, ZNum, Cust, "
@@ -103,15 +112,15 @@ protected:
                        "', 'C-" + p.Mat + "')");
     }
     void SetUp() override {
+        driver_.Clock().Set(kDay);
         FirmModes::SetUp();
         for (const char* piece : {"D-1.001", "D-1.002", "D-2.003", "D-1.004", "D-2.005"})
             Receive(piece, 1);
     }
     void Receive(const std::string& piece, double qty) {
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"303", "300", piece},
-                                               {"611", "", ""}, qty * 100, qty, "10.07.2026",
-                                               &why))
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"303", "300", piece}, {"611", "", ""},
+                                               qty * 100, qty, "10.07.2026", &why))
             << why;
     }
     std::unique_ptr<TVuskelNal_Frm> Open() {
@@ -185,9 +194,9 @@ TEST_P(LoadingOrder, ThePrintListsThePiecesAndAReversedOrderIsNotFound) {
     TakeOrder(*f);
     testkit::AnswerAfterSave(driver_);
     ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    reporting::InstallPreviewWindow();
     testkit::PreviewPages pages;
-    std::string caption;
-    testkit::CatchPreviewPages(driver_, pages, &caption);
+    testkit::CatchPreviewPages(driver_, pages);
     ASSERT_TRUE(f->PrintOrder());
     ASSERT_TRUE(pages);
     EXPECT_EQ(testkit::PrintedTexts(pages, "ZNumText"),
@@ -202,7 +211,8 @@ TEST_P(LoadingOrder, ThePrintListsThePiecesAndAReversedOrderIsNotFound) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "ClientL"),
               (std::vector<std::string>{"Клиент: 15 - Мебели Пловдив"}));
     EXPECT_TRUE(testkit::PrintedTexts(pages, "PageCap").empty()); // one page: no page numbers
-    EXPECT_EQ(caption.find("Заповед за товарене № 1 от "), 0u) << caption;
+    EXPECT_EQ(testkit::PrintedTexts(pages, "TitleL"),
+              (std::vector<std::string>{"Заповед за товарене № 1 от 15.07.2026 г."}));
 
     const std::int64_t sar1 =
         Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 701 UNION ALL SELECT SAR1 FROM "
@@ -225,7 +235,7 @@ TEST_P(LoadingOrder, TheFiltersAreBoundValues) {
     const struct {
         const char *City, *Order;
         int Rows;
-    } cases[] = {{"гр. Пловдив", "", 3}, {"варна", "", 1}, {"гр. Пловдив", "Z2", 0},
+    } cases[] = {{"гр. Пловдив", "", 3}, {"варна", "", 1},       {"гр. Пловдив", "Z2", 0},
                  {"%", "", 0},           {"' OR 1=1 --", "", 0}, {"", "Z3", 1}};
     for (const auto& c : cases) {
         f->FiltCity.SetText(c.City);
