@@ -14,6 +14,7 @@
 #include "common/Tokens.h"
 #include "custom/furniture/FinishedStock.h"
 #include "custom/furniture/LoadingOrderPrint.h"
+#include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/posting/LoadingOrderPosting.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -575,6 +576,7 @@ void TVuskelNal_Frm::ShowRecipe() {
 
 void RegisterFinishedStockWindow() {
     InstallLoadingOrderPrints();
+    RegisterFinishedStockAnalysis();
     features::RegisterFeatureForm(
         "TVuskelNal_Frm", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
             TVuskelNal_Frm& f = features::CreateFeatureForm<TVuskelNal_Frm>(owner);

@@ -10,11 +10,14 @@
 
 #include "custom/furniture/FinishedStock.h"
 #include "custom/furniture/LoadingOrderPrint.h"
+#include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/furniture/TVuskelNal_Frm.h"
 #include "custom/posting/LoadingOrderPosting.h"
 #include "custom/posting/WaybillRowViews.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
@@ -305,6 +308,62 @@ TEST_P(LoadingOrder, WrongInputIsRefusedAndNothingIsPosted) {
     EXPECT_FALSE(f->SaveBtnClick());
     EXPECT_EQ(driver_.LastMessage(), "Няма маркирани изделия!");
     EXPECT_EQ(Count("1 = 1"), 0);
+}
+
+// The footer's figure under the level's column, its group separators dropped.
+double FooterFigure(const ui::DBGrid& grid, const std::string& field) {
+    const auto shown = grid.ShownColumns();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].FieldName == field) {
+            std::string text;
+            for (const char c : grid.FooterText(static_cast<int>(i)))
+                if (c == '-' || c == '.' || c == ',' || (c >= '0' && c <= '9'))
+                    text += c == ',' ? '.' : c;
+            return core::TryStrToFloat(text).value_or(-1);
+        }
+    return -1;
+}
+
+TEST_P(LoadingOrder, TheAnalysisFiltersTheCustomersByTheSelectedCities) {
+    auto f = std::make_unique<TInteraktiv_Vuskel_frm>(nullptr);
+    f->SetTitl("Анализ на наличността на готовата продукция");
+    f->FormShow();
+    f->BitBtnSprClick();
+    ASSERT_EQ(f->Level().RecordCount(), 3) << driver_.LastMessage();
+    EXPECT_EQ(f->Label9.Caption(), "Справка по Градове");
+    std::string cities;
+    for (int r = 0; r < f->DBGrid1.RowCount(); ++r) {
+        const std::string city = f->DBGrid1.FieldTextAt(r, "Sity");
+        if (city == "ГР. ПЛОВДИВ" || city == "ГР. ВАРНА") {
+            f->DBGrid1.UserSelectRow(r + 1, ui::ssCtrl);
+            cities += city + ",";
+        }
+    }
+    f->DBGrid1ClickCell();
+    EXPECT_EQ(f->LFil.Caption(), "Град: " + cities);
+    f->RGVid.SetItemIndex(1);
+    f->BitBtnSprClick();
+    ASSERT_EQ(f->Level().RecordCount(), 2);
+    double qty = 0, sum = 0;
+    for (int r = 0; r < f->DBGrid1.RowCount(); ++r) {
+        EXPECT_NE(f->DBGrid1.FieldTextAt(r, "ID_Klient"), "17");
+        qty += core::TryStrToFloat(f->DBGrid1.FieldTextAt(r, "Nalicnost")).value_or(0);
+    }
+    for (f->Level().First(); !f->Level().Eof(); f->Level().Next())
+        sum += f->Level().FieldByName("Suma").AsFloat();
+    EXPECT_DOUBLE_EQ(qty, 4);
+    EXPECT_DOUBLE_EQ(FooterFigure(f->DBGrid1, "Nalicnost"), qty);
+    EXPECT_DOUBLE_EQ(FooterFigure(f->DBGrid1, "Suma"), sum);
+    // Back: the cities again; the warehouse left unchanged reads nothing again.
+    f->SBBackClick();
+    EXPECT_EQ(f->Level().RecordCount(), 3);
+    f->Sklad.OnEnter(f->Sklad);
+    f->Sklad.OnExit(f->Sklad);
+    EXPECT_EQ(f->Fills(), 1);
+    f->Sklad.SetText("999");
+    f->Sklad.OnExit(f->Sklad);
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв склад в картотеката!");
+    EXPECT_EQ(f->Fills(), 2);
 }
 
 PELVA_BOTH_MODES(LoadingOrder);
