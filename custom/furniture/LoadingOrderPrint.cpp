@@ -12,6 +12,7 @@
 #include "custom/posting/LoadingOrderRowViews.h"
 #include "custom/posting/WaybillRowViews.h"
 #include "documents/DocumentKinds.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -30,12 +31,11 @@ namespace wb = waybill_rows;
 
 constexpr int kLoadingOrder = 701, kWaybill = 3064;
 
-// "yyyy-mm-dd" (and a time after it) as "dd.mm.yyyy"; any other text as it is.
+// An ISO day (with or without its time) as "dd.mm.yyyy"; any other text as it is.
 std::string PrintDay(const std::string& text) {
     const std::string t = core::Trim(text);
-    if (t.size() >= 10 && t[4] == '-' && t[7] == '-')
-        return t.substr(8, 2) + "." + t.substr(5, 2) + "." + t.substr(0, 4);
-    return t;
+    const auto day = t.size() >= 10 ? core::FromIso(t.substr(0, 10)) : std::nullopt;
+    return day ? core::FormatDateTime("dd.mm.yyyy", *day) : t;
 }
 
 // "dd.mm.yyyy" as "yyyy-mm-dd" for the order of the lines.

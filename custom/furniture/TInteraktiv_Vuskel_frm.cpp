@@ -52,9 +52,7 @@ Grouping Level(int index, std::string item, std::vector<analysis::SelectItem> se
 const Grouping& StockLevel(int index) {
     static const Grouping levels[kLevels] = {
         Level(0, "Град",
-              {{"DostCity", "Sity"},
-               {"Sum(NalKol)", "Nalicnost"},
-               {"Sum(NalKol * ZEdC)", "Suma"}},
+              {{"DostCity", "Sity"}, {"Sum(NalKol)", "Nalicnost"}, {"Sum(NalKol * ZEdC)", "Suma"}},
               "DostCity", "Справка по Градове", RowKind::List, "Град: ", "Sity",
               {"DostCity", "Sity"}),
         Level(1, "Клиент",
@@ -70,8 +68,7 @@ const Grouping& StockLevel(int index) {
                {"Sum(NalKol)", "Nalicnost"},
                {"Min(Mrka)", "Mqrka"},
                {"Sum(NalKol * ZEdC)", "Suma"}},
-              "Smetka", "Справка по Стоки", RowKind::One, "Стока: ", "Stoka",
-              {"Smetka", "Id_mat"}),
+              "Smetka", "Справка по Стоки", RowKind::One, "Стока: ", "Stoka", {"Smetka", "Id_mat"}),
     };
     return levels[std::clamp(index, 0, kLevels - 1)];
 }
@@ -116,12 +113,14 @@ void TInteraktiv_Vuskel_frm::BuildPanels() {
     TopRows top = PlaceTopRows(&SpeedButton4, {});
     top.Rows.Place(SkladL, "За склад №", Sklad, 8, 0, 1);
     top.Rows.PlaceFree({{&RGVid, 30}}, 1, 1, top.PeriodRows + top.FilterRows - 1);
+    // The level's title and period, then its caption, its filter's words and the search.
     ui::RowLayout settings(Panel3);
-    settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
-    settings.PlaceFree({{&Label9, 36}, {&Label10, 56}}, 1);
-    Panel2.SetHeight(top.Height());
+    settings.PlaceFree({{&Label7, 44}, {&Label8, 44}}, 0);
+    settings.PlaceFree({{&Label9, 36}, {&Label10, 48}, {&SpeedButton2}}, 1);
+    const int width = std::max(top.Width(), settings.Width());
     Panel3.SetHeight(settings.Height());
-    StackPanels(std::max(top.Width(), settings.Width()), nullptr, 320, 320);
+    Panel2.SetHeight(top.Height());
+    StackPanels(width, nullptr, 320, 320);
 }
 
 void TInteraktiv_Vuskel_frm::FormShow() {
@@ -173,39 +172,47 @@ std::string TInteraktiv_Vuskel_frm::LevelName() const {
     return kLevelWords[std::clamp(TekSp, 0, kLevels - 1)];
 }
 
+// The level of TekSp over the pieces in stock under the history's condition.
+void TInteraktiv_Vuskel_frm::RunLevelQuery(const std::string& order) {
+    const Grouping& g = StockLevel(TekSp);
+    analysis::LevelQuery q;
+    q.Select = g.Parts[0].Items;
+    q.Source = kSource;
+    q.PeriodColumn.clear();
+    q.Base = {"RowType = 0"};
+    q.Path = History.Filtar;
+    q.GroupBy = g.GroupBy;
+    q.DefaultOrder = g.Order;
+    if (!order.empty())
+        q.OrderBy = analysis::ParseOrderText(order);
+    analysis::RunRendered(*level_, analysis::Render(q));
+    Label9.SetCaption(g.Caption);
+    DBGrid1.SetMultiSelect(!g.OneRow);
+}
+
 bool TInteraktiv_Vuskel_frm::BuildLevel(const std::string& order, bool reset) {
+    if (reset) {
+        DBGrid1.SetSortIndicators({});
+        AScrool = false;
+    }
+    GridBehaviour.BeforeClose(shownGrouping_);
+    shownGrouping_ = -1;
+    DBGrid1.SetDataSet(nullptr);
+    level_->Close();
+    bool built = true;
     try {
-        const Grouping& g = StockLevel(TekSp);
-        if (reset) {
-            DBGrid1.SetSortIndicators({});
-            AScrool = false;
-        }
-        GridBehaviour.BeforeClose(shownGrouping_);
-        shownGrouping_ = -1;
-        DBGrid1.SetDataSet(nullptr);
-        level_->Close();
-        analysis::LevelQuery q;
-        q.Select = g.Parts[0].Items;
-        q.Source = kSource;
-        q.PeriodColumn.clear();
-        q.Base = {"RowType = 0"};
-        q.Path = History.Filtar;
-        q.GroupBy = g.GroupBy;
-        q.DefaultOrder = g.Order;
-        if (!order.empty())
-            q.OrderBy = analysis::ParseOrderText(order);
-        analysis::RunRendered(*level_, analysis::Render(q));
-        DBGrid1.SetDataSet(level_.get());
-        shownGrouping_ = TekSp;
-        Label9.SetCaption(g.Caption);
-        DBGrid1.SetMultiSelect(!g.OneRow);
+        RunLevelQuery(order);
     } catch (const std::exception&) {
+        built = false;
+    }
+    if (!built) {
         LevelFailed();
         return false;
     }
+    shownGrouping_ = TekSp;
+    DBGrid1.SetDataSet(level_.get());
+    AScrool = AScrool || reset;
     SBBack.SetEnabled(!History.Empty());
-    if (reset)
-        AScrool = true;
     GridBehaviour.AfterOpen(*level_, TekSp, true);
     return true;
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     void BuildPanels();
+    void RunLevelQuery(const std::string& order);
     void RequestStarts() override;
     bool TableStale(const common::TypedPeriod& period) override;
     bool FillTable(const common::TypedPeriod& period) override;
