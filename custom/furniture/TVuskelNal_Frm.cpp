@@ -27,6 +27,7 @@
 #include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -163,6 +164,12 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
                                    PieceType(NalTb) == kPieceInvoiced);
     };
     DBGrid.OnTitleClick = [this](ui::Component&, int col) { GridTitleClick(col); };
+    DBGrid.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        if (key == 'F' && (shift & ui::ssCtrl) != 0)
+            SearchColumn();
+        else if (key == ui::VK_F3)
+            SearchNext();
+    };
     DBGrid.OnGetCellStyle = [this](ui::DBGrid& g, int row, const std::string& field,
                                    ui::DBGridCellStyle& s) {
         if (field == "An2")
@@ -553,6 +560,40 @@ void TVuskelNal_Frm::GridTitleClick(int col) {
         return;
     NalTb.SetIndexFieldNames(shown[static_cast<std::size_t>(col)].FieldName);
     NalTb.First();
+}
+
+bool TVuskelNal_Frm::SearchColumn() {
+    const auto shown = DBGrid.ShownColumns();
+    const int col = DBGrid.SelectedIndex();
+    if (col < 0 || col >= static_cast<int>(shown.size()) || !NalTb.Active())
+        return false;
+    const ui::DBGridColumn& c = shown[static_cast<std::size_t>(col)];
+    std::string text = SrStr;
+    if (!ui::InputQuery("Търсене в колона: " + c.Title, "Въведете низ за търсене", text))
+        return false;
+    SrStr = text;
+    searchField_ = c.FieldName;
+    return FindFrom(true);
+}
+
+bool TVuskelNal_Frm::SearchNext() {
+    return !searchField_.empty() && FindFrom(false);
+}
+
+bool TVuskelNal_Frm::FindFrom(bool fromStart) {
+    const std::string wanted = core::UpperCase(core::Trim(SrStr));
+    if (wanted.empty() || !NalTb.Active() || NalTb.IsEmpty())
+        return false;
+    const auto mark = NalTb.GetBookmark();
+    if (fromStart)
+        NalTb.First();
+    else
+        NalTb.Next();
+    for (; !NalTb.Eof(); NalTb.Next())
+        if (core::UpperCase(NalText(NalTb, searchField_.c_str())).rfind(wanted, 0) == 0)
+            return true;
+    NalTb.GotoBookmark(mark);
+    return false;
 }
 
 // The recipe of the piece under the cursor: its text and description beside its number.

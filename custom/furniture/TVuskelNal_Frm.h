@@ -83,6 +83,10 @@ public:
     // "Изтриване на статуса" on a row of status 30; true when cleared.
     bool ClearStatus();
     void GridTitleClick(int col);
+    // Ctrl+F: a text asked under the current column's header, the first row whose value in that
+    // column begins with it (case ignored); F3 the next one after the current row.
+    bool SearchColumn();
+    bool SearchNext();
 
 private:
     void BuildColumns();
@@ -90,7 +94,8 @@ private:
     void ShowRecipe();
     void ResetHeader();
     data::LocalSql sql_;
-    std::string lastSklad_;
+    bool FindFrom(bool fromStart);
+    std::string lastSklad_, SrStr, searchField_;
     bool skladLeft_ = false;
     bool loaded_ = false;
 };

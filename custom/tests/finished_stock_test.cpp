@@ -17,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
@@ -274,6 +275,27 @@ TEST_P(LoadingOrder, APieceOfTwoMovesAloneAndAnInvoicedOneIsProtected) {
                      "IS NULL AND TovNum IS NULL"),
               1);
     EXPECT_TRUE(f->SetMark(true));
+}
+
+TEST_P(LoadingOrder, CtrlFFindsAValueInTheColumnAndF3TheNext) {
+    auto f = Loaded();
+    f->DBGrid.SetSelectedIndex(9); // "Клиент № - Наименование"
+    std::string caption;
+    driver_.OnModal("*", [&](ui::Form& box) {
+        caption = box.Caption();
+        auto& input = dynamic_cast<ui::TInputForm&>(box);
+        input.Value.SetText("15 - мебели");
+        box.SetModalResult(ui::mrOk);
+    });
+    ASSERT_TRUE(f->SearchColumn());
+    EXPECT_EQ(caption, "Търсене в колона: Клиент № - Наименование");
+    const std::string first = f->NalTb.FieldByName("An2").AsString();
+    EXPECT_EQ(f->NalTb.FieldByName("CustId").AsString(), "15");
+    ASSERT_TRUE(f->SearchNext());
+    EXPECT_NE(f->NalTb.FieldByName("An2").AsString(), first);
+    EXPECT_TRUE(f->SearchNext());
+    EXPECT_FALSE(f->SearchNext()); // the three pieces of customer 15 found; the cursor stays
+    EXPECT_EQ(f->NalTb.FieldByName("CustId").AsString(), "15");
 }
 
 TEST_P(LoadingOrder, ACustomerWithBranchesWaitsForTheBranch) {
