@@ -40,7 +40,7 @@ protected:
     }
     // What the production of finished products will write: the piece's production record for
     // an order of the seed's customer, and the piece received into warehouse 300.
-    void ReceivePiece() {
+    void ReceivePiece(const std::string& day) {
         Exec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '303'");
         Exec("INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('303', "
              "'GP', 1, 2)");
@@ -48,7 +48,7 @@ protected:
              "VALUES ('', 'K1', '1.001', 'Z1', '1', 1, '2026-07-20')");
         std::string why;
         ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"303", "300", "1.001"},
-                                               {"611", "", ""}, 100, 1, today_, &why))
+                                               {"611", "", ""}, 100, 1, day, &why))
             << why;
     }
 };
@@ -61,7 +61,7 @@ TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
     auto* f = Opened<custom::TVuskelNal_Frm>();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Sklad.Text(), "300");
-    driver_.SetText(f->NalDate, today_);
+    EXPECT_FALSE(f->NalDate.Text().empty()); // today, read-only
     ASSERT_TRUE(f->LoadStock()) << Shown();
     EXPECT_EQ(f->NalTb.RecordCount(), 0);
     OpenFeature(3, 312, 702, "Анализ на наличността на готовата продукция");
@@ -70,7 +70,7 @@ TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
     EXPECT_EQ(a->RGVid.ItemIndex(), 0);
     EXPECT_EQ(a->Sklad.Text(), "300");
 
-    ReceivePiece();
+    ReceivePiece(f->NalDate.Text());
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(f->LoadStock()) << Shown();
     ASSERT_EQ(f->NalTb.RecordCount(), 1);

@@ -623,6 +623,7 @@ void RegisterFinishedStockWindow() {
             TVuskelNal_Frm& f = features::CreateFeatureForm<TVuskelNal_Frm>(owner);
             if (owner != nullptr)
                 f.SetFormStyle(ui::FormStyle::MDIChild);
+            f.Show(); // the menu row leaves the showing to the window
             return f;
         });
 }
