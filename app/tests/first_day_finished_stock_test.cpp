@@ -11,6 +11,8 @@
 #include "app/tests/DemoFirmDay.h"
 #include "catalogs/TFmKart_Skld.h"
 #include "custom/furniture/TInteraktiv_Vuskel_frm.h"
+#include "documents/DocumentKinds.h"
+#include "platform/core/Clock.h"
 #include "custom/furniture/TVuskelNal_Frm.h"
 #include "platform/ui/Application.h"
 #include "reporting/TPreview_form.h"
@@ -88,6 +90,12 @@ TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "ZNumText"), std::vector<std::string>{"Z1"});
     EXPECT_EQ(testkit::PrintedTexts(pages, "ExpedDateText"),
               std::vector<std::string>{"20.07.2026"});
+    // The print router reaches the same print by the document's number.
+    testkit::PreviewPages routed;
+    testkit::CatchPreviewPages(driver_, routed);
+    documents::FindDocumentKind(701)->Print(
+        documents::MakePostedDocument(701, 0, f->TovNom.Text(), core::Date(), 0, 0));
+    EXPECT_EQ(testkit::PrintedTexts(routed, "ZNumText"), std::vector<std::string>{"Z1"});
     f->Close();
     a->Close();
 }

@@ -11,7 +11,6 @@
 #include "common/Tokens.h"
 #include "custom/posting/LoadingOrderRowViews.h"
 #include "custom/posting/WaybillRowViews.h"
-#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -19,6 +18,7 @@
 #include "platform/report/Printables.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"
+#include "printing/CustomerPrintSlots.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
 
@@ -314,12 +314,7 @@ bool PrintLoadingOrder(int ned, const std::string& nDoc) {
 }
 
 void InstallLoadingOrderPrints() {
-    for (const int ned : {kLoadingOrder, kWaybill})
-        documents::RegisterDocumentKind(
-            {.Ned = ned, .Print = [](const documents::PostedDocument& d) {
-                 if (!d.Number.empty())
-                     PrintLoadingOrder(d.Ned, d.Number);
-             }});
+    printing::SetLoadingOrderPrint(&PrintLoadingOrder);
 }
 
 } // namespace custom

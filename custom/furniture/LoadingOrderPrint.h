@@ -38,7 +38,7 @@ LoadingOrderSheet ReadLoadingOrderSheet(int ned, data::DataSet& records,
 // False when the document is not found (or reversed) or its rows do not read; else previewed.
 bool PrintLoadingOrder(int ned, const std::string& nDoc);
 
-// The prints of 701 and 3064 registered with their document kinds.
+// The print of 701 and 3064 installed for their document kinds, which printing registers.
 void InstallLoadingOrderPrints();
 
 } // namespace custom

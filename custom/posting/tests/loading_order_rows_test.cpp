@@ -35,9 +35,10 @@ lo::PieceWriter Piece(const std::string& code) {
 }
 
 TEST(LoadingOrderRows, AStoredPieceReadsBackByName) {
-    const auto p = lo::PieceRow::FromSud(
-        lo::kPiece, 2, "300@@D-1.001@@Диван@@1@@K1@@15@@Z1@@2026-07-01@@R1@@гр. Пловдив@@"
-                       "2026-07-20@@C-1@@PO-77@@2");
+    const auto p =
+        lo::PieceRow::FromSud(lo::kPiece, 2,
+                              "300@@D-1.001@@Диван@@1@@K1@@15@@Z1@@2026-07-01@@R1@@гр. Пловдив@@"
+                              "2026-07-20@@C-1@@PO-77@@2");
     EXPECT_EQ(p.An2(), "D-1.001");
     EXPECT_EQ(p.NalKol(), 1);
     EXPECT_EQ(p.KursZNum(), "Z1");
