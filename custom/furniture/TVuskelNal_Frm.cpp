@@ -114,6 +114,13 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
     SaveGrid.SetReadOnly(true);
 
     OnShow = [this](ui::Component&) { FormShow(); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F1) {
+            key = 0;
+            LoadStock();
+        }
+    };
     NalDate.OnExit = [this](ui::Component&) { NalDateExit(); };
     NalDate.OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key != U'+')
@@ -296,8 +303,6 @@ void TVuskelNal_Frm::SkladExit() {
     if (!skladLeft_) {
         skladLeft_ = true;
         lastSklad_ = text;
-        if (!loaded_)
-            LoadStock();
         return;
     }
     if (text != lastSklad_) {

@@ -298,6 +298,21 @@ TEST_P(LoadingOrder, CtrlFFindsAValueInTheColumnAndF3TheNext) {
     EXPECT_EQ(f->NalTb.FieldByName("CustId").AsString(), "15");
 }
 
+TEST_P(LoadingOrder, F1LoadsAndLeavingAChangedWarehouseReloads) {
+    auto f = Open();
+    f->SkladExit(); // the first leave only remembers the warehouse
+    EXPECT_FALSE(f->NalTb.Active());
+    driver_.PressKey(*f, ui::VK_F1);
+    ASSERT_TRUE(f->NalTb.Active());
+    EXPECT_EQ(f->NalTb.RecordCount(), 5);
+    f->SkladExit();
+    EXPECT_TRUE(driver_.Messages().empty());
+    f->Sklad.SetText("999");
+    f->SkladExit();
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв склад в картотеката!");
+    EXPECT_EQ(f->NalTb.RecordCount(), 5); // a failed load leaves the grid as it was
+}
+
 TEST_P(LoadingOrder, ACustomerWithBranchesWaitsForTheBranch) {
     auto f = Loaded();
     f->DeliveryCust.SetText("99");
