@@ -13,7 +13,6 @@
 #include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/furniture/TVuskelNal_Frm.h"
 #include "documents/DocumentKinds.h"
-#include "platform/core/Clock.h"
 #include "platform/ui/Application.h"
 #include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
@@ -94,7 +93,7 @@ TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
     testkit::PreviewPages routed;
     testkit::CatchPreviewPages(driver_, routed);
     documents::FindDocumentKind(701)->Print(
-        documents::MakePostedDocument(701, 0, f->TovNom.Text(), core::Date(), 0, 0));
+        documents::MakePostedDocument(701, 0, f->TovNom.Text(), testkit::Today(), 0, 0));
     EXPECT_EQ(testkit::PrintedTexts(routed, "ZNumText"), std::vector<std::string>{"Z1"});
     f->Close();
     a->Close();
