@@ -2,6 +2,7 @@
 #include "custom/CustomFeatures.h"
 
 #include "custom/codes/ArticleCodeComposer.h"
+#include "custom/furniture/TVuskelNal_Frm.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/misc/TGorvuKart_Frm.h"
@@ -22,6 +23,7 @@ void RegisterCustomFeatures() {
     RegisterCourseWindow();
     InstallPackagingPrints();
     RegisterPackagingFeatures();
+    RegisterFinishedStockWindow();
 }
 
 } // namespace custom

@@ -12,6 +12,11 @@ PackagingPrints& Packaging() {
     return prints;
 }
 
+LoadingOrderPrint& LoadingOrder() {
+    static LoadingOrderPrint print;
+    return print;
+}
+
 InvoiceTextExport& TextExport() {
     static InvoiceTextExport exporter;
     return exporter;
@@ -25,6 +30,14 @@ void SetPackagingPrints(PackagingPrints prints) {
 
 const PackagingPrints& InstalledPackagingPrints() {
     return Packaging();
+}
+
+void SetLoadingOrderPrint(LoadingOrderPrint print) {
+    LoadingOrder() = std::move(print);
+}
+
+const LoadingOrderPrint& InstalledLoadingOrderPrint() {
+    return LoadingOrder();
 }
 
 void SetInvoiceTextExport(InvoiceTextExport exporter) {

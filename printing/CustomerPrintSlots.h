@@ -1,6 +1,7 @@
 // The prints that a customer's features install for document kinds printing registers: the
-// packaging documents (615 with setting 1/703/615/100, 346, 3063, 317) and the text export of a
-// printed sales invoice. Without one installed the print says it is not available.
+// packaging documents (615 with setting 1/703/615/100, 346, 3063, 317), the furniture maker's
+// loading order and waybill (701, 3064) and the text export of a printed sales invoice. Without
+// one installed the print says it is not available.
 #pragma once
 #include <functional>
 #include <string>
@@ -24,6 +25,11 @@ struct PackagingPrints {
 // Empty members uninstall.
 void SetPackagingPrints(PackagingPrints prints);
 const PackagingPrints& InstalledPackagingPrints();
+
+// The loading order (701) or the waybill (3064) of a number; false when it is not found.
+using LoadingOrderPrint = std::function<bool(int ned, const std::string& number)>;
+void SetLoadingOrderPrint(LoadingOrderPrint print);
+const LoadingOrderPrint& InstalledLoadingOrderPrint();
 
 // Writes the sales invoice being printed, from its print tables ("RPrintFakt" + Suffix and its
 // rows in Temp), to a text file; InvoiceDate is the invoice's date.

@@ -14,6 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/CustomerPrintSlots.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
@@ -413,11 +414,16 @@ void InstallTransferPrints() {
         {.Ned = 305, .Name = "прехвърляне между складове", .Print = [](const PostedDocument& d) {
              PrintWarehouseTransfer(d.Sar1Low(), d.Sar2Low(), true, d.Date, std::string());
          }});
-    // The loading order is not built yet; without a number nothing is printed.
+    // The loading order and the waybill print through the furniture maker's installed print;
+    // without a number nothing is printed.
     for (const int ned : {701, 3064})
         documents::RegisterDocumentKind(
             {.Ned = ned, .Name = "нареждане за товарене", .Print = [](const PostedDocument& d) {
-                 if (!d.Number.empty())
+                 if (d.Number.empty())
+                     return;
+                 if (const auto& print = InstalledLoadingOrderPrint())
+                     print(d.Ned, d.Number);
+                 else
                      SayPrintNotAvailable(d.Ned);
              }});
 }

@@ -36,8 +36,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"RunShopRevaluation", "F195"},
     // customer features
     {"TVuskel_SemiProd", "F209"},
-    {"TInteraktiv_Vuskel_frm", "F210"},
-    {"TVuskelNal_Frm", "F210"},
     // data exchange
     {"ImportEmailDataPackages", "F220"},
     {"TExpertExport_Frm", "F220"},

@@ -59,6 +59,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"ServiceContractLines", {{0, "1"}}},
         {"SpisakProformi", {{5, "F_Proformi"}}},
         {"NextPackagingIndex", {{0, "7"}, {1, "1010"}}},
+        {"LoadFinishedPieces", {{0, "1"}, {1, testkit::Today()}}},
         // Ledger registers and statements.
         {"RazrezAN", {{0, year}, {1, 7}, {2, "411"}, {3, "An1"}, {13, 1}, {14, 1}, {25, 7}}},
         {"Rep_DVD_vl", {{0, today}, {1, today}, {2, today}}},
@@ -317,6 +318,8 @@ std::set<std::string> Writes() {
         "GenerateTapeRecipe",
         "CreateSubstituteRecipe",
         "CopyMappingToGroup",
+        // The dispatch status of a finished piece (3/312/701).
+        "ClearPieceStatus",
         // The packaging customer's technology operations as recipe '9999' (1/805/845).
         "ReplaceTechOperations",
         // Numbers drawn and given back.
