@@ -16,6 +16,7 @@
 #include "exchange/TDriveSelForm.h"
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
+#include "exchange/conversion/ConversionFeatures.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
@@ -85,6 +86,7 @@ void RegisterExchangeFeatures() {
     catalogs::SetCustomerCardHooks(std::move(hooks));
     catalogs::SetSalePriceImport(&ShowSalePriceImport);
     RegisterTextImportFeatures();
+    RegisterConversionFeatures();
     InstallPackageExports();
 }
 
