@@ -3,8 +3,11 @@
 
 #include "exchange/conversion/MonthlyDataFiles.h"
 #include "exchange/conversion/TSheet2Mes_frm.h"
+#include "exchange/conversion/TYoskImport_Frm.h"
+#include "exchange/textimport/TextImport.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Text.h"
 
 namespace exchange {
 
@@ -13,13 +16,30 @@ namespace conversion_features {
 constexpr features::ProcedureEntry kConversionProcedures[] = {
     {"ImportMesdanFile", [](features::FeatureCall&) { ImportMesdanFile(); }},
     {"ImportCostNormsFile", [](features::FeatureCall&) { ImportCostNormsFile(); }},
+    // 3/312/7174 passes 1 (the comparison), 5/50/559 passes 2 (the stock with prices).
+    {"ShowStockPanelImport",
+     [](features::FeatureCall& c) {
+         ShowStockGridImport(core::Trim(features::TextArg(c, 0)) == "2" ? 2 : 1);
+     }},
 };
+
+// Kind 5: the device's stock file stored from the stock panel; everything is done before the
+// text import's own pass.
+TextImportHandler DeviceStockHandler() {
+    TextImportHandler h;
+    h.Prepare = [](TextImportRun& run) {
+        ImportDeviceStockFile(run.FileName, run.Interactive || run.HasTitle);
+        return false;
+    };
+    return h;
+}
 
 } // namespace conversion_features
 
 void RegisterConversionFeatures() {
     features::RegisterFeatureProcedures(conversion_features::kConversionProcedures);
     features::RegisterFeatureMdiWindow<TSheet2Mes_frm>("TSheet2Mes_frm");
+    RegisterTextImportHandler(5, conversion_features::DeviceStockHandler());
 }
 
 } // namespace exchange

@@ -27,7 +27,7 @@ constexpr const char* kFilter = "Excel (*.xls;*.xlsx)|*.xls;*.xlsx|CSV (*.csv)|*
 // The meanings a column takes by default: file column n the meaning n up to this one.
 constexpr int kLastDefaultMeaning = 16;
 
-void Warn(const std::string& text) {
+void WarnSheet(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "", {ui::mbOK});
 }
 
@@ -103,7 +103,7 @@ void TSheet2Mes_frm::BitBtn1Click() {
     try {
         rows = ReadColumnImportFile(file);
     } catch (const std::exception& e) {
-        Warn(std::string("Грешка при зареждане на файла!\r\n") + e.what());
+        WarnSheet(std::string("Грешка при зареждане на файла!\r\n") + e.what());
         return;
     }
     grid_.Load(rows, true);
@@ -132,18 +132,18 @@ void TSheet2Mes_frm::StRowExit() {
 bool TSheet2Mes_frm::ReadHead(int& year, int& month, std::string& kind) {
     const auto y = core::TryStrToInt(core::Trim(God.Text()));
     if (!y || *y < 1900 || *y > 9999) {
-        Warn("Попълнете полето \"Година\" с година от 1900 до 9999!");
+        WarnSheet("Попълнете полето \"Година\" с година от 1900 до 9999!");
         return false;
     }
     const auto m = core::TryStrToInt(core::Trim(Mes.Text()));
     if (!m || *m < 1 || *m > 12) {
-        Warn("Попълнете полето \"Месец\" с число от 1 до 12!");
+        WarnSheet("Попълнете полето \"Месец\" с число от 1 до 12!");
         return false;
     }
     kind = core::Trim(MesDanni.Text());
     const auto k = core::TryStrToInt(kind);
     if (!k || *k <= 0) {
-        Warn("Попълнете полето \"Вид месечни данни\" с номер на вид месечна информация!");
+        WarnSheet("Попълнете полето \"Вид месечни данни\" с номер на вид месечна информация!");
         return false;
     }
     year = *y;
@@ -176,7 +176,7 @@ void TSheet2Mes_frm::GenBtnClick() {
     };
     const SheetMonthResult result = SheetMonthRows(head, SR, GRD.RowCount() - 1, cell, InChart);
     if (!result.Failure.empty()) {
-        Warn(result.Failure);
+        WarnSheet(result.Failure);
         documents::CheckAndClearMonthPosting(head.Godina, head.Mesec, head.NInf, false);
         return;
     }
@@ -186,7 +186,7 @@ void TSheet2Mes_frm::GenBtnClick() {
     if (!common::ConnectedServer().ImportMonthPostingRows(head.Godina, head.Mesec, head.NInf, sent,
                                                           static_cast<std::int64_t>(sent.size()),
                                                           written, msg)) {
-        Warn("Възникна грешка при  генериране на статиите" + (msg.empty() ? "" : "\r\n" + msg));
+        WarnSheet("Възникна грешка при  генериране на статиите" + (msg.empty() ? "" : "\r\n" + msg));
         return;
     }
     ui::ShowPlainMessage("Импорирането завърши\r\nПроблеми с типовете данни: " +

@@ -145,7 +145,7 @@ bool SendDeviceStock(const server::CallContext&, server::FirmSession& firm,
     const auto rows = ReadDeviceStock(firm.Data(), Sklad, Data);
     RStream = data::SaveDataSetToBytes(*DeviceStockTable(rows), true);
     RSize = static_cast<std::int64_t>(RStream.size());
-    return !rows.empty();
+    return true;
 }
 
 bool DeleteDeviceStock(const server::CallContext&, server::FirmSession& firm,
@@ -178,6 +178,32 @@ bool StoreDeviceStock(const server::CallContext&, server::FirmSession& firm,
     return true;
 }
 
+// The list's prices as the stock panel sets them on its rows.
+bool PriceListPrices(const server::CallContext&, server::FirmSession& firm,
+                     const std::string& List, data::Bytes& RStream, std::int64_t& RSize) {
+    const std::string list = core::Trim(List);
+    if (list.empty() || core::Length(list) > 10)
+        throw core::RefusalError("Невалиден номер на ценова листа: \"" + List + "\"");
+    auto st = firm.Data().Db().Prepare(
+        "SELECT IdMat, Price, Promo, PromoPrice, FromDate, ToDate FROM DBKart.PricesMat WHERE "
+        "Id = ?1 ORDER BY IdMat");
+    st.Bind({data::Value(list)});
+    data::MemTable t;
+    t.AddFieldDef("IdMat", data::FieldType::String, 30);
+    t.AddFieldDef("Price", data::FieldType::Float);
+    t.AddFieldDef("Promo", data::FieldType::Boolean);
+    t.AddFieldDef("PromoPrice", data::FieldType::Float);
+    t.AddFieldDef("FromDate", data::FieldType::String, 10);
+    t.AddFieldDef("ToDate", data::FieldType::String, 10);
+    t.CreateDataSet();
+    while (st.Step())
+        t.AppendRecord({st.ColumnText(0), st.ColumnDouble(1), st.ColumnInt(2) != 0,
+                        st.ColumnDouble(3), st.ColumnText(4), st.ColumnText(5)});
+    RStream = data::SaveDataSetToBytes(t, true);
+    RSize = static_cast<std::int64_t>(RStream.size());
+    return true;
+}
+
 } // namespace device_stock
 
 void RegisterDeviceStock(server::TServerMethods1Registry& registry) {
@@ -186,6 +212,8 @@ void RegisterDeviceStock(server::TServerMethods1Registry& registry) {
         server::RightsOfFeatures({"TFTPImport_Frm.TextImport", "ShowStockPanelImport"});
     registry.Register<op::CountDeviceStock>(&device_stock::CountDeviceStock, readers);
     registry.Register<op::DeviceStockRows>(&device_stock::SendDeviceStock, readers);
+    registry.Register<op::PriceListPrices>(&device_stock::PriceListPrices,
+                                           server::RightsOfFeatures({"ShowStockPanelImport"}));
     registry.Register<op::DeleteDeviceStock>(&device_stock::DeleteDeviceStock);
     registry.Register<op::StoreDeviceStock>(&device_stock::StoreDeviceStock);
 }

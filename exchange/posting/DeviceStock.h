@@ -1,6 +1,7 @@
 // The stock a hand-held device counted in a warehouse at a date (table PPCNAL) on the server: the
 // rows stored from a device file in one transaction, read back for the comparison with the
-// system's stock, counted and deleted by warehouse and date.
+// system's stock, counted and deleted by warehouse and date; and the prices of a price list the
+// stock panel sets on the system's stock.
 #pragma once
 #include <memory>
 #include <string>

@@ -45,10 +45,6 @@ void ShowFtpImport() {
     Say("Импортът все още не е достъпен.");
 }
 
-void ShowStockGridImport(int /*mode*/) {
-    Say("Импортът все още не е достъпен.");
-}
-
 void AskCropReportStub() {
     int year = 0;
     if (reporting::AskYearStep(year, false) != reporting::kStepOk)

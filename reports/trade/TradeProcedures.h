@@ -5,9 +5,8 @@
 
 namespace trade {
 
-// The import windows of the data exchange are not part of the program: each says so.
+// The import window of the data exchange not part of the program: it says so.
 void ShowFtpImport();
-void ShowStockGridImport(int mode);
 
 // "Година", "Посочете култура", "Посочете Клиент", then "Справката все още не е достъпна.".
 void AskCropReportStub();

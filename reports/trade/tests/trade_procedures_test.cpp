@@ -94,7 +94,7 @@ TEST_P(TradeProcedures, TheCropReportAsksItsThreeStepsAndBuildsNothing) {
 }
 
 TEST_P(TradeProcedures, ImportWindowsNotInTheProgramSaySo) {
-    for (const char* target : {"ShowFtpImport", "ShowStockPanelImport"}) {
+    for (const char* target : {"ShowFtpImport"}) {
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         Run(target);
         EXPECT_EQ(driver_.LastMessage(), "Импортът все още не е достъпен.") << target;
