@@ -169,8 +169,8 @@ void RunCostNormsImport() {
     try {
         int skipped = 0;
         const int count = LoadCostNormsFile(year, month, item, folder, skipped);
-        std::string text = "Импортирането завърши. Брой импортирани записи " +
-                           std::to_string(count);
+        std::string text =
+            "Импортирането завърши. Брой импортирани записи " + std::to_string(count);
         if (skipped > 0)
             text += "\r\nПропуснати редове: " + std::to_string(skipped);
         ui::ShowPlainMessage(text);

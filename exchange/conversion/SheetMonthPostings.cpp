@@ -3,7 +3,9 @@
 #include "exchange/conversion/SheetMonthPostings.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "common/NumberHelpers.h"
 #include "platform/core/Amount.h"
@@ -43,8 +45,7 @@ constexpr SideMeanings kCredit{9, 10, 15, 16, "кредит", " е открит�
 
 class RowReader {
 public:
-    RowReader(const SheetMonthHead& head,
-              const std::function<std::string(int, int)>& cell,
+    RowReader(const SheetMonthHead& head, const std::function<std::string(int, int)>& cell,
               const std::function<bool(const std::string&)>& inChart)
         : head_(head), cell_(cell), inChart_(inChart) {}
 
@@ -74,9 +75,10 @@ public:
             *value = round ? common::RoundUpByMask(head_.AmountMask, v) : v;
         }
         if (!Known(side.Account))
-            return RowStart(row) + ": Няма сметка " + side.Account + " в сметкоплана" + "\r\n" +
-                   std::string(m.AccountText).substr(1) + side.Account +
-                   ")!!!\r\nМоля, коригирайте статията преди да продължите.";
+            return RowStart(row) + m.AccountText + side.Account + ")!!!\r\nНяма сметка " +
+                   side.Account +
+                   " в сметкоплана\r\nМоля, коригирайте статията преди да "
+                   "продължите.";
         bool control = HasControlCharacter(side.Account);
         std::string path = side.Account;
         for (const std::string& level : side.An) {
@@ -84,8 +86,8 @@ public:
             path += "/" + level;
         }
         if (control)
-            return RowStart(row) + " са открити контролни символи в аналитините нива (" +
-                   m.Name + ")???\r\n" + path + "\r\nМоля, отстранете ги преди да продължите.";
+            return RowStart(row) + " са открити контролни символи в аналитините нива (" + m.Name +
+                   ")???\r\n" + path + "\r\nМоля, отстранете ги преди да продължите.";
         return std::nullopt;
     }
 
@@ -122,24 +124,12 @@ using namespace sheet_month_postings;
 
 const std::vector<std::string>& SheetMonthMeanings() {
     static const std::vector<std::string> meanings = {
-        "Не се импортира",
-        "Сметка дебит",
-        "Дт. Ан. ниво 1",
-        "Дт. Ан. ниво 2",
-        "Дт. Ан. ниво 3",
-        "Дт. Ан. ниво 4",
-        "Дт. Ан. ниво 5",
-        "Дт. Кол-во ",
-        "Дт. Стойност",
-        "Сметка кредит",
-        "Кт. Ан. ниво 1",
-        "Кт. Ан. ниво 2",
-        "Кт. Ан. ниво 3",
-        "Кт. Ан. ниво 4",
-        "Кт. Ан. ниво 5",
-        "Кт. Кол-во ",
-        "Кт. Стойност",
-        "Стопанска операция (пояснителен текст)",
+        "Не се импортира", "Сметка дебит",   "Дт. Ан. ниво 1",
+        "Дт. Ан. ниво 2",  "Дт. Ан. ниво 3", "Дт. Ан. ниво 4",
+        "Дт. Ан. ниво 5",  "Дт. Кол-во ",    "Дт. Стойност",
+        "Сметка кредит",   "Кт. Ан. ниво 1", "Кт. Ан. ниво 2",
+        "Кт. Ан. ниво 3",  "Кт. Ан. ниво 4", "Кт. Ан. ниво 5",
+        "Кт. Кол-во ",     "Кт. Стойност",   "Стопанска операция (пояснителен текст)",
         "Група статии"};
     return meanings;
 }

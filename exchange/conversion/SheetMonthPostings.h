@@ -35,9 +35,8 @@ struct SheetMonthResult {
 
 // Cell(meaning, gridRow): the text of the meaning's column in that row ("" without a column);
 // InChart(account): whether the chart of accounts holds it. Rows firstRow .. lastRow.
-SheetMonthResult
-SheetMonthRows(const SheetMonthHead& head, int firstRow, int lastRow,
-               const std::function<std::string(int meaning, int row)>& Cell,
-               const std::function<bool(const std::string& account)>& InChart);
+SheetMonthResult SheetMonthRows(const SheetMonthHead& head, int firstRow, int lastRow,
+                                const std::function<std::string(int meaning, int row)>& Cell,
+                                const std::function<bool(const std::string& account)>& InChart);
 
 } // namespace exchange

@@ -46,7 +46,6 @@ void ApplyListPrices(data::DataSet& rows, const std::string& list,
 
 // The cells, one line a row, ";" between fields (a field holding ";", a quote or a line break
 // quoted). Throws core::Error when the file cannot be written.
-void WriteSemicolonFile(const std::string& path,
-                        const std::vector<std::vector<std::string>>& rows);
+void WriteSemicolonFile(const std::string& path, const std::vector<std::vector<std::string>>& rows);
 
 } // namespace exchange

@@ -186,12 +186,13 @@ void TSheet2Mes_frm::GenBtnClick() {
     if (!common::ConnectedServer().ImportMonthPostingRows(head.Godina, head.Mesec, head.NInf, sent,
                                                           static_cast<std::int64_t>(sent.size()),
                                                           written, msg)) {
-        WarnSheet("Възникна грешка при  генериране на статиите" + (msg.empty() ? "" : "\r\n" + msg));
+        WarnSheet("Възникна грешка при  генериране на статиите" +
+                  (msg.empty() ? "" : "\r\n" + msg));
         return;
     }
-    ui::ShowPlainMessage("Импорирането завърши\r\nПроблеми с типовете данни: " +
-                         std::to_string(result.Problems) +
-                         "\r\nИмпортирани записи: " + std::to_string(written));
+    ui::ShowPlainMessage(
+        "Импорирането завърши\r\nПроблеми с типовете данни: " + std::to_string(result.Problems) +
+        "\r\nИмпортирани записи: " + std::to_string(written));
 }
 
 } // namespace exchange

@@ -80,6 +80,7 @@ TYoskImport_Frm::TYoskImport_Frm(ui::Component* owner) : ui::Form(owner, "TYoskI
     ExitBtn.SetCaption("Отказ от импорт");
     BitBtn2.SetCaption("Импортиране");
     SaveBtn.SetCaption("Запис");
+    ExitBtn.SetCancel(true);
     SchDate.SetEditMask("!99/99/9999;0;_");
     SchDate.SetMaxLength(10);
     PrcCap.SetCaption("Ценова листа");
@@ -205,9 +206,8 @@ void TYoskImport_Frm::SchDateDblClick() {
 
 void TYoskImport_Frm::skledDblClick() {
     std::string code;
-    common::ShowHelpList(skled.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702,
-                         756, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320,
-                         code);
+    common::ShowHelpList(skled.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
+                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, code);
     if (code.empty())
         return;
     skled.SetText(code);
@@ -341,11 +341,17 @@ void TYoskImport_Frm::LoadStockWithPrices(const std::string& warehouse, core::Da
     }
     rcds_ = StockWithPriceFields(stock);
     NalGRD.SetColumns({});
-    const std::pair<const char*, const char*> columns[] = {
-        {"An1", "Склад"},         {"An2", "Означение / Код"}, {"Mat", "Наименование"},
-        {"Gr", "№ Група"},        {"GrCh", "№ Подгрупа"},     {"NalKol", "Наличност"},
-        {"PrcLst", "Ценова листа"}, {"Price", "Цена"},          {"PromoFl", "Промоция"},
-        {"PromoPrice", "Промоционална цена"}, {"PromoPeriod", "Период на промоцията"}};
+    const std::pair<const char*, const char*> columns[] = {{"An1", "Склад"},
+                                                           {"An2", "Означение / Код"},
+                                                           {"Mat", "Наименование"},
+                                                           {"Gr", "№ Група"},
+                                                           {"GrCh", "№ Подгрупа"},
+                                                           {"NalKol", "Наличност"},
+                                                           {"PrcLst", "Ценова листа"},
+                                                           {"Price", "Цена"},
+                                                           {"PromoFl", "Промоция"},
+                                                           {"PromoPrice", "Промоционална цена"},
+                                                           {"PromoPeriod", "Период на промоцията"}};
     for (const auto& [field, title] : columns)
         if (rcds_->FindField(field) != nullptr)
             NalGRD.AddColumn(field, title);
@@ -391,8 +397,7 @@ void TYoskImport_Frm::PrcLstExit() {
 }
 
 void TYoskImport_Frm::BitBtn2Click() {
-    if (NalPan.Visible() && !CheckDateAndWarehouse())
-        return;
+    // The panel's checks (and the question of kind 5) as on leaving the warehouse.
     if (NalPan.Visible())
         skledExit();
     SetModalResult(MrRes == 1 ? ui::mrOk : 0);
@@ -465,9 +470,8 @@ bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
         const std::vector<DeviceStockRow> rows = DeviceFileRows(f.FileRows(), 0);
         const data::Bytes sent = data::SaveDataSetToBytes(*DeviceStockTable(rows), true);
         std::int64_t written = 0;
-        common::ConnectedServer().StoreDeviceStock(core::Trim(f.skled.Text()), *f.PanelDate(),
-                                                   sent, static_cast<std::int64_t>(sent.size()),
-                                                   written);
+        common::ConnectedServer().StoreDeviceStock(core::Trim(f.skled.Text()), *f.PanelDate(), sent,
+                                                   static_cast<std::int64_t>(sent.size()), written);
         ui::ShowPlainMessage("Импортирани записи: " + std::to_string(written));
         return true;
     } catch (const std::exception& e) {

@@ -69,8 +69,8 @@ std::int64_t UpsertCostNorms(data::Session& db, int StatID, const std::vector<Co
     std::int64_t written = 0;
     for (const CostNormRow& r : rows) {
         upsert.Reset();
-        upsert.Bind({data::Value(r.IzdelieID), data::Value(std::int64_t{StatID}),
-                     data::Value(r.Stojn)});
+        upsert.Bind(
+            {data::Value(r.IzdelieID), data::Value(std::int64_t{StatID}), data::Value(r.Stojn)});
         upsert.Run();
         ++written;
     }
@@ -94,8 +94,9 @@ bool StoreCostNorms(const server::CallContext&, server::FirmSession& firm,
     data::LoadDataSetFromBytes(Rows, in);
     const std::vector<CostNormRow> rows = CostNormRows(in);
     server::WriterTransaction tx(firm);
-    if (tx.Db().QueryValue("SELECT 1 FROM DBKart.StatCalc WHERE ID = ?1",
-                           {data::Value(std::int64_t{StatID})})
+    if (tx.Db()
+            .QueryValue("SELECT 1 FROM DBKart.StatCalc WHERE ID = ?1",
+                        {data::Value(std::int64_t{StatID})})
             .IsNull())
         throw core::RefusalError("Няма статия " + std::to_string(StatID) +
                                  " в картотеката на статиите за калкулация!");

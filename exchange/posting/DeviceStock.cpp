@@ -71,8 +71,8 @@ std::vector<DeviceStockRow> DeviceStockRows(data::DataSet& t) {
     std::vector<DeviceStockRow> out;
     for (t.First(); !t.Eof(); t.Next()) {
         if (static_cast<int>(out.size()) >= kMaxDeviceStockRows)
-            throw core::RefusalError("Файлът има повече от " +
-                                     std::to_string(kMaxDeviceStockRows) + " реда!");
+            throw core::RefusalError("Файлът има повече от " + std::to_string(kMaxDeviceStockRows) +
+                                     " реда!");
         DeviceStockRow r;
         r.Line = static_cast<int>(t.FieldByName("Line").AsInteger());
         r.Id = core::Trim(t.FieldByName("Id").AsString());
@@ -97,13 +97,13 @@ std::int64_t WriteDeviceStock(data::Session& db, const std::string& Sklad, core:
             throw core::RefusalError("Артикул " + r.Id + " се повтаря на " +
                                      DeviceLine(it->second) + " и " + DeviceLine(r.Line) +
                                      ": наличността не е записана!");
-    auto insert =
-        db.Db().Prepare("INSERT INTO DBSys.PPCNAL (Sklad, Id, Data, NalKol) VALUES (?1, ?2, ?3, ?4)");
+    auto insert = db.Db().Prepare(
+        "INSERT INTO DBSys.PPCNAL (Sklad, Id, Data, NalKol) VALUES (?1, ?2, ?3, ?4)");
     std::int64_t written = 0;
     for (const DeviceStockRow& r : rows) {
         insert.Reset();
-        insert.Bind({data::Value(sklad), data::Value(r.Id), data::Value(date),
-                     data::Value(r.NalKol)});
+        insert.Bind(
+            {data::Value(sklad), data::Value(r.Id), data::Value(date), data::Value(r.NalKol)});
         try {
             insert.Run();
         } catch (const data::DatabaseError&) {
@@ -161,9 +161,8 @@ bool DeleteDeviceStock(const server::CallContext&, server::FirmSession& firm,
 }
 
 bool StoreDeviceStock(const server::CallContext&, server::FirmSession& firm,
-                      const std::string& Sklad, const core::DateTime& Data,
-                      const data::Bytes& Rows, const std::int64_t& RowsSize,
-                      std::int64_t& Written) {
+                      const std::string& Sklad, const core::DateTime& Data, const data::Bytes& Rows,
+                      const std::int64_t& RowsSize, std::int64_t& Written) {
     Written = 0;
     CheckStoreRight(firm);
     if (Rows.size() > kMaxRowsBytes ||
@@ -179,8 +178,8 @@ bool StoreDeviceStock(const server::CallContext&, server::FirmSession& firm,
 }
 
 // The list's prices as the stock panel sets them on its rows.
-bool PriceListPrices(const server::CallContext&, server::FirmSession& firm,
-                     const std::string& List, data::Bytes& RStream, std::int64_t& RSize) {
+bool PriceListPrices(const server::CallContext&, server::FirmSession& firm, const std::string& List,
+                     data::Bytes& RStream, std::int64_t& RSize) {
     const std::string list = core::Trim(List);
     if (list.empty() || core::Length(list) > 10)
         throw core::RefusalError("Невалиден номер на ценова листа: \"" + List + "\"");

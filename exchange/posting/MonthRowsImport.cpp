@@ -27,10 +27,10 @@ constexpr int kMaxCodeChars = 20;
 constexpr int kMaxKeyChars = 10;
 constexpr std::size_t kMaxStreamBytes = 64u << 20;
 // MesO's columns in table order.
-const char* const kMonthColumns[] = {"Godina", "Mesec", "NInf",  "GroupInf", "NStat", "TextInf",
-                                "TextGroup", "StopOp", "SmDt", "DtAn1",   "DtAn2", "DtAn3",
-                                "DtAn4",  "DtAn5",  "KolDt", "SumDt",    "SmKt",  "KtAn1",
-                                "KtAn2",  "KtAn3",  "KtAn4", "KtAn5",    "KolKt", "SumKt"};
+const char* const kMonthColumns[] = {"Godina",    "Mesec",  "NInf",  "GroupInf", "NStat", "TextInf",
+                                     "TextGroup", "StopOp", "SmDt",  "DtAn1",    "DtAn2", "DtAn3",
+                                     "DtAn4",     "DtAn5",  "KolDt", "SumDt",    "SmKt",  "KtAn1",
+                                     "KtAn2",     "KtAn3",  "KtAn4", "KtAn5",    "KolKt", "SumKt"};
 constexpr int kMonthColumnCount = 24;
 
 std::string MonthLine(int line) {
@@ -151,9 +151,15 @@ std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows
     t->CreateDataSet();
     for (const MonthRow& r : rows) {
         const auto& x = r.Record;
-        std::vector<data::Value> v{std::int64_t{r.Line}, std::int64_t{r.Godina},
-                                   std::int64_t{r.Mesec}, r.NInf, x.GroupInf,
-                                   std::int64_t{x.NStat}, x.TextInf, x.TextGroup, x.StopOp,
+        std::vector<data::Value> v{std::int64_t{r.Line},
+                                   std::int64_t{r.Godina},
+                                   std::int64_t{r.Mesec},
+                                   r.NInf,
+                                   x.GroupInf,
+                                   std::int64_t{x.NStat},
+                                   x.TextInf,
+                                   x.TextGroup,
+                                   x.StopOp,
                                    x.SmDt};
         v.insert(v.end(), std::begin(x.DtAn), std::end(x.DtAn));
         v.insert(v.end(), {x.KolDt, x.SumDt, x.SmKt});
@@ -217,9 +223,9 @@ std::vector<MonthRow> MonthlyDataFileRows(const std::vector<std::string>& lines)
                                      " реда: нищо не е импортирано!");
         const std::vector<std::string> f = core::Split(lines[i], '@');
         if (static_cast<int>(f.size()) < kMonthColumnCount)
-            throw core::RefusalError("Ред " + std::to_string(line) + " има " +
-                                     std::to_string(f.size()) + " полета вместо " +
-                                     std::to_string(kMonthColumnCount) + ": нищо не е импортирано!");
+            throw core::RefusalError(
+                "Ред " + std::to_string(line) + " има " + std::to_string(f.size()) +
+                " полета вместо " + std::to_string(kMonthColumnCount) + ": нищо не е импортирано!");
         MonthRow r = RowOfFields(f, line);
         if (r.Godina != godina || r.Mesec != mesec)
             throw core::RefusalError("Ред " + std::to_string(line) + " е за " +
@@ -250,9 +256,15 @@ std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& row
                 if (!InChart(d, *account))
                     throw core::RefusalError("Няма сметка " + *account + " в сметкоплана (" +
                                              MonthLine(r.Line) + "): нищо не е импортирано!");
-        std::vector<data::Value> v{std::int64_t{r.Godina}, std::int64_t{r.Mesec}, r.NInf,
-                                   x.GroupInf, std::int64_t{x.NStat}, x.TextInf, x.TextGroup,
-                                   x.StopOp, x.SmDt};
+        std::vector<data::Value> v{std::int64_t{r.Godina},
+                                   std::int64_t{r.Mesec},
+                                   r.NInf,
+                                   x.GroupInf,
+                                   std::int64_t{x.NStat},
+                                   x.TextInf,
+                                   x.TextGroup,
+                                   x.StopOp,
+                                   x.SmDt};
         v.insert(v.end(), std::begin(x.DtAn), std::end(x.DtAn));
         v.insert(v.end(), {x.KolDt, x.SumDt, x.SmKt});
         v.insert(v.end(), std::begin(x.KtAn), std::end(x.KtAn));
@@ -305,8 +317,7 @@ bool ImpDOSMDanni(const server::CallContext&, server::FirmSession& firm, data::B
 bool ImportMonthPostingRows(const server::CallContext&, server::FirmSession& firm,
                             const std::int32_t& Godina, const std::int32_t& Mesec,
                             const std::string& NInf, const data::Bytes& Rows,
-                            const std::int64_t& RowsSize, std::int64_t& Written,
-                            std::string& Msg) {
+                            const std::int64_t& RowsSize, std::int64_t& Written, std::string& Msg) {
     Written = 0;
     Msg.clear();
     if (!HasRight(firm, 1, 805, 855, "MonthPostingImportRefused")) {
