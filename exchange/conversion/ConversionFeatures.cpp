@@ -4,6 +4,7 @@
 #include "exchange/conversion/MonthlyDataFiles.h"
 #include "exchange/conversion/TSheet2Mes_frm.h"
 #include "exchange/conversion/TYoskImport_Frm.h"
+#include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -34,11 +35,26 @@ TextImportHandler DeviceStockHandler() {
     return h;
 }
 
+// Kind 4: the invoice file converted in the window, then imported as kind 3 reads its lines
+// (the run keeps kind 4, which takes the discount scheme of cash documents).
+TextImportHandler ConvertedSalesHandler() {
+    TextImportHandler h = SalesInvoiceHandler();
+    h.Prepare = [prepare = h.Prepare](TextImportRun& run) {
+        std::string converted;
+        if (!ConvertSalesFile(run.FileName, run.Interactive || run.HasTitle, converted))
+            return false;
+        run.FileName = converted;
+        return !prepare || prepare(run);
+    };
+    return h;
+}
+
 } // namespace conversion_features
 
 void RegisterConversionFeatures() {
     features::RegisterFeatureProcedures(conversion_features::kConversionProcedures);
     features::RegisterFeatureMdiWindow<TSheet2Mes_frm>("TSheet2Mes_frm");
+    RegisterTextImportHandler(4, conversion_features::ConvertedSalesHandler());
     RegisterTextImportHandler(5, conversion_features::DeviceStockHandler());
 }
 

@@ -3,19 +3,25 @@
 #include "exchange/conversion/TYoskImport_Frm.h"
 
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
 #include "exchange/conversion/StockPanelRows.h"
+#include "exchange/conversion/YoskConversion.h"
 #include "exchange/gridimport/ColumnImportGrid.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
@@ -88,6 +94,7 @@ TYoskImport_Frm::TYoskImport_Frm(ui::Component* owner) : ui::Form(owner, "TYoskI
     NalPan.SetVisible(false);
     NalGRD.SetVisible(false);
     ExitBtn.OnClick = [this](ui::Component&) { SetModalResult(ui::mrAbort); };
+    YoskBtn.OnClick = [this](ui::Component&) { YoskBtnClick(); };
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     SchDate.OnExit = [this](ui::Component&) { SchDateExit(); };
@@ -396,10 +403,87 @@ void TYoskImport_Frm::PrcLstExit() {
     NalGRD.SetDataSet(rcds_.get());
 }
 
+void TYoskImport_Frm::YoskBtnClick() {
+    YoskBtn.SetEnabled(false);
+    if (FileType != 3)
+        return;
+    const YoskSettings s = ReadYoskSettings();
+    const GridRows converted =
+        ConvertYoskRows(FileRows(), s, [](const std::string& id) -> std::optional<std::string> {
+            std::string group;
+            if (id.empty() || !common::KartNoToName("FBDATA", "MAT", "Gr", id, group, true))
+                return std::nullopt;
+            return core::Trim(group);
+        });
+    FHasTitle = false;
+    LoadRows(converted);
+    const auto preview = YoskPreview(converted, s);
+    const char* titles[] = {"Ном. по ред",
+                            "Ном.фактура",
+                            "Дата",
+                            "Клиент ном.",
+                            "Клиент Име",
+                            "Сума",
+                            "Отс. за пл. в брой",
+                            "Отс. за бр. редове",
+                            "Отс. за оборот",
+                            "Сума",
+                            "ДДС",
+                            "Общо"};
+    FGRD.SetColCount(12);
+    FGRD.SetRowCount(static_cast<int>(preview.size()) + 1);
+    FGRD.SetFixedCols(0);
+    for (int c = 0; c < 12; ++c)
+        FGRD.SetCells(c, 0, titles[c]);
+    for (std::size_t i = 0; i < preview.size(); ++i) {
+        const auto& p = preview[i];
+        const double vat = common::RoundUpByMask(s.AmountMask, p.Amount * 0.2);
+        const std::string cells[] = {std::to_string(p.No),
+                                     p.Number,
+                                     p.Date,
+                                     p.Customer,
+                                     p.CustomerName,
+                                     core::FormatFloat(s.AmountMask, p.Amount),
+                                     "",
+                                     "",
+                                     "",
+                                     core::FormatFloat(s.AmountMask, p.Amount),
+                                     core::FormatFloat(s.AmountMask, vat),
+                                     core::FormatFloat(s.AmountMask, p.Amount + vat)};
+        for (int c = 0; c < 12; ++c)
+            FGRD.SetCells(c, static_cast<int>(i) + 1, cells[c]);
+    }
+    MrRes = 1;
+    BitBtn2.SetEnabled(true);
+}
+
+void TYoskImport_Frm::SaveConvertedFile() {
+    std::string separator = core::Copy(common::GetNastr(262, 0, 1, 8), 1, 1);
+    if (separator.empty())
+        separator = ";";
+    FN = core::DataDir() + "/" + std::filesystem::path(FN).filename().string();
+    std::ofstream out(FN, std::ios::binary | std::ios::trunc);
+    for (const auto& row : FileRows()) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            out << (c ? separator : "") << row[c];
+        out << "\r\n";
+    }
+    if (!out.flush())
+        throw core::Error("Файлът " + FN + " не може да бъде записан!");
+}
+
 void TYoskImport_Frm::BitBtn2Click() {
     // The panel's checks (and the question of kind 5) as on leaving the warehouse.
     if (NalPan.Visible())
         skledExit();
+    if (MrRes == 1 && !NalPan.Visible()) {
+        try {
+            SaveConvertedFile();
+        } catch (const std::exception& e) {
+            WarnPanel(e.what());
+            return;
+        }
+    }
     SetModalResult(MrRes == 1 ? ui::mrOk : 0);
 }
 
@@ -478,6 +562,25 @@ bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
         WarnPanel(e.what());
         return false;
     }
+}
+
+bool ConvertSalesFile(const std::string& FileName, bool HasTitle, std::string& Converted) {
+    auto form = ui::MakeForm<TYoskImport_Frm>();
+    TYoskImport_Frm& f = *form;
+    f.FileType = 3;
+    f.FHasTitle = HasTitle;
+    f.FN = FileName;
+    f.BitBtn2.SetEnabled(false);
+    try {
+        f.LoadRows(ReadColumnImportFile(FileName));
+    } catch (const std::exception& e) {
+        WarnPanel(std::string("Грешка при зареждане на файла!\r\n") + e.what());
+        return false;
+    }
+    if (f.ShowModal() != ui::mrOk)
+        return false;
+    Converted = f.FN;
+    return true;
 }
 
 } // namespace exchange

@@ -54,6 +54,8 @@ public:
     void skledExit();
     void PrcLstDblClick();
     void PrcLstExit();
+    // The conversion of the loaded file (FileType 3) into the sales import's lines, once.
+    void YoskBtnClick();
     void BitBtn2Click();
     void SaveBtnClick();
 
@@ -71,6 +73,8 @@ private:
     void AskDeleteStoredStock(const std::string& warehouse, core::DateTime date);
     void ShowComparison(const std::string& warehouse, core::DateTime date);
     void LoadStockWithPrices(const std::string& warehouse, core::DateTime date);
+    // The converted grid written as the import file of FN's name in the user's data folder.
+    void SaveConvertedFile();
 
     std::unique_ptr<data::MemTable> rcds_;
 };
@@ -83,5 +87,9 @@ void ShowStockGridImport(int Mode);
 // warehouse are given and the window closes with "Импортиране", its lines stored as the
 // device stock of that warehouse and date. False: nothing stored.
 bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle);
+
+// Text import kind 4: the invoice file converted in the window; true with the converted import
+// file's path in Converted once the window closes with "Импортиране".
+bool ConvertSalesFile(const std::string& FileName, bool HasTitle, std::string& Converted);
 
 } // namespace exchange

@@ -136,7 +136,7 @@ bool CountDeviceStock(const server::CallContext&, server::FirmSession& firm,
                 .QueryValue("SELECT COUNT(*) FROM DBSys.PPCNAL WHERE Sklad = ?1 AND Data = ?2",
                             {data::Value(CheckedWarehouse(Sklad)), data::Value(CheckedDate(Data))})
                 .AsInteger();
-    return Count > 0;
+    return true;
 }
 
 bool SendDeviceStock(const server::CallContext&, server::FirmSession& firm,

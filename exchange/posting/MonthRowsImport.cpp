@@ -4,6 +4,7 @@
 #include "exchange/posting/MonthRowsImport.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -248,12 +249,17 @@ std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& row
     }
     auto insert = d.Prepare("INSERT INTO DBSys.MesO (" + names + ") VALUES (" + marks + ")");
     std::int64_t written = 0;
+    std::map<std::string, bool> known; // the chart asked once per account
+    const auto inChart = [&](const std::string& account) {
+        const auto it = known.find(account);
+        return it != known.end() ? it->second : (known[account] = InChart(d, account));
+    };
     for (const MonthRow& r : rows) {
         CheckValues(r);
         const auto& x = r.Record;
         if (CheckAccounts)
             for (const std::string* account : {&x.SmDt, &x.SmKt})
-                if (!InChart(d, *account))
+                if (!inChart(*account))
                     throw core::RefusalError("Няма сметка " + *account + " в сметкоплана (" +
                                              MonthLine(r.Line) + "): нищо не е импортирано!");
         std::vector<data::Value> v{std::int64_t{r.Godina},

@@ -20,6 +20,15 @@ namespace monthly_data_files_test {
 
 class MonthlyDataFiles : public testkit::FirmModes {
 protected:
+    // The folder dialog answered by the script, whatever window another test installed.
+    void SetUp() override {
+        FirmModes::SetUp();
+        before_ = ui::SetDirectoryDialog({});
+    }
+    void TearDown() override {
+        ui::SetDirectoryDialog(std::move(before_));
+        FirmModes::TearDown();
+    }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_.File(name), std::ios::binary) << text;
     }
@@ -28,6 +37,7 @@ protected:
     std::string Folder() const { return dir_.File(""); }
 
     reporttest::TempDir dir_;
+    ui::DirectoryDialog before_;
 };
 
 // Two rows of February 2025 of information 901; the file's name in small letters.
@@ -55,8 +65,9 @@ TEST_P(MonthlyDataFiles, EveryLineAfterTheFirstIsOneRowInColumnOrder) {
 }
 
 TEST_P(MonthlyDataFiles, ALineOfAnotherMonthRefusesTheFileNamingTheLine) {
-    Write("MESDAN.TXT", std::string(kFebruaryFile) +
-                            "2025@3@901@1@3@Заплати@Гр@Март@604@0@0@0@0@0@0@1@421@0@0@0@0@0@0@1\r\n");
+    Write("MESDAN.TXT",
+          std::string(kFebruaryFile) +
+              "2025@3@901@1@3@Заплати@Гр@Март@604@0@0@0@0@0@0@1@421@0@0@0@0@0@0@1\r\n");
     Answer("OK");
     EXPECT_FALSE(SendMonthlyDataFile(Folder()));
     const auto shown = testkit::MessageTexts(driver_);

@@ -21,8 +21,7 @@ namespace sheet_month_window_test {
 // credit account, credit value; "," between the seventeen columns.
 std::string Line(const std::string& text, const std::string& dt, const std::string& level,
                  const std::string& sumDt, const std::string& kt, const std::string& sumKt) {
-    return text + "," + dt + "," + level + ",,,,,," + sumDt + "," + kt + ",,,,,,," + sumKt +
-           "\r\n";
+    return text + "," + dt + "," + level + ",,,,,," + sumDt + "," + kt + ",,,,,,," + sumKt + "\r\n";
 }
 
 class SheetMonthWindow : public testkit::FirmModes {

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "common/ServerAccess.h"
 #include "exchange/conversion/StockPanelRows.h"
 #include "exchange/conversion/TYoskImport_Frm.h"
 #include "platform/data/MemTable.h"
 #include "server/TServerMethods1Client.h"
-#include "common/ServerAccess.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/ShownMessages.h"
