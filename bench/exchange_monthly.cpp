@@ -51,42 +51,35 @@ int main() {
     auto firm = server.OpenFirm();
     data::Database& db = firm->Db();
     const std::vector<exchange::MonthRow> rows = Rows();
-    const data::Bytes stream = data::SaveDataSetToBytes(*exchange::MonthRowsTable(rows), true);
+    const data::Bytes stream = data::SaveDataSetToBytes(*exchange::MonthRowsTable(rows));
     const std::string insert =
         "INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, TextInf, TextGroup, StopOp, "
         "SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2, KtAn3, KtAn4, "
         "KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
         "?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)";
-    const auto pair = benchutil::PairedMedians(
-        5,
-        [&] {
-            data::Transaction t(db);
-            auto st = db.Prepare(insert);
-            for (const auto& r : rows) {
-                const auto& x = r.Record;
-                std::vector<data::Value> v{std::int64_t{r.Godina}, std::int64_t{r.Mesec}, r.NInf,
-                                           x.GroupInf, std::int64_t{x.NStat}, x.TextInf,
-                                           x.TextGroup, x.StopOp, x.SmDt};
-                v.insert(v.end(), std::begin(x.DtAn), std::end(x.DtAn));
-                v.insert(v.end(), {x.KolDt, x.SumDt, x.SmKt});
-                v.insert(v.end(), std::begin(x.KtAn), std::end(x.KtAn));
-                v.insert(v.end(), {x.KolKt, x.SumKt});
-                st.Reset();
-                st.Bind(v);
-                st.Run();
-            }
-            t.Commit();
-        },
-        [&] {
-            data::MemTable in;
-            data::LoadDataSetFromBytes(stream, in);
-            const auto read = exchange::MonthRowsOf(in);
-            data::Transaction t(db);
-            db.Execute("DELETE FROM DBSys.MesO WHERE Godina = 2025 AND Mesec = 3 AND NInf = '5'");
-            exchange::InsertMonthRows(*firm, read, true);
-            t.Commit();
-        },
-        [&] { db.Execute("DELETE FROM DBSys.MesO"); });
+    // The bare statement: the same values bound into one prepared insert per row.
+    const auto bare = [&] {
+        data::Transaction t(db);
+        auto st = db.Prepare(insert);
+        for (const auto& r : rows) {
+            st.Reset();
+            st.Bind(exchange::MonthRowValues(r));
+            st.Run();
+        }
+        t.Commit();
+    };
+    // The server operation's work on the stream it receives.
+    const auto import = [&] {
+        data::MemTable in;
+        data::LoadDataSetFromBytes(stream, in);
+        const auto read = exchange::MonthRowsOf(in);
+        data::Transaction t(db);
+        db.Execute("DELETE FROM DBSys.MesO WHERE Godina = 2025 AND Mesec = 3 AND NInf = '5'");
+        exchange::InsertMonthRows(*firm, read, true);
+        t.Commit();
+    };
+    const auto pair =
+        benchutil::PairedMedians(5, bare, import, [&] { db.Execute("DELETE FROM DBSys.MesO"); });
     std::printf("%12s %12s %8s %8s\n", "bare ms", "import ms", "ratio", "rows");
     std::printf("%12.1f %12.1f %8.2f %8d\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio, kRows);
     return 0;

@@ -270,10 +270,17 @@ std::map<std::string, std::string> OpenReads() {
     };
 }
 
+// The writes of the data exchange's file conversions: the device stock, the monthly postings
+// and the cost norms.
+std::set<std::string> ConversionWrites() {
+    return {"DeleteDeviceStock", "StoreDeviceStock", "ImpDOSMDanni", "ImportMonthPostingRows",
+            "StoreCostNorms"};
+}
+
 // The operations that write (a store, a table, the server, the session's own settings): their
 // handlers check who may write what, outside this sweep. None is marked read-only.
 std::set<std::string> Writes() {
-    return {
+    std::set<std::string> writes = {
         // The session, the server and the firm's year.
         "ChangeUserPassword",
         "RemoteShutdown",
@@ -308,11 +315,6 @@ std::set<std::string> Writes() {
         "CreateWarehouseForCustomer",
         "ImportSalePrices",
         "ImportPurchaseLedgerRows",
-        "DeleteDeviceStock",
-        "StoreDeviceStock",
-        "ImpDOSMDanni",
-        "ImportMonthPostingRows",
-        "StoreCostNorms",
         "ImportXmlCardRows",
         "ExportToEFaktura",
         "KartApplyUpdates",
@@ -422,6 +424,8 @@ std::set<std::string> Writes() {
         "SaveExportCatalogues",
         "SetFirmExport",
     };
+    writes.merge(ConversionWrites());
+    return writes;
 }
 
 // The report operations whose run needs settings the demo firm does not keep: with the right the

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/DateAsks.h"
+#include "reporting/StepDialog.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -138,10 +139,10 @@ namespace monthly_data_files {
 
 // Year, month and item asked onto the summary window; false when one is cancelled.
 bool AskCostNormsRun(int& year, int& month, int& item) {
-    if (!reporting::AskYear(year))
+    if (reporting::AskYearStep(year, false) != reporting::kStepOk)
         return false;
     reporting::ReportInfoAdd("Година", std::to_string(year));
-    if (!reporting::AskMonth(month))
+    if (reporting::AskMonthStep(month, false) != reporting::kStepOk)
         return false;
     reporting::ReportInfoAdd("Месец", std::to_string(month));
     std::string code;

@@ -180,7 +180,7 @@ void TSheet2Mes_frm::GenBtnClick() {
         documents::CheckAndClearMonthPosting(head.Godina, head.Mesec, head.NInf, false);
         return;
     }
-    const data::Bytes sent = data::SaveDataSetToBytes(*MonthRowsTable(result.Rows), true);
+    const data::Bytes sent = data::SaveDataSetToBytes(*MonthRowsTable(result.Rows));
     std::int64_t written = 0;
     std::string msg;
     if (!common::ConnectedServer().ImportMonthPostingRows(head.Godina, head.Mesec, head.NInf, sent,

@@ -49,12 +49,13 @@ std::string FillField(const char* name) {
     return std::string("Попълнете полето \"") + name + "\" за да продължите!";
 }
 
+// The card's shown field; empty for an unknown code.
 std::string CardName(const char* table, const std::string& field, const std::string& code) {
+    const std::string key = core::Trim(code);
     std::string name;
-    if (core::Trim(code).empty() ||
-        !common::KartNoToName("FBDATA", table, field, core::Trim(code), name, true))
-        return {};
-    return core::Trim(name);
+    const bool found =
+        !key.empty() && common::KartNoToName("FBDATA", table, field, key, name, true);
+    return found ? core::Trim(name) : std::string();
 }
 
 // The rows a server operation answers with; nullptr when they do not load.
@@ -527,34 +528,48 @@ void ShowStockGridImport(int Mode) {
     ui::Form* main = ui::App().MainForm();
     ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
     auto& f = ui::CreateForm<TYoskImport_Frm>(owner);
-    if (main != nullptr) {
+    if (main != nullptr)
         f.SetFormStyle(ui::FormStyle::MDIChild);
-        if (Mode == 2)
-            f.SetLeft(main->Left());
-    }
     f.ShowStockPanel(Mode * 100);
     f.Show();
 }
 
-bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
+namespace yosk_import_window {
+
+// The window of the file's kind with the file in its grid, shown modally; nullptr when the file
+// cannot be read or the window closes without "Импортиране".
+ui::Owned<TYoskImport_Frm> RunFileWindow(const std::string& fileName, int fileType, bool hasTitle) {
     auto form = ui::MakeForm<TYoskImport_Frm>();
-    TYoskImport_Frm& f = *form;
-    f.FileType = 5;
-    f.FHasTitle = HasTitle;
-    f.ShowStockPanel(kStoreTag);
+    form->FileType = fileType;
+    form->FHasTitle = hasTitle;
+    form->FN = fileName;
+    if (fileType == 5)
+        form->ShowStockPanel(kStoreTag);
+    else
+        form->BitBtn2.SetEnabled(false);
     try {
-        f.LoadRows(ReadColumnImportFile(FileName));
+        form->LoadRows(ReadColumnImportFile(fileName));
     } catch (const std::exception& e) {
         WarnPanel(std::string("Грешка при зареждане на файла!\r\n") + e.what());
-        return false;
+        return nullptr;
     }
-    if (f.ShowModal() != ui::mrOk)
+    if (form->ShowModal() != ui::mrOk)
+        return nullptr;
+    return form;
+}
+
+} // namespace yosk_import_window
+
+bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
+    const auto form = RunFileWindow(FileName, 5, HasTitle);
+    if (!form)
         return false;
     try {
-        const std::vector<DeviceStockRow> rows = DeviceFileRows(f.FileRows(), 0);
+        const std::vector<DeviceStockRow> rows = DeviceFileRows(form->FileRows(), 0);
         const data::Bytes sent = data::SaveDataSetToBytes(*DeviceStockTable(rows), true);
         std::int64_t written = 0;
-        common::ConnectedServer().StoreDeviceStock(core::Trim(f.skled.Text()), *f.PanelDate(), sent,
+        common::ConnectedServer().StoreDeviceStock(core::Trim(form->skled.Text()),
+                                                   *form->PanelDate(), sent,
                                                    static_cast<std::int64_t>(sent.size()), written);
         ui::ShowPlainMessage("Импортирани записи: " + std::to_string(written));
         return true;
@@ -565,21 +580,10 @@ bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
 }
 
 bool ConvertSalesFile(const std::string& FileName, bool HasTitle, std::string& Converted) {
-    auto form = ui::MakeForm<TYoskImport_Frm>();
-    TYoskImport_Frm& f = *form;
-    f.FileType = 3;
-    f.FHasTitle = HasTitle;
-    f.FN = FileName;
-    f.BitBtn2.SetEnabled(false);
-    try {
-        f.LoadRows(ReadColumnImportFile(FileName));
-    } catch (const std::exception& e) {
-        WarnPanel(std::string("Грешка при зареждане на файла!\r\n") + e.what());
+    const auto form = RunFileWindow(FileName, 3, HasTitle);
+    if (!form)
         return false;
-    }
-    if (f.ShowModal() != ui::mrOk)
-        return false;
-    Converted = f.FN;
+    Converted = form->FN;
     return true;
 }
 

@@ -109,8 +109,9 @@ YoskSettings ReadYoskSettings() {
     return s;
 }
 
-GridRows ConvertYoskRows(const GridRows& rows, const YoskSettings& s,
-                         const std::function<std::optional<std::string>(const std::string&)>& groupOf) {
+GridRows
+ConvertYoskRows(const GridRows& rows, const YoskSettings& s,
+                const std::function<std::optional<std::string>(const std::string&)>& groupOf) {
     GridRows out;
     for (const auto& file : rows) {
         std::vector<std::string> line(kBuiltFields);

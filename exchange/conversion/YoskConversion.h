@@ -14,14 +14,14 @@ using GridRows = std::vector<std::vector<std::string>>;
 
 // The settings the conversion reads.
 struct YoskSettings {
-    bool DiscountColumn19 = false; // (262, 0, 3, 2): the percent from column 19, else 21
-    bool NoDiscounts = false;      // (262, 0, 3, 3)
-    bool DateColumn3 = false;      // (262, 0, 3, 7): the date from column 3, else 2
-    bool CounterColumn33 = false;  // (262, 0, 3, 10)
-    bool PerDocument = false;      // (262, 0, 1, 16)
-    bool Field22 = false;          // (262, 0, 1, 21)
-    bool Field23 = false;          // (262, 0, 1, 23)
-    int LineTypeMode = 0;          // (262, 0, 3, 8)
+    bool DiscountColumn19 = false;   // (262, 0, 3, 2): the percent from column 19, else 21
+    bool NoDiscounts = false;        // (262, 0, 3, 3)
+    bool DateColumn3 = false;        // (262, 0, 3, 7): the date from column 3, else 2
+    bool CounterColumn33 = false;    // (262, 0, 3, 10)
+    bool PerDocument = false;        // (262, 0, 1, 16)
+    bool Field22 = false;            // (262, 0, 1, 21)
+    bool Field23 = false;            // (262, 0, 1, 23)
+    int LineTypeMode = 0;            // (262, 0, 3, 8)
     std::vector<std::string> Groups; // (262, 0, 3, 11)
     std::string AmountMask = "0.00";
 };
@@ -29,8 +29,9 @@ YoskSettings ReadYoskSettings();
 
 // The converted lines of the file's rows (the title row already left out). groupOf gives an
 // article's group, nothing when the article is not in the catalogue.
-GridRows ConvertYoskRows(const GridRows& rows, const YoskSettings& s,
-                         const std::function<std::optional<std::string>(const std::string&)>& groupOf);
+GridRows
+ConvertYoskRows(const GridRows& rows, const YoskSettings& s,
+                const std::function<std::optional<std::string>(const std::string&)>& groupOf);
 
 // One preview line per run of lines with the same document number: its number, date, customer
 // number and name (of its first line) and amount (the sum of price × quantity, each rounded up

@@ -137,6 +137,24 @@ MonthRow RowOfFields(const std::vector<std::string>& f, int line) {
 
 using namespace month_rows_import;
 
+std::vector<data::Value> MonthRowValues(const MonthRow& r) {
+    const auto& x = r.Record;
+    std::vector<data::Value> v{std::int64_t{r.Godina},
+                               std::int64_t{r.Mesec},
+                               r.NInf,
+                               x.GroupInf,
+                               std::int64_t{x.NStat},
+                               x.TextInf,
+                               x.TextGroup,
+                               x.StopOp,
+                               x.SmDt};
+    v.insert(v.end(), std::begin(x.DtAn), std::end(x.DtAn));
+    v.insert(v.end(), {x.KolDt, x.SumDt, x.SmKt});
+    v.insert(v.end(), std::begin(x.KtAn), std::end(x.KtAn));
+    v.insert(v.end(), {x.KolKt, x.SumKt});
+    return v;
+}
+
 std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows) {
     auto t = std::make_unique<data::MemTable>();
     t->AddFieldDef("Line", data::FieldType::Integer);
@@ -151,21 +169,8 @@ std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows
     }
     t->CreateDataSet();
     for (const MonthRow& r : rows) {
-        const auto& x = r.Record;
-        std::vector<data::Value> v{std::int64_t{r.Line},
-                                   std::int64_t{r.Godina},
-                                   std::int64_t{r.Mesec},
-                                   r.NInf,
-                                   x.GroupInf,
-                                   std::int64_t{x.NStat},
-                                   x.TextInf,
-                                   x.TextGroup,
-                                   x.StopOp,
-                                   x.SmDt};
-        v.insert(v.end(), std::begin(x.DtAn), std::end(x.DtAn));
-        v.insert(v.end(), {x.KolDt, x.SumDt, x.SmKt});
-        v.insert(v.end(), std::begin(x.KtAn), std::end(x.KtAn));
-        v.insert(v.end(), {x.KolKt, x.SumKt});
+        std::vector<data::Value> v = MonthRowValues(r);
+        v.insert(v.begin(), data::Value(std::int64_t{r.Line}));
         t->AppendRecord(v);
     }
     t->First();
@@ -173,33 +178,42 @@ std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows
 }
 
 std::vector<MonthRow> MonthRowsOf(data::DataSet& t) {
+    // The fields found once: Line, then MesO's columns in order.
+    std::vector<data::Field*> f{&t.FieldByName("Line")};
+    for (const char* name : kMonthColumns)
+        f.push_back(&t.FieldByName(name));
+    const auto text = [&f](int column) {
+        return f[static_cast<std::size_t>(column) + 1]->AsString();
+    };
+    const auto number = [&f](int column) {
+        return f[static_cast<std::size_t>(column) + 1]->AsFloat();
+    };
     std::vector<MonthRow> out;
     for (t.First(); !t.Eof(); t.Next()) {
         if (static_cast<int>(out.size()) >= kMaxMonthRows)
             throw core::RefusalError("Повече от " + std::to_string(kMaxMonthRows) +
                                      " реда: нищо не е импортирано!");
         MonthRow r;
-        r.Line = static_cast<int>(t.FieldByName("Line").AsInteger());
-        r.Godina = static_cast<int>(t.FieldByName("Godina").AsInteger());
-        r.Mesec = static_cast<int>(t.FieldByName("Mesec").AsInteger());
-        r.NInf = core::Trim(t.FieldByName("NInf").AsString());
+        r.Line = static_cast<int>(f[0]->AsInteger());
+        r.Godina = static_cast<int>(f[1]->AsInteger());
+        r.Mesec = static_cast<int>(f[2]->AsInteger());
+        r.NInf = core::Trim(text(2));
         auto& x = r.Record;
-        x.GroupInf = core::Trim(t.FieldByName("GroupInf").AsString());
-        x.NStat = static_cast<int>(t.FieldByName("NStat").AsInteger());
-        x.TextInf = t.FieldByName("TextInf").AsString();
-        x.TextGroup = t.FieldByName("TextGroup").AsString();
-        x.StopOp = t.FieldByName("StopOp").AsString();
-        x.SmDt = core::Trim(t.FieldByName("SmDt").AsString());
-        x.SmKt = core::Trim(t.FieldByName("SmKt").AsString());
+        x.GroupInf = core::Trim(text(3));
+        x.NStat = static_cast<int>(f[5]->AsInteger());
+        x.TextInf = text(5);
+        x.TextGroup = text(6);
+        x.StopOp = text(7);
+        x.SmDt = core::Trim(text(8));
+        x.SmKt = core::Trim(text(16));
         for (int k = 0; k < 5; ++k) {
-            const std::string n = std::to_string(k + 1);
-            x.DtAn[k] = t.FieldByName("DtAn" + n).AsString();
-            x.KtAn[k] = t.FieldByName("KtAn" + n).AsString();
+            x.DtAn[k] = text(9 + k);
+            x.KtAn[k] = text(17 + k);
         }
-        x.KolDt = t.FieldByName("KolDt").AsFloat();
-        x.SumDt = t.FieldByName("SumDt").AsFloat();
-        x.KolKt = t.FieldByName("KolKt").AsFloat();
-        x.SumKt = t.FieldByName("SumKt").AsFloat();
+        x.KolDt = number(14);
+        x.SumDt = number(15);
+        x.KolKt = number(22);
+        x.SumKt = number(23);
         CheckValues(r);
         out.push_back(std::move(r));
     }
@@ -255,28 +269,14 @@ std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& row
         return it != known.end() ? it->second : (known[account] = InChart(d, account));
     };
     for (const MonthRow& r : rows) {
-        CheckValues(r);
         const auto& x = r.Record;
         if (CheckAccounts)
             for (const std::string* account : {&x.SmDt, &x.SmKt})
                 if (!inChart(*account))
                     throw core::RefusalError("Няма сметка " + *account + " в сметкоплана (" +
                                              MonthLine(r.Line) + "): нищо не е импортирано!");
-        std::vector<data::Value> v{std::int64_t{r.Godina},
-                                   std::int64_t{r.Mesec},
-                                   r.NInf,
-                                   x.GroupInf,
-                                   std::int64_t{x.NStat},
-                                   x.TextInf,
-                                   x.TextGroup,
-                                   x.StopOp,
-                                   x.SmDt};
-        v.insert(v.end(), std::begin(x.DtAn), std::end(x.DtAn));
-        v.insert(v.end(), {x.KolDt, x.SumDt, x.SmKt});
-        v.insert(v.end(), std::begin(x.KtAn), std::end(x.KtAn));
-        v.insert(v.end(), {x.KolKt, x.SumKt});
         insert.Reset();
-        insert.Bind(v);
+        insert.Bind(MonthRowValues(r));
         try {
             insert.Run();
         } catch (const data::DatabaseError&) {

@@ -10,6 +10,7 @@
 
 #include "ledger/posting/MonthPostingRecords.h"
 #include "platform/data/DataForward.h"
+#include "platform/data/Value.h"
 
 namespace server {
 class TServerMethods1Registry;
@@ -28,6 +29,9 @@ struct MonthRow {
     ledger::MonthPostingRecord Record; // NStat from 0
 };
 
+// The row's values in MesO's column order (Godina ... SumKt), as they are inserted.
+std::vector<data::Value> MonthRowValues(const MonthRow& row);
+
 // The rows' data set (Line, then MesO's columns by name) and back; the reading is bounded by
 // kMaxMonthRows and refuses an unreadable or too long value naming its line.
 std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows);
@@ -39,9 +43,9 @@ std::vector<MonthRow> MonthRowsOf(data::DataSet& table);
 // file naming the line.
 std::vector<MonthRow> MonthlyDataFileRows(const std::vector<std::string>& lines);
 
-// Inserts the rows in the caller's transaction (each row's key its own); a key given twice or a
-// value beyond its column refuses the set naming the line. With CheckAccounts, both accounts of
-// every row must be in the chart. The number of rows written.
+// Inserts the rows (as their readers above checked them) in the caller's transaction, each
+// row's key its own; a key given twice refuses the set naming the line. With CheckAccounts, both
+// accounts of every row must be in the chart. The number of rows written.
 std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& rows,
                              bool CheckAccounts);
 

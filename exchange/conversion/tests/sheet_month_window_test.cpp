@@ -10,6 +10,8 @@
 
 #include "exchange/conversion/SheetMonthPostings.h"
 #include "exchange/conversion/TSheet2Mes_frm.h"
+#include "platform/data/Session.h"
+#include "production/posting/MonthlyPostingDocument.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/ShownMessages.h"
@@ -62,6 +64,13 @@ TEST_P(SheetMonthWindow, ThePostingsAreOneSetNumberedFromZero) {
                   .AsString(),
               "Покупка; дребни|Импортирани от файл|1| |401|1|0|100.0|501|0|100.0");
     EXPECT_EQ(Value("SELECT StopOp FROM DBSys.MesO WHERE NStat = 1").AsString(), "Втора");
+    // Document 838 takes them as the month's posting rows: its head and one row each.
+    const auto rows =
+        production::MonthlyPostingRows(*Server().OpenFirm(), 2025, 3, "5", "31.03.2025");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].TipRec, 8381);
+    EXPECT_EQ(rows[1].TipRec, 8383);
+    EXPECT_EQ(rows[2].TipRec, 8383);
 }
 
 TEST_P(SheetMonthWindow, AnAccountOutsideTheChartLeavesNothingOfTheMonthsKind) {
