@@ -41,7 +41,8 @@ TextImportHandler ConvertedSalesHandler() {
     TextImportHandler h = SalesInvoiceHandler();
     h.Prepare = [prepare = h.Prepare](TextImportRun& run) {
         std::string converted;
-        if (!ConvertSalesFile(run.FileName, run.Interactive || run.HasTitle, converted))
+        if (!ConvertSalesFile(run.FileName, run.Interactive || run.HasTitle, run.Interactive,
+                              converted))
             return false;
         run.FileName = converted;
         return !prepare || prepare(run);
@@ -51,11 +52,15 @@ TextImportHandler ConvertedSalesHandler() {
 
 } // namespace conversion_features
 
+void RegisterConversionTextImportKinds() {
+    RegisterTextImportHandler(4, conversion_features::ConvertedSalesHandler());
+    RegisterTextImportHandler(5, conversion_features::DeviceStockHandler());
+}
+
 void RegisterConversionFeatures() {
     features::RegisterFeatureProcedures(conversion_features::kConversionProcedures);
     features::RegisterFeatureMdiWindow<TSheet2Mes_frm>("TSheet2Mes_frm");
-    RegisterTextImportHandler(4, conversion_features::ConvertedSalesHandler());
-    RegisterTextImportHandler(5, conversion_features::DeviceStockHandler());
+    RegisterConversionTextImportKinds();
 }
 
 } // namespace exchange

@@ -5,5 +5,7 @@
 namespace exchange {
 
 void RegisterConversionFeatures();
+// Kinds 4 (the invoice file converted) and 5 (the device stock) in the text import's table.
+void RegisterConversionTextImportKinds();
 
 } // namespace exchange

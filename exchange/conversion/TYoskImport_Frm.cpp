@@ -538,7 +538,8 @@ namespace yosk_import_window {
 
 // The window of the file's kind with the file in its grid, shown modally; nullptr when the file
 // cannot be read or the window closes without "Импортиране".
-ui::Owned<TYoskImport_Frm> RunFileWindow(const std::string& fileName, int fileType, bool hasTitle) {
+ui::Owned<TYoskImport_Frm> RunFileWindow(const std::string& fileName, int fileType, bool hasTitle,
+                                         bool show = true) {
     auto form = ui::MakeForm<TYoskImport_Frm>();
     form->FileType = fileType;
     form->FHasTitle = hasTitle;
@@ -552,6 +553,18 @@ ui::Owned<TYoskImport_Frm> RunFileWindow(const std::string& fileName, int fileTy
     } catch (const std::exception& e) {
         WarnPanel(std::string("Грешка при зареждане на файла!\r\n") + e.what());
         return nullptr;
+    }
+    if (!show) {
+        form->YoskBtnClick();
+        if (form->MrRes != 1)
+            return nullptr;
+        try {
+            form->SaveConvertedFile();
+        } catch (const std::exception& e) {
+            WarnPanel(e.what());
+            return nullptr;
+        }
+        return form;
     }
     if (form->ShowModal() != ui::mrOk)
         return nullptr;
@@ -579,8 +592,9 @@ bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
     }
 }
 
-bool ConvertSalesFile(const std::string& FileName, bool HasTitle, std::string& Converted) {
-    const auto form = RunFileWindow(FileName, 3, HasTitle);
+bool ConvertSalesFile(const std::string& FileName, bool HasTitle, bool Show,
+                      std::string& Converted) {
+    const auto form = RunFileWindow(FileName, 3, HasTitle, Show);
     if (!form)
         return false;
     Converted = form->FN;

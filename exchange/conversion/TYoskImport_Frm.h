@@ -64,6 +64,9 @@ public:
     // The rows GRD shows (after its title row when FHasTitle).
     std::vector<std::vector<std::string>> FileRows() const;
     data::MemTable* Rcds() const { return rcds_.get(); }
+    // The converted grid written as the import file of FN's name in the user's data folder
+    // (FN becomes its path). Throws core::Error when it cannot be written.
+    void SaveConvertedFile();
 
 private:
     void PlaceControls();
@@ -73,8 +76,6 @@ private:
     void AskDeleteStoredStock(const std::string& warehouse, core::DateTime date);
     void ShowComparison(const std::string& warehouse, core::DateTime date);
     void LoadStockWithPrices(const std::string& warehouse, core::DateTime date);
-    // The converted grid written as the import file of FN's name in the user's data folder.
-    void SaveConvertedFile();
 
     std::unique_ptr<data::MemTable> rcds_;
 };
@@ -89,7 +90,9 @@ void ShowStockGridImport(int Mode);
 bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle);
 
 // Text import kind 4: the invoice file converted in the window; true with the converted import
-// file's path in Converted once the window closes with "Импортиране".
-bool ConvertSalesFile(const std::string& FileName, bool HasTitle, std::string& Converted);
+// file's path in Converted once the window closes with "Импортиране". Without Show the
+// conversion runs and the file is written without showing the window.
+bool ConvertSalesFile(const std::string& FileName, bool HasTitle, bool Show,
+                      std::string& Converted);
 
 } // namespace exchange

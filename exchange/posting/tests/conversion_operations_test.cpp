@@ -121,8 +121,8 @@ TEST(MonthlyDataFileRows, TheFileMustKeepToItsMonthAndItsFields) {
     const std::string row = "@901@1@1@Текст@Гр@Оп@604@0@0@0@0@0@0@1@421@0@0@0@0@0@0@1";
     EXPECT_EQ(MonthlyDataFileRows({"2025@2", "2025@2" + row, "", "2025@2" + row}).size(), 2u);
     EXPECT_THROW(MonthlyDataFileRows({"2025@2", "2025@2@901@1@1"}), core::Error);
-    EXPECT_THROW(MonthlyDataFileRows({"2025@2", "2025@2" + std::string(row).replace(
-                                                               row.rfind('1'), 1, "x")}),
+    EXPECT_THROW(MonthlyDataFileRows(
+                     {"2025@2", "2025@2" + std::string(row).replace(row.rfind('1'), 1, "x")}),
                  core::Error);
     EXPECT_THROW(MonthlyDataFileRows({"февруари@2"}), core::Error);
 }
