@@ -86,7 +86,8 @@ TEST_P(SalesFileConversion, TheWindowPreviewsEachInvoiceAndWritesTheImportFile) 
     std::ifstream in(converted, std::ios::binary);
     std::string first;
     std::getline(in, first);
-    EXPECT_EQ(first.rfind("7;S;1;15.07.2026;100;Стока 100;20;10.50;2;0;;;Клиент 1045;;1045;;;0;2;1;1;;", 0),
+    EXPECT_EQ(first.rfind(
+                  "7;S;1;15.07.2026;100;Стока 100;20;10.50;2;0;;;Клиент 1045;;1045;;;0;2;1;1;;", 0),
               0u)
         << first;
 }
