@@ -82,7 +82,7 @@ TEST_P(StockPanel, TheDeviceFileIsStoredAndComparedWithTheSystemsStock) {
                   f->GRD.Cells(3, 1),
               "A1|Болт|12|12");
     EXPECT_EQ(f->GRD.Cells(0, 2) + "|" + f->GRD.Cells(2, 2) + "|" + f->GRD.Cells(3, 2), "A2|3|5");
-    EXPECT_NE(f->GRD.Cells(4, 2).find("-2"), std::string::npos) << f->GRD.Cells(4, 2);
+    EXPECT_EQ(f->GRD.Cells(4, 2), "-2") << f->GRD.Cells(4, 2);
     EXPECT_EQ(f->GRD.Rich(4, 2)->Runs[0].Color, "#FF0000");
     EXPECT_EQ(f->GRD.Rich(4, 1)->Runs[0].Color, "#000000");
 }
