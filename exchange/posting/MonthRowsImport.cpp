@@ -311,6 +311,8 @@ bool ImpDOSMDanni(const server::CallContext&, server::FirmSession& firm, data::B
         throw core::RefusalError("Нямате право на \"601. Импорт на файл с месечни данни\"!");
     CheckStreamSize(FStream, FSize);
     const std::string text(FStream.begin(), FStream.end());
+    // The stream goes back to the caller as a var parameter: nothing of it is needed there.
+    FStream.clear();
     const std::vector<MonthRow> rows = MonthlyDataFileRows(core::SplitLines(text));
     server::WriterTransaction tx(firm);
     InsertMonthRows(tx.Data(), rows, false);
