@@ -19,6 +19,7 @@
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/agents/TFTPImport_Frm.h"
 #include "exchange/agents/TFTP_Export.h"
+#include "exchange/conversion/ConversionFeatures.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
@@ -90,6 +91,7 @@ void RegisterExchangeFeatures() {
     catalogs::SetCustomerCardHooks(std::move(hooks));
     catalogs::SetSalePriceImport(&ShowSalePriceImport);
     RegisterTextImportFeatures();
+    RegisterConversionFeatures();
     InstallPackageExports();
 }
 

@@ -40,9 +40,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ImportEmailDataPackages", "F220"},
     {"TExpertExport_Frm", "F220"},
     {"TFQExportForm", "F220"},
-    {"ImportCostNormsFile", "F222"},
-    {"ImportMesdanFile", "F222"},
-    {"TExcel2mes_frm", "F222"},
 };
 
 } // namespace app

@@ -111,6 +111,9 @@ std::map<std::string, Overrides> ReportCalls() {
         {"DunovartaRazpad", {}},
         {"Dunovarta_REZUVI", {}},
         {"CountPurchaseLedgerRows", {{0, year}, {1, 1}}},
+        {"CountDeviceStock", {{0, "1"}}},
+        {"DeviceStockRows", {{0, "1"}}},
+        {"PriceListPrices", {{0, "1"}}},
         {"NalKumData", {{0, "304"}, {3, today}}},
         {"IzdadeniFaktLK", {{0, today}, {1, today}, {2, today}}},
         {"NemzaSprProdPoGrupi2", {{0, today}, {1, today}}},
@@ -270,10 +273,17 @@ std::map<std::string, std::string> OpenReads() {
     };
 }
 
+// The writes of the data exchange's file conversions: the device stock, the monthly postings
+// and the cost norms.
+std::set<std::string> ConversionWrites() {
+    return {"DeleteDeviceStock", "StoreDeviceStock", "ImpDOSMDanni", "ImportMonthPostingRows",
+            "StoreCostNorms"};
+}
+
 // The operations that write (a store, a table, the server, the session's own settings): their
 // handlers check who may write what, outside this sweep. None is marked read-only.
 std::set<std::string> Writes() {
-    return {
+    std::set<std::string> writes = {
         // The session, the server and the firm's year.
         "ChangeUserPassword",
         "RemoteShutdown",
@@ -421,6 +431,8 @@ std::set<std::string> Writes() {
         "SaveExportCatalogues",
         "SetFirmExport",
     };
+    writes.merge(ConversionWrites());
+    return writes;
 }
 
 // The report operations whose run needs settings the demo firm does not keep: with the right the

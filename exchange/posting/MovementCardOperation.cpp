@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "exchange/posting/CostNormsImport.h"
+#include "exchange/posting/DeviceStock.h"
 #include "exchange/posting/DoubleDocuments.h"
 #include "exchange/posting/EInvoiceExport.h"
 #include "exchange/posting/EInvoiceReportRows.h"
 #include "exchange/posting/ExportCatalogueList.h"
 #include "exchange/posting/ImportedEntryType.h"
+#include "exchange/posting/MonthRowsImport.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
 #include "exchange/posting/XmlCardRows.h"
@@ -243,6 +246,9 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry,
     writes.Allow({{"DBSys", "Num_EFaktura", 5, 50, 567}}); // the e-invoice export's counter
     RegisterEInvoiceReport(registry);
     RegisterExportCatalogueList(registry);
+    RegisterDeviceStock(registry);
+    RegisterMonthRowsImport(registry);
+    RegisterCostNormsImport(registry);
 }
 
 } // namespace exchange

@@ -41,10 +41,6 @@ int MenuNumber(const std::string& caption) {
 
 } // namespace
 
-void ShowStockGridImport(int /*mode*/) {
-    Say("Импортът все още не е достъпен.");
-}
-
 void AskCropReportStub() {
     int year = 0;
     if (reporting::AskYearStep(year, false) != reporting::kStepOk)

@@ -5,9 +5,6 @@
 
 namespace trade {
 
-// The stock-panel import window of the data exchange is not part of the program: it says so.
-void ShowStockGridImport(int mode);
-
 // "Година", "Посочете култура", "Посочете Клиент", then "Справката все още не е достъпна.".
 void AskCropReportStub();
 

@@ -103,8 +103,6 @@ constexpr features::ProcedureEntry kTradeReports[] = {
                                  core::TryStrToInt64(core::Trim(Arg(c, 1))).value_or(c.Feature));
      }},
     {"LockMenuGroup890", [](FeatureCall&) { UnlockDailyProcessing(); }},
-    // 3/312/7174 passes 1, 5/50/559 passes 2.
-    {"ShowStockPanelImport", [](FeatureCall& c) { ShowStockGridImport(Arg(c, 0) == "2" ? 2 : 1); }},
     // The caption with its "(4-567)№" prefix, which the row's handler puts in front.
     {"PrintOwnersList", [](FeatureCall& c) { PrintOwnersList(Arg(c, 0)); }},
     {"AskCropReportStub", [](FeatureCall&) { AskCropReportStub(); }},

@@ -93,12 +93,6 @@ TEST_P(TradeProcedures, TheCropReportAsksItsThreeStepsAndBuildsNothing) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
-TEST_P(TradeProcedures, ImportWindowsNotInTheProgramSaySo) {
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    Run("ShowStockPanelImport");
-    EXPECT_EQ(driver_.LastMessage(), "Импортът все още не е достъпен.");
-}
-
 PELVA_BOTH_MODES(TradeProcedures);
 
 } // namespace trade_procedures_test

@@ -1,0 +1,54 @@
+// Monthly posting rows (table MesO) brought in from files on the server: the rows of a monthly
+// data file (ImpDOSMDanni) and the typed rows of a spreadsheet's postings, each written in one
+// transaction with bound values; a row that cannot be written refuses the whole set naming its
+// line.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ledger/posting/MonthPostingRecords.h"
+#include "platform/data/DataForward.h"
+#include "platform/data/Value.h"
+
+namespace server {
+class TServerMethods1Registry;
+}
+
+namespace exchange {
+
+// The largest number of rows one set carries.
+inline constexpr int kMaxMonthRows = 100000;
+
+// One MesO row with its key and the line (of the file or the grid) it came from.
+struct MonthRow {
+    int Line = 0;
+    int Godina = 0, Mesec = 0;
+    std::string NInf;
+    ledger::MonthPostingRecord Record; // NStat from 0
+};
+
+// The row's values in MesO's column order (Godina ... SumKt), as they are inserted.
+std::vector<data::Value> MonthRowValues(const MonthRow& row);
+
+// The rows' data set (Line, then MesO's columns by name) and back; the reading is bounded by
+// kMaxMonthRows and refuses an unreadable or too long value naming its line.
+std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows);
+std::vector<MonthRow> MonthRowsOf(data::DataSet& table);
+
+// The rows of a monthly data file's lines: the first line gives the year and the month as its
+// first two "@" fields; every further non-empty line is one row, its "@" fields in MesO's column
+// order. A line of another year or month, with fewer fields or an unreadable number refuses the
+// file naming the line.
+std::vector<MonthRow> MonthlyDataFileRows(const std::vector<std::string>& lines);
+
+// Inserts the rows (as their readers above checked them) in the caller's transaction, each
+// row's key its own; a key given twice refuses the set naming the line. With CheckAccounts, both
+// accounts of every row must be in the chart. The number of rows written.
+std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& rows,
+                             bool CheckAccounts);
+
+void RegisterMonthRowsImport(server::TServerMethods1Registry& registry);
+
+} // namespace exchange
