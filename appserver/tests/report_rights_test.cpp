@@ -82,6 +82,8 @@ std::map<std::string, Overrides> ReportCalls() {
         {"CustomerInvoiceDelays", {{0, year}, {1, 7}}},
         {"MaterialsUsedByOrder", {{0, "1"}}},
         {"PackingMaterialsUsed", {}},
+        {"BuildShopStock",
+         {{0, year}, {1, std::int32_t{7}}, {3, std::int32_t{2}}, {4, std::int32_t{1}}}},
         // Users and rights.
         {"ListMenuRights", {}},
         {"UserMenuRights", {{0, std::int32_t{1}}}},
@@ -409,6 +411,7 @@ std::set<std::string> Writes() {
         "LandLeaseSettingsWrite",
         // Retail shop.
         "SetShopAccounts",
+        "GenerateShopRevaluation",
         // Settings.
         "SetCashSchemeAccount",
         "SaveExportCatalogues",
@@ -438,6 +441,8 @@ std::map<std::string, std::string> HandlerRefusals() {
         {"Spravka_Pe4alba_Izdeliq", "Невалидна сметка!"},
         {"Vavedeni_fakturi", "Невалиден вид на справката!"},
         {"TaxDepreciationPlan", "Не са заредени Данъчни проценти"},
+        // The demo firm's shop accounts are not set.
+        {"BuildShopStock", "Не са зададени сметките на магазина"},
     };
 }
 
