@@ -30,8 +30,9 @@ double RevaluedCents(double x) {
 }
 
 ledger::MonthPostingRecord RevaluationEntry(const char* group, int n, const char* textGroup,
-                                 const char* stopOp, const std::string& debit,
-                                 const std::string& credit, const ShopLevels& levels, double sum) {
+                                            const char* stopOp, const std::string& debit,
+                                            const std::string& credit, const ShopLevels& levels,
+                                            double sum) {
     ledger::MonthPostingRecord r;
     r.GroupInf = group;
     r.NStat = n;
@@ -81,10 +82,10 @@ std::vector<ledger::MonthPostingRecord> ShopRevaluationRecords(data::Session& db
         const double rate = row.VatPercent;
         const double v = r.Vat && rate > 0 ? RevaluedCents(t * rate / (100.0 + rate)) : 0;
         out.push_back(RevaluationEntry("1", n, "Първа статия", "Преоценка", accounts.MagSmetka,
-                            accounts.NadcSmetka, levels, RevaluedCents(t - v)));
+                                       accounts.NadcSmetka, levels, RevaluedCents(t - v)));
         if (v != 0) {
             out.push_back(RevaluationEntry("2", n + 1, "Втора статия", "ДДС", accounts.MagSmetka,
-                                accounts.DDSSmetka, levels, v));
+                                           accounts.DDSSmetka, levels, v));
             n += 2;
         } else {
             n += 1;

@@ -160,8 +160,7 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
         if (h == holders.end()) {
             holderName.Reset();
             holderName.Bind({data::Value(r.Magazin)});
-            h = holders.emplace(r.Magazin, holderName.Step() ? holderName.ColumnText(0) : "")
-                    .first;
+            h = holders.emplace(r.Magazin, holderName.Step() ? holderName.ColumnText(0) : "").first;
         }
         r.MagName = h->second;
         ReadMaterial(mat, r);

@@ -62,7 +62,8 @@ bool BuildShopStockOp(const server::CallContext&, server::FirmSession& firm,
     }
 }
 
-std::vector<ShopRevaluationPrice> ReadRevaluationPrices(const data::Bytes& bytes, std::int64_t size) {
+std::vector<ShopRevaluationPrice> ReadRevaluationPrices(const data::Bytes& bytes,
+                                                        std::int64_t size) {
     if (bytes.size() > kMaxPricesBytes ||
         (size != 0 && static_cast<std::uint64_t>(size) != bytes.size()))
         throw core::Error("Невалиден размер на данните");
@@ -123,9 +124,8 @@ bool GenerateShopRevaluationOp(const server::CallContext&, server::FirmSession& 
 void RegisterShopStockOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::BuildShopStock>(
-        &BuildShopStockOp,
-        server::RightsOfFeatures({"ReportShopStock", "PrintShopInventoryList",
-                                  "ReportShopStockFull", "RunShopRevaluation"}));
+        &BuildShopStockOp, server::RightsOfFeatures({"ReportShopStock", "PrintShopInventoryList",
+                                                     "ReportShopStockFull", "RunShopRevaluation"}));
     registry.Register<op::GenerateShopRevaluation>(&GenerateShopRevaluationOp);
 }
 

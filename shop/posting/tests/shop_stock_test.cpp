@@ -91,9 +91,9 @@ protected:
         while (st.Step()) {
             EXPECT_EQ(st.ColumnText(8), "Преоценка на стоки");
             EXPECT_DOUBLE_EQ(st.ColumnValue(6).AsFloat(), st.ColumnValue(7).AsFloat());
-            out.push_back(st.ColumnText(0) + " " + st.ColumnText(1) + " " + st.ColumnText(2) +
-                          " " + st.ColumnText(3) + " Dt " + st.ColumnText(4) + " Kt " +
-                          st.ColumnText(5) + " " + core::FormatFloat("0.00", st.ColumnValue(6).AsFloat()));
+            out.push_back(st.ColumnText(0) + " " + st.ColumnText(1) + " " + st.ColumnText(2) + " " +
+                          st.ColumnText(3) + " Dt " + st.ColumnText(4) + " Kt " + st.ColumnText(5) +
+                          " " + core::FormatFloat("0.00", st.ColumnValue(6).AsFloat()));
         }
         return out;
     }
