@@ -9,6 +9,7 @@
 #include "shop/TMag_OTCForm.h"
 #include "shop/TMag_PREMForm.h"
 #include "shop/TResto_Frm.h"
+#include "shop/TfmMAG_Preoc.h"
 #include "shop/reports/ShopStockReports.h"
 
 namespace shop {
@@ -20,6 +21,8 @@ constexpr features::ProcedureEntry kShopProcedures[] = {
     {"ReportShopStock", [](features::FeatureCall&) { ShowShopStockReport(); }},
     {"PrintShopInventoryList", [](features::FeatureCall&) { ShowShopInventoryList(); }},
     {"ReportShopStockFull", [](features::FeatureCall&) { ShowShopStockDetailReport(); }},
+    {"RunShopRevaluation",
+     [](features::FeatureCall& c) { StartShopRevaluation(features::TextArg(c, 0)); }},
 };
 
 } // namespace

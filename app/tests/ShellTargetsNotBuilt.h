@@ -30,7 +30,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"ReportShopAccounts", "F195"},
     {"ReprintShopReport", "F195"},
     {"ReprintShopRevaluationAct", "F195"},
-    {"RunShopRevaluation", "F195"},
     // administration
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},

@@ -17,14 +17,13 @@ ShopStockAsk StartingShopAsk() {
     return a;
 }
 
-int AskShopHolderStep(bool mol, bool codeRequired, std::string& code,
-                      const std::string& caption) {
+int AskShopHolderStep(bool mol, bool codeRequired, std::string& code, const std::string& caption) {
     const char* table = mol ? "Mol" : "Skld";
     const std::string label = caption.empty() ? (mol ? "МОЛ" : "Магазин") : caption;
     for (;;) {
-        const int r = reporting::AskCatalogCodeStep(code, label, "FBDATA", table, "ID",
-                                                    "Text_text", true, "Номер#80@Наименование#250",
-                                                    999, 999, 999, 0, "", 0, nullptr);
+        const int r = reporting::AskCatalogCodeStep(code, label, "FBDATA", table, "ID", "Text_text",
+                                                    true, "Номер#80@Наименование#250", 999, 999,
+                                                    999, 0, "", 0, nullptr);
         code = core::Trim(code);
         if (r != reporting::kStepOk)
             return r;

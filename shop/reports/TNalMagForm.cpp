@@ -118,8 +118,8 @@ void TNalMagForm::BuildDetail(int w) {
     DostExpr.SetExpression(kNalDost);
     for (report::QRExpr* e : {&NadcExpr, &DDSExpr, &DostExpr})
         e->SetTag(777);
-    report::QRPrintable* row[] = {&NoMat,  &MatName, &Measure, &PriceExpr, &Amount,
-                                  &Value,  &NadcExpr, &DDSExpr, &DostExpr};
+    report::QRPrintable* row[] = {&NoMat, &MatName,  &Measure, &PriceExpr, &Amount,
+                                  &Value, &NadcExpr, &DDSExpr, &DostExpr};
     for (int i = 0; i < 9; ++i) {
         if (i >= 6 && !full_) {
             row[i]->SetEnabled(false);
@@ -128,8 +128,9 @@ void TNalMagForm::BuildDetail(int w) {
         cols.Place(*row[i], i, w);
     }
     for (report::QRCustomLabel* l :
-         {static_cast<report::QRCustomLabel*>(&PriceExpr), static_cast<report::QRCustomLabel*>(&Amount),
-          static_cast<report::QRCustomLabel*>(&Value), static_cast<report::QRCustomLabel*>(&NadcExpr),
+         {static_cast<report::QRCustomLabel*>(&PriceExpr),
+          static_cast<report::QRCustomLabel*>(&Amount), static_cast<report::QRCustomLabel*>(&Value),
+          static_cast<report::QRCustomLabel*>(&NadcExpr),
           static_cast<report::QRCustomLabel*>(&DDSExpr),
           static_cast<report::QRCustomLabel*>(&DostExpr)}) {
         NalRight(*l);
@@ -142,7 +143,8 @@ void TNalMagForm::BuildTotals(int w) {
     const stock::StockColumns& cols = full_ ? kFullColumns : kNalColumns;
     const int* left = full_ ? kFullCols : kNalCols;
     const auto sums = [&](const std::array<report::QRExpr*, 4>& e, bool reset, bool bold) {
-        const char* exprs[] = {"SUM(Mag_Nal.Value)", "SUM(0 - Mag_Nal.Nadc)", "SUM(0 - Mag_Nal.DDS)",
+        const char* exprs[] = {"SUM(Mag_Nal.Value)", "SUM(0 - Mag_Nal.Nadc)",
+                               "SUM(0 - Mag_Nal.DDS)",
                                "SUM(Mag_Nal.Value + Mag_Nal.DDS + Mag_Nal.Nadc)"};
         for (int i = 0; i < 4; ++i) {
             e[i]->SetExpression(exprs[i]);
@@ -173,8 +175,7 @@ void TNalMagForm::BuildTotals(int w) {
     F_Schet.SetBounds(302, 34, w - 302, 16);
 }
 
-void TNalMagForm::Arrange(int year, int month, const std::string& path,
-                          const std::string& holder) {
+void TNalMagForm::Arrange(int year, int month, const std::string& path, const std::string& holder) {
     PathL.SetCaption(path);
     YearV.SetCaption(std::to_string(year));
     MonthV.SetCaption(std::to_string(month));

@@ -49,7 +49,7 @@ void TOpisMagForm::BuildTitle(int w) {
     HolderExpr.SetFont(fonts.Bold);
     HolderExpr.SetBounds(0, 50, w, 16);
 
-    const char* heads[] = {"№",        "Наименование", "Мярка", "Цена",  "Количество",
+    const char* heads[] = {"№",        "Наименование", "Мярка",    "Цена",  "Количество",
                            "Стойност", "Намерено",     "Излишъци", "Липси", "Компенси рано"};
     for (int i = 0; i < 10; ++i) {
         auto l = std::make_unique<report::QRLabel>(this, "Head" + std::to_string(i), &ColumnBand);

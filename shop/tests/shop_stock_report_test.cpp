@@ -7,67 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "common/CatalogLookupImpl.h"
-#include "platform/ui/TestDriver.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "server/TServerMethods1Client.h"
 #include "shop/posting/ShopStock.h"
 #include "shop/reports/ShopStockReports.h"
-#include "testing/FirmModes.h"
+#include "shop/tests/ShopStockFixture.h"
 #include "testing/PreviewPages.h"
-#include "testing/StockMovements.h"
 
 namespace shop {
 namespace shop_stock_report_test {
 
-class ShopStockReport : public testkit::FirmModes {
+class ShopStockReport : public ShopStockFixture {
 protected:
-    void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("INSERT INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('378', 'Надценка')");
-        server.FirmExec("INSERT INTO DBKart.MatGr (Id, Text_Text) VALUES ('5', 'Домакински')");
-        server.FirmExec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, PrDDS) VALUES ('G12', "
-                        "'Стока G12', '5', 20), ('G13', 'Стока G13', '5', 20)");
-        server.FirmExec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('7', 'Магазин Център')");
-    }
-    void SetUp() override {
-        FirmModes::SetUp();
-        common::SetCatalogLookup(&lookup_);
-        auto& s = Ws().Session();
-        s.AmountMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.PriceMask = "#,##0.00";
-        s.WorkYear = 2024;
-        s.WorkMonth = 4;
-    }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
-    }
-    void SetAccounts(int layout) {
-        std::string msg;
-        ASSERT_TRUE(Ws().Proxy().SetShopAccounts("3042", layout, "378", "4532", "", "", false, msg))
-            << msg;
-    }
-    void Move(const testkit::StockPath& dt, const testkit::StockPath& kt, double sum, double qty) {
-        std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), dt, kt, sum, qty, "10.04.2024", &why))
-            << why;
-    }
-    void Stock() {
-        Move({"3042", "7", "G12"}, {"304", "1", "G12"}, 80, 10);
-        Move({"3042", "7", "G12"}, {"378", "7", "G12"}, 20, 0);
-        Move({"3042", "7", "G12"}, {"4532", "7", "G12"}, 20, 0);
-        Move({"304", "1", "G12"}, {"3042", "7", "G12"}, 16, 2);
-        Move({"378", "7", "G12"}, {"3042", "7", "G12"}, 4, 0);
-        Move({"4532", "7", "G12"}, {"3042", "7", "G12"}, 4, 0);
-        Move({"3042", "7", "G13"}, {"378", "7", "G13"}, 5, 0);
-    }
-    void Answer(const char* dialog, const char* field, const std::string& text) {
-        driver_.OnModal(dialog, [this, field, text](ui::Form& f) {
-            driver_.SetText(*f.FindControl(field), text);
-            driver_.Click(*f.FindControl(f.FindControl("OkBtn") ? "OkBtn" : "BitBtn1"));
-        });
-    }
     // April 2024 and the shop; an unknown shop first where asked.
     void Steps(const std::string& shop, bool unknownFirst = false) {
         Answer("TFormGod", "GodCB", "2024");
@@ -86,7 +36,6 @@ protected:
         return testkit::PrintedRows(pages_, names);
     }
 
-    common::CatalogLookupImpl lookup_;
     testkit::PreviewPages pages_;
     std::string caption_;
     std::vector<std::string> summary_;
@@ -100,8 +49,7 @@ TEST_P(ShopStockReport, TheStockOfAprilShowsPriceQuantityAndValueUnderTheGroup) 
     testkit::CatchPreviewPages(driver_, pages_, &caption_);
     ShowShopStockReport();
     ASSERT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(summary_,
-              (std::vector<std::string>{"Година=2024", "Месец=4", "Магазин=7"}));
+    EXPECT_EQ(summary_, (std::vector<std::string>{"Година=2024", "Месец=4", "Магазин=7"}));
     EXPECT_EQ(caption_, "НАЛИЧНОСТ В МАГАЗИН");
     EXPECT_EQ(testkit::PrintedTexts(pages_, "PathL"),
               std::vector<std::string>{"(3-314-315). Наличност на стоки в магазин"});
@@ -141,8 +89,8 @@ TEST_P(ShopStockReport, TheInventoryListLeavesTheCountToTheCommission) {
     EXPECT_EQ(caption_, "ИНВЕНТАРИЗАЦИОНЕН ОПИС");
     EXPECT_EQ(Rows({"NoMat", "PriceExpr", "Amount", "Value"}),
               (std::vector<std::string>{"G12|12.00|8.000|96.00", "G13|0.00|0.000|5.00"}));
-    for (const char* text : {"КОМИСИЯ", "Председател: ................................",
-                             "Членове", "Компенси рано", "Липси"}) {
+    for (const char* text : {"КОМИСИЯ", "Председател: ................................", "Членове",
+                             "Компенси рано", "Липси"}) {
         bool found = false;
         for (int p = 0; p < pages_->PageCount(); ++p)
             for (const auto& item : pages_->Page(p)->Items)
@@ -166,7 +114,8 @@ TEST_P(ShopStockReport, AMonthWithoutStockNamesTheMonth) {
 TEST_P(ShopStockReport, TheLayoutByMolAloneIsRefusedByAllThree) {
     SetAccounts(4);
     // The detail says it in a plain box, the others in the program's.
-    for (auto* report : {&ShowShopStockReport, &ShowShopInventoryList, &ShowShopStockDetailReport}) {
+    for (auto* report :
+         {&ShowShopStockReport, &ShowShopInventoryList, &ShowShopStockDetailReport}) {
         if (report != &ShowShopStockDetailReport)
             driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         report();
