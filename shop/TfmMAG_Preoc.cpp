@@ -53,6 +53,24 @@ int PriceDecimals() {
     return dot == std::string::npos ? 0 : core::Length(mask.substr(dot + 1));
 }
 
+// What the user answers about a row without a new price.
+enum class Unpriced { GoOn, Stop, GoOnWithoutAsking };
+
+Unpriced AskUnpriced(const std::string& no) {
+    const std::string question = "На №" + no +
+                                 " не е зададена нова стойност и няма да бъде преоценен!\r\n"
+                                 "Желеате ли да продължи генерирането?";
+    switch (ui::ShowMessageDialog(question, ui::mtConfirmation, "PELVA'98",
+                                  {ui::mbYes, ui::mbNo, ui::mbAll})) {
+    case ui::mrYes:
+        return Unpriced::GoOn;
+    case ui::mrAll:
+        return Unpriced::GoOnWithoutAsking;
+    default:
+        return Unpriced::Stop;
+    }
+}
+
 std::string Field(data::DataSet& d, const char* name) {
     return core::Trim(d.FieldByName(name).AsString());
 }
@@ -60,20 +78,20 @@ std::string Field(data::DataSet& d, const char* name) {
 } // namespace
 
 std::optional<double> AskNewShopPrice() {
-    for (;;) {
-        std::string text;
-        if (!ui::InputQuery("Автоматично попълване", "Въведете нова стойност", text) ||
-            core::Trim(text).empty())
-            return std::nullopt;
-        double v = 0;
-        if (!documents::line_entry::Number(core::Trim(text), v))
-            continue;
-        if (v < 0) {
+    std::string text;
+    while (ui::InputQuery("Автоматично попълване", "Въведете нова стойност", text)) {
+        const std::string typed = core::Trim(text);
+        if (typed.empty())
+            break;
+        double price = 0;
+        const bool number = documents::line_entry::Number(typed, price);
+        if (number && price >= 0)
+            return price;
+        if (number)
             SayPreoc(kNegativeShopPrice);
-            continue;
-        }
-        return v;
+        text.clear();
     }
+    return std::nullopt;
 }
 
 TfmMAG_Preoc::TfmMAG_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAG_Preoc") {
@@ -115,9 +133,8 @@ TfmMAG_Preoc::TfmMAG_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAG_Preoc"
     const int gridRows = layout.RowsFor(320);
     layout.PlaceFree({{&DBGrid1, 110}}, 1, 0, gridRows);
     const int last = 1 + gridRows;
-    layout.PlaceFree({{&SpeedButton1, 12}, {&SpeedButton2, 12}, {&SpeedButton4, 12},
-                      {&SpeedButton5, 4}},
-                     last);
+    layout.PlaceFree(
+        {{&SpeedButton1, 12}, {&SpeedButton2, 12}, {&SpeedButton4, 12}, {&SpeedButton5, 4}}, last);
     layout.PlaceButtons({&BitBtn2, &BitBtn1, &SpeedButton3}, last);
     layout.SizeToFit(*this);
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
@@ -279,19 +296,14 @@ void TfmMAG_Preoc::BitBtn1Click() {
     prices.AddFieldDef("NoMat", data::FieldType::String, 30);
     prices.AddFieldDef("Nova", data::FieldType::Float);
     prices.CreateDataSet();
-    bool all = false;
+    bool askAgain = true;
     for (Temp.First(); !Temp.Eof(); Temp.Next()) {
         const std::string no = Field(Temp, "NoMat");
-        if (Temp.FieldByName("Razlika").AsFloat() == 0 && !all) {
-            const int answer = ui::ShowMessageDialog(
-                "На №" + no +
-                    " не е зададена нова стойност и няма да бъде преоценен!\r\nЖелеате ли да "
-                    "продължи генерирането?",
-                ui::mtConfirmation, "PELVA'98", {ui::mbYes, ui::mbNo, ui::mbAll});
-            if (answer == ui::mrAll)
-                all = true;
-            else if (answer != ui::mrYes)
+        if (askAgain && Temp.FieldByName("Razlika").AsFloat() == 0) {
+            const Unpriced answer = AskUnpriced(no);
+            if (answer == Unpriced::Stop)
                 return;
+            askAgain = answer == Unpriced::GoOn;
         }
         if (Temp.FieldByName("Razlika").AsFloat() != 0)
             prices.AppendRecord({data::Value(no), Temp.FieldByName("Nova").AsValue()});
@@ -366,9 +378,8 @@ void StartShopRevaluation(const std::string& Caption) {
     if (kind != 1 && AskShopHolderStep(true, true, mol) != reporting::kStepOk)
         return;
     const auto day = core::DecodeDate(date);
-    const auto rows =
-        FetchShopStock("НАМИРАНЕ НА НАЛИЧНОСТТА НА Стоки в магазина",
-                       HolderStockRequest(kind, day.year, day.month, shop, mol, 1));
+    const auto rows = FetchShopStock("НАМИРАНЕ НА НАЛИЧНОСТТА НА Стоки в магазина",
+                                     HolderStockRequest(kind, day.year, day.month, shop, mol, 1));
     if (!rows)
         return;
     auto f = ui::MakeForm<TfmMAG_Preoc>();

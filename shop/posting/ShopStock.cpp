@@ -24,14 +24,13 @@ namespace {
 
 using Levels = std::array<std::string, 5>;
 
-// The balance at the end of month ?2 of one stored row, in ten-thousandths.
-std::string BalanceExpr() {
-    std::string e = "DtNach - KtNach";
-    for (int m = 1; m <= 12; ++m) {
-        const std::string n = std::to_string(m);
-        e += " + CASE WHEN ?2 >= " + n + " THEN DtM" + n + " - KtM" + n + " ELSE 0 END";
-    }
-    return "CAST(ROUND((" + e + ") * 10000) AS INTEGER)";
+// The balance of one stored row at the end of the month (0 to 12, checked by the caller): the
+// opening and the turnovers of the months up to it, in ten-thousandths.
+std::string BalanceToMonthExpr(int month) {
+    std::string sum = "DtNach - KtNach";
+    for (int m = 1; m <= month; ++m)
+        sum += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
+    return "CAST(ROUND((" + sum + ") * 10000) AS INTEGER)";
 }
 
 // Every path of the account with a balance, the balance in ten-thousandths; values or
@@ -43,22 +42,22 @@ std::vector<std::pair<Levels, std::int64_t>> PathBalances(data::Session& db,
     std::vector<std::pair<Levels, std::int64_t>> out;
     if (account.empty())
         return out;
-    std::string where = " WHERE Godina = ?1 AND Smetka = ?3 AND " +
+    std::string where = " WHERE Godina = ?1 AND Smetka = ?2 AND " +
                         std::string(quantity ? "BelK" : "BelS") + " = 0";
     for (int i = 1; i <= 5; ++i) {
-        const std::string p = "?" + std::to_string(3 + i), an = "An" + std::to_string(i);
+        const std::string p = "?" + std::to_string(2 + i), an = "An" + std::to_string(i);
         where += " AND (" + p + " = '' OR " + an + " = " + p + ")";
     }
     const std::string stem = quantity ? "S_AMK" : "S_AMS";
     std::string parts;
     for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily})
         parts += std::string(parts.empty() ? "" : " UNION ALL ") +
-                 "SELECT An1, An2, An3, An4, An5, " + BalanceExpr() + " AS B FROM " +
+                 "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) + " AS B FROM " +
                  ledger::ArrayTable(array, stem) + where;
     auto st = db.Db().Prepare("SELECT COALESCE(An1, ''), COALESCE(An2, ''), COALESCE(An3, ''), "
                               "COALESCE(An4, ''), COALESCE(An5, ''), SUM(B) FROM (" +
                               parts + ") GROUP BY 1, 2, 3, 4, 5 HAVING SUM(B) <> 0");
-    std::vector<data::Value> params{year, month, account};
+    std::vector<data::Value> params{year, account};
     for (const auto& f : filter)
         params.emplace_back(core::Trim(f));
     st.Bind(params);

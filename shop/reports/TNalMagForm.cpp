@@ -5,6 +5,7 @@
 #include <array>
 
 #include "reports/stock/StockReportFrame.h"
+#include "shop/reports/ShopStockLayout.h"
 
 namespace shop {
 
@@ -23,10 +24,6 @@ constexpr int kFullCols[] = {0, 50, 190, 236, 300, 370, 440, 510, 580};
 constexpr stock::StockColumns kNalColumns{kNalCols};
 constexpr stock::StockColumns kFullColumns{kFullCols};
 
-void NalRight(report::QRCustomLabel& l) {
-    l.SetAlignment(ui::TextAlignment::Right);
-}
-
 } // namespace
 
 TNalMagForm::TNalMagForm(ui::Component* owner, bool full)
@@ -38,11 +35,6 @@ TNalMagForm::TNalMagForm(ui::Component* owner, bool full)
     BuildTitle(w);
     BuildDetail(w);
     BuildTotals(w);
-    stock::PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
-    stock::StockLayoutOptions options;
-    options.ChiefAccountantLabel = "F_Schet";
-    options.TelephoneLabel = "Tel";
-    stock::ApplyStockLayoutOptions(QRep, options);
 }
 
 // The page header, the title with the period, the column captions and the two groups.
@@ -50,37 +42,23 @@ void TNalMagForm::BuildTitle(int w) {
     const auto fonts = stock::MakeStockLayoutFonts();
     const stock::StockColumns& cols = full_ ? kFullColumns : kNalColumns;
     const int* left = full_ ? kFullCols : kNalCols;
-    stock::PlaceStockPageHeader(PageHeader, PathL, PageL, "Стр.", PageNo, F_Text, w);
-    TitleBand.SetHeight(50);
-    TitleL.SetCaption("Наличност на стоки в магазин");
-    stock::PlaceStockTitle(TitleL, fonts.Title, w);
-    YearL.SetCaption("Година :");
-    YearL.SetBounds(0, 30, 70, 16);
-    YearV.SetBounds(72, 30, 60, 16);
-    MonthL.SetCaption("Месец :");
-    MonthL.SetBounds(140, 30, 60, 16);
-    MonthV.SetBounds(202, 30, 120, 16);
-
-    int n = 0;
+    PlaceShopStockFrame(*this, "Наличност на стоки в магазин", 50, w);
     const auto add = [&](const std::string& text, int left, int top, int width) {
-        auto l = std::make_unique<report::QRLabel>(this, "Head" + std::to_string(n++), &ColumnBand);
-        l->SetCaption(text);
-        l->SetFont(fonts.Bold);
-        l->SetBounds(left, top, width, 16);
-        captions_.push_back(std::move(l));
-        return captions_.back().get();
+        report::QRLabel& l = AddShopStockCaption(this, captions_, ColumnBand, text);
+        l.SetBounds(left, top, width, 16);
+        return &l;
     };
     const char* heads[] = {"№", "Наименование", "Мярка", "Цена"};
     for (int i = 0; i < 4; ++i)
         add(heads[i], left[i], 10, cols.Width(i, w));
     add("Салдо към момента", left[4], 1, left[5] + cols.Width(5, w) - left[4])
         ->SetAlignment(ui::TextAlignment::Center);
-    NalRight(*add("Количество", left[4], 19, cols.Width(4, w)));
-    NalRight(*add("Стойност", left[5], 19, cols.Width(5, w)));
+    AlignShopStockRight(*add("Количество", left[4], 19, cols.Width(4, w)));
+    AlignShopStockRight(*add("Стойност", left[5], 19, cols.Width(5, w)));
     if (full_) {
         const char* more[] = {"Надценка", "ДДС", "Доставна стойност"};
         for (int i = 0; i < 3; ++i)
-            NalRight(*add(more[i], left[6 + i], 10, cols.Width(6 + i, w)));
+            AlignShopStockRight(*add(more[i], left[6 + i], 10, cols.Width(6 + i, w)));
     }
     ColumnBand.SetHeight(38);
     ColumnBand.FrameRef().Top = true;
@@ -133,7 +111,7 @@ void TNalMagForm::BuildDetail(int w) {
           static_cast<report::QRCustomLabel*>(&NadcExpr),
           static_cast<report::QRCustomLabel*>(&DDSExpr),
           static_cast<report::QRCustomLabel*>(&DostExpr)}) {
-        NalRight(*l);
+        AlignShopStockRight(*l);
     }
 }
 
@@ -152,7 +130,7 @@ void TNalMagForm::BuildTotals(int w) {
             e[i]->SetResetAfterPrint(reset);
             if (bold)
                 e[i]->SetFont(fonts.Bold);
-            NalRight(*e[i]);
+            AlignShopStockRight(*e[i]);
             if (i > 0 && !full_)
                 e[i]->SetEnabled(false);
             else

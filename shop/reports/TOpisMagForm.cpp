@@ -3,6 +3,7 @@
 #include "shop/reports/TOpisMagForm.h"
 
 #include "reports/stock/StockReportFrame.h"
+#include "shop/reports/ShopStockLayout.h"
 
 namespace shop {
 
@@ -11,10 +12,6 @@ namespace {
 // №, name, unit, price, quantity, value, found, surplus, shortage, compensated.
 constexpr int kOpisCols[] = {0, 44, 170, 210, 262, 318, 384, 440, 496, 552};
 constexpr stock::StockColumns kOpisColumns{kOpisCols};
-
-void OpisRight(report::QRCustomLabel& l) {
-    l.SetAlignment(ui::TextAlignment::Right);
-}
 
 } // namespace
 
@@ -26,40 +23,23 @@ TOpisMagForm::TOpisMagForm(ui::Component* owner) : ui::Form(owner, "OpisMagForm"
     BuildTitle(w);
     BuildRows(w);
     BuildSummary(w);
-    stock::PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
-    stock::StockLayoutOptions options;
-    options.ChiefAccountantLabel = "F_Schet";
-    options.TelephoneLabel = "Tel";
-    stock::ApplyStockLayoutOptions(QRep, options);
 }
 
 void TOpisMagForm::BuildTitle(int w) {
     const auto fonts = stock::MakeStockLayoutFonts();
-    stock::PlaceStockPageHeader(PageHeader, PathL, PageL, "Стр.", PageNo, F_Text, w);
+    PlaceShopStockFrame(*this, "Инвентаризационен опис на стоки в магазин", 70, w);
     PathL.SetCaption("(3-314-316). Инвентаризационен опис на стоки в магазин");
-    TitleBand.SetHeight(70);
-    TitleL.SetCaption("Инвентаризационен опис на стоки в магазин");
-    stock::PlaceStockTitle(TitleL, fonts.Title, w);
-    YearL.SetCaption("Година :");
-    YearL.SetBounds(0, 30, 70, 16);
-    YearV.SetBounds(72, 30, 60, 16);
-    MonthL.SetCaption("Месец :");
-    MonthL.SetBounds(140, 30, 60, 16);
-    MonthV.SetBounds(202, 30, 120, 16);
     HolderExpr.SetFont(fonts.Bold);
     HolderExpr.SetBounds(0, 50, w, 16);
 
     const char* heads[] = {"№",        "Наименование", "Мярка",    "Цена",  "Количество",
                            "Стойност", "Намерено",     "Излишъци", "Липси", "Компенси рано"};
     for (int i = 0; i < 10; ++i) {
-        auto l = std::make_unique<report::QRLabel>(this, "Head" + std::to_string(i), &ColumnBand);
-        l->SetCaption(heads[i]);
-        l->SetFont(fonts.Bold);
-        l->SetWordWrap(true);
-        kOpisColumns.Place(*l, i, w, 2, 32);
+        report::QRLabel& l = AddShopStockCaption(this, captions_, ColumnBand, heads[i]);
+        l.SetWordWrap(true);
+        kOpisColumns.Place(l, i, w, 2, 32);
         if (i >= 3)
-            OpisRight(*l);
-        captions_.push_back(std::move(l));
+            AlignShopStockRight(l);
     }
     ColumnBand.SetHeight(38);
     ColumnBand.FrameRef().Top = true;
@@ -94,7 +74,7 @@ void TOpisMagForm::BuildRows(int w) {
     for (report::QRCustomLabel* l : {static_cast<report::QRCustomLabel*>(&PriceExpr),
                                      static_cast<report::QRCustomLabel*>(&Amount),
                                      static_cast<report::QRCustomLabel*>(&Value)})
-        OpisRight(*l);
+        AlignShopStockRight(*l);
 
     GrupaFooter.SetHeight(22);
     GrupaTotalL.SetCaption("Общо :");
@@ -102,7 +82,7 @@ void TOpisMagForm::BuildRows(int w) {
     GrupaValue.SetExpression("SUM(Mag_Nal.Value)");
     GrupaValue.SetTag(777);
     GrupaValue.SetResetAfterPrint(true);
-    OpisRight(GrupaValue);
+    AlignShopStockRight(GrupaValue);
     kOpisColumns.Place(GrupaValue, 5, w, 3);
 }
 
@@ -117,7 +97,7 @@ void TOpisMagForm::BuildSummary(int w) {
     SumValue.SetExpression("SUM(Mag_Nal.Value)");
     SumValue.SetTag(777);
     SumValue.SetFont(fonts.Bold);
-    OpisRight(SumValue);
+    AlignShopStockRight(SumValue);
     kOpisColumns.Place(SumValue, 5, w, 3);
     KomisiaL.SetCaption("КОМИСИЯ");
     KomisiaL.SetFont(fonts.Bold);
