@@ -84,6 +84,8 @@ std::map<std::string, Overrides> ReportCalls() {
         {"PackingMaterialsUsed", {}},
         {"BuildShopStock",
          {{0, year}, {1, std::int32_t{7}}, {3, std::int32_t{2}}, {4, std::int32_t{1}}}},
+        {"ReportedCash",
+         {{0, year}, {1, std::int32_t{1}}, {2, std::int32_t{12}}, {4, std::int32_t{1}}}},
         // Users and rights.
         {"ListMenuRights", {}},
         {"UserMenuRights", {{0, std::int32_t{1}}}},
@@ -443,6 +445,7 @@ std::map<std::string, std::string> HandlerRefusals() {
         {"TaxDepreciationPlan", "Не са заредени Данъчни проценти"},
         // The demo firm's shop accounts are not set.
         {"BuildShopStock", "Не са зададени сметките на магазина"},
+        {"ReportedCash", "Не са зададени сметките на магазина"},
     };
 }
 

@@ -15,6 +15,7 @@
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "shop/posting/ReportedCash.h"
 #include "shop/posting/ShopBalances.h"
 #include "shop/posting/ShopRevaluation.h"
 #include "shop/posting/ShopStock.h"
@@ -119,6 +120,38 @@ bool GenerateShopRevaluationOp(const server::CallContext&, server::FirmSession& 
     }
 }
 
+bool ReportedCashOp(const server::CallContext&, server::FirmSession& firm,
+                    const std::int32_t& Godina, const std::int32_t& MonthFrom,
+                    const std::int32_t& MonthTo, const std::string& Holder,
+                    const std::int32_t& Choice, data::Bytes& ResStream, std::int64_t& ResSize,
+                    std::string& Msg) {
+    ResStream.clear();
+    ResSize = 0;
+    Msg.clear();
+    try {
+        const auto accounts = ReadShopAccounts(firm.Data());
+        if (!accounts) {
+            Msg = kShopAccountsMissing;
+            return false;
+        }
+        ReportedCashRequest r;
+        r.Year = Godina;
+        r.MonthFrom = MonthFrom;
+        r.MonthTo = MonthTo;
+        r.Layout = accounts->MagSmetkaVID;
+        r.Holder = core::Trim(Holder);
+        r.Choice = Choice;
+        const auto table = ReportedCash(firm.Data(), r);
+        ResStream = data::SaveDataSetToBytes(*table);
+        ResSize = static_cast<std::int64_t>(ResStream.size());
+        return true;
+    } catch (const std::exception& e) {
+        firm.Log("ReportedCash", e.what());
+        Msg = data::UserErrorText(e);
+        return false;
+    }
+}
+
 } // namespace
 
 void RegisterShopStockOperations(server::TServerMethods1Registry& registry) {
@@ -127,6 +160,8 @@ void RegisterShopStockOperations(server::TServerMethods1Registry& registry) {
         &BuildShopStockOp, server::RightsOfFeatures({"ReportShopStock", "PrintShopInventoryList",
                                                      "ReportShopStockFull", "RunShopRevaluation"}));
     registry.Register<op::GenerateShopRevaluation>(&GenerateShopRevaluationOp);
+    registry.Register<op::ReportedCash>(&ReportedCashOp,
+                                        server::RightsOfFeatures({"ReportShopAccounts"}));
 }
 
 } // namespace shop

@@ -1,5 +1,5 @@
 // The server's operations on the shops' stock: its build for the stock reports and the
-// revaluation, and the revaluation's monthly records.
+// revaluation, the revaluation's monthly records, and the reported cash.
 #pragma once
 
 namespace server {
