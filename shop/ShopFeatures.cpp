@@ -10,6 +10,7 @@
 #include "shop/TMag_PREMForm.h"
 #include "shop/TResto_Frm.h"
 #include "shop/TfmMAG_Preoc.h"
+#include "shop/reports/ReportedCashReport.h"
 #include "shop/reports/ShopStockReports.h"
 
 namespace shop {
@@ -21,6 +22,13 @@ constexpr features::ProcedureEntry kShopProcedures[] = {
     {"ReportShopStock", [](features::FeatureCall&) { ShowShopStockReport(); }},
     {"PrintShopInventoryList", [](features::FeatureCall&) { ShowShopInventoryList(); }},
     {"ReportShopStockFull", [](features::FeatureCall&) { ShowShopStockDetailReport(); }},
+    {"ReportShopAccounts",
+     [](features::FeatureCall& c) { ShowReportedCashReport(features::TextArg(c, 0)); }},
+    // 3/314/319 reprints a delivery by its number.
+    {"ReprintShopRevaluationAct",
+     [](features::FeatureCall& c) { PrintShopDeliveryByNumber(features::TextArg(c, 0)); }},
+    {"ReprintShopReport",
+     [](features::FeatureCall& c) { PrintShopSalesReportByNumber(features::TextArg(c, 0)); }},
     {"RunShopRevaluation",
      [](features::FeatureCall& c) { StartShopRevaluation(features::TextArg(c, 0)); }},
 };

@@ -26,10 +26,6 @@ inline const std::map<std::string, std::string> kTargetsNotBuilt = {
 
 // Rows that a later issue builds, with its tag.
 inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
-    // retail shop
-    {"ReportShopAccounts", "F195"},
-    {"ReprintShopReport", "F195"},
-    {"ReprintShopRevaluationAct", "F195"},
     // administration
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},

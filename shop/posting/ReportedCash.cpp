@@ -61,10 +61,10 @@ struct StoredRow {
 std::vector<StoredRow> DocumentRows(data::Session& db, int year, const Registered& d, int ned) {
     std::vector<StoredRow> rows;
     for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
-        auto st = db.Db().Prepare("SELECT SARN, BelR, SUD FROM " +
-                                  ledger::ArrayTable(array, "SYS_VR") +
-                                  " WHERE Godina = ?1 AND Mesec = ?2 AND NED = ?3 AND SAR1 = ?4 "
-                                  "AND SAR2 = ?5 ORDER BY SARN");
+        auto st =
+            db.Db().Prepare("SELECT SARN, BelR, SUD FROM " + ledger::ArrayTable(array, "SYS_VR") +
+                            " WHERE Godina = ?1 AND Mesec = ?2 AND NED = ?3 AND SAR1 = ?4 "
+                            "AND SAR2 = ?5 ORDER BY SARN");
         st.Bind({year, d.Month, ned, d.Arh1, d.Arh2});
         while (st.Step())
             rows.push_back({st.ColumnInt(0), st.ColumnInt(1), st.ColumnText(2)});
