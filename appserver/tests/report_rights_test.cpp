@@ -443,9 +443,6 @@ std::map<std::string, std::string> HandlerRefusals() {
         {"Spravka_Pe4alba_Izdeliq", "Невалидна сметка!"},
         {"Vavedeni_fakturi", "Невалиден вид на справката!"},
         {"TaxDepreciationPlan", "Не са заредени Данъчни проценти"},
-        // The demo firm's shop accounts are not set.
-        {"BuildShopStock", "Не са зададени сметките на магазина"},
-        {"ReportedCash", "Не са зададени сметките на магазина"},
     };
 }
 

@@ -56,9 +56,9 @@ bool AskCashSteps(const std::string& caption, bool byShop, CashAsk& a) {
                 chain.Add(holder, a.Holder.empty() ? "Всички" : a.Holder);
             break;
         case kChoice: {
-            const int r = reporting::AskRadioChoiceStep("Вид на справката", kCashChoices[1],
-                                                        kCashChoices[2], kCashChoices[3],
-                                                        a.Choice, true, "");
+            const int r =
+                reporting::AskRadioChoiceStep("Вид на справката", kCashChoices[1], kCashChoices[2],
+                                              kCashChoices[3], a.Choice, true, "");
             if (r == reporting::kStepOk && (a.Choice < 1 || a.Choice > 3))
                 a.Choice = 1;
             if (chain.Answer(r, kPeriod))

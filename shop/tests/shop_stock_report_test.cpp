@@ -11,6 +11,7 @@
 #include "shop/posting/ShopStock.h"
 #include "shop/reports/ShopStockReports.h"
 #include "shop/tests/ShopStockFixture.h"
+#include "testing/LayoutOverlaps.h"
 #include "testing/PreviewPages.h"
 
 namespace shop {
@@ -63,6 +64,7 @@ TEST_P(ShopStockReport, TheStockOfAprilShowsPriceQuantityAndValueUnderTheGroup) 
     EXPECT_EQ(testkit::PrintedTexts(pages_, "GrupaValue"), std::vector<std::string>{"101.00"});
     EXPECT_EQ(testkit::PrintedTexts(pages_, "SumValue"), std::vector<std::string>{"101.00"});
     EXPECT_TRUE(testkit::PrintedTexts(pages_, "NadcExpr").empty());
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages_), std::vector<std::string>{});
 }
 
 TEST_P(ShopStockReport, TheDetailShowsMarkupVatAndDeliveryValue) {
@@ -77,6 +79,7 @@ TEST_P(ShopStockReport, TheDetailShowsMarkupVatAndDeliveryValue) {
               (std::vector<std::string>{"G12|96.00|16.00|16.00|64.00", "G13|5.00|5.00|0.00|0.00"}));
     EXPECT_EQ(Rows({"SumValue", "SumNadc", "SumDDS", "SumDost"}),
               std::vector<std::string>{"101.00|21.00|16.00|64.00"});
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages_), std::vector<std::string>{});
 }
 
 TEST_P(ShopStockReport, TheInventoryListLeavesTheCountToTheCommission) {
@@ -97,6 +100,7 @@ TEST_P(ShopStockReport, TheInventoryListLeavesTheCountToTheCommission) {
                 found = found || item.Text == text;
         EXPECT_TRUE(found) << text;
     }
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages_), std::vector<std::string>{});
 }
 
 TEST_P(ShopStockReport, AMonthWithoutStockNamesTheMonth) {
