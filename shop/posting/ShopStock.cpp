@@ -149,6 +149,7 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
         "COALESCE(G.Text_Text, ''), M.PrDDS FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON "
         "Mr.Id = M.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr WHERE M.Id = ?1");
     std::map<std::string, std::string> holders;
+    std::map<std::string, ShopStockRow> cards;
     std::vector<ShopStockRow> rows;
     rows.reserve(sums.size());
     for (const auto& [key, s] : sums) {
@@ -162,7 +163,18 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
             h = holders.emplace(r.Magazin, holderName.Step() ? holderName.ColumnText(0) : "").first;
         }
         r.MagName = h->second;
-        ReadMaterial(mat, r);
+        // A material's card is read once, for the first holder that has it.
+        auto card = cards.find(r.NoMat);
+        if (card == cards.end()) {
+            ReadMaterial(mat, r);
+            card = cards.emplace(r.NoMat, r).first;
+        } else {
+            r.MatName = card->second.MatName;
+            r.Measure = card->second.Measure;
+            r.Grupa = card->second.Grupa;
+            r.GrName = card->second.GrName;
+            r.VatPercent = card->second.VatPercent;
+        }
         r.Value = RoundedToCents(s.Value);
         r.Amount = static_cast<double>(s.Amount) / 10000.0;
         r.DDS = RoundedToCents(s.DDS);
