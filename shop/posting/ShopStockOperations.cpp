@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <memory>
 
 #include "ledger/posting/MonthPostingRecords.h"
 #include "platform/core/DateTime.h"
@@ -26,11 +28,12 @@ namespace {
 
 constexpr std::size_t kMaxPricesBytes = 16u << 20;
 
-bool BuildShopStockOp(const server::CallContext&, server::FirmSession& firm,
-                      const std::int32_t& Godina, const std::int32_t& Mesec,
-                      const std::string& Filter, const std::int32_t& Level,
-                      const std::int32_t& Offset, data::Bytes& ResStream, std::int64_t& ResSize,
-                      std::string& Msg) {
+// The rows `build` makes from the shop's accounts, sent as one dataset; false with Msg when the
+// accounts are not set or the build refuses.
+bool SendShopRows(
+    server::FirmSession& firm, const char* operation, data::Bytes& ResStream, std::int64_t& ResSize,
+    std::string& Msg,
+    const std::function<std::unique_ptr<data::MemTable>(const ShopAccounts&)>& build) {
     ResStream.clear();
     ResSize = 0;
     Msg.clear();
@@ -40,27 +43,40 @@ bool BuildShopStockOp(const server::CallContext&, server::FirmSession& firm,
             Msg = kShopAccountsMissing;
             return false;
         }
-        if (accounts->MagSmetkaVID == 4) {
-            Msg = kShopStockByMolRefused;
+        const auto table = build(*accounts);
+        if (!table)
             return false;
-        }
-        ShopStockRequest q;
-        q.Year = Godina;
-        q.Month = Mesec;
-        const ShopLevels filter = SplitShopLevels(Filter);
-        for (std::size_t i = 0; i < filter.size(); ++i)
-            q.Filter[i] = filter[i] == "0" ? std::string() : filter[i];
-        q.Level = Level;
-        q.Offset = Offset;
-        const auto table = ShopStockTable(BuildShopStock(firm.Data(), *accounts, q));
         ResStream = data::SaveDataSetToBytes(*table);
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;
     } catch (const std::exception& e) {
-        firm.Log("BuildShopStock", e.what());
+        firm.Log(operation, e.what());
         Msg = data::UserErrorText(e);
         return false;
     }
+}
+
+bool BuildShopStockOp(const server::CallContext&, server::FirmSession& firm,
+                      const std::int32_t& Godina, const std::int32_t& Mesec,
+                      const std::string& Filter, const std::int32_t& Level,
+                      const std::int32_t& Offset, data::Bytes& ResStream, std::int64_t& ResSize,
+                      std::string& Msg) {
+    return SendShopRows(firm, "BuildShopStock", ResStream, ResSize, Msg,
+                        [&](const ShopAccounts& accounts) -> std::unique_ptr<data::MemTable> {
+                            if (accounts.MagSmetkaVID == 4) {
+                                Msg = kShopStockByMolRefused;
+                                return nullptr;
+                            }
+                            ShopStockRequest q;
+                            q.Year = Godina;
+                            q.Month = Mesec;
+                            const ShopLevels filter = SplitShopLevels(Filter);
+                            for (std::size_t i = 0; i < filter.size(); ++i)
+                                q.Filter[i] = filter[i] == "0" ? std::string() : filter[i];
+                            q.Level = Level;
+                            q.Offset = Offset;
+                            return ShopStockTable(BuildShopStock(firm.Data(), accounts, q));
+                        });
 }
 
 std::vector<ShopRevaluationPrice> ReadRevaluationPrices(const data::Bytes& bytes,
@@ -125,31 +141,17 @@ bool ReportedCashOp(const server::CallContext&, server::FirmSession& firm,
                     const std::int32_t& MonthTo, const std::string& Holder,
                     const std::int32_t& Choice, data::Bytes& ResStream, std::int64_t& ResSize,
                     std::string& Msg) {
-    ResStream.clear();
-    ResSize = 0;
-    Msg.clear();
-    try {
-        const auto accounts = ReadShopAccounts(firm.Data());
-        if (!accounts) {
-            Msg = kShopAccountsMissing;
-            return false;
-        }
-        ReportedCashRequest r;
-        r.Year = Godina;
-        r.MonthFrom = MonthFrom;
-        r.MonthTo = MonthTo;
-        r.Layout = accounts->MagSmetkaVID;
-        r.Holder = core::Trim(Holder);
-        r.Choice = Choice;
-        const auto table = ReportedCash(firm.Data(), r);
-        ResStream = data::SaveDataSetToBytes(*table);
-        ResSize = static_cast<std::int64_t>(ResStream.size());
-        return true;
-    } catch (const std::exception& e) {
-        firm.Log("ReportedCash", e.what());
-        Msg = data::UserErrorText(e);
-        return false;
-    }
+    return SendShopRows(firm, "ReportedCash", ResStream, ResSize, Msg,
+                        [&](const ShopAccounts& accounts) {
+                            ReportedCashRequest r;
+                            r.Year = Godina;
+                            r.MonthFrom = MonthFrom;
+                            r.MonthTo = MonthTo;
+                            r.Layout = accounts.MagSmetkaVID;
+                            r.Holder = core::Trim(Holder);
+                            r.Choice = Choice;
+                            return ReportedCash(firm.Data(), r);
+                        });
 }
 
 } // namespace

@@ -90,30 +90,13 @@ bool AskCashSteps(const std::string& caption, bool byShop, CashAsk& a) {
 }
 
 std::unique_ptr<data::MemTable> FetchReportedCash(const CashAsk& a) {
-    ui::ShowProgress("Подготовка на справка -  ОТЧЕТЕНИ ПАРИЧНИ СРЕДСТВА", 3);
-    std::unique_ptr<data::MemTable> rows;
-    std::string msg;
-    try {
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        const auto from = core::DecodeDate(a.From), to = core::DecodeDate(a.To);
-        if (common::ConnectedServer().ReportedCash(from.year, from.month, to.month, a.Holder,
-                                                   a.Choice, stream, size, msg) &&
-            stream && data::StreamToMemTable(stream, rows, size, true) && rows) {
-            rows->Open();
-            rows->First();
-        } else {
-            rows.reset();
-        }
-    } catch (const std::exception& e) {
-        rows.reset();
-        msg = e.what();
-    }
-    common::ResetSessionClock();
-    ui::CloseProgress();
-    if (!rows)
-        ui::ShowPlainMessage(msg.empty() ? std::string(stock::kStreamLoadFailed) : msg);
-    return rows;
+    const auto from = core::DecodeDate(a.From), to = core::DecodeDate(a.To);
+    return FetchShopRows("Подготовка на справка -  ОТЧЕТЕНИ ПАРИЧНИ СРЕДСТВА", 3,
+                         [&](auto& stream, auto& size, std::string& msg) {
+                             return common::ConnectedServer().ReportedCash(
+                                 from.year, from.month, to.month, a.Holder, a.Choice, stream, size,
+                                 msg);
+                         });
 }
 
 // The register's year, month and archive numbers of the number; false when it holds none.

@@ -1,8 +1,16 @@
 // The holder's dialog of the shop reports over the firm's catalogues.
 #include "shop/reports/ShopHolderSteps.h"
 
+#include <exception>
+
 #include "common/ClientSession.h"
+#include "common/ShellHooks.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/StepDialog.h"
 #include "reports/stock/StockReportFrame.h"
@@ -30,6 +38,32 @@ int AskShopHolderStep(bool mol, bool codeRequired, std::string& code, const std:
         if ((!codeRequired || !code.empty()) && stock::KnownStockCode(table, code))
             return r;
     }
+}
+
+std::unique_ptr<data::MemTable> FetchShopRows(const std::string& progress, int steps,
+                                              const ShopRowsCall& call) {
+    ui::ShowProgress(progress, steps);
+    std::unique_ptr<data::MemTable> rows;
+    std::string msg;
+    try {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        if (call(stream, size, msg) && stream && data::StreamToMemTable(stream, rows, size, true) &&
+            rows) {
+            rows->Open();
+            rows->First();
+        } else {
+            rows.reset();
+        }
+    } catch (const std::exception& e) {
+        rows.reset();
+        msg = e.what();
+    }
+    common::ResetSessionClock();
+    ui::CloseProgress();
+    if (!rows)
+        ui::ShowPlainMessage(msg.empty() ? std::string(stock::kStreamLoadFailed) : msg);
+    return rows;
 }
 
 } // namespace shop

@@ -1,7 +1,15 @@
-// The questions the shop reports share: the holder (a shop or a MOL) by its catalogue code and
-// the period they start on.
+// What the shop reports share: the holder (a shop or a MOL) asked by its catalogue code, the
+// period they start on, and the read of their rows from the server.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace data {
+class MemTable;
+class Stream;
+} // namespace data
 
 namespace shop {
 
@@ -19,5 +27,12 @@ ShopStockAsk StartingShopAsk();
 // the code trimmed.
 int AskShopHolderStep(bool mol, bool codeRequired, std::string& code,
                       const std::string& caption = "");
+
+// The rows an operation of the shop sends, at the first, read under a progress window; null
+// after a refusal or a failure, whose message is shown.
+using ShopRowsCall =
+    std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t&, std::string& msg)>;
+std::unique_ptr<data::MemTable> FetchShopRows(const std::string& progress, int steps,
+                                              const ShopRowsCall& call);
 
 } // namespace shop

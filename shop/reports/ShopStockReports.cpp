@@ -129,29 +129,10 @@ void RunStockReport(int feature) {
 
 std::unique_ptr<data::MemTable> FetchShopStock(const std::string& progress,
                                                const ShopStockRequest& q) {
-    ui::ShowProgress(progress, 5);
-    std::unique_ptr<data::MemTable> rows;
-    std::string msg;
-    try {
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        if (common::ConnectedServer().BuildShopStock(q.Year, q.Month, JoinShopLevels(q.Filter),
-                                                     q.Level, q.Offset, stream, size, msg) &&
-            stream && data::StreamToMemTable(stream, rows, size, true) && rows) {
-            rows->Open();
-            rows->First();
-        } else {
-            rows.reset();
-        }
-    } catch (const std::exception& e) {
-        rows.reset();
-        msg = e.what();
-    }
-    common::ResetSessionClock();
-    ui::CloseProgress();
-    if (!rows)
-        ui::ShowPlainMessage(msg.empty() ? std::string(stock::kStreamLoadFailed) : msg);
-    return rows;
+    return FetchShopRows(progress, 5, [&q](auto& stream, auto& size, std::string& msg) {
+        return common::ConnectedServer().BuildShopStock(q.Year, q.Month, JoinShopLevels(q.Filter),
+                                                        q.Level, q.Offset, stream, size, msg);
+    });
 }
 
 void ShowShopStockReport() {
