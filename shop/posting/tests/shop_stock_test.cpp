@@ -21,6 +21,8 @@
 #include "shop/posting/ShopRevaluation.h"
 #include "shop/posting/ShopStock.h"
 #include "testing/BothModes.h"
+#include "testing/PostingMoves.h"
+#include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
 
 namespace shop {
@@ -165,11 +167,22 @@ TEST_P(ShopStock, TheRevaluationBooksTheDifferenceWithTheMaterialsOwnVatRate) {
                              "4 2 Втора статия ДДС Dt 3042/7/G9 Kt 4532/7/G9 0.90",
                          }));
 
-    // A second run replaces the set; a lower price gives negative sums.
+    // The monthly posting of kind 1070 books the set.
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Ws().Proxy().Osche_MonthInfo(2024, 4, "1070", "30.04.2024", sar1, sar2));
+    EXPECT_EQ(testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1)),
+              (std::vector<std::string>{
+                  "Dt 3042/7/G12/0/0/0 Kt 378/7/G12/0/0/0 10.00 x0/0",
+                  "Dt 3042/7/G9/0/0/0 Kt 378/7/G9/0/0/0 10.00 x0/0",
+                  "Dt 3042/7/G12/0/0/0 Kt 4532/7/G12/0/0/0 2.00 x0/0",
+                  "Dt 3042/7/G9/0/0/0 Kt 4532/7/G9/0/0/0 0.90 x0/0",
+              }));
+
+    // A second run replaces the set; from the booked 13.50 a lower price gives negative sums.
     ASSERT_TRUE(Revalue({{"G12", 10.5}}, msg)) << msg;
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             "1 1 Първа статия Преоценка Dt 3042/7/G12 Kt 378/7/G12 -10.00",
-                             "2 2 Втора статия ДДС Dt 3042/7/G12 Kt 4532/7/G12 -2.00",
+                             "1 1 Първа статия Преоценка Dt 3042/7/G12 Kt 378/7/G12 -20.00",
+                             "2 2 Втора статия ДДС Dt 3042/7/G12 Kt 4532/7/G12 -4.00",
                          }));
 }
 
