@@ -26,14 +26,6 @@ inline const std::map<std::string, std::string> kTargetsNotBuilt = {
 
 // Rows that a later issue builds, with its tag.
 inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
-    // retail shop
-    {"PrintShopInventoryList", "F195"},
-    {"ReportShopAccounts", "F195"},
-    {"ReportShopStock", "F195"},
-    {"ReportShopStockFull", "F195"},
-    {"ReprintShopReport", "F195"},
-    {"ReprintShopRevaluationAct", "F195"},
-    {"RunShopRevaluation", "F195"},
     // customer features
     {"TVuskel_SemiProd", "F209"},
     // data exchange

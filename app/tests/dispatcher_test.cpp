@@ -228,9 +228,9 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
 
     // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
-    OpenFeature(3, 314, 315, "315. Наличност на стоки в магазин");
+    OpenFeature(4, 702, 762, "762. Картотека - Перфорации");
     EXPECT_EQ(driver_.LastMessage(),
-              "Функцията \"315. Наличност на стоки в магазин\" все още не е изградена.");
+              "Функцията \"762. Картотека - Перфорации\" все още не е изградена.");
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");

@@ -84,6 +84,10 @@ std::map<std::string, Overrides> ReportCalls() {
         {"CustomerInvoiceDelays", {{0, year}, {1, 7}}},
         {"MaterialsUsedByOrder", {{0, "1"}}},
         {"PackingMaterialsUsed", {}},
+        {"BuildShopStock",
+         {{0, year}, {1, std::int32_t{7}}, {3, std::int32_t{2}}, {4, std::int32_t{1}}}},
+        {"ReportedCash",
+         {{0, year}, {1, std::int32_t{1}}, {2, std::int32_t{12}}, {4, std::int32_t{1}}}},
         // Users and rights.
         {"ListMenuRights", {}},
         {"UserMenuRights", {{0, std::int32_t{1}}}},
@@ -426,6 +430,7 @@ std::set<std::string> Writes() {
         "LandLeaseSettingsWrite",
         // Retail shop.
         "SetShopAccounts",
+        "GenerateShopRevaluation",
         // Settings.
         "SetCashSchemeAccount",
         "SaveExportCatalogues",

@@ -13,6 +13,7 @@
 #include "shop/posting/ShopDeliveryPosting.h"
 #include "shop/posting/ShopReturnPosting.h"
 #include "shop/posting/ShopSalesReportPosting.h"
+#include "shop/posting/ShopStockOperations.h"
 #include "shop/posting/ShopTransferPosting.h"
 
 namespace shop {
@@ -85,6 +86,7 @@ void RegisterShopOperations(server::TServerMethods1Registry& registry,
     sales::RegisterInvoiceCounter({kSalesReportNed});
     registry.Register<op::SetShopAccounts>(&SetShopAccounts);
     registry.Register<op::ShopBalances>(&ShopBalances);
+    RegisterShopStockOperations(registry);
     writes.Allow(
         {{"DBKart", "mag_procenti", 4, 803, 804}, {"DBKart", "mag_Gr_Stoki", 4, 803, 805}});
 }

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Format.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
 #include "shop/posting/ShopBalances.h"
 #include "shop/posting/ShopDeliveryPosting.h"
@@ -284,6 +288,42 @@ TEST_P(SalesReportPosting, RefusalsStoreNothing) {
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 307"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MMagazinOTC"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD"), 0);
+}
+
+// The reported cash of the month: the delivery as income at its sale value, the report as
+// expense at its cash total, each by the choice and the holder.
+TEST_P(SalesReportPosting, TheReportedCashListsTheDeliveryAsIncomeAndTheReportAsExpense) {
+    SetAccounts();
+    Deliver();
+    Report r("4");
+    r.Add(Report::Line("5", "61", "10", "10", "41"));
+    r.Add(Report::Vat("4", 51, 10));
+    std::int64_t sar1 = 0;
+    std::string why;
+    ASSERT_TRUE(Save(kSalesReportNed, r, sar1, &why)) << why;
+    const auto rows = [this](int choice, const std::string& holder) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        std::string msg;
+        std::vector<std::string> out;
+        EXPECT_TRUE(
+            Ws().Proxy().ReportedCash(testkit::kTestYear, 7, 7, holder, choice, stream, size, msg))
+            << msg;
+        std::unique_ptr<data::MemTable> t;
+        if (!stream || !data::StreamToMemTable(stream, t, size, true) || !t)
+            return out;
+        for (t->First(); !t->Eof(); t->Next())
+            out.push_back(t->FieldByName("VID").AsString() + " " +
+                          t->FieldByName("MOL").AsString() + " " +
+                          t->FieldByName("Nomer").AsString() + " " +
+                          core::FormatFloat("0.00", t->FieldByName("Prihod").AsFloat()) + " " +
+                          core::FormatFloat("0.00", t->FieldByName("Razhod").AsFloat()));
+        return out;
+    };
+    EXPECT_EQ(rows(1, ""), (std::vector<std::string>{"306 7 1 120.00 0.00", "307 7 4 0.00 61.00"}));
+    EXPECT_EQ(rows(2, "7"), std::vector<std::string>{"306 7 1 120.00 0.00"});
+    EXPECT_EQ(rows(3, ""), std::vector<std::string>{"307 7 4 0.00 61.00"});
+    EXPECT_TRUE(rows(1, "8").empty());
 }
 
 PELVA_BOTH_MODES(SalesReportPosting);
