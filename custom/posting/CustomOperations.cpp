@@ -5,6 +5,7 @@
 #include "custom/posting/ArticleCodeStore.h"
 #include "custom/posting/CoursePosting.h"
 #include "custom/posting/CourseSource.h"
+#include "custom/posting/CuttingCourse.h"
 #include "custom/posting/PackagingOperations.h"
 #include "custom/posting/PartnerMapping.h"
 #include "custom/posting/SubstituteRecipe.h"
@@ -108,6 +109,7 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
     for (const int ned : kCourseTypes)
         ledger::RegisterDocumentType(CourseDocumentType(ned));
     RegisterPackagingOperations(methods);
+    RegisterCuttingCourse(methods);
 }
 
 } // namespace custom
