@@ -3,6 +3,7 @@
 
 #include "custom/codes/ArticleCodeComposer.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
+#include "custom/furniture/TVuskel_SemiProd.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/misc/TGorvuKart_Frm.h"
 #include "custom/packaging/PackagingPrints.h"
@@ -22,6 +23,7 @@ void RegisterCustomFeatures() {
     RegisterCourseWindow();
     InstallPackagingPrints();
     RegisterPackagingFeatures();
+    RegisterCuttingCourseWindow();
 }
 
 } // namespace custom

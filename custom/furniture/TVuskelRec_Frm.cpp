@@ -30,7 +30,7 @@ namespace custom {
 
 namespace {
 
-constexpr const char* kCaption = "Избор на дамаски ";
+constexpr const char* kUpholsteryCaption = "Избор на дамаски ";
 constexpr const char* kMissing = "Липсва в картотеката!";
 constexpr const char* kAlert = "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n";
 constexpr const char* kMatCaption = "Картотека - Материали и стоки";
@@ -42,7 +42,7 @@ int IntOf(const std::string& text) {
 }
 
 bool Ask(const std::string& text) {
-    return ui::ShowMessageDialog(text, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
+    return ui::ShowMessageDialog(text, ui::mtConfirmation, kUpholsteryCaption, {ui::mbYes, ui::mbNo}) ==
            ui::mrYes;
 }
 
@@ -88,7 +88,7 @@ std::string PickMat(const std::string& init, const std::string& filter) {
 } // namespace
 
 TVuskelRec_Frm::TVuskelRec_Frm(ui::Component* owner) : ui::Form(owner, "VuskelRec_Frm") {
-    SetCaption(kCaption);
+    SetCaption(kUpholsteryCaption);
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::MainFormCenter);
     SetKeyPreview(false);
@@ -177,7 +177,7 @@ void TVuskelRec_Frm::PlaceControls() {
 }
 
 bool TVuskelRec_Frm::Says(const std::string& text, ui::Control* focus) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtWarning, kUpholsteryCaption, {ui::mbOK});
     if (focus && focus->CanFocus())
         focus->SetFocus();
     return false;
