@@ -3,8 +3,8 @@
 
 #include "custom/codes/ArticleCodeComposer.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
-#include "custom/furniture/TVuskel_SemiProd.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
+#include "custom/furniture/TVuskel_SemiProd.h"
 #include "custom/misc/TGorvuKart_Frm.h"
 #include "custom/packaging/PackagingPrints.h"
 #include "custom/packaging/PackagingReports.h"

@@ -34,8 +34,7 @@ std::string Str(data::DataSet& ds, const char* f) {
 }
 
 double QuantityOf(double kol, double produced, double recKol) {
-    return common::RoundUpByMask(common::CurrentSession().QuantityMask,
-                                 kol * (produced / recKol));
+    return common::RoundUpByMask(common::CurrentSession().QuantityMask, kol * (produced / recKol));
 }
 
 double AmountOf(double v) {
@@ -98,8 +97,8 @@ bool TVuskel_SemiProd::CountMaterials() {
                 MTB.FieldByName("NeedKol").SetAsFloat(Num(MTB, "NeedKol") + q);
                 MTB.Post();
             } else {
-                MTB.AppendRecord({Str(*RecTB, "Smetka"), mat, q, 0.0, 0.0, 0.0, 0.0,
-                                  Str(*RecTB, "MatName")});
+                MTB.AppendRecord(
+                    {Str(*RecTB, "Smetka"), mat, q, 0.0, 0.0, 0.0, 0.0, Str(*RecTB, "MatName")});
             }
         }
         if (!any) {
@@ -143,7 +142,8 @@ std::unique_ptr<data::MemTable> TVuskel_SemiProd::BuildRecords(std::int64_t numb
                 continue;
             const double open = Num(*MemTB, "ZKol");
             ct::ServedWriter s(Dtype * 10 + 1);
-            s.SetDataSch(core::FormatDateTime("dd.mm.yyyy", MemTB->FieldByName("DataSch").AsDateTime()))
+            s.SetDataSch(
+                 core::FormatDateTime("dd.mm.yyyy", MemTB->FieldByName("DataSch").AsDateTime()))
                 .SetNDoc(Str(*MemTB, "NDoc"))
                 .SetRowId(Str(*MemTB, "RowId"))
                 .SetZNum(Str(*MemTB, "ZNum"))

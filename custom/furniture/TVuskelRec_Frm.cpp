@@ -42,8 +42,8 @@ int IntOf(const std::string& text) {
 }
 
 bool Ask(const std::string& text) {
-    return ui::ShowMessageDialog(text, ui::mtConfirmation, kUpholsteryCaption, {ui::mbYes, ui::mbNo}) ==
-           ui::mrYes;
+    return ui::ShowMessageDialog(text, ui::mtConfirmation, kUpholsteryCaption,
+                                 {ui::mbYes, ui::mbNo}) == ui::mrYes;
 }
 
 // The first field of a catalogue lookup ("" when the code is unknown).

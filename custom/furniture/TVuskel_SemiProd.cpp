@@ -142,9 +142,8 @@ TVuskel_SemiProd::TVuskel_SemiProd(ui::Component* owner) : ui::Form(owner, "Vusk
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    documents::AskBeforeDroppingWork(*this, [this] {
-        return TempTB.Active() && TempTB.RecordCount() > 0 && SaveBtn.Enabled();
-    });
+    documents::AskBeforeDroppingWork(
+        *this, [this] { return TempTB.Active() && TempTB.RecordCount() > 0 && SaveBtn.Enabled(); });
 }
 
 TVuskel_SemiProd::~TVuskel_SemiProd() {
@@ -199,8 +198,8 @@ bool TVuskel_SemiProd::CRNumPick() {
     std::string extra, result;
     common::ShowHelpListEx(core::Trim(CRNum.Text()), "LocalCDS", "", "NDoc", "DataSch", "", "",
                            extra, 0, 0, 0, Caption(), 300, 350, -1, -1, true,
-                           std::string(kind_->PickCaption) + "#100@От дата#60", "", "", "",
-                           false, "", "", courses.get(), result);
+                           std::string(kind_->PickCaption) + "#100@От дата#60", "", "", "", false,
+                           "", "", courses.get(), result);
     if (core::Trim(result).empty())
         return false;
     CRNum.SetText(core::Trim(result));
@@ -236,7 +235,9 @@ bool TVuskel_SemiProd::CRNumExit() {
     MemTB = std::move(course);
     RecTB = std::move(needs);
     MemTB->First();
-    CRData.SetCaption("От " + core::FormatDateTime("dd.mm.yyyy", MemTB->FieldByName("DataSch").AsDateTime()) + " г.");
+    CRData.SetCaption(
+        "От " + core::FormatDateTime("dd.mm.yyyy", MemTB->FieldByName("DataSch").AsDateTime()) +
+        " г.");
     CRNum.SetReadOnly(true);
     CRNum.SetColor(ui::clBtnFace);
     TempTB.EmptyDataSet();
@@ -290,7 +291,7 @@ bool TVuskel_SemiProd::TypeProduced(const std::string& text) {
 }
 
 void TVuskel_SemiProd::ShowWorkTable(int key) {
-    data::DataSet* ds = key == ui::VK_F10 ? static_cast<data::DataSet*>(RecTB.get())
+    data::DataSet* ds = key == ui::VK_F10   ? static_cast<data::DataSet*>(RecTB.get())
                         : key == ui::VK_F11 ? static_cast<data::DataSet*>(&MTB)
                                             : static_cast<data::DataSet*>(MemTB.get());
     if (ds == nullptr)

@@ -21,8 +21,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
@@ -62,7 +62,7 @@ std::string CourseTableOf(const CuttingKind& k) {
 }
 
 std::string CardName(data::Database& d, std::map<std::string, std::string>& names,
-                   const std::string& code) {
+                     const std::string& code) {
     auto it = names.find(code);
     if (it != names.end())
         return it->second;
@@ -86,8 +86,8 @@ bool AppendRecipe(data::Database& d, const CuttingKind& k, const std::string& pr
     st.Bind({data::Value(product), data::Value(std::string(k.RowRecipe))});
     bool any = false;
     while (st.Step()) {
-        recipes.AppendRecord({semi, product, st.ColumnText(2), st.ColumnText(0),
-                              st.ColumnDouble(1), perKol, st.ColumnText(3)});
+        recipes.AppendRecord({semi, product, st.ColumnText(2), st.ColumnText(0), st.ColumnDouble(1),
+                              perKol, st.ColumnText(3)});
         any = true;
     }
     return any;
@@ -141,12 +141,11 @@ constexpr const char* kRowWhere =
 void RaiseReady(data::Database& d, const CuttingKind& k, const ct::ServedRow& s, int sign) {
     const CourseRowKey key = ServedKey(s);
     const double q = s.Kol() * sign;
-    const std::vector<data::Value> values = {q, key.NDoc, key.RowId, key.ZNum, key.Cust,
-                                             key.MatID};
+    const std::vector<data::Value> values = {q, key.NDoc, key.RowId, key.ZNum, key.Cust, key.MatID};
     if (sign > 0) {
-        const data::Value open = d.QueryValue(
-            "SELECT ZKol - RedyKol FROM " + CourseTableOf(k) + std::string(kRowWhere) + " AND ?1 = ?1",
-            values);
+        const data::Value open = d.QueryValue("SELECT ZKol - RedyKol FROM " + CourseTableOf(k) +
+                                                  std::string(kRowWhere) + " AND ?1 = ?1",
+                                              values);
         if (open.IsNull())
             throw ledger::DocumentError("Ред " + std::to_string(s.RowNo()) +
                                         ": няма такъв ред в курс " + key.NDoc + "!");
@@ -172,8 +171,8 @@ void ReverseCutting(int dtype, data::Session& db, const ledger::StoredDocument& 
     const auto posted = store.Find(original.Arh, original.Ned, original.Godina, original.Mesec);
     if (!posted)
         return;
-    for (const auto& row : ledger::ReadRecordSet(store.RecordSet(*posted, {RowKind(dtype, 1)}, false),
-                                                 ledger::SudForm::LinesOrStored))
+    for (const auto& row : ledger::ReadRecordSet(
+             store.RecordSet(*posted, {RowKind(dtype, 1)}, false), ledger::SudForm::LinesOrStored))
         if (row.TipRec == RowKind(dtype, 1))
             RaiseReady(db.Db(), k, ct::ServedRow(row), -1);
 }
@@ -181,8 +180,8 @@ void ReverseCutting(int dtype, data::Session& db, const ledger::StoredDocument& 
 // A material into its semi-product: the material leaves its warehouse on its account, the
 // semi-product (its produced quantity on the first material row) comes into the ready one.
 void PostCutMaterial(data::Session& db, ledger::PostingCollector& postings,
-                  const ledger::DocumentRow& row, core::DateTime day,
-                  std::map<std::string, double>& issued) {
+                     const ledger::DocumentRow& row, core::DateTime day,
+                     std::map<std::string, double>& issued) {
     const ct::MaterialRow m(row);
     const std::string account = core::Trim(m.Smetka()), semi = core::Trim(m.SemiID()),
                       code = core::Trim(m.MatID()), from = core::Trim(m.SkladMat()),
@@ -262,8 +261,7 @@ data::Bytes OpenCuttingCourseRows(data::Session& db, int dtype) {
                               " WHERE ZKol > RedyKol ORDER BY DataSch, NDoc");
     while (st.Step()) {
         const auto day = core::FromIso(st.ColumnText(0));
-        t.AppendRecord(
-            {day ? data::Value(*day) : data::Value(), data::Value(st.ColumnText(1))});
+        t.AppendRecord({day ? data::Value(*day) : data::Value(), data::Value(st.ColumnText(1))});
     }
     return data::SaveDataSetToBytes(t);
 }
@@ -279,9 +277,10 @@ CuttingCourseData LoadCuttingCourseData(data::Session& db, int dtype, const std:
     std::map<std::string, std::string> semiOf; // product → its semi-product, once
     std::set<std::string> served;              // semi-products whose needs are in
     CuttingCourseData out;
-    auto st = d.Prepare("SELECT DataSch, NDoc, RowId, ZNum, Cust, LotID, MatId, RecID, ZKol - "
-                        "RedyKol FROM " +
-                        CourseTableOf(k) + " WHERE NDoc = ?1 AND ZKol > RedyKol ORDER BY RowId, rowid");
+    auto st =
+        d.Prepare("SELECT DataSch, NDoc, RowId, ZNum, Cust, LotID, MatId, RecID, ZKol - "
+                  "RedyKol FROM " +
+                  CourseTableOf(k) + " WHERE NDoc = ?1 AND ZKol > RedyKol ORDER BY RowId, rowid");
     st.Bind({data::Value(number)});
     while (st.Step()) {
         const std::string product = CuttingProduct(st.ColumnText(6));
@@ -305,8 +304,8 @@ CuttingCourseData LoadCuttingCourseData(data::Session& db, int dtype, const std:
                            st.ColumnDouble(8)});
     }
     if (rows.RecordCount() == 0) {
-        const data::Value any = d.QueryValue(
-            "SELECT count(*) FROM " + CourseTableOf(k) + " WHERE NDoc = ?1", {number});
+        const data::Value any =
+            d.QueryValue("SELECT count(*) FROM " + CourseTableOf(k) + " WHERE NDoc = ?1", {number});
         throw core::Error(any.AsInteger() > 0 ? "Посоченият курс вече е изпълнен!" : k.NotFound);
     }
     out.Rows = data::SaveDataSetToBytes(rows);

@@ -21,17 +21,17 @@ inline constexpr int kCuttingTypes[] = {336, 338, 368, 369, 340};
 
 struct CuttingKind {
     int Dtype;
-    const char* Table;        // the course table in DBProd
-    const char* PickCaption;  // the pick list's course column
-    const char* KolRecipe;    // the recipe whose Rec_Kol the needs are counted for
-    const char* RowRecipe;    // the recipe whose rows are the needs
-    int SemiPos;              // the place of the product code's character the semi-product sets
-    char SemiChar;            // and the character
-    int MatSetting;           // the warehouses: settings 1/300/333/n, 0 none
+    const char* Table;       // the course table in DBProd
+    const char* PickCaption; // the pick list's course column
+    const char* KolRecipe;   // the recipe whose Rec_Kol the needs are counted for
+    const char* RowRecipe;   // the recipe whose rows are the needs
+    int SemiPos;             // the place of the product code's character the semi-product sets
+    char SemiChar;           // and the character
+    int MatSetting;          // the warehouses: settings 1/300/333/n, 0 none
     int SemiSetting;
     int ReadySetting;
-    bool ShowsRest;           // the column "Остатък" shown
-    const char* NotFound;     // a course number without rows
+    bool ShowsRest;       // the column "Остатък" shown
+    const char* NotFound; // a course number without rows
 };
 
 // The kind's row; 340 takes the carcass rules. nullptr for another type.
