@@ -106,6 +106,8 @@ std::map<std::string, Overrides> ReportCalls() {
         {"EInvoiceExportReport", {{4, 1}}},
         {"PackingListsReport", {{2, std::int32_t{1}}, {3, std::int32_t{1}}}},
         {"PrintingCylindersReport", {}},
+        {"OpenCuttingCourses", {{0, std::int32_t{368}}}},
+        {"LoadCuttingCourse", {{0, std::int32_t{368}}, {1, "7"}}},
         {"DunovartaRazpad", {}},
         {"Dunovarta_REZUVI", {}},
         {"CountPurchaseLedgerRows", {{0, year}, {1, 1}}},

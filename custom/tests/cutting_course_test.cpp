@@ -15,10 +15,12 @@
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
 
@@ -147,6 +149,20 @@ TEST_P(CuttingCourse, TenProducedServeBothOrdersAndCountTheNeedsOnce) {
     EXPECT_FALSE(again->CRNum.ReadOnly());
 }
 
+TEST_P(CuttingCourse, F10OffersTheOpenCoursesAndLoadsTheOneTaken) {
+    Exec("INSERT INTO DBProd.PROD_SEMI1 (RowId, NDoc, DataSch, ZNum, Cust, MatId, RecID, ZKol, "
+         "RedyKol) VALUES (1, '8', '2026-07-15', '5', '1', '10203040', '10', 3, 3)");
+    auto f = Open();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("7"));
+    int key = ui::VK_F10;
+    f->CRNum.OnKeyDown(f->CRNum, key, ui::ssNone);
+    EXPECT_EQ(offered, std::vector<std::string>{"7"}); // course 8 is produced
+    EXPECT_EQ(f->CRNum.Text(), "7");
+    EXPECT_TRUE(f->CRNum.ReadOnly());
+    EXPECT_EQ(f->TempTB.RecordCount(), 1);
+}
+
 TEST_P(CuttingCourse, TwelveProducedLeaveTwoFreeParts) {
     Stock("M-1", 100);
     Stock("M-2", 50);
@@ -192,8 +208,7 @@ TEST_P(CuttingCourse, AFailedSaveKeepsTheTypedQuantities) {
         driver_.Click(*m.FindControl("OK"));
     });
     EXPECT_FALSE(f->SaveBtnClick());
-    EXPECT_NE(told.find("произведено повече от остатъка по курса (1)"), std::string::npos)
-        << told;
+    EXPECT_NE(told.find("произведено повече от остатъка по курса (1)"), std::string::npos) << told;
     EXPECT_DOUBLE_EQ(f->TempTB.FieldByName("RPKol").AsFloat(), 10);
     EXPECT_TRUE(f->SaveBtn.Enabled());
     EXPECT_EQ(Number("SELECT sum(RedyKol) FROM DBProd.PROD_SEMI1"), 3);
@@ -241,14 +256,19 @@ TEST_P(CuttingCourse, TheServerRefusesMoreThanTheCourseRowHolds) {
     ct::HeaderWriter h(3680);
     h.SetData("15.07.2026").SetNDoc("1").SetCourse("7");
     ct::ServedWriter s(3681);
-    s.SetDataSch("14.07.2026").SetNDoc("7").SetRowId("1").SetZNum("4").SetCust("1").SetMatID(
-        "10203040");
+    s.SetDataSch("14.07.2026")
+        .SetNDoc("7")
+        .SetRowId("1")
+        .SetZNum("4")
+        .SetCust("1")
+        .SetMatID("10203040");
     s.SetKol(5);
     std::string why;
     std::int64_t sar1 = 0, sar2 = 0;
     EXPECT_FALSE(testkit::SaveThroughSobra(
-        Ws().Proxy(), 368, testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}}),
-        sar1, sar2, &why));
+        Ws().Proxy(), 368,
+        testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}}), sar1, sar2,
+        &why));
     EXPECT_NE(why.find("произведено повече от остатъка по курса (4)"), std::string::npos) << why;
     EXPECT_EQ(Number("SELECT sum(RedyKol) FROM DBProd.PROD_SEMI1"), 0);
 }
