@@ -108,6 +108,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"PrintingCylindersReport", {}},
         {"OpenCuttingCourses", {{0, std::int32_t{368}}}},
         {"LoadCuttingCourse", {{0, std::int32_t{368}}, {1, "7"}}},
+        {"ReadCourseForPrint", {{0, std::int32_t{300}}, {1, "1"}}},
         {"DunovartaRazpad", {}},
         {"Dunovarta_REZUVI", {}},
         {"CountPurchaseLedgerRows", {{0, year}, {1, 1}}},

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "custom/posting/CoursePrintData.h"
 #include "custom/posting/CuttingCourseRowViews.h"
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
@@ -412,6 +413,7 @@ void RegisterCuttingCourse(server::TServerMethods1Registry& methods) {
     const auto rights = server::RightsOfFeatures({"TVuskel_SemiProd"});
     methods.Register<op::OpenCuttingCourses>(&OpenCuttingCourses, rights);
     methods.Register<op::LoadCuttingCourse>(&LoadCuttingCourse, rights);
+    RegisterCoursePrintOperation(methods);
     for (const int dtype : kCuttingTypes)
         ledger::RegisterDocumentType(CuttingDocumentType(dtype));
 }
