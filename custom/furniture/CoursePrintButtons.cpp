@@ -1,8 +1,6 @@
 // The planning form's prints: the cutting or reservation list in the semi-product and
 // reservation modes, the model list and the pack labels of a production course, one product's
 // lines when MatFiltCh is ticked.
-#include "custom/furniture/CoursePrintButtons.h"
-
 #include "common/HelpList.h"
 #include "custom/furniture/CoursePrints.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
@@ -20,7 +18,7 @@ bool CuttingListMode(int mode) {
 }
 
 // The product whose lines a print keeps, picked from the course's lines; "" when none was.
-std::string PickProduct(TVuskelSpr_Frm& f, const std::string& course) {
+std::string PickProduct(const std::string& course) {
     auto lines = ModelListPrint(course, "");
     if (!lines)
         return "";
@@ -32,28 +30,27 @@ std::string PickProduct(TVuskelSpr_Frm& f, const std::string& course) {
                            "№#70@Клиент № - Наименование#200@Експедиция#70@Описание#500@Град/"
                            "Поделение#100",
                            "", "", "", false, "", "", lines->Rows.get(), result);
-    (void)f;
     return core::Trim(result);
 }
 
 } // namespace
 
-void PrepareCoursePrints(TVuskelSpr_Frm& f) {
-    f.PrintKursBtn.SetCaption("Отпечатване на курс");
-    f.PrintKursBtn.SetTag(10);
-    f.PrnLabelBtn.SetCaption("Печат на етикети");
-    f.PrnLabelBtn.SetTag(20);
-    f.MatFiltCh.SetCaption("По изделие");
-    for (ui::Button* b : {&f.PrintKursBtn, &f.PrnLabelBtn})
-        b->OnClick = [&f](ui::Component& sender) {
-            f.PrintKursBtnClick(static_cast<ui::Button&>(sender).Tag());
+void TVuskelSpr_Frm::PrepareCoursePrints() {
+    PrintKursBtn.SetCaption("Отпечатване на курс");
+    PrintKursBtn.SetTag(10);
+    PrnLabelBtn.SetCaption("Печат на етикети");
+    PrnLabelBtn.SetTag(20);
+    MatFiltCh.SetCaption("По изделие");
+    for (ui::Button* b : {&PrintKursBtn, &PrnLabelBtn})
+        b->OnClick = [this](ui::Component& sender) {
+            PrintKursBtnClick(static_cast<ui::Button&>(sender).Tag());
         };
 }
 
-void ShowCoursePrints(TVuskelSpr_Frm& f) {
-    f.PrintKursBtn.SetCaption(f.DType == 100 ? "Печат на резервация" : "Отпечатване на курс");
-    f.PrnLabelBtn.SetVisible(f.DType == 200);
-    f.MatFiltCh.SetVisible(f.DType == 200);
+void TVuskelSpr_Frm::ShowCoursePrints() {
+    PrintKursBtn.SetCaption(DType == 100 ? "Печат на резервация" : "Отпечатване на курс");
+    PrnLabelBtn.SetVisible(DType == 200);
+    MatFiltCh.SetVisible(DType == 200);
 }
 
 bool TVuskelSpr_Frm::PrintKursBtnClick(int tag, const std::string& matId) {
@@ -66,12 +63,12 @@ bool TVuskelSpr_Frm::PrintKursBtnClick(int tag, const std::string& matId) {
     } else {
         std::string product = matId;
         if (tag == kPackLabelsPrint && MatFiltCh.Checked() && product.empty()) {
-            product = PickProduct(*this, course);
+            product = PickProduct(course);
             if (product.empty())
                 return false;
         }
-        print = tag == kPackLabelsPrint ? PackLabelsPrint(course, product)
-                                        : ModelListPrint(course, "");
+        print =
+            tag == kPackLabelsPrint ? PackLabelsPrint(course, product) : ModelListPrint(course, "");
     }
     if (!print)
         return false;

@@ -53,13 +53,16 @@ constexpr const char* kPrnSemi1 = R"xml(<layout title="Курс за разкр�
   </band>
 </layout>)xml";
 
-constexpr const char* kPrnMain = R"xml(<layout title="Списък на моделите">
+// The head of the production course's layouts: the page, the lines and the variables.
+constexpr const char* kCourseHead = R"xml(
   <page paper="A4" top="10" bottom="10" left="10" right="10"/>
   <dataset name="PrnMain"/>
   <variable name="FirmaName"/>
   <variable name="KursNom"/>
   <variable name="KursData"/>
-  <band type="pageheader" name="PageBand" height="24">
+)xml";
+
+constexpr const char* kPrnMain = R"xml(  <band type="pageheader" name="PageBand" height="24">
     <text name="FirmText" left="0" top="0" width="718" height="20" size="10" bold="1">[FirmaName]</text>
   </band>
   <band type="columnheader" name="HeadBand" height="48">
@@ -87,13 +90,8 @@ constexpr const char* kPrnMain = R"xml(<layout title="Списък на моде
   </band>
 </layout>)xml";
 
-constexpr const char* kPacks = R"xml(<layout title="Етикети на пакети">
-  <page paper="A4" top="10" bottom="10" left="10" right="10"/>
-  <dataset name="PrnMain"/>
-  <variable name="FirmaName"/>
-  <variable name="KursNom"/>
-  <variable name="KursData"/>
-  <band type="masterdata" name="LabelBand" height="300" dataset="PrnMain">
+constexpr const char* kPacks =
+    R"xml(  <band type="masterdata" name="LabelBand" height="300" dataset="PrnMain">
     <text name="HeadLine" left="0" top="0" width="500" height="20" size="11" bold="1" visible="PrnMain.HeadFL &lt;&gt; 'N'">[FirmaName]</text>
     <text name="PackCap" left="504" top="0" width="60" height="20" size="10">пакет</text>
     <text name="PackNo" left="568" top="0" width="150" height="20" size="12" bold="1">[PrnMain.PackNo]</text>
@@ -172,15 +170,28 @@ void AppendLine(data::MemTable& t, data::MemTable& line, const std::string& need
     const auto s = [&line](const char* f) { return core::Trim(line.FieldByName(f).AsString()); };
     const std::string recText = s("Rec_Text");
     const std::size_t hash = recText.find('#');
-    t.AppendRecord({s("RowId"), s("MatId"), s("Product"), s("ZNum"), s("Cust"), s("CustName"),
-                    s("MatName"), DateText(line.FieldByName("ZData")),
-                    DateText(line.FieldByName("Exped_Date")), s("FCity"), s("PPC_Nom"),
-                    s("RecDesc"), hash == std::string::npos ? recText : recText.substr(0, hash),
-                    s("OrgRec"), s("CuItemID"), s("HeadFL"), core::FloatToStr(kol),
+    t.AppendRecord({s("RowId"),
+                    s("MatId"),
+                    s("Product"),
+                    s("ZNum"),
+                    s("Cust"),
+                    s("CustName"),
+                    s("MatName"),
+                    DateText(line.FieldByName("ZData")),
+                    DateText(line.FieldByName("Exped_Date")),
+                    s("FCity"),
+                    s("PPC_Nom"),
+                    s("RecDesc"),
+                    hash == std::string::npos ? recText : recText.substr(0, hash),
+                    s("OrgRec"),
+                    s("CuItemID"),
+                    s("HeadFL"),
+                    core::FloatToStr(kol),
                     std::to_string(k) + " - " + std::to_string(n),
                     course + "/" + s("ZNum") + "/" + s("MatId") + "/" + std::to_string(k) + "/" +
                         std::to_string(n),
-                    needs, kol});
+                    needs,
+                    kol});
 }
 
 std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& course,
@@ -199,9 +210,8 @@ std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& cours
         const auto it = needs.find(line);
         const std::string needText = it == needs.end() ? "" : it->second;
         if (kind == kPackLabelsPrint) {
-            const int n = std::max(1, core::TryStrToInt(core::Trim(r.FieldByName("NumPacks")
-                                                                      .AsString()))
-                                          .value_or(1));
+            const int n = std::max(
+                1, core::TryStrToInt(core::Trim(r.FieldByName("NumPacks").AsString())).value_or(1));
             for (int k = 1; k <= n; ++k)
                 AppendLine(*t, r, needText, r.FieldByName("ZKol").AsFloat(), k, n, course);
             continue;
@@ -237,13 +247,13 @@ std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& cours
 CoursePrint::CoursePrint() = default;
 CoursePrint::~CoursePrint() = default;
 
-const char* CourseLayoutText(const std::string& name) {
+std::string CourseLayoutText(const std::string& name) {
     if (name == "frxPrn_Semi1")
         return kPrnSemi1;
     if (name == "frxPrn_Main")
-        return kPrnMain;
+        return std::string("<layout title=\"Списък на моделите\">") + kCourseHead + kPrnMain;
     if (name == "frxPacks")
-        return kPacks;
+        return std::string("<layout title=\"Етикети на пакети\">") + kCourseHead + kPacks;
     return "";
 }
 

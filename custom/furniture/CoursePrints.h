@@ -15,7 +15,7 @@ class LoadedLayout;
 namespace custom {
 
 // The layout texts, by name: frxPrn_Semi1, frxPrn_Main, frxPacks.
-const char* CourseLayoutText(const std::string& name);
+std::string CourseLayoutText(const std::string& name);
 
 // The filled layout of a print, its datasets kept with it; nullptr (the refusal shown) when
 // the server gives nothing. mode: the planning mode of the cutting list; MatId: the product

@@ -11,7 +11,6 @@
 #include "common/NumberHelpers.h"
 #include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
-#include "custom/furniture/CoursePrintButtons.h"
 #include "custom/furniture/CourseRules.h"
 #include "custom/posting/ProductionCourseRowViews.h"
 #include "documents/AfterDocumentSaved.h"
@@ -137,7 +136,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelReserv.OnClick = [this](ui::Component&) { CancelReservClick(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
-    PrepareCoursePrints(*this);
+    PrepareCoursePrints();
     DMGrid.OnDblClick = [this](ui::Component&) { DMGridDblClickCell(DMGrid.SelectedIndex()); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(
@@ -174,7 +173,7 @@ void TVuskelSpr_Frm::FormShow() {
     CancelReserv.SetVisible(DType == 100);
     SemiNalCap.SetVisible(DType == 300 || DType == 400);
     SemiNalCap.SetCaption(DType == 300 ? "Допълнииително нарязани" : "Налични разкроени бройки");
-    ShowCoursePrints(*this);
+    ShowCoursePrints();
     if (period || DType == 500)
         return; // loaded when a date or the warehouse is left
     BDate.SetText("01.01.2018");

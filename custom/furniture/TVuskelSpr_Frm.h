@@ -92,6 +92,9 @@ public:
     bool PrintKursBtnClick(int tag, const std::string& matId = "");
 
 private:
+    // The print buttons' captions, tags and clicks; which of them the mode shows.
+    void PrepareCoursePrints();
+    void ShowCoursePrints();
     void EnterSubstitution();
     // The substitute recipe made; false when the confirmation stops.
     bool LeaveSubstitution();

@@ -2,7 +2,7 @@
 // program's own list, the posted document's rows read through the course row views.
 #include "custom/posting/CoursePrintData.h"
 
-#include "custom/posting/CuttingCourse.h"
+#include "custom/posting/CourseNumber.h"
 #include "custom/posting/ProductionCourseRowViews.h"
 #include "ledger/posting/DocumentRows.h"
 #include "ledger/posting/DocumentStore.h"
@@ -24,8 +24,7 @@ namespace {
 namespace cr = course_rows;
 using data::FieldType;
 
-const char* const kNoPrintData =
-    "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
+const char* const kNoPrintData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
 
 struct ListSource {
     int Mode, Ned;
@@ -99,7 +98,9 @@ std::string CourseLinesSql(const char* recipeColumn) {
            "REPLACE(COALESCE(R.\"DESC\", ''), '^^', ' ') AS RecDesc FROM DBProd.Prod_Kurs K "
            "LEFT JOIN DBSys.F_Zaiavki Z ON Z.NDoc = K.ZNum AND Z.NCust = K.Cust LEFT JOIN "
            "DBKart.Mat M ON M.Id = " +
-           product + " LEFT JOIN DBKart.Klienty Kl ON Kl.Id = K.Cust LEFT JOIN DBProd.Recepti R ON R.IzdelieID = " +
+           product +
+           " LEFT JOIN DBKart.Klienty Kl ON Kl.Id = K.Cust LEFT JOIN DBProd.Recepti R ON "
+           "R.IzdelieID = " +
            product + " AND R.ReceptaID = " + recipe +
            " WHERE K.NDoc = :course AND (:mat = '' OR K.MatId = :mat) ORDER BY K.RowId, K.MatId";
 }

@@ -244,14 +244,6 @@ std::string CuttingSemiCode(const CuttingKind& kind, const std::string& product)
            core::Copy(product, kind.SemiPos + 1, core::Length(product));
 }
 
-std::string CheckedCourseNumber(const std::string& text) {
-    const std::string n = core::Trim(text);
-    if (n.empty() || n.size() > 18 ||
-        !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        throw core::Error("Невалиден номер на курс!");
-    return n;
-}
-
 data::Bytes OpenCuttingCourseRows(data::Session& db, int dtype) {
     const CuttingKind& k = KindOf(dtype);
     data::MemTable t;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "custom/posting/CourseNumber.h"
 #include "ledger/posting/PostingTypes.h"
 #include "platform/data/Value.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -42,10 +43,6 @@ std::string CuttingProduct(const std::string& matId);
 // The semi-product code of a product: its character at SemiPos set to SemiChar; "" for a
 // shorter code.
 std::string CuttingSemiCode(const CuttingKind& kind, const std::string& product);
-
-// The course number as typed, refused with "Невалиден номер на курс!" when it is not a whole
-// number.
-std::string CheckedCourseNumber(const std::string& text);
 
 // DataSch and NDoc of each course of the kind with a row still to produce.
 data::Bytes OpenCuttingCourseRows(data::Session& db, int dtype);

@@ -199,19 +199,19 @@ TEST(CourseLayouts, LongValuesStayInTheirBoxes) {
     const std::string longText(120, 'W');
     for (const char* name : {"frxPrn_Semi1", "frxPrn_Main", "frxPacks"}) {
         data::MemTable t;
-        for (const char* f : {"Rn", "MatID", "MatName", "Shown", "RowId", "MatId", "Product",
-                              "ZNum", "Cust", "CustName", "ZDataText", "ExpText", "FCity",
-                              "PPC_Nom", "RecDesc", "RecName", "OrgRec", "CuItemID", "HeadFL",
-                              "KolText", "PackNo", "BarCode", "NeedTexts"})
+        for (const char* f : {"Rn",      "MatID",   "MatName", "Shown",    "RowId",     "MatId",
+                              "Product", "ZNum",    "Cust",    "CustName", "ZDataText", "ExpText",
+                              "FCity",   "PPC_Nom", "RecDesc", "RecName",  "OrgRec",    "CuItemID",
+                              "HeadFL",  "KolText", "PackNo",  "BarCode",  "NeedTexts"})
             t.AddFieldDef(f, data::FieldType::String, 200);
         t.CreateDataSet();
         std::vector<data::Value> row(t.FieldCount(), data::Value(longText));
         row[22] = data::Value(longText + "\r\n" + longText);
         t.AppendRecord(row);
-        auto l = report::LoadLayout(CourseLayoutText(name),
-                                    {{"TBSemi", &t}, {"PrnMain", &t}}, name);
-        for (const char* v : {"Title", "NDoc", "DocDate", "QtyCap", "CutCap", "FirmaName",
-                              "KursNom", "KursData"})
+        auto l =
+            report::LoadLayout(CourseLayoutText(name), {{"TBSemi", &t}, {"PrnMain", &t}}, name);
+        for (const char* v :
+             {"Title", "NDoc", "DocDate", "QtyCap", "CutCap", "FirmaName", "KursNom", "KursData"})
             l->SetVariable(v, longText);
         const auto pages = l->GetReport().Prepare();
         EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{}) << name;
