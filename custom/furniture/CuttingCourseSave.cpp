@@ -204,6 +204,11 @@ bool TVuskel_SemiProd::SaveBtnClick() {
         ui::ShowPlainMessage("Не са въведени данни!");
         return false;
     }
+    struct Saving {
+        bool& On;
+        explicit Saving(bool& on) : On(on) { On = true; }
+        ~Saving() { On = false; }
+    } saving(saving_);
     try {
         if (!CountMaterials())
             return false;

@@ -137,6 +137,9 @@ TVuskel_SemiProd::TVuskel_SemiProd(ui::Component* owner) : ui::Form(owner, "Vusk
             key = 0;
         } else if (key == ui::VK_RETURN && DBGrid1.PostRow()) {
             key = 0;
+        } else if (key == ui::VK_INSERT || (key == ui::VK_DELETE && (shift & ui::ssCtrl) != 0) ||
+                   (key == ui::VK_DOWN && TempTB.RecNo() >= TempTB.RecordCount())) {
+            key = 0; // the course gives the rows: none added or deleted
         }
     };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
@@ -272,7 +275,7 @@ void TVuskel_SemiProd::TempTBBeforePost() {
 }
 
 void TVuskel_SemiProd::TempTBAfterPost() {
-    if (!loaded_)
+    if (!loaded_ || saving_)
         return;
     double total = 0;
     const int rp = TempTB.FieldByName("RPKol").Index();
@@ -282,6 +285,8 @@ void TVuskel_SemiProd::TempTBAfterPost() {
     }
     TotalKol.SetCaption(Quantity(total));
     SaveBtn.SetEnabled(total > 0);
+    if (TempTB.RecNo() < TempTB.RecordCount())
+        TempTB.Next();
 }
 
 bool TVuskel_SemiProd::TypeProduced(const std::string& text) {

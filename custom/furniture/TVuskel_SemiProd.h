@@ -58,6 +58,7 @@ public:
 private:
     const CuttingKind* kind_ = nullptr;
     bool loaded_ = false;
+    bool saving_ = false; // the save's own posts of the grid leave its cursor alone
     void GridColumns();
     void TempTBBeforePost();
     void TempTBAfterPost();

@@ -163,6 +163,24 @@ TEST_P(CuttingCourse, F10OffersTheOpenCoursesAndLoadsTheOneTaken) {
     EXPECT_EQ(f->TempTB.RecordCount(), 1);
 }
 
+TEST_P(CuttingCourse, AProductWithoutItsRecipeIsNamedAndItsPartsAreNotSaved) {
+    Stock("M-1", 100);
+    Stock("M-2", 50);
+    Exec("INSERT INTO DBProd.PROD_SEMI1 (RowId, NDoc, DataSch, ZNum, Cust, MatId, RecID, ZKol, "
+         "RedyKol) VALUES (3, '7', '2026-07-14', '8', '1', '10204040', '10', 2, 0)");
+    auto f = Loaded();
+    EXPECT_EQ(driver_.LastMessage(), "Липсва рецепта за 10204040!");
+    ASSERT_EQ(f->TempTB.RecordCount(), 2);
+    f->TempTB.First();
+    ASSERT_TRUE(f->TypeProduced("10"));
+    EXPECT_EQ(f->TempTB.FieldByName("SMID").AsString(), "10204940"); // on to the next row
+    ASSERT_TRUE(f->TypeProduced("2"));
+    EXPECT_FALSE(f->SaveBtnClick());
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни!");
+    EXPECT_EQ(Number("SELECT sum(RedyKol) FROM DBProd.PROD_SEMI1"), 0);
+    EXPECT_EQ(f->TempTB.RecordCount(), 2);
+}
+
 TEST_P(CuttingCourse, TwelveProducedLeaveTwoFreeParts) {
     Stock("M-1", 100);
     Stock("M-2", 50);
