@@ -40,8 +40,10 @@ void TVuskelSpr_Frm::PrepareCoursePrints() {
     PrintKursBtn.SetTag(10);
     PrnLabelBtn.SetCaption("Печат на етикети");
     PrnLabelBtn.SetTag(20);
+    PrnWCardBtn.SetCaption("Работна карта");
+    PrnWCardBtn.SetTag(30);
     MatFiltCh.SetCaption("По изделие");
-    for (ui::Button* b : {&PrintKursBtn, &PrnLabelBtn})
+    for (ui::Button* b : {&PrintKursBtn, &PrnLabelBtn, &PrnWCardBtn})
         b->OnClick = [this](ui::Component& sender) {
             PrintKursBtnClick(static_cast<ui::Button&>(sender).Tag());
         };
@@ -50,6 +52,7 @@ void TVuskelSpr_Frm::PrepareCoursePrints() {
 void TVuskelSpr_Frm::ShowCoursePrints() {
     PrintKursBtn.SetCaption(DType == 100 ? "Печат на резервация" : "Отпечатване на курс");
     PrnLabelBtn.SetVisible(DType == 200);
+    PrnWCardBtn.SetVisible(DType == 200);
     MatFiltCh.SetVisible(DType == 200);
 }
 
@@ -62,7 +65,7 @@ bool TVuskelSpr_Frm::PrintKursBtnClick(int tag, const std::string& matId) {
         print = CuttingListPrint(DType, course);
     } else {
         std::string product = matId;
-        if (tag == kPackLabelsPrint && MatFiltCh.Checked() && product.empty()) {
+        if (tag != 10 && MatFiltCh.Checked() && product.empty()) {
             product = PickProduct(course);
             if (product.empty())
                 return false;

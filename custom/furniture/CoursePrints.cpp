@@ -110,6 +110,29 @@ constexpr const char* kPacks =
   </band>
 </layout>)xml";
 
+constexpr const char* kWCard =
+    R"xml(  <band type="masterdata" name="CardBand" height="470" dataset="PrnMain">
+    <text name="CourseLine" left="0" top="0" width="470" height="18" size="10" bold="1">Курс № [KursNom] / [KursData] г.</text>
+    <text name="ClientOrder" left="474" top="0" width="244" height="18" size="9">Поръчка от клиент № [PrnMain.PPC_Nom]</text>
+    <text name="OrderLine" left="0" top="20" width="470" height="16" size="9">Поръчка № [PrnMain.ZNum] / [PrnMain.ZDataText] г.</text>
+    <text name="CodeLine" left="0" top="38" width="470" height="16" size="9" bold="1">Артикулен код: [PrnMain.MatId]</text>
+    <text name="TermLine" left="0" top="56" width="470" height="16" size="9">Срок за изпълнение: [PrnMain.ExpText] г.</text>
+    <text name="CustLine" left="0" top="74" width="718" height="16" size="9">Клиент:  [PrnMain.CustName]  / [PrnMain.FCity]</text>
+    <text name="ModelLine" left="0" top="92" width="718" height="16" size="9" bold="1">Модел - [PrnMain.MatName]</text>
+    <text name="RecipeLine" left="0" top="110" width="718" height="30" size="8" wrap="1">[PrnMain.RecipeId] [PrnMain.RecName] [PrnMain.RecDesc]</text>
+    <text name="ColourLine" left="0" top="142" width="470" height="16" size="9">Цвят задънка: [PrnMain.ZDColor]</text>
+    <barcode name="CardBarcode" type="code128" showtext="0" left="474" top="20" width="244" height="70">[PrnMain.WCode]</barcode>
+    <text name="NeedsText" left="0" top="162" width="350" height="180" size="7" wrap="1">[PrnMain.NeedTexts]</text>
+    <text name="OpsText" left="358" top="162" width="360" height="180" size="7" wrap="1">[PrnMain.OpsText]</text>
+    <text name="PillowText" left="0" top="346" width="718" height="110" size="7" wrap="1">[PrnMain.PillowText]</text>
+  </band>
+</layout>)xml";
+
+// The operations printed when a product has none of its own.
+constexpr const char* kFixedOperations[] = {
+    "Кроене:",     "Очертаване и окрайчване:",   "Монтиране:",     "Сглобяване на корпус:",
+    "Тапициране:", "Шиене на двуиглена машина:", "Шиене на в-ци:", "Шиене - съединяване:"};
+
 const char* const kNoData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
 
 std::string DateText(data::Field& f) {
@@ -145,6 +168,8 @@ std::map<std::int64_t, std::string> NeedTexts(data::MemTable* needs) {
     if (needs == nullptr)
         return out;
     for (needs->First(); !needs->Eof(); needs->Next()) {
+        if (needs->FieldByName("Oper").AsString() == "1")
+            continue;
         std::string& t = out[needs->FieldByName("Line").AsInteger()];
         t += (t.empty() ? "" : "\r\n") + core::Trim(needs->FieldByName("NeedId").AsString()) +
              " - " + core::Trim(needs->FieldByName("Need_Text").AsString()) + "   " +
@@ -154,19 +179,58 @@ std::map<std::int64_t, std::string> NeedTexts(data::MemTable* needs) {
     return out;
 }
 
+// The operations of each course line, one a line with its dotted field; the fixed block for a
+// line whose product has none.
+std::map<std::int64_t, std::string> OperationTexts(data::MemTable* needs) {
+    std::map<std::int64_t, std::string> out;
+    if (needs == nullptr)
+        return out;
+    const std::string dots(85, '.');
+    for (needs->First(); !needs->Eof(); needs->Next()) {
+        if (needs->FieldByName("Oper").AsString() != "1")
+            continue;
+        std::string& t = out[needs->FieldByName("Line").AsInteger()];
+        t += (t.empty() ? "" : "\r\n") + core::Trim(needs->FieldByName("NeedId").AsString()) + " " +
+             core::Trim(needs->FieldByName("Need_Text").AsString()) + " :" + dots;
+    }
+    return out;
+}
+
+std::string FixedOperations() {
+    std::string t;
+    for (const char* op : kFixedOperations)
+        t += (t.empty() ? "" : "\r\n") + std::string(op) + " " + std::string(60, '.');
+    return t;
+}
+
+// The pillow slips of a line: as many as its recipe's pillows.
+std::string PillowSlips(data::MemTable& line) {
+    const auto s = [&line](const char* f) { return core::Trim(line.FieldByName(f).AsString()); };
+    const int pillows = static_cast<int>(line.FieldByName("Pilows").AsFloat());
+    std::string t;
+    for (int i = 0; i < pillows && i < 50; ++i)
+        t += (t.empty() ? "" : "\r\n") + std::string("Поръчка № ") + s("ZNum") + " / " +
+             DateText(line.FieldByName("ZData")) + " г.   Изделие №: " + s("Product") + "  -  " +
+             s("MatName") + "   Изработил:";
+    return t;
+}
+
 void DefineLineTable(data::MemTable& t) {
-    for (const char* f : {"RowId", "MatId", "Product", "ZNum", "Cust", "CustName", "MatName",
-                          "ZDataText", "ExpText", "FCity", "PPC_Nom", "RecDesc", "RecName",
-                          "OrgRec", "CuItemID", "HeadFL", "KolText", "PackNo", "BarCode"})
+    for (const char* f : {"RowId",   "MatId",     "Product",  "ZNum",   "Cust",    "CustName",
+                          "MatName", "ZDataText", "ExpText",  "FCity",  "PPC_Nom", "RecDesc",
+                          "RecName", "OrgRec",    "CuItemID", "HeadFL", "KolText", "PackNo",
+                          "BarCode", "RecipeId",  "ZDColor",  "WCode"})
         t.AddFieldDef(f, FieldType::String, 200);
     t.AddFieldDef("NeedTexts", FieldType::Memo);
+    t.AddFieldDef("OpsText", FieldType::Memo);
+    t.AddFieldDef("PillowText", FieldType::Memo);
     t.AddFieldDef("ZKol", FieldType::Float);
     t.CreateDataSet();
 }
 
 // A course line into the print table, its needs' text and the pack label k of n.
-void AppendLine(data::MemTable& t, data::MemTable& line, const std::string& needs, double kol,
-                int k, int n, const std::string& course) {
+void AppendLine(data::MemTable& t, data::MemTable& line, const std::string& needs,
+                const std::string& ops, double kol, int k, int n, const std::string& course) {
     const auto s = [&line](const char* f) { return core::Trim(line.FieldByName(f).AsString()); };
     const std::string recText = s("Rec_Text");
     const std::size_t hash = recText.find('#');
@@ -190,7 +254,12 @@ void AppendLine(data::MemTable& t, data::MemTable& line, const std::string& need
                     std::to_string(k) + " - " + std::to_string(n),
                     course + "/" + s("ZNum") + "/" + s("MatId") + "/" + std::to_string(k) + "/" +
                         std::to_string(n),
+                    s("ReceptaId"),
+                    s("ZDColor"),
+                    s("MatId") + "/" + s("ReceptaId") + "/" + s("ZNum") + "/" + course,
                     needs,
+                    ops.empty() ? FixedOperations() : ops,
+                    PillowSlips(line),
                     kol});
 }
 
@@ -201,6 +270,7 @@ std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& cours
     if (!ReadPrint(kind, course, matId, *p, day))
         return nullptr;
     const auto needs = NeedTexts(p->Needs.get());
+    const auto ops = OperationTexts(p->Needs.get());
     auto t = std::make_unique<data::MemTable>();
     DefineLineTable(*t);
     std::map<std::pair<std::string, std::string>, int> folded; // position and product → row
@@ -209,11 +279,17 @@ std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& cours
         data::MemTable& r = *p->Rows;
         const auto it = needs.find(line);
         const std::string needText = it == needs.end() ? "" : it->second;
+        const auto op = ops.find(line);
+        const std::string opText = op == ops.end() ? "" : op->second;
         if (kind == kPackLabelsPrint) {
             const int n = std::max(
                 1, core::TryStrToInt(core::Trim(r.FieldByName("NumPacks").AsString())).value_or(1));
             for (int k = 1; k <= n; ++k)
-                AppendLine(*t, r, needText, r.FieldByName("ZKol").AsFloat(), k, n, course);
+                AppendLine(*t, r, needText, opText, r.FieldByName("ZKol").AsFloat(), k, n, course);
+            continue;
+        }
+        if (kind == kWorkCardPrint) {
+            AppendLine(*t, r, needText, opText, r.FieldByName("ZKol").AsFloat(), 1, 1, course);
             continue;
         }
         const auto key = std::make_pair(core::Trim(r.FieldByName("RowId").AsString()),
@@ -221,7 +297,7 @@ std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& cours
         const auto f = folded.find(key);
         if (f == folded.end()) {
             folded[key] = static_cast<int>(t->RecordCount());
-            AppendLine(*t, r, needText, r.FieldByName("ZKol").AsFloat(), 1, 1, course);
+            AppendLine(*t, r, needText, opText, r.FieldByName("ZKol").AsFloat(), 1, 1, course);
         } else {
             t->SetRecNo(f->second + 1);
             t->Edit();
@@ -233,9 +309,10 @@ std::unique_ptr<CoursePrint> CourseLinesPrint(int kind, const std::string& cours
     }
     t->First();
     p->Rows = std::move(t);
-    p->Layout = report::LoadLayout(
-        CourseLayoutText(kind == kPackLabelsPrint ? "frxPacks" : "frxPrn_Main"),
-        {{"PrnMain", p->Rows.get()}}, kind == kPackLabelsPrint ? "frxPacks" : "frxPrn_Main");
+    const char* layout = kind == kPackLabelsPrint ? "frxPacks"
+                         : kind == kWorkCardPrint ? "frxWCard"
+                                                  : "frxPrn_Main";
+    p->Layout = report::LoadLayout(CourseLayoutText(layout), {{"PrnMain", p->Rows.get()}}, layout);
     p->Layout->SetVariable("FirmaName", common::FirmText("f_text"));
     p->Layout->SetVariable("KursNom", core::Trim(course));
     p->Layout->SetVariable("KursData", core::FormatDateTime("dd.mm.yyyy", day));
@@ -254,6 +331,8 @@ std::string CourseLayoutText(const std::string& name) {
         return std::string("<layout title=\"Списък на моделите\">") + kCourseHead + kPrnMain;
     if (name == "frxPacks")
         return std::string("<layout title=\"Етикети на пакети\">") + kCourseHead + kPacks;
+    if (name == "frxWCard")
+        return std::string("<layout title=\"Работна карта\">") + kCourseHead + kWCard;
     return "";
 }
 
@@ -298,6 +377,10 @@ std::unique_ptr<CoursePrint> ModelListPrint(const std::string& course, const std
 
 std::unique_ptr<CoursePrint> PackLabelsPrint(const std::string& course, const std::string& matId) {
     return CourseLinesPrint(kPackLabelsPrint, course, matId);
+}
+
+std::unique_ptr<CoursePrint> WorkCardsPrint(const std::string& course, const std::string& matId) {
+    return CourseLinesPrint(kWorkCardPrint, course, matId);
 }
 
 void PreviewCoursePrint(CoursePrint& print, const std::string& caption) {

@@ -107,6 +107,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
                     {&SpeedButton1, 15},
                     {&PrintKursBtn, 22},
                     {&PrnLabelBtn, 18},
+                    {&PrnWCardBtn, 16},
                     {&MatFiltCh, 14}},
                    23);
     rows.SizeToFit(*this);

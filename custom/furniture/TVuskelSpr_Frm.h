@@ -46,6 +46,7 @@ public:
     ui::Button SpeedButton1{this, "SpeedButton1"};
     ui::Button PrintKursBtn{this, "PrintKursBtn"};
     ui::Button PrnLabelBtn{this, "PrnLabelBtn"};
+    ui::Button PrnWCardBtn{this, "PrnWCardBtn"};
     ui::CheckBox MatFiltCh{this, "MatFiltCh"};
 
     std::unique_ptr<data::MemTable> MemTB;
@@ -87,7 +88,8 @@ public:
     // Mode 100: the current document line back into the source list.
     bool CancelReservClick();
     // The prints of the course in KursNom by the button's Tag: 10 the cutting or reservation
-    // list (100, 300, 600, 700) or the model list, 20 the pack labels (mode 200); with MatFiltCh
+    // list (100, 300, 600, 700) or the model list, 20 the pack labels, 30 the work cards (mode
+    // 200); with MatFiltCh
     // one product's lines, matId when given, else picked. False when nothing was previewed.
     bool PrintKursBtnClick(int tag, const std::string& matId = "");
 

@@ -95,14 +95,17 @@ std::string CourseLinesSql(const char* recipeColumn) {
            "COALESCE(Z.PPC_Nom, '') AS PPC_Nom, COALESCE(M.Text_Text, '') AS MatName, "
            "COALESCE(M.DDSRejim, '') AS NumPacks, COALESCE(Kl.Text_Text, '') AS CustName, "
            "COALESCE(Kl.FDeloN, '') AS HeadFL, COALESCE(R.Rec_text, '') AS Rec_Text, "
-           "REPLACE(COALESCE(R.\"DESC\", ''), '^^', ' ') AS RecDesc FROM DBProd.Prod_Kurs K "
+           "REPLACE(COALESCE(R.\"DESC\", ''), '^^', ' ') AS RecDesc, COALESCE(R.Rec_tochki, 0) AS "
+           "Pilows, COALESCE(C.Text_Text, '') AS ZDColor FROM DBProd.Prod_Kurs K "
            "LEFT JOIN DBSys.F_Zaiavki Z ON Z.NDoc = K.ZNum AND Z.NCust = K.Cust LEFT JOIN "
            "DBKart.Mat M ON M.Id = " +
            product +
            " LEFT JOIN DBKart.Klienty Kl ON Kl.Id = K.Cust LEFT JOIN DBProd.Recepti R ON "
            "R.IzdelieID = " +
            product + " AND R.ReceptaID = " + recipe +
-           " WHERE K.NDoc = :course AND (:mat = '' OR K.MatId = :mat) ORDER BY K.RowId, K.MatId";
+           " LEFT JOIN DBKart.Color C ON C.Id = CAST(CAST(R.Rec_Normovreme AS INTEGER) AS "
+           "VARCHAR(20)) WHERE K.NDoc = :course AND (:mat = '' OR K.MatId = :mat) ORDER BY "
+           "K.RowId, K.MatId";
 }
 
 constexpr const char* kLineNeeds =
@@ -110,6 +113,11 @@ constexpr const char* kLineNeeds =
     "COALESCE(Mr.TextS_Text, ''), COALESCE(N.\"DESC\", ''), COALESCE(Mt.Smetka, '') FROM "
     "DBProd.RECNEEDS N LEFT JOIN DBKart.Mat Mt ON Mt.Id = N.NeedId LEFT JOIN DBKart.MRKA Mr ON "
     "Mr.Id = Mt.FirstMr WHERE N.IzdelieID = ?1 AND N.ReceptaID = ?2 ORDER BY N.NoRed";
+
+// The work operations of a product: the rows of its recipe "9999".
+constexpr const char* kOperations =
+    "SELECT N.NoRed, N.NeedId, COALESCE(N.Need_Text, '') FROM DBProd.RECNEEDS N WHERE "
+    "N.IzdelieID = ?1 AND N.ReceptaID = '9999' ORDER BY N.NoRed";
 
 CoursePrintData CourseLines(data::Session& db, int kind, const std::string& course,
                             const std::string& matId) {
@@ -124,11 +132,12 @@ CoursePrintData CourseLines(data::Session& db, int kind, const std::string& cour
     if (lines.RecordCount() == 0)
         throw core::Error(kNoPrintData);
     data::MemTable needs;
-    for (const char* f : {"NeedId", "Need_Text", "MrName", "Opisanie", "Smetka"})
+    for (const char* f : {"NeedId", "Need_Text", "MrName", "Opisanie", "Smetka", "Oper"})
         needs.AddFieldDef(f, FieldType::String, 200);
     needs.AddFieldDef("Line", FieldType::Integer);
     needs.AddFieldDef("NEED_KolBrutto", FieldType::Float);
     needs.AddFieldDef("obKol", FieldType::Float);
+    needs.AddFieldDef("NoRed", FieldType::Integer);
     needs.CreateDataSet();
     std::int64_t line = 0;
     for (lines.First(); !lines.Eof(); lines.Next(), ++line) {
@@ -143,8 +152,15 @@ CoursePrintData CourseLines(data::Session& db, int kind, const std::string& cour
                  data::Value(core::Trim(lines.FieldByName("ReceptaId").AsString()))});
         while (st.Step())
             needs.AppendRecord({st.ColumnText(0), st.ColumnText(1), st.ColumnText(3),
-                                st.ColumnText(4), st.ColumnText(5), line, st.ColumnDouble(2),
-                                st.ColumnDouble(2) * kol});
+                                st.ColumnText(4), st.ColumnText(5), std::string("0"), line,
+                                st.ColumnDouble(2), st.ColumnDouble(2) * kol, std::int64_t{0}});
+        if (kind != kWorkCardPrint)
+            continue;
+        auto ops = db.Db().Prepare(kOperations);
+        ops.Bind({data::Value(core::Trim(lines.FieldByName("Product").AsString()))});
+        while (ops.Step())
+            needs.AppendRecord({ops.ColumnText(1), ops.ColumnText(2), std::string(), std::string(),
+                                std::string(), std::string("1"), line, 0.0, 0.0, ops.ColumnInt(0)});
     }
     out.Needs = data::SaveDataSetToBytes(needs);
     return out;
@@ -182,7 +198,7 @@ CoursePrintData ReadCoursePrintData(data::Session& db, int kind, const std::stri
     for (const ListSource& s : kLists)
         if (s.Mode == kind)
             return CuttingList(db, s, number);
-    if (kind == kModelListPrint || kind == kPackLabelsPrint)
+    if (kind == kModelListPrint || kind == kPackLabelsPrint || kind == kWorkCardPrint)
         return CourseLines(db, kind, number, core::Trim(matId));
     throw core::Error("Непознат вид печат на курс " + std::to_string(kind) + "!");
 }

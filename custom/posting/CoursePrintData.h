@@ -15,14 +15,17 @@ class Session;
 namespace custom {
 
 // The print kinds: the planning modes 100, 300, 600, 700 (the cutting or reservation list) and
-// the buttons of the production course, 10 (the model list) and 20 (the pack labels).
+// the buttons of the production course, 10 (the model list), 20 (the pack labels) and 30 (the
+// work cards).
 inline constexpr int kModelListPrint = 10;
 inline constexpr int kPackLabelsPrint = 20;
+inline constexpr int kWorkCardPrint = 30;
 
 struct CoursePrintData {
     data::Bytes Rows;  // the list: Rn, MatID, MatName, ZKol, NalKol, CutKol; the course: its lines
     data::Bytes Needs; // the course: Line (0-based in Rows), NeedId, Need_Text, NEED_KolBrutto,
-                       // MrName, Opisanie, Smetka, obKol
+                       // MrName, Opisanie, Smetka, obKol; Oper "1" for an operation of the
+                       // product's recipe "9999" (the work cards), with its NoRed
     core::DateTime CourseDate{};
 };
 

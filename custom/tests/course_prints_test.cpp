@@ -126,6 +126,25 @@ TEST_P(CoursePrints, TheModelListFoldsAPositionsBatches) {
               "Списък на моделите включвни в курс № 3/ 14.07.2026");
 }
 
+TEST_P(CoursePrints, AWorkCardCarriesTheOperationsAndThePillowSlips) {
+    Exec("UPDATE DBProd.Recepti SET Rec_tochki = 2 WHERE IzdelieID = 'D-1'");
+    Exec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto, "
+         "Need_Text) VALUES ('D-1', '9999', 1, 'OP1', 0, 'Кроене на дамаска')");
+    Line(1, "D-1.A", "5", 1);
+    Line(2, "D-2", "6", 1);
+    const auto pages = Printed(WorkCardsPrint("3", ""));
+    ASSERT_TRUE(pages);
+    const auto ops = testkit::PrintedTexts(pages, "OpsText");
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0], "OP1 Кроене на дамаска :" + std::string(85, '.'));
+    EXPECT_EQ(ops[1].rfind("Кроене: ", 0), 0u) << ops[1]; // the fixed block
+    const auto slips = testkit::PrintedTexts(pages, "PillowText");
+    ASSERT_EQ(slips.size(), 2u);
+    EXPECT_EQ(slips[0], "Поръчка № 5 /  г.   Изделие №: D-1  -  Диван ляв   Изработил:\r\n"
+                        "Поръчка № 5 /  г.   Изделие №: D-1  -  Диван ляв   Изработил:");
+    EXPECT_EQ(testkit::PrintedTexts(pages, "CodeLine")[1], "Артикулен код: D-2");
+}
+
 TEST_P(CoursePrints, ACourseWithoutLinesPrintsNothing) {
     EXPECT_FALSE(PackLabelsPrint("3", ""));
     EXPECT_EQ(driver_.LastMessage(),
@@ -197,16 +216,19 @@ PELVA_BOTH_MODES(CoursePrints);
 // Every layout filled with long values keeps each text in its own box.
 TEST(CourseLayouts, LongValuesStayInTheirBoxes) {
     const std::string longText(120, 'W');
-    for (const char* name : {"frxPrn_Semi1", "frxPrn_Main", "frxPacks"}) {
+    for (const char* name : {"frxPrn_Semi1", "frxPrn_Main", "frxPacks", "frxWCard"}) {
         data::MemTable t;
-        for (const char* f : {"Rn",      "MatID",   "MatName", "Shown",    "RowId",     "MatId",
-                              "Product", "ZNum",    "Cust",    "CustName", "ZDataText", "ExpText",
-                              "FCity",   "PPC_Nom", "RecDesc", "RecName",  "OrgRec",    "CuItemID",
-                              "HeadFL",  "KolText", "PackNo",  "BarCode",  "NeedTexts"})
+        const char* const fields[] = {
+            "Rn",      "MatID",     "MatName",  "Shown",     "RowId",   "MatId",   "Product",
+            "ZNum",    "Cust",      "CustName", "ZDataText", "ExpText", "FCity",   "PPC_Nom",
+            "RecDesc", "RecName",   "OrgRec",   "CuItemID",  "HeadFL",  "KolText", "PackNo",
+            "BarCode", "NeedTexts", "RecipeId", "ZDColor",   "WCode",   "OpsText", "PillowText"};
+        for (const char* f : fields)
             t.AddFieldDef(f, data::FieldType::String, 200);
         t.CreateDataSet();
         std::vector<data::Value> row(t.FieldCount(), data::Value(longText));
-        row[22] = data::Value(longText + "\r\n" + longText);
+        for (const int multi : {22, 26, 27})
+            row[multi] = data::Value(longText + "\r\n" + longText);
         t.AppendRecord(row);
         auto l =
             report::LoadLayout(CourseLayoutText(name), {{"TBSemi", &t}, {"PrnMain", &t}}, name);
