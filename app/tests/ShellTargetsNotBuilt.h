@@ -38,7 +38,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"GetFm811", "F208"},
     {"TFmSysEmpty", "F208"},
     // customer features
-    {"TVuskel_SemiProd", "F209"},
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},
     // data exchange

@@ -88,6 +88,7 @@ TVuskel_SemiProd::TVuskel_SemiProd(ui::Component* owner) : ui::Form(owner, "Vusk
     SaveBtn.SetCaption("Запис");
     SaveBtn.SetEnabled(false);
     CancelBtn.SetCaption("Отказ");
+    CancelBtn.SetCancel(true);
     ui::RowLayout rows(*this);
     rows.PlaceFree({{&CRNumL, 8}, {&CRNum, 12}, {&CRData, 20}}, 0);
     rows.PlaceFree({{&DBGrid1, 90}}, 1, 0, 12);
