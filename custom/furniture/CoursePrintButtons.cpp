@@ -42,8 +42,10 @@ void TVuskelSpr_Frm::PrepareCoursePrints() {
     PrnLabelBtn.SetTag(20);
     PrnWCardBtn.SetCaption("Работна карта");
     PrnWCardBtn.SetTag(30);
+    PrnBustarov_Btn.SetCaption(" Етикети Бустаров");
+    PrnBustarov_Btn.SetTag(40);
     MatFiltCh.SetCaption("По изделие");
-    for (ui::Button* b : {&PrintKursBtn, &PrnLabelBtn, &PrnWCardBtn})
+    for (ui::Button* b : {&PrintKursBtn, &PrnLabelBtn, &PrnWCardBtn, &PrnBustarov_Btn})
         b->OnClick = [this](ui::Component& sender) {
             PrintKursBtnClick(static_cast<ui::Button&>(sender).Tag());
         };
@@ -53,6 +55,7 @@ void TVuskelSpr_Frm::ShowCoursePrints() {
     PrintKursBtn.SetCaption(DType == 100 ? "Печат на резервация" : "Отпечатване на курс");
     PrnLabelBtn.SetVisible(DType == 200);
     PrnWCardBtn.SetVisible(DType == 200);
+    PrnBustarov_Btn.SetVisible(DType == 200);
     MatFiltCh.SetVisible(DType == 200);
 }
 
@@ -70,8 +73,10 @@ bool TVuskelSpr_Frm::PrintKursBtnClick(int tag, const std::string& matId) {
             if (product.empty())
                 return false;
         }
-        print =
-            tag == kPackLabelsPrint ? PackLabelsPrint(course, product) : ModelListPrint(course, "");
+        print = tag == kPackLabelsPrint      ? PackLabelsPrint(course, product)
+                : tag == kWorkCardPrint      ? WorkCardsPrint(course, product)
+                : tag == kPictureLabelsPrint ? PictureLabelsPrint(course, product)
+                                             : ModelListPrint(course, "");
     }
     if (!print)
         return false;

@@ -128,6 +128,15 @@ constexpr const char* kWCard =
   </band>
 </layout>)xml";
 
+constexpr const char* kBustarovLB = R"xml(<layout title="Етикети Бустаров">
+  <page paper="105x105" top="2" bottom="2" left="5" right="5"/>
+  <dataset name="PrnRec"/>
+  <band type="masterdata" name="PictureBand" height="370" newPage="1" dataset="PrnRec">
+    <picture name="LabelPicture" field="PrnRec.PIC" left="0" top="0" width="358" height="330" stretch="1"/>
+    <text name="LotNum" left="0" top="338" width="358" height="24" size="14" bold="1" align="center">[PrnRec.LotNum]</text>
+  </band>
+</layout>)xml";
+
 // The operations printed when a product has none of its own.
 constexpr const char* kFixedOperations[] = {
     "Кроене:",     "Очертаване и окрайчване:",   "Монтиране:",     "Сглобяване на корпус:",
@@ -331,6 +340,8 @@ std::string CourseLayoutText(const std::string& name) {
         return std::string("<layout title=\"Списък на моделите\">") + kCourseHead + kPrnMain;
     if (name == "frxPacks")
         return std::string("<layout title=\"Етикети на пакети\">") + kCourseHead + kPacks;
+    if (name == "frxBustarovLB")
+        return kBustarovLB;
     if (name == "frxWCard")
         return std::string("<layout title=\"Работна карта\">") + kCourseHead + kWCard;
     return "";
@@ -377,6 +388,17 @@ std::unique_ptr<CoursePrint> ModelListPrint(const std::string& course, const std
 
 std::unique_ptr<CoursePrint> PackLabelsPrint(const std::string& course, const std::string& matId) {
     return CourseLinesPrint(kPackLabelsPrint, course, matId);
+}
+
+std::unique_ptr<CoursePrint> PictureLabelsPrint(const std::string& course,
+                                                const std::string& matId) {
+    auto p = std::make_unique<CoursePrint>();
+    core::DateTime day{};
+    if (!ReadPrint(kPictureLabelsPrint, course, matId, *p, day))
+        return nullptr;
+    p->Rows->First();
+    p->Layout = report::LoadLayout(kBustarovLB, {{"PrnRec", p->Rows.get()}}, "frxBustarovLB");
+    return p;
 }
 
 std::unique_ptr<CoursePrint> WorkCardsPrint(const std::string& course, const std::string& matId) {

@@ -14,7 +14,7 @@ class LoadedLayout;
 
 namespace custom {
 
-// The layout texts, by name: frxPrn_Semi1, frxPrn_Main, frxPacks, frxWCard.
+// The layout texts, by name: frxPrn_Semi1, frxPrn_Main, frxPacks, frxWCard, frxBustarovLB.
 std::string CourseLayoutText(const std::string& name);
 
 // The filled layout of a print, its datasets kept with it; nullptr (the refusal shown) when
@@ -32,6 +32,9 @@ std::unique_ptr<CoursePrint> PackLabelsPrint(const std::string& course, const st
 // One work card a course line: its needs, its operations (the product's recipe "9999", else a
 // fixed block) and as many pillow slips as its recipe's pillows.
 std::unique_ptr<CoursePrint> WorkCardsPrint(const std::string& course, const std::string& matId);
+// One 105 × 105 mm label a picture of the course's products, the batch under it.
+std::unique_ptr<CoursePrint> PictureLabelsPrint(const std::string& course,
+                                                const std::string& matId);
 
 // The print previewed (with the preview's printing and export).
 void PreviewCoursePrint(CoursePrint& print, const std::string& caption);

@@ -102,14 +102,13 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     rows.PlaceFree({{&DMGrid, 110}}, 11, 0, 5);
     rows.PlaceFree({{&CNFKolL, 12}, {&CNFKol, 12}, {&MarkForProd_Btn, 40}}, 16);
     rows.PlaceFree({{&TMPGrid, 110}}, 17, 0, 6);
-    rows.PlaceFree({{&SaveBtn, 15},
-                    {&CancelReserv, 30},
-                    {&SpeedButton1, 15},
-                    {&PrintKursBtn, 22},
+    rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}, {&SpeedButton1, 15}}, 23);
+    rows.PlaceFree({{&PrintKursBtn, 22},
                     {&PrnLabelBtn, 18},
                     {&PrnWCardBtn, 16},
+                    {&PrnBustarov_Btn, 18},
                     {&MatFiltCh, 14}},
-                   23);
+                   24);
     rows.SizeToFit(*this);
 
     TBMatKols.AddFieldDef("MatID", FieldType::String, 40);

@@ -47,6 +47,7 @@ public:
     ui::Button PrintKursBtn{this, "PrintKursBtn"};
     ui::Button PrnLabelBtn{this, "PrnLabelBtn"};
     ui::Button PrnWCardBtn{this, "PrnWCardBtn"};
+    ui::Button PrnBustarov_Btn{this, "PrnBustarov_Btn"};
     ui::CheckBox MatFiltCh{this, "MatFiltCh"};
 
     std::unique_ptr<data::MemTable> MemTB;
@@ -89,7 +90,7 @@ public:
     bool CancelReservClick();
     // The prints of the course in KursNom by the button's Tag: 10 the cutting or reservation
     // list (100, 300, 600, 700) or the model list, 20 the pack labels, 30 the work cards (mode
-    // 200); with MatFiltCh
+    // 200), 40 the picture labels; with MatFiltCh
     // one product's lines, matId when given, else picked. False when nothing was previewed.
     bool PrintKursBtnClick(int tag, const std::string& matId = "");
 

@@ -190,6 +190,32 @@ bool ReadCourseForPrint(const server::CallContext&, server::FirmSession& firm,
     return true;
 }
 
+// The pictures of the course's products in their articles' colour, the batch under each.
+CoursePrintData PictureLabels(data::Session& db, const std::string& course,
+                              const std::string& matId) {
+    const std::string product = kProductOfLine;
+    data::Query q(db);
+    q.SetSQL("SELECT K.NDoc AS NDoc, K.MatId AS MatId, K.ZNum AS ZNum, P.PIC AS PIC, P.ColorId AS "
+             "ColorId, CASE WHEN instr(K.MatId, '.') > 0 THEN substr(substr(K.MatId, "
+             "instr(K.MatId, '.') + 1), 1, 10) END AS LotNum FROM DBProd.Prod_Kurs K JOIN "
+             "DBKart.Mat_Pics P ON P.Id = " +
+             product +
+             " AND P.ColorId = COALESCE((SELECT Color FROM DBKart.Mat WHERE Id = K.MatId), "
+             "(SELECT Color FROM DBKart.Mat WHERE Id = " +
+             product +
+             ")) WHERE K.NDoc = :course AND (:mat = '' OR K.MatId = :mat) AND P.PIC IS NOT NULL "
+             "ORDER BY K.MatId, P.PNum");
+    q.ParamByName("course") = data::Value(course);
+    q.ParamByName("mat") = data::Value(matId);
+    CoursePrintData out;
+    out.Rows = q.SaveResultToBytes({});
+    data::MemTable rows;
+    data::LoadDataSetFromBytes(out.Rows, rows);
+    if (rows.RecordCount() == 0)
+        throw core::Error(kNoPrintData);
+    return out;
+}
+
 } // namespace
 
 CoursePrintData ReadCoursePrintData(data::Session& db, int kind, const std::string& course,
@@ -198,6 +224,8 @@ CoursePrintData ReadCoursePrintData(data::Session& db, int kind, const std::stri
     for (const ListSource& s : kLists)
         if (s.Mode == kind)
             return CuttingList(db, s, number);
+    if (kind == kPictureLabelsPrint)
+        return PictureLabels(db, number, core::Trim(matId));
     if (kind == kModelListPrint || kind == kPackLabelsPrint || kind == kWorkCardPrint)
         return CourseLines(db, kind, number, core::Trim(matId));
     throw core::Error("Непознат вид печат на курс " + std::to_string(kind) + "!");

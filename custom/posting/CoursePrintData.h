@@ -15,11 +15,13 @@ class Session;
 namespace custom {
 
 // The print kinds: the planning modes 100, 300, 600, 700 (the cutting or reservation list) and
-// the buttons of the production course, 10 (the model list), 20 (the pack labels) and 30 (the
-// work cards).
+// the buttons of the production course, 10 (the model list), 20 (the pack labels), 30 (the
+// work cards) and 40 (the picture labels: NDoc, MatId, ZNum, PIC, ColorId, LotNum of each line
+// whose product has a picture in the article's colour).
 inline constexpr int kModelListPrint = 10;
 inline constexpr int kPackLabelsPrint = 20;
 inline constexpr int kWorkCardPrint = 30;
+inline constexpr int kPictureLabelsPrint = 40;
 
 struct CoursePrintData {
     data::Bytes Rows;  // the list: Rn, MatID, MatName, ZKol, NalKol, CutKol; the course: its lines

@@ -145,6 +145,21 @@ TEST_P(CoursePrints, AWorkCardCarriesTheOperationsAndThePillowSlips) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "CodeLine")[1], "Артикулен код: D-2");
 }
 
+TEST_P(CoursePrints, APictureLabelOfTheArticlesColourWithItsBatch) {
+    const std::string png = "89504E470D0A1A0A0000000D4948445200000001000000010806000000"
+                            "1F15C4890000000D4944415478DA63F8FFFF3F0005FE02FE0DEFA62E00"
+                            "00000049454E44AE426082";
+    Exec("UPDATE DBKart.Mat SET Color = '7' WHERE Id = 'D-1'");
+    Exec("INSERT INTO DBKart.Mat_Pics (Id, PNum, PIC, ColorId) VALUES ('D-1', 1, X'" + png +
+         "', '7'), ('D-1', 2, X'" + png + "', '8')");
+    Line(1, "D-1.LOT12345678901", "5", 1);
+    Line(2, "D-2", "6", 1);
+    const auto pages = Printed(PictureLabelsPrint("3", ""));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->PageCount(), 1);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "LotNum"), std::vector<std::string>{"LOT1234567"});
+}
+
 TEST_P(CoursePrints, ACourseWithoutLinesPrintsNothing) {
     EXPECT_FALSE(PackLabelsPrint("3", ""));
     EXPECT_EQ(driver_.LastMessage(),
@@ -216,13 +231,15 @@ PELVA_BOTH_MODES(CoursePrints);
 // Every layout filled with long values keeps each text in its own box.
 TEST(CourseLayouts, LongValuesStayInTheirBoxes) {
     const std::string longText(120, 'W');
-    for (const char* name : {"frxPrn_Semi1", "frxPrn_Main", "frxPacks", "frxWCard"}) {
+    for (const char* name :
+         {"frxPrn_Semi1", "frxPrn_Main", "frxPacks", "frxWCard", "frxBustarovLB"}) {
         data::MemTable t;
-        const char* const fields[] = {
-            "Rn",      "MatID",     "MatName",  "Shown",     "RowId",   "MatId",   "Product",
-            "ZNum",    "Cust",      "CustName", "ZDataText", "ExpText", "FCity",   "PPC_Nom",
-            "RecDesc", "RecName",   "OrgRec",   "CuItemID",  "HeadFL",  "KolText", "PackNo",
-            "BarCode", "NeedTexts", "RecipeId", "ZDColor",   "WCode",   "OpsText", "PillowText"};
+        const char* const fields[] = {"Rn",        "MatID",   "MatName",    "Shown",    "RowId",
+                                      "MatId",     "Product", "ZNum",       "Cust",     "CustName",
+                                      "ZDataText", "ExpText", "FCity",      "PPC_Nom",  "RecDesc",
+                                      "RecName",   "OrgRec",  "CuItemID",   "HeadFL",   "KolText",
+                                      "PackNo",    "BarCode", "NeedTexts",  "RecipeId", "ZDColor",
+                                      "WCode",     "OpsText", "PillowText", "LotNum",   "PIC"};
         for (const char* f : fields)
             t.AddFieldDef(f, data::FieldType::String, 200);
         t.CreateDataSet();
@@ -230,8 +247,8 @@ TEST(CourseLayouts, LongValuesStayInTheirBoxes) {
         for (const int multi : {22, 26, 27})
             row[multi] = data::Value(longText + "\r\n" + longText);
         t.AppendRecord(row);
-        auto l =
-            report::LoadLayout(CourseLayoutText(name), {{"TBSemi", &t}, {"PrnMain", &t}}, name);
+        auto l = report::LoadLayout(CourseLayoutText(name),
+                                    {{"TBSemi", &t}, {"PrnMain", &t}, {"PrnRec", &t}}, name);
         for (const char* v :
              {"Title", "NDoc", "DocDate", "QtyCap", "CutCap", "FirmaName", "KursNom", "KursData"})
             l->SetVariable(v, longText);
