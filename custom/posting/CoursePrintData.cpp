@@ -119,18 +119,27 @@ constexpr const char* kOperations =
     "SELECT N.NoRed, N.NeedId, COALESCE(N.Need_Text, '') FROM DBProd.RECNEEDS N WHERE "
     "N.IzdelieID = ?1 AND N.ReceptaID = '9999' ORDER BY N.NoRed";
 
-CoursePrintData CourseLines(data::Session& db, int kind, const std::string& course,
-                            const std::string& matId) {
+// The rows of a statement over the course's lines (:course, :mat) into rows and as a stream;
+// none refuses the print.
+data::Bytes CourseRows(data::Session& db, const std::string& sql, const std::string& course,
+                       const std::string& matId, data::MemTable& rows) {
     data::Query q(db);
-    q.SetSQL(CourseLinesSql(kind == kPackLabelsPrint ? "OrgRec" : "RecId"));
+    q.SetSQL(sql);
     q.ParamByName("course") = data::Value(course);
     q.ParamByName("mat") = data::Value(matId);
-    CoursePrintData out;
-    out.Rows = q.SaveResultToBytes({});
-    data::MemTable lines;
-    data::LoadDataSetFromBytes(out.Rows, lines);
-    if (lines.RecordCount() == 0)
+    data::Bytes bytes = q.SaveResultToBytes({});
+    data::LoadDataSetFromBytes(bytes, rows);
+    if (rows.RecordCount() == 0)
         throw core::Error(kNoPrintData);
+    return bytes;
+}
+
+CoursePrintData CourseLines(data::Session& db, int kind, const std::string& course,
+                            const std::string& matId) {
+    CoursePrintData out;
+    data::MemTable lines;
+    out.Rows = CourseRows(db, CourseLinesSql(kind == kPackLabelsPrint ? "OrgRec" : "RecId"), course,
+                          matId, lines);
     data::MemTable needs;
     for (const char* f : {"NeedId", "Need_Text", "MrName", "Opisanie", "Smetka", "Oper"})
         needs.AddFieldDef(f, FieldType::String, 200);
@@ -194,25 +203,20 @@ bool ReadCourseForPrint(const server::CallContext&, server::FirmSession& firm,
 CoursePrintData PictureLabels(data::Session& db, const std::string& course,
                               const std::string& matId) {
     const std::string product = kProductOfLine;
-    data::Query q(db);
-    q.SetSQL("SELECT K.NDoc AS NDoc, K.MatId AS MatId, K.ZNum AS ZNum, P.PIC AS PIC, P.ColorId AS "
-             "ColorId, CASE WHEN instr(K.MatId, '.') > 0 THEN substr(substr(K.MatId, "
-             "instr(K.MatId, '.') + 1), 1, 10) END AS LotNum FROM DBProd.Prod_Kurs K JOIN "
-             "DBKart.Mat_Pics P ON P.Id = " +
-             product +
-             " AND P.ColorId = COALESCE((SELECT Color FROM DBKart.Mat WHERE Id = K.MatId), "
-             "(SELECT Color FROM DBKart.Mat WHERE Id = " +
-             product +
-             ")) WHERE K.NDoc = :course AND (:mat = '' OR K.MatId = :mat) AND P.PIC IS NOT NULL "
-             "ORDER BY K.MatId, P.PNum");
-    q.ParamByName("course") = data::Value(course);
-    q.ParamByName("mat") = data::Value(matId);
+    const std::string sql =
+        "SELECT K.NDoc AS NDoc, K.MatId AS MatId, K.ZNum AS ZNum, P.PIC AS PIC, P.ColorId AS "
+        "ColorId, CASE WHEN instr(K.MatId, '.') > 0 THEN substr(substr(K.MatId, "
+        "instr(K.MatId, '.') + 1), 1, 10) END AS LotNum FROM DBProd.Prod_Kurs K JOIN "
+        "DBKart.Mat_Pics P ON P.Id = " +
+        product +
+        " AND P.ColorId = COALESCE((SELECT Color FROM DBKart.Mat WHERE Id = K.MatId), "
+        "(SELECT Color FROM DBKart.Mat WHERE Id = " +
+        product +
+        ")) WHERE K.NDoc = :course AND (:mat = '' OR K.MatId = :mat) AND P.PIC IS NOT NULL "
+        "ORDER BY K.MatId, P.PNum";
     CoursePrintData out;
-    out.Rows = q.SaveResultToBytes({});
     data::MemTable rows;
-    data::LoadDataSetFromBytes(out.Rows, rows);
-    if (rows.RecordCount() == 0)
-        throw core::Error(kNoPrintData);
+    out.Rows = CourseRows(db, sql, course, matId, rows);
     return out;
 }
 
