@@ -5,6 +5,7 @@
 #include "custom/furniture/TVuskelNal_Frm.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
+#include "custom/furniture/TVuskel_SemiProd.h"
 #include "custom/misc/TGorvuKart_Frm.h"
 #include "custom/packaging/PackagingPrints.h"
 #include "custom/packaging/PackagingReports.h"
@@ -24,6 +25,7 @@ void RegisterCustomFeatures() {
     InstallPackagingPrints();
     RegisterPackagingFeatures();
     RegisterFinishedStockWindow();
+    RegisterCuttingCourseWindow();
 }
 
 } // namespace custom

@@ -27,7 +27,6 @@ inline const std::map<std::string, std::string> kTargetsNotBuilt = {
 // Rows that a later issue builds, with its tag.
 inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     // customer features
-    {"TVuskel_SemiProd", "F209"},
     // data exchange
     {"ImportEmailDataPackages", "F220"},
     {"TExpertExport_Frm", "F220"},

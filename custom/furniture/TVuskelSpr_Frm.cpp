@@ -103,6 +103,12 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     rows.PlaceFree({{&CNFKolL, 12}, {&CNFKol, 12}, {&MarkForProd_Btn, 40}}, 16);
     rows.PlaceFree({{&TMPGrid, 110}}, 17, 0, 6);
     rows.PlaceFree({{&SaveBtn, 15}, {&CancelReserv, 30}, {&SpeedButton1, 15}}, 23);
+    rows.PlaceFree({{&PrintKursBtn, 22},
+                    {&PrnLabelBtn, 18},
+                    {&PrnWCardBtn, 16},
+                    {&PrnBustarov_Btn, 18},
+                    {&MatFiltCh, 14}},
+                   24);
     rows.SizeToFit(*this);
 
     TBMatKols.AddFieldDef("MatID", FieldType::String, 40);
@@ -130,6 +136,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelReserv.OnClick = [this](ui::Component&) { CancelReservClick(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
+    PrepareCoursePrints();
     DMGrid.OnDblClick = [this](ui::Component&) { DMGridDblClickCell(DMGrid.SelectedIndex()); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(
@@ -166,6 +173,7 @@ void TVuskelSpr_Frm::FormShow() {
     CancelReserv.SetVisible(DType == 100);
     SemiNalCap.SetVisible(DType == 300 || DType == 400);
     SemiNalCap.SetCaption(DType == 300 ? "Допълнииително нарязани" : "Налични разкроени бройки");
+    ShowCoursePrints();
     if (period || DType == 500)
         return; // loaded when a date or the warehouse is left
     BDate.SetText("01.01.2018");

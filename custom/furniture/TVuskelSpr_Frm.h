@@ -44,6 +44,11 @@ public:
     ui::Button SaveBtn{this, "SaveBtn"};
     ui::Button CancelReserv{this, "CancelReserv"};
     ui::Button SpeedButton1{this, "SpeedButton1"};
+    ui::Button PrintKursBtn{this, "PrintKursBtn"};
+    ui::Button PrnLabelBtn{this, "PrnLabelBtn"};
+    ui::Button PrnWCardBtn{this, "PrnWCardBtn"};
+    ui::Button PrnBustarov_Btn{this, "PrnBustarov_Btn"};
+    ui::CheckBox MatFiltCh{this, "MatFiltCh"};
 
     std::unique_ptr<data::MemTable> MemTB;
     data::MemTable TempTb, TBMatKols, MT_Damas;
@@ -83,8 +88,16 @@ public:
     void SpeedButton1Click();
     // Mode 100: the current document line back into the source list.
     bool CancelReservClick();
+    // The prints of the course in KursNom by the button's Tag: 10 the cutting or reservation
+    // list (100, 300, 600, 700) or the model list, 20 the pack labels, 30 the work cards (mode
+    // 200), 40 the picture labels; with MatFiltCh
+    // one product's lines, matId when given, else picked. False when nothing was previewed.
+    bool PrintKursBtnClick(int tag, const std::string& matId = "");
 
 private:
+    // The print buttons' captions, tags and clicks; which of them the mode shows.
+    void PrepareCoursePrints();
+    void ShowCoursePrints();
     void EnterSubstitution();
     // The substitute recipe made; false when the confirmation stops.
     bool LeaveSubstitution();

@@ -6,6 +6,7 @@
 #include "custom/posting/CoursePosting.h"
 #include "custom/posting/CourseSource.h"
 #include "custom/posting/LoadingOrderPosting.h"
+#include "custom/posting/CuttingCourse.h"
 #include "custom/posting/PackagingOperations.h"
 #include "custom/posting/PartnerMapping.h"
 #include "custom/posting/SubstituteRecipe.h"
@@ -110,6 +111,7 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
         ledger::RegisterDocumentType(CourseDocumentType(ned));
     RegisterPackagingOperations(methods);
     RegisterLoadingOrderOperations(methods);
+    RegisterCuttingCourse(methods);
 }
 
 } // namespace custom
