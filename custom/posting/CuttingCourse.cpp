@@ -273,7 +273,7 @@ CuttingCourseData LoadCuttingCourseData(data::Session& db, int dtype, const std:
     auto st =
         d.Prepare("SELECT DataSch, NDoc, RowId, ZNum, Cust, LotID, MatId, RecID, ZKol - "
                   "RedyKol FROM " +
-                  CourseTableOf(k) + " WHERE NDoc = ?1 AND ZKol > RedyKol ORDER BY RowId, rowid");
+                  CourseTableOf(k) + " WHERE NDoc = ?1 AND ZKol > RedyKol ORDER BY RowId, oid");
     st.Bind({data::Value(number)});
     while (st.Step()) {
         const std::string product = CuttingProduct(st.ColumnText(6));

@@ -450,6 +450,34 @@ TEST_P(CoursePlanning, AProductionCourseOfReservedLinesFillsTheCourses) {
     EXPECT_EQ(Number("SELECT DKol FROM DBProd.PROD_RESERVE"), 5);
 }
 
+// Reservations of two orders share their line number; a course over one of them takes only
+// its own reservation.
+TEST_P(CoursePlanning, ACourseTakesOnlyItsOwnReservationOfALineNumberTwoShare) {
+    Order("5", "D-1", 5);
+    Order("6", "D-1", 4);
+    Stock({"302", "800", "F-1"}, 50);
+    for (const char* qty : {"5", "4"}) {
+        auto f = Open(100);
+        f->BDate.SetText("13.07.2026");
+        f->EndDate.SetText("19.07.2026");
+        ASSERT_TRUE(f->BDateExit());
+        ASSERT_TRUE(Confirm(*f, qty)) << driver_.LastMessage();
+        ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
+    }
+    ASSERT_EQ(Number("SELECT count(DISTINCT RowId) FROM DBProd.PROD_RESERVE"), 1);
+    auto f = Open(200);
+    ASSERT_TRUE(f->MemTB) << driver_.LastMessage();
+    ASSERT_EQ(f->MemTB->RecordCount(), 2);
+    f->MemTB->First();
+    const std::string order = f->MemTB->FieldByName("ZNum").AsString();
+    ASSERT_TRUE(Confirm(*f, f->MemTB->FieldByName("ZKol").AsString())) << driver_.LastMessage();
+    ASSERT_TRUE(Save(*f)) << driver_.LastMessage();
+    EXPECT_EQ(Value("SELECT group_concat(ZNum || ':' || DKol, ',') FROM (SELECT ZNum, DKol FROM "
+                    "DBProd.PROD_RESERVE ORDER BY ZNum)")
+                  .AsString(),
+              order == "5" ? "5:5.0,6:0.0" : "5:0.0,6:4.0");
+}
+
 TEST_P(CoursePlanning, TheSourceListGoesIntoASpreadsheet) {
     Order("5", "D-1", 5);
     auto f = Open(100);
