@@ -9,8 +9,10 @@
 #include "exchange/posting/DoubleDocuments.h"
 #include "exchange/posting/EInvoiceExport.h"
 #include "exchange/posting/EInvoiceReportRows.h"
+#include "exchange/posting/EnteredJournal.h"
 #include "exchange/posting/ExportCatalogueList.h"
 #include "exchange/posting/ImportedEntryType.h"
+#include "exchange/posting/JournalExport.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
 #include "exchange/posting/XmlCardRows.h"
@@ -243,6 +245,8 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry,
     writes.Allow({{"DBSys", "Num_EFaktura", 5, 50, 567}}); // the e-invoice export's counter
     RegisterEInvoiceReport(registry);
     RegisterExportCatalogueList(registry);
+    RegisterEnteredJournal(registry);
+    RegisterJournalExport(registry);
 }
 
 } // namespace exchange
