@@ -220,8 +220,8 @@ data::Value EntryMoment(const data::Statement& q) {
     if (q.ColumnIsNull(6))
         return {};
     const std::string time = q.ColumnIsNull(7) ? "" : core::Trim(q.ColumnText(7));
-    auto d = core::FromIso(core::Trim(q.ColumnText(6)).substr(0, 10) +
-                           (time.empty() ? "" : " " + time));
+    auto d =
+        core::FromIso(core::Trim(q.ColumnText(6)).substr(0, 10) + (time.empty() ? "" : " " + time));
     if (!d)
         d = core::FromIso(q.ColumnText(6));
     return d ? data::Value(*d) : data::Value();
@@ -336,30 +336,19 @@ std::unique_ptr<data::MemTable> ReadJournalRows(data::Session& db, const Journal
     while (q.Step()) {
         if (++count > kMaxJournalRows)
             throw core::RefusalError("Твърде много документи за периода: стеснете филтъра!");
-        out->AppendRecord({whole(0),
-                           whole(1),
-                           whole(2),
-                           whole(3),
-                           whole(4),
-                           whole(5),
-                           EntryMoment(q),
-                           text(7),
-                           whole(8),
-                           text(9),
-                           StoredDay(q, 10),
-                           StoredDay(q, 11),
-                           whole(12),
-                           whole(13),
-                           text(14),
-                           text(15),
-                           whole(16),
-                           q.ColumnIsNull(17) ? data::Value() : data::Value(q.ColumnDouble(17)),
-                           whole(18),
-                           whole(19),
-                           text(20),
-                           whole(21),
-                           StoredDay(q, 22),
-                           whole(23)});
+        out->AppendRecord(
+            {whole(0),         whole(1),
+             whole(2),         whole(3),
+             whole(4),         whole(5),
+             EntryMoment(q),   text(7),
+             whole(8),         text(9),
+             StoredDay(q, 10), StoredDay(q, 11),
+             whole(12),        whole(13),
+             text(14),         text(15),
+             whole(16),        q.ColumnIsNull(17) ? data::Value() : data::Value(q.ColumnDouble(17)),
+             whole(18),        whole(19),
+             text(20),         whole(21),
+             StoredDay(q, 22), whole(23)});
     }
     out->First();
     return out;

@@ -119,8 +119,8 @@ void ExportOne(std::array<ArrayReads, 2>& arrays, const JournalKey& k, ExportedD
             out.Rows->AppendRecord(row);
         for (const auto& posting : postings)
             out.Postings->AppendRecord(posting);
-        const data::Value& mark = headRow[static_cast<std::size_t>(
-            out.Heads->FieldByName("ImpExpInd").Index())];
+        const data::Value& mark =
+            headRow[static_cast<std::size_t>(out.Heads->FieldByName("ImpExpInd").Index())];
         const std::int64_t old = mark.IsNull() ? 0 : mark.AsLargeInt();
         r.Mark.Reset();
         r.Mark.Bind({data::Value(k.Year), data::Value(k.Month), data::Value(k.Ned),
