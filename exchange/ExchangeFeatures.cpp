@@ -17,6 +17,7 @@
 #include "exchange/TFGS_Export.h"
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/journal/TExpertExport_Frm.h"
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageImport.h"
@@ -79,6 +80,7 @@ void InstallPackageExports() {
 void RegisterExchangeFeatures() {
     features::RegisterFeatureProcedures(kExchangeProcedures);
     RegisterReportExportWindow();
+    RegisterEnteredJournalWindow();
     InstallDirectoryDialog();
     catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;

@@ -50,7 +50,8 @@ TEST(JournalFilterGrammar, ATextOutsideItsGrammarIsRefusedByName) {
         {&JournalFilterTexts::Docs, "5,abc-", "Невалиден филтър: 5,abc-"},
         {&JournalFilterTexts::Docs, "1-2-3", "Невалиден филтър: 1-2-3"},
         {&JournalFilterTexts::Docs, "5,,7", "Невалиден филтър: 5,,7"},
-        {&JournalFilterTexts::Docs, "123456789012345678901", "Невалиден филтър: 123456789012345678901"},
+        {&JournalFilterTexts::Docs, "123456789012345678901",
+         "Невалиден филтър: 123456789012345678901"},
         {&JournalFilterTexts::Docs, "5, 10-20", ""},
         {&JournalFilterTexts::Neds, "789) OR (1=1", "Невалиден филтър: 789) OR (1=1"},
         {&JournalFilterTexts::Neds, "789, 7073", ""},
@@ -115,9 +116,9 @@ protected:
                           " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, KWidDoc, "
                           "SPOT, DataW, TimeW, ImpExpInd, StopOp) VALUES (2024, 3, " +
                           std::to_string(ned) + ", " + std::to_string(s1) + ", " +
-                          std::to_string(s2) + ", '" + nDoc +
-                          "', '2024-03-05', '2024-03-05', 1, " + std::to_string(user) +
-                          ", '2024-03-06', '10:15:00', " + std::to_string(mark) + ", 'Продажба')");
+                          std::to_string(s2) + ", '" + nDoc + "', '2024-03-05', '2024-03-05', 1, " +
+                          std::to_string(user) + ", '2024-03-06', '10:15:00', " +
+                          std::to_string(mark) + ", 'Продажба')");
     }
     void Row(char a, int ned, int s1) {
         const std::string s(1, a);
@@ -130,8 +131,8 @@ protected:
         Server().FirmExec("INSERT INTO DbSys" + s + ".SYS_VS_" + s +
                           " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1, KtSm, "
                           "SumDt, SumKt) VALUES (2024, 3, " +
-                          std::to_string(ned) + ", " + std::to_string(s1) + ", 1, 1, 1, '" +
-                          debit + "', 'K1', '702', 10, 10)");
+                          std::to_string(ned) + ", " + std::to_string(s1) + ", 1, 1, 1, '" + debit +
+                          "', 'K1', '702', 10, 10)");
     }
     std::string Stored(const std::string& sql) {
         const data::Value v = Server().OpenFirm()->Db().QueryValue(sql);
@@ -146,8 +147,8 @@ protected:
         try {
             if (!common::ConnectedServer().ExportExpert(
                     t.FromDate, t.ToDate, t.SortField, !t.NedsOut, t.NedsOut, t.Neds, !t.DocsOut,
-                    t.DocsOut, t.Docs, !t.UsersOut, t.UsersOut, t.Users, t.Archive, t.Account,
-                    0, stream, size, idx))
+                    t.DocsOut, t.Docs, !t.UsersOut, t.UsersOut, t.Users, t.Archive, t.Account, 0,
+                    stream, size, idx))
                 return out;
         } catch (const std::exception& e) {
             return {e.what()};
@@ -166,8 +167,8 @@ protected:
 
 TEST_P(EnteredJournal, TheFiltersPickTheDocumentsOfBothArrays) {
     JournalFilterTexts t = March();
-    EXPECT_EQ(Journal(t), (std::vector<std::string>{"789/12/A", "7073/12/A", "789/25/A",
-                                                    "789/30/D", "789/5/A"}));
+    EXPECT_EQ(Journal(t), (std::vector<std::string>{"789/12/A", "7073/12/A", "789/25/A", "789/30/D",
+                                                    "789/5/A"}));
     t.Docs = "5,10-20";
     t.DocsOut = true;
     t.Neds = "789";
@@ -277,7 +278,8 @@ protected:
     std::string Mark(char a, int s1) {
         const std::string s(1, a);
         return Stored("SELECT ImpExpInd || '/' || ImpExpUsr || '/' || (DataImpexp IS NOT NULL) "
-                      "FROM DbSys" + s + ".SYS_VD_" + s + " WHERE SAR1 = " + std::to_string(s1));
+                      "FROM DbSys" +
+                      s + ".SYS_VD_" + s + " WHERE SAR1 = " + std::to_string(s1));
     }
 };
 
@@ -286,7 +288,8 @@ TEST_P(JournalExportDocs, TheExportedDocumentsAreMarkedEachByItsOwnMark) {
     Server().FirmExec("DELETE FROM DbSysA.SYS_VS_A WHERE SAR1 = 640");
     Head('D', 610, 800, 1, "40", 1, 1);
     Row('D', 610, 800);
-    const Exported e = Export({{120, 'A'}, {121, 'A'}, {640, 'A'}, {700, 'D'}, {800, 'D'}, {9, 'A'}});
+    const Exported e =
+        Export({{120, 'A'}, {121, 'A'}, {640, 'A'}, {700, 'D'}, {800, 'D'}, {9, 'A'}});
     EXPECT_EQ(e.Refused, "");
     EXPECT_EQ(e.Heads, (std::vector<std::string>{"120", "121", "640VS", "700", "800"}));
     EXPECT_EQ(e.Rows, 4);
