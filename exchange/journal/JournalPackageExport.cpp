@@ -38,12 +38,10 @@ data::Bytes JournalKeys(data::DataSet& journal) {
     keys.AddFieldDef("Mas", data::FieldType::String, 1);
     keys.CreateDataSet();
     for (journal.First(); !journal.Eof(); journal.Next())
-        keys.AppendRecord({journal.FieldByName("Godina").AsLargeInt(),
-                           journal.FieldByName("Mesec").AsLargeInt(),
-                           journal.FieldByName("Ned").AsLargeInt(),
-                           journal.FieldByName("Sar1").AsLargeInt(),
-                           journal.FieldByName("Sar2").AsLargeInt(),
-                           journal.FieldByName("Mas").AsString()});
+        keys.AppendRecord(
+            {journal.FieldByName("Godina").AsLargeInt(), journal.FieldByName("Mesec").AsLargeInt(),
+             journal.FieldByName("Ned").AsLargeInt(), journal.FieldByName("Sar1").AsLargeInt(),
+             journal.FieldByName("Sar2").AsLargeInt(), journal.FieldByName("Mas").AsString()});
     journal.First();
     return data::SaveDataSetToBytes(keys);
 }

@@ -72,8 +72,7 @@ bool JournalFlag(int kind) {
 
 // The user's VisibleUsers, the twelfth value of his filter row.
 std::string SessionVisibleUsers() {
-    const std::vector<std::string> values =
-        core::Split(common::CurrentSession().UserFilter, '\0');
+    const std::vector<std::string> values = core::Split(common::CurrentSession().UserFilter, '\0');
     return values.size() > 11 ? core::Trim(values[11]) : std::string();
 }
 
@@ -81,8 +80,8 @@ std::string SessionVisibleUsers() {
 
 TExpertExport_Frm::TExpertExport_Frm(ui::Component* owner)
     : ui::Form(owner, "ExpertExport_Frm"), tb_(std::make_unique<data::MemTable>()) {
-    SetCaption("Дневник на въведените документи (" +
-               common::CurrentSession().FirmText("f_name") + ")");
+    SetCaption("Дневник на въведените документи (" + common::CurrentSession().FirmText("f_name") +
+               ")");
     SetKeyPreview(true);
     PeriodBox.SetCaption(" Период по .... ");
     FromDate.SetEditMask("!99/99/0000;1;_");
@@ -137,9 +136,9 @@ void TExpertExport_Frm::PlaceControls() {
     period.Place(Label2, "До", ToDate, 12, 0, 1);
     period.PlaceFree({{&DateKind, ui::RowLayout::kOwnSize}}, 1);
     period.SizeToFit(PeriodBox);
-    for (auto [box, edit, in, out] :
-         {std::tuple{&DocBox, &DocsLst, &DocIN, &DocOut}, std::tuple{&NedBox, &NedsLst, &NedIn, &NedOut},
-          std::tuple{&UserPanel, &UserFilt, &UserIn, &UserOut}}) {
+    for (auto [box, edit, in, out] : {std::tuple{&DocBox, &DocsLst, &DocIN, &DocOut},
+                                      std::tuple{&NedBox, &NedsLst, &NedIn, &NedOut},
+                                      std::tuple{&UserPanel, &UserFilt, &UserIn, &UserOut}}) {
         ui::RowLayout group(*box, kGroupTop);
         group.PlaceFree({{edit, 18}}, 0);
         group.PlaceFree({{in}, {out}}, 1);
@@ -315,8 +314,8 @@ void TExpertExport_Frm::BitBtn1Click() {
             SchDt.Checked() ? "DATASCH" : "DATAW", NedIn.Checked(), NedOut.Checked(),
             core::Trim(NedsLst.Text()), DocIN.Checked(), DocOut.Checked(),
             core::Trim(DocsLst.Text()), UserIn.Checked(), UserOut.Checked(),
-            core::Trim(UserFilt.Text()), ArchiveFilterText(ArhNom.Text()), account, FltAnBr,
-            stream, size, idx);
+            core::Trim(UserFilt.Text()), ArchiveFilterText(ArhNom.Text()), account, FltAnBr, stream,
+            size, idx);
     } catch (const std::exception& e) {
         JournalMessage(e.what());
         return;
@@ -472,8 +471,9 @@ void TExpertExport_Frm::N5Click() {
         return;
     const std::string flag = core::Trim(tb_->FieldByName(StornoFld).AsString());
     if (!flag.empty() && flag != "0") {
-        JournalMessage("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n"
-                       "Считано от 07.03.2014 г. операцията \"Сторно на сторното\" е забранена!");
+        JournalMessage(
+            "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n"
+            "Считано от 07.03.2014 г. операцията \"Сторно на сторното\" е забранена!");
         return;
     }
     const auto d = core::DecodeDate(date);
@@ -538,14 +538,14 @@ void TExpertExport_Frm::BitBtn2Click() {
 }
 
 void RegisterEnteredJournalWindow() {
-    features::RegisterFeatureForm(
-        "TExpertExport_Frm", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner == nullptr)
-                return *ui::MakeForm<TExpertExport_Frm>().release();
-            auto& f = ui::CreateForm<TExpertExport_Frm>(*owner);
-            f.SetFormStyle(ui::FormStyle::MDIChild);
-            return f;
-        });
+    features::RegisterFeatureForm("TExpertExport_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TExpertExport_Frm>().release();
+                                      auto& f = ui::CreateForm<TExpertExport_Frm>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
 }
 
 } // namespace exchange
