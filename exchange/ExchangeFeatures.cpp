@@ -21,6 +21,7 @@
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageImport.h"
+#include "exchange/package/TFQExportForm.h"
 #include "exchange/package/TImportForm.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
@@ -81,6 +82,7 @@ void RegisterExchangeFeatures() {
     features::RegisterFeatureProcedures(kExchangeProcedures);
     RegisterReportExportWindow();
     RegisterEnteredJournalWindow();
+    RegisterExportOptionsDialog();
     InstallDirectoryDialog();
     catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;

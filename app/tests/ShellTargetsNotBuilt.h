@@ -43,7 +43,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"TVuskelNal_Frm", "F210"},
     // data exchange
     {"ImportEmailDataPackages", "F220"},
-    {"TFQExportForm", "F220"},
     {"ImportCostNormsFile", "F222"},
     {"ImportMesdanFile", "F222"},
     {"TExcel2mes_frm", "F222"},

@@ -15,7 +15,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
 #include "exchange/journal/JournalPackageExport.h"
-#include "features/FeatureRegistry.h"
+#include "features/FeatureForms.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -538,14 +538,7 @@ void TExpertExport_Frm::BitBtn2Click() {
 }
 
 void RegisterEnteredJournalWindow() {
-    features::RegisterFeatureForm("TExpertExport_Frm",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<TExpertExport_Frm>().release();
-                                      auto& f = ui::CreateForm<TExpertExport_Frm>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
+    features::RegisterFeatureMdiWindow<TExpertExport_Frm>("TExpertExport_Frm");
 }
 
 } // namespace exchange

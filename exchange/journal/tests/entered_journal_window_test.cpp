@@ -131,8 +131,7 @@ TEST_P(EnteredJournalWindow, TheExportWritesThePackageAndTheServerMarksEachDocum
     ASSERT_EQ(heads->RecordCount(), 2);
     EXPECT_EQ(heads->FieldByName("SAR1").AsInteger(), 120);
     EXPECT_EQ(ReadPackageTable(folder_, kPackageRows, {"SUD"}, {}, "", 100)->RecordCount(), 2);
-    EXPECT_EQ(ReadPackageTable(folder_, kPackagePostings, {"DtSm"}, {}, "", 100)->RecordCount(),
-              2);
+    EXPECT_EQ(ReadPackageTable(folder_, kPackagePostings, {"DtSm"}, {}, "", 100)->RecordCount(), 2);
     EXPECT_EQ(Marks(), "120:-2/1 121:1/1 122:0/0 640:0/0");
     EXPECT_EQ(common::ReadRegSetting("ExportPath"), folder_);
 }
@@ -167,8 +166,7 @@ TEST_P(EnteredJournalWindow, ThePackedArchiveGoesToTheFirstAddressWithTheRestInC
     driver_.Click(f->ChSEmail);
     Ok();
     driver_.Click(f->BitBtn2);
-    EXPECT_EQ(driver_.LastMessage(),
-              "Попълнете полето \"Изпращане не имейл\" за да продължите!");
+    EXPECT_EQ(driver_.LastMessage(), "Попълнете полето \"Изпращане не имейл\" за да продължите!");
     EXPECT_EQ(f->ActiveControl(), &f->Mail);
     driver_.SetText(f->Mail, "a@x.bg;b@x.bg");
     ui::ScriptFolderAnswer(folder_);
