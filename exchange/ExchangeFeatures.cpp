@@ -18,6 +18,7 @@
 #include "exchange/WarehouseMovementReport.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
 #include "exchange/journal/TExpertExport_Frm.h"
+#include "exchange/mail/MailPackageImport.h"
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageImport.h"
@@ -26,6 +27,7 @@
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/reports/closing/DailyProcessing.h"
+#include "platform/core/Paths.h"
 #include "printing/EInvoiceProtocolPrint.h"
 
 namespace exchange {
@@ -61,6 +63,13 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
     {"PrintEInvoiceExportProtocol",
      [](FeatureCall&) { printing::PrintEInvoiceExportProtocol(0, 0, 0, 0); }},
     {"RunEInvoiceExportReport", [](FeatureCall&) { RunEInvoiceExportReport(); }},
+    {"ImportEmailDataPackages",
+     [](FeatureCall& c) {
+         const std::string log = TextArg(c, 0);
+         ImportEmailDataPackages(
+             log == "@logfile" ? core::ChangeFileExt(core::ExecutablePath(), ".log") : log,
+             FlagArg(c, 1));
+     }},
 };
 
 // The daily processing's export and the after-save steps of the document windows.

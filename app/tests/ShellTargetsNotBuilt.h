@@ -42,7 +42,6 @@ inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     {"TInteraktiv_Vuskel_frm", "F210"},
     {"TVuskelNal_Frm", "F210"},
     // data exchange
-    {"ImportEmailDataPackages", "F220"},
     {"ImportCostNormsFile", "F222"},
     {"ImportMesdanFile", "F222"},
     {"TExcel2mes_frm", "F222"},
