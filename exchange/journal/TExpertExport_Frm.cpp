@@ -108,15 +108,17 @@ TExpertExport_Frm::TExpertExport_Frm(ui::Component* owner)
     ChSEmail.SetCaption("Изпращане на email");
     KartFl.SetCaption("Със Картотеки");
     GRD.SetReadOnly(true);
-    for (ui::MenuItem* item :
-         {&N1, &N2, &N14, &N12, &N4, &N8, &N5, &N9, &N11, &SortSch, &SortW, &SortDoc, &SortArh})
+    for (ui::MenuItem* item : {&N1, &N2, &N14, &N12, &N4, &N8, &N5, &N9, &N11})
         PopUp.Items().Add(*item);
-    GRD.SetPopupMenu(&PopUp);
-    SortSch.SetTag(10);
-    SortW.SetTag(20);
-    SortDoc.SetTag(30);
-    SortArh.SetTag(40);
+    // The sort items by their tags 10 to 40.
+    int tag = 10;
+    for (ui::MenuItem* item : {&SortSch, &SortW, &SortDoc, &SortArh}) {
+        PopUp.Items().Add(*item);
+        item->SetTag(tag);
+        tag += 10;
+    }
     SortSch.SetChecked(true);
+    GRD.SetPopupMenu(&PopUp);
     PlaceControls();
     WireHandlers();
     ShowCount();
