@@ -14,6 +14,7 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
+#include "exchange/journal/JournalMassReversal.h"
 #include "exchange/journal/JournalPackageExport.h"
 #include "features/FeatureForms.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
@@ -108,7 +109,7 @@ TExpertExport_Frm::TExpertExport_Frm(ui::Component* owner)
     ChSEmail.SetCaption("Изпращане на email");
     KartFl.SetCaption("Със Картотеки");
     GRD.SetReadOnly(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N14, &N12, &N4, &N8, &N5, &N9, &N11})
+    for (ui::MenuItem* item : {&N1, &N2, &N14, &N12, &N4, &N8, &N5, &N9, &N11, &N17})
         PopUp.Items().Add(*item);
     // The sort items by their tags 10 to 40.
     int tag = 10;
@@ -201,7 +202,7 @@ void TExpertExport_Frm::WireHandlers() {
         {&N4, &TExpertExport_Frm::N4Click},   {&N5, &TExpertExport_Frm::N5Click},
         {&N8, &TExpertExport_Frm::N8Click},   {&N9, &TExpertExport_Frm::N9Click},
         {&N11, &TExpertExport_Frm::N11Click}, {&N12, &TExpertExport_Frm::N12Click},
-        {&N14, &TExpertExport_Frm::N14Click}};
+        {&N14, &TExpertExport_Frm::N14Click}, {&N17, &TExpertExport_Frm::N17Click}};
     for (const auto& [item, handler] : items)
         item->OnClick = [this, handler = handler](ui::Component&) { (this->*handler)(); };
     for (ui::MenuItem* item : {&SortSch, &SortW, &SortDoc, &SortArh})
@@ -517,6 +518,11 @@ void TExpertExport_Frm::N11Click() {
     std::int64_t s1 = 0, s2 = 0;
     if (CurrentRow(ned, date, s1, s2) && ned == 301)
         trade::ExportDocumentRowsToText(static_cast<int>(s1), static_cast<int>(s2), ned);
+}
+
+void TExpertExport_Frm::N17Click() {
+    if (ReverseJournalDocuments(*tb_, StornoFld) > 0)
+        BitBtn1Click();
 }
 
 void TExpertExport_Frm::BitBtn2Click() {

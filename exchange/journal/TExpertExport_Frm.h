@@ -66,6 +66,7 @@ public:
     ui::MenuItem N5{this, "N5", "Сторниране на документа"};
     ui::MenuItem N9{this, "N9", "Извличане на документа"};
     ui::MenuItem N11{this, "N11", "Експорт в текстов файл за PDA"};
+    ui::MenuItem N17{this, "N17", "Администратор"};
     ui::MenuItem SortSch{this, "SortSch", "Сортиране по счетоводна дата"};
     ui::MenuItem SortW{this, "SortW", "Сортиране по дата на въвеждане"};
     ui::MenuItem SortDoc{this, "SortDoc", "Сортиране по номер документ"};
@@ -97,6 +98,7 @@ public:
     void N11Click();
     void N12Click();
     void N14Click();
+    void N17Click();
     void SchMenuClick(ui::MenuItem& item);
     // "Подготвени документи" + CR LF + the count + " бр.".
     void ShowCount();

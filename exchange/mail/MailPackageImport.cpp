@@ -106,8 +106,8 @@ bool UnpackTested(const fs::path& archive, const fs::path& sub, bool test, bool 
 bool ImportArchive(const fs::path& archive, bool batch, bool test, bool trace) {
     const std::string name = archive.filename().string();
     const fs::path sub = archive.parent_path() / archive.stem();
-    std::string context = "Грешка при декомпресиране на " + name +
-                          "\r\nДАННИТЕ ОТ ТОЗИ ФАЙЛ НЕ СА ИМПОРТИРАНИ !!!";
+    std::string context =
+        "Грешка при декомпресиране на " + name + "\r\nДАННИТЕ ОТ ТОЗИ ФАЙЛ НЕ СА ИМПОРТИРАНИ !!!";
     std::error_code ec;
     try {
         if (!UnpackTested(archive, sub, test, trace))
@@ -144,9 +144,9 @@ bool ImportEmailDataPackages(const std::string& LogPath, bool Batch) {
     }
     const fs::path folder = MailImportFolder();
     EmptyWorkFolder(folder);
-    const std::string filter =
-        common::IsNastrLocalTrue(1, 805, 848, 511) ? core::Trim(common::GetNastr(1, 805, 848, 510))
-                                                   : "";
+    const std::string filter = common::IsNastrLocalTrue(1, 805, 848, 511)
+                                   ? core::Trim(common::GetNastr(1, 805, 848, 510))
+                                   : "";
     const bool trace = common::IsNastrLocalTrue(1, 805, 848, 513);
     MailSenders senders{AllowedSenders(), {}};
     if (!ReceiveDataMailsFrom(

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/posting/ServiceAccessCode.h"
 #include "common/Settings.h"
 #include "exchange/journal/TExpertExport_Frm.h"
 #include "exchange/mail/DataMails.h"
@@ -15,6 +16,7 @@
 #include "exchange/package/PackageTables.h"
 #include "platform/net/MimeMessage.h"
 #include "platform/ui/FolderDialog.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/servers/LocalSmtpServer.h"
@@ -211,6 +213,32 @@ TEST_P(EnteredJournalWindow, AReversedRowIsRedAndItsReversalRefused) {
     g->N14Click();
     EXPECT_EQ(Listed(*g), (std::vector<std::string>{"120-1"}));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DbSysA.SYS_VD_A").AsInteger(), 4);
+}
+
+TEST_P(EnteredJournalWindow, TheMassReversalTakesTheFirmsServiceCode) {
+    Exec("INSERT INTO DBSys.AdminSettings (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (" +
+         std::to_string(admin::kServiceCodeVidRab) + ", " +
+         std::to_string(admin::kServiceCodeSubRab) + ", " +
+         std::to_string(admin::kServiceCodeNomer) + ", " +
+         std::to_string(admin::kServiceCodeVidNastr) + ", '" + admin::HashServiceCode("482913") +
+         "')");
+    const auto code = [this](const char* typed) {
+        driver_.OnModal("PasswordDlg", [typed](ui::Form& f) {
+            static_cast<ui::TInputForm&>(f).Value.SetText(typed);
+            f.SetModalResult(ui::mrOk);
+        });
+    };
+    auto f = Journal("5", false, "789");
+    code("111111");
+    f->N17Click();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty());
+    code("482913");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    Ok();
+    f->N17Click();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!");
+    EXPECT_EQ(Value("SELECT BelStorno FROM DbSysA.SYS_VD_A WHERE SAR1 = 120").AsInteger(), 1);
 }
 
 PELVA_BOTH_MODES(EnteredJournalWindow);

@@ -78,7 +78,10 @@ protected:
         return Bytes(archive);
     }
     std::int64_t DocumentsOfB() {
-        return Server().OpenFirm(kFirmB)->Db().QueryValue("SELECT COUNT(*) FROM DbSysD.SYS_VD_D")
+        return Server()
+            .OpenFirm(kFirmB)
+            ->Db()
+            .QueryValue("SELECT COUNT(*) FROM DbSysD.SYS_VD_D")
             .AsLargeInt();
     }
     reporttest::TempDir out_;
