@@ -352,6 +352,7 @@ std::set<std::string> Writes() {
         "InitVatClosing",
         "MarkDocumentForExport",
         "ExportDocs",
+        "SetExportMark",
         "RegenerateDDSProd_Euro",
         "ObediniavaneDDS_NEW",
         "ImportIncasoDDS",

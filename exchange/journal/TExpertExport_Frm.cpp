@@ -109,7 +109,9 @@ TExpertExport_Frm::TExpertExport_Frm(ui::Component* owner)
     ChSEmail.SetCaption("Изпращане на email");
     KartFl.SetCaption("Със Картотеки");
     GRD.SetReadOnly(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N14, &N12, &N4, &N8, &N5, &N9, &N11, &N17})
+    N15.SetTag(500);
+    N16.SetTag(600);
+    for (ui::MenuItem* item : {&N1, &N2, &N14, &N15, &N16, &N12, &N4, &N8, &N5, &N9, &N11, &N17})
         PopUp.Items().Add(*item);
     // The sort items by their tags 10 to 40.
     int tag = 10;
@@ -207,6 +209,8 @@ void TExpertExport_Frm::WireHandlers() {
         item->OnClick = [this, handler = handler](ui::Component&) { (this->*handler)(); };
     for (ui::MenuItem* item : {&SortSch, &SortW, &SortDoc, &SortArh})
         item->OnClick = [this, item](ui::Component&) { SchMenuClick(*item); };
+    for (ui::MenuItem* item : {&N15, &N16})
+        item->OnClick = [this, item](ui::Component&) { N15Click(*item); };
 }
 
 void TExpertExport_Frm::FormShow() {
@@ -518,6 +522,26 @@ void TExpertExport_Frm::N11Click() {
     std::int64_t s1 = 0, s2 = 0;
     if (CurrentRow(ned, date, s1, s2) && ned == 301)
         trade::ExportDocumentRowsToText(static_cast<int>(s1), static_cast<int>(s2), ned);
+}
+
+void TExpertExport_Frm::N15Click(ui::MenuItem& item) {
+    int ned = 0;
+    core::DateTime date{};
+    std::int64_t s1 = 0, s2 = 0;
+    if (!CurrentRow(ned, date, s1, s2))
+        return;
+    const int mark = item.Tag() == 500 ? -1 : 0;
+    try {
+        common::ConnectedServer().SetExportMark(tb_->FieldByName("Godina").AsInteger(),
+                                                tb_->FieldByName("Mesec").AsInteger(), ned, s1,
+                                                s2, mark);
+    } catch (const std::exception& e) {
+        JournalMessage(e.what());
+        return;
+    }
+    tb_->Edit();
+    tb_->FieldByName("ImpExpInd").SetAsInteger(mark);
+    tb_->Post();
 }
 
 void TExpertExport_Frm::N17Click() {

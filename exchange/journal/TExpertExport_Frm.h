@@ -66,6 +66,8 @@ public:
     ui::MenuItem N5{this, "N5", "Сторниране на документа"};
     ui::MenuItem N9{this, "N9", "Извличане на документа"};
     ui::MenuItem N11{this, "N11", "Експорт в текстов файл за PDA"};
+    ui::MenuItem N15{this, "N15", "Маркиране на избраните документи за експорт"};
+    ui::MenuItem N16{this, "N16", "Демаркиране на избраните документи "};
     ui::MenuItem N17{this, "N17", "Администратор"};
     ui::MenuItem SortSch{this, "SortSch", "Сортиране по счетоводна дата"};
     ui::MenuItem SortW{this, "SortW", "Сортиране по дата на въвеждане"};
@@ -98,6 +100,8 @@ public:
     void N11Click();
     void N12Click();
     void N14Click();
+    // Tag 500 marks the current document for export (-1), tag 600 unmarks it (0).
+    void N15Click(ui::MenuItem& item);
     void N17Click();
     void SchMenuClick(ui::MenuItem& item);
     // "Подготвени документи" + CR LF + the count + " бр.".

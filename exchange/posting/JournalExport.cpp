@@ -5,8 +5,7 @@
 
 #include <array>
 
-#include "platform/core/Clock.h"
-#include "platform/core/DateTime.h"
+#include "admin/posting/ExportMarking.h"
 #include "platform/core/Refusal.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -33,9 +32,9 @@ struct JournalKey {
     std::string Mas;
 };
 
-// The statements of one array: head, rows, postings, mark.
+// The statements of one array: head, rows, postings.
 struct ArrayReads {
-    data::Statement Head, Rows, Postings, Mark;
+    data::Statement Head, Rows, Postings;
 };
 
 ArrayReads PrepareArray(data::Session& db, char suffix) {
@@ -45,9 +44,7 @@ ArrayReads PrepareArray(data::Session& db, char suffix) {
             db.Db().Prepare("SELECT * FROM DbSys" + s + ".SYS_VR_" + s + kJournalKey +
                             " ORDER BY SARN"),
             db.Db().Prepare("SELECT * FROM DbSys" + s + ".SYS_VS_" + s + kJournalKey +
-                            " ORDER BY SARN, NStat"),
-            db.Db().Prepare("UPDATE " + vd +
-                            " SET ImpExpInd = ?6, DataImpexp = ?7, ImpExpUsr = ?8" + kJournalKey)};
+                            " ORDER BY SARN, NStat")};
 }
 
 // The table's fields from the statement's columns, made once.
@@ -94,8 +91,8 @@ JournalKey KeyOf(data::DataSet& journal) {
     return k;
 }
 
-void ExportOne(std::array<ArrayReads, 2>& arrays, const JournalKey& k, ExportedDocuments& out,
-               const data::Value& now, int user) {
+void ExportOne(data::Session& db, std::array<ArrayReads, 2>& arrays, const JournalKey& k,
+               ExportedDocuments& out, int user) {
     for (std::size_t a = 0; a < arrays.size(); ++a) {
         if (!k.Mas.empty() && k.Mas != (a == 0 ? "A" : "D"))
             continue;
@@ -122,12 +119,8 @@ void ExportOne(std::array<ArrayReads, 2>& arrays, const JournalKey& k, ExportedD
         const data::Value& mark =
             headRow[static_cast<std::size_t>(out.Heads->FieldByName("ImpExpInd").Index())];
         const std::int64_t old = mark.IsNull() ? 0 : mark.AsLargeInt();
-        r.Mark.Reset();
-        r.Mark.Bind({data::Value(k.Year), data::Value(k.Month), data::Value(k.Ned),
-                     data::Value(k.Sar1), data::Value(k.Sar2),
-                     data::Value(ExportedMark(mark.IsNull() ? nullptr : &old)), now,
-                     data::Value(static_cast<std::int64_t>(user))});
-        r.Mark.Step();
+        admin::WriteExportMark(db, a == 0 ? 'A' : 'D', {k.Year, k.Month, k.Ned, k.Sar1, k.Sar2},
+                               ExportedMark(mark.IsNull() ? nullptr : &old), user);
         return;
     }
 }
@@ -151,9 +144,8 @@ ExportedDocuments ExportJournalDocuments(data::Session& db, data::DataSet& journ
     ExportedDocuments out{std::make_unique<data::MemTable>(), std::make_unique<data::MemTable>(),
                           std::make_unique<data::MemTable>()};
     std::array<ArrayReads, 2> arrays{PrepareArray(db, 'A'), PrepareArray(db, 'D')};
-    const data::Value now(core::ToIsoDateTime(core::Now()));
     for (journal.First(); !journal.Eof(); journal.Next())
-        ExportOne(arrays, KeyOf(journal), out, now, user);
+        ExportOne(db, arrays, KeyOf(journal), out, user);
     // The tables stay defined when nothing was found.
     DefineFrom(arrays[0].Head, *out.Heads, true);
     DefineFrom(arrays[0].Rows, *out.Rows, false);
@@ -200,10 +192,27 @@ bool ExportDocs(const server::CallContext& ctx, server::FirmSession& firm, data:
     return true;
 }
 
+bool SetExportMark(const server::CallContext& ctx, server::FirmSession& firm,
+                   const std::int32_t& Year, const std::int32_t& Month, const std::int32_t& Ned,
+                   const std::int64_t& Sar1, const std::int64_t& Sar2, const std::int32_t& Mark) {
+    if (!firm.IsAdmin() && !firm.HasRight(5, 50, 555)) {
+        firm.LogEvent("SetExportMarkRefused", "без права за 5.50.555");
+        throw core::RefusalError("Нямате право на \"555. Дневник на въведените документи\"!");
+    }
+    if (Mark != -1 && Mark != 0)
+        throw core::RefusalError("Документът се маркира за експорт с -1 или 0!");
+    server::WriterTransaction tx(firm);
+    if (!admin::WriteExportMark(tx.Data(), 0, {Year, Month, Ned, Sar1, Sar2}, Mark, ctx.UserId))
+        throw core::RefusalError("Документът не е намерен!");
+    tx.Commit();
+    return true;
+}
+
 } // namespace
 
 void RegisterJournalExport(server::TServerMethods1Registry& registry) {
     registry.Register<server::TServerMethods1Ops::ExportDocs>(&ExportDocs);
+    registry.Register<server::TServerMethods1Ops::SetExportMark>(&SetExportMark);
 }
 
 } // namespace exchange

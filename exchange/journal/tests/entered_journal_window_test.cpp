@@ -215,6 +215,17 @@ TEST_P(EnteredJournalWindow, AReversedRowIsRedAndItsReversalRefused) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DbSysA.SYS_VD_A").AsInteger(), 4);
 }
 
+TEST_P(EnteredJournalWindow, AMarkIsWrittenOnTheServerAndInTheList) {
+    auto f = Journal("12", false, "789");
+    ASSERT_EQ(Listed(*f), (std::vector<std::string>{"121-1"}));
+    f->N15Click(f->N15);
+    EXPECT_EQ(f->TBExport().FieldByName("ImpExpInd").AsInteger(), -1);
+    EXPECT_EQ(Marks(), "120:-1/0 121:-1/1 122:0/0 640:0/0");
+    f->N15Click(f->N16);
+    EXPECT_EQ(Marks(), "120:-1/0 121:0/1 122:0/0 640:0/0");
+    EXPECT_EQ(f->TBExport().FieldByName("ImpExpInd").AsInteger(), 0);
+}
+
 TEST_P(EnteredJournalWindow, TheMassReversalTakesTheFirmsServiceCode) {
     Exec("INSERT INTO DBSys.AdminSettings (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (" +
          std::to_string(admin::kServiceCodeVidRab) + ", " +
