@@ -25,11 +25,11 @@ void ReversalRefused(data::DataSet& row, std::int64_t code) {
             "Документа, не може да бъде сторниран - намира се в приключен ДДС период!",
             ui::mtWarning, kReversalCaption, {ui::mbOK});
     else if (code == kReversalDone)
-        ui::ShowMessageDialog("Документа, въведен с екранен документ номер " + text("Ned") +
-                                  " от дата:" + core::DateToStr(row.FieldByName("DataSch").AsDateTime()) +
-                                  " и арх. номер: " + text("Sar1") + "-" + text("Sar2") +
-                                  " е ВЕЧЕ СТОРНИРАН! ",
-                              ui::mtError, kReversalCaption, {ui::mbOK});
+        ui::ShowMessageDialog(
+            "Документа, въведен с екранен документ номер " + text("Ned") +
+                " от дата:" + core::DateToStr(row.FieldByName("DataSch").AsDateTime()) +
+                " и арх. номер: " + text("Sar1") + "-" + text("Sar2") + " е ВЕЧЕ СТОРНИРАН! ",
+            ui::mtError, kReversalCaption, {ui::mbOK});
 }
 
 } // namespace
@@ -41,8 +41,7 @@ int ReverseJournalDocuments(data::DataSet& journal, const std::string& stornoFie
     if (ui::ShowMessageDialog("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nВсички "
                               "документи от текущата справка ще бъдат СТОРНИРАНИ!\r\nСигурни ли "
                               "сте, че желаете да продължите?",
-                              ui::mtWarning, kReversalCaption, {ui::mbYes, ui::mbNo}) !=
-        ui::mrYes)
+                              ui::mtWarning, kReversalCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return -1;
     const int total = journal.RecordCount();
     ui::ShowProgress("Сторниране", total);

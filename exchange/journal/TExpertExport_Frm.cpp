@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
@@ -24,6 +25,8 @@
 #include "platform/core/Text.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/report/DataSetSheets.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -196,6 +199,7 @@ void TExpertExport_Frm::WireHandlers() {
     SmLb.OnClick = [this](ui::Component&) { GetSmFiltBtnClick(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
+    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
     GRD.OnDblClick = [this](ui::Component&) { N8Click(); };
     GRD.OnGetCellStyle = [this](ui::DBGrid&, int row, const std::string& field,
                                 ui::DBGridCellStyle& style) { GRDGetCellStyle(row, field, style); };
@@ -533,8 +537,8 @@ void TExpertExport_Frm::N15Click(ui::MenuItem& item) {
     const int mark = item.Tag() == 500 ? -1 : 0;
     try {
         common::ConnectedServer().SetExportMark(tb_->FieldByName("Godina").AsInteger(),
-                                                tb_->FieldByName("Mesec").AsInteger(), ned, s1,
-                                                s2, mark);
+                                                tb_->FieldByName("Mesec").AsInteger(), ned, s1, s2,
+                                                mark);
     } catch (const std::exception& e) {
         JournalMessage(e.what());
         return;
@@ -547,6 +551,31 @@ void TExpertExport_Frm::N15Click(ui::MenuItem& item) {
 void TExpertExport_Frm::N17Click() {
     if (ReverseJournalDocuments(*tb_, StornoFld) > 0)
         BitBtn1Click();
+}
+
+void TExpertExport_Frm::XlsBtnClick() {
+    if (!tb_->Active() || tb_->RecordCount() == 0)
+        return;
+    ui::SaveFileRequest request;
+    request.Title = "Експортиране във файл";
+    request.Filter = "Excel Files (*.xlsx)|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    report::DataSetSheet sheet;
+    for (const ui::DBGridColumn& c : GRD.Columns())
+        if (c.Visible)
+            sheet.Columns.push_back({.Field = c.FieldName, .Caption = c.Title});
+    try {
+        report::SaveDataSetXlsx(*tb_, sheet, request.FileName);
+    } catch (const std::exception& e) {
+        JournalMessage(e.what(), ui::mtError);
+        return;
+    }
+    if (ui::ShowMessageDialog("Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла?",
+                              ui::mtConfirmation, kJournalCaption,
+                              {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        common::ShellOpenFile(request.FileName, "", "", 1);
 }
 
 void TExpertExport_Frm::BitBtn2Click() {

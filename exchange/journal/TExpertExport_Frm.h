@@ -87,6 +87,9 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void GetSmFiltBtnClick();
+    // The listed columns as an XLSX file named in the save dialog; then the question whether to
+    // open it.
+    void XlsBtnClick();
     void NedsLstExit();
     void MailKeyPress(char32_t& key);
     void DateKeyPress(ui::MaskEdit& field, char32_t& key);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/ZipEntries.h"
 #include "testing/servers/LocalSmtpServer.h"
 
 namespace exchange {
@@ -224,6 +226,32 @@ TEST_P(EnteredJournalWindow, AMarkIsWrittenOnTheServerAndInTheList) {
     f->N15Click(f->N16);
     EXPECT_EQ(Marks(), "120:-1/0 121:0/1 122:0/0 640:0/0");
     EXPECT_EQ(f->TBExport().FieldByName("ImpExpInd").AsInteger(), 0);
+}
+
+TEST_P(EnteredJournalWindow, TheListGoesIntoAnXlsxFile) {
+    auto f = Journal("5", false, "789");
+    const std::string path = folder_ + "/journal.xlsx";
+    std::string title, filter;
+    driver_.OnSaveFile([&](const ui::SaveFileRequest& r) {
+        title = r.Title;
+        filter = r.Filter;
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(f->XlsBtn);
+    EXPECT_EQ(title, "Експортиране във файл");
+    EXPECT_EQ(filter, "Excel Files (*.xlsx)|*.xlsx");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла?");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string texts;
+    for (const std::string& entry : testkit::ZipNames(bytes))
+        if (entry.rfind("xl/", 0) == 0)
+            texts += testkit::ZipEntry(bytes, entry).value_or("");
+    EXPECT_NE(texts.find("Стопанска операция"), std::string::npos);
+    EXPECT_NE(texts.find("Година"), std::string::npos);
+    EXPECT_EQ(texts.find("Час на въвеждане"), std::string::npos);
 }
 
 TEST_P(EnteredJournalWindow, TheMassReversalTakesTheFirmsServiceCode) {
