@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "admin/posting/ServiceAccessCode.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "exchange/journal/TExpertExport_Frm.h"
 #include "exchange/mail/DataMails.h"
@@ -280,7 +281,35 @@ TEST_P(EnteredJournalWindow, TheMassReversalTakesTheFirmsServiceCode) {
     EXPECT_EQ(Value("SELECT BelStorno FROM DbSysA.SYS_VD_A WHERE SAR1 = 120").AsInteger(), 1);
 }
 
+// User 3 in the personal mode (101 on, 105 off) sees the documents of users 3, 7 and 9.
+class PersonalJournalWindow : public EnteredJournalWindow {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(3, "Иван Иванов", "x3333");
+        server.FirmExec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                        "(5, 50, 555, 101, 'True')");
+        server.FirmExec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, VisibleUsers) VALUES (3, '7,9')");
+    }
+    testkit::Login WhoLogsIn() const override { return {3, "x3333", appserver::kDemoFirmId}; }
+};
+
+TEST_P(PersonalJournalWindow, TheUserFilterIsHisAndTheServerKeepsToIt) {
+    Exec("UPDATE DbSysA.SYS_VD_A SET SPOT = CASE SAR1 WHEN 121 THEN 7 WHEN 640 THEN 9 WHEN 122 "
+         "THEN 3 ELSE 1 END");
+    // The login's filter row: VisibleUsers is its twelfth value.
+    common::CurrentSession().UserFilter = std::string(11, '\0') + "7,9" + std::string(1, '\0');
+    auto f = Journal();
+    EXPECT_EQ(f->UserFilt.Text(), "3,7,9");
+    EXPECT_FALSE(f->UserPanel.Visible());
+    EXPECT_EQ(Listed(*f), (std::vector<std::string>{"121-1", "640-1", "122-1"}));
+    // The filter changed by hand: the server still gives only his users' documents.
+    f->UserFilt.SetText("1");
+    driver_.PressKey(*f, ui::VK_F12);
+    EXPECT_EQ(Listed(*f), (std::vector<std::string>{"121-1", "640-1", "122-1"}));
+}
+
 PELVA_BOTH_MODES(EnteredJournalWindow);
+PELVA_BOTH_MODES(PersonalJournalWindow);
 
 } // namespace entered_journal_window_test
 } // namespace exchange
