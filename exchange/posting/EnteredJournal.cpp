@@ -3,6 +3,8 @@
 #include "exchange/posting/EnteredJournal.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/Format.h"
 #include "platform/core/Refusal.h"
@@ -10,6 +12,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -326,30 +329,43 @@ std::unique_ptr<data::MemTable> ReadJournalRows(data::Session& db, const Journal
     auto q = db.Db().Prepare(st.Sql);
     q.Bind(st.Values);
     auto out = JournalTable();
-    int count = 0;
-    const auto whole = [&q](int i) {
-        return q.ColumnIsNull(i) ? data::Value() : data::Value(q.ColumnInt(i));
-    };
-    const auto text = [&q](int i) {
-        return q.ColumnIsNull(i) ? data::Value(std::string()) : data::Value(q.ColumnText(i));
-    };
+    std::vector<data::FieldDef> fields = out->FieldDefs();
+    data::RowStore rows;
+    rows.Reset(fields);
+    // How each column of the statement is kept: whole numbers, texts, dates, the rate.
+    enum Cell : char { W = 'w', T = 't', D = 'd', F = 'f', M = 'm' };
+    static const char kCells[] = "wwwwwwmtwtddwwttwfwwtwdw";
     while (q.Step()) {
-        if (++count > kMaxJournalRows)
+        if (static_cast<int>(rows.Size()) >= kMaxJournalRows)
             throw core::RefusalError("Твърде много документи за периода: стеснете филтъра!");
-        out->AppendRecord(
-            {whole(0),         whole(1),
-             whole(2),         whole(3),
-             whole(4),         whole(5),
-             EntryMoment(q),   text(7),
-             whole(8),         text(9),
-             StoredDay(q, 10), StoredDay(q, 11),
-             whole(12),        whole(13),
-             text(14),         text(15),
-             whole(16),        q.ColumnIsNull(17) ? data::Value() : data::Value(q.ColumnDouble(17)),
-             whole(18),        whole(19),
-             text(20),         whole(21),
-             StoredDay(q, 22), whole(23)});
+        const std::size_t r = rows.AddRow();
+        for (int i = 0; i < 24; ++i) {
+            const std::size_t c = static_cast<std::size_t>(i);
+            switch (kCells[i]) {
+            case W:
+                if (!q.ColumnIsNull(i))
+                    rows.SetInt(r, c, q.ColumnInt(i));
+                break;
+            case T: {
+                const std::string_view t = q.ColumnIsNull(i) ? "" : q.ColumnTextView(i);
+                rows.SetText(r, c, t.data(), t.size());
+                break;
+            }
+            case F:
+                if (!q.ColumnIsNull(i))
+                    rows.SetDouble(r, c, q.ColumnDouble(i));
+                break;
+            case M:
+                if (const data::Value v = EntryMoment(q); !v.IsNull())
+                    rows.SetDouble(r, c, v.AsDateTime().value);
+                break;
+            default:
+                if (const data::Value v = StoredDay(q, i); !v.IsNull())
+                    rows.SetDouble(r, c, v.AsDateTime().value);
+            }
+        }
     }
+    out->ReplaceContents(std::move(fields), {}, std::move(rows));
     out->First();
     return out;
 }
