@@ -23,7 +23,8 @@ void FillHeads(data::Session& firm) {
         const std::string a(array);
         firm.Db().Execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-            "INSERT INTO DbSys" + a + ".SYS_VD_" + a +
+            "INSERT INTO DbSys" +
+                a + ".SYS_VD_" + a +
                 " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, SPOT, DataW, TimeW, "
                 "StopOp) SELECT 2026, 1 + i % 12, CASE i % 4 WHEN 0 THEN 789 WHEN 1 THEN 7073 "
                 "WHEN 2 THEN 301 ELSE 888 END, i, 1, CAST(i % 5000 AS TEXT), "
@@ -33,6 +34,17 @@ void FillHeads(data::Session& firm) {
             {std::int64_t{kDocuments / 2}});
     }
     tx.Commit();
+}
+
+// The statement run bare, every column read as text; the texts' lengths summed.
+double ReadBare(data::Session& firm, const exchange::JournalStatement& bare) {
+    double sum = 0;
+    auto st = firm.Db().Prepare(bare.Sql);
+    st.Bind(bare.Values);
+    while (st.Step())
+        for (int i = 0; i < st.ColumnCount(); ++i)
+            sum += static_cast<double>(st.ColumnText(i).size());
+    return sum;
 }
 
 } // namespace
@@ -51,16 +63,11 @@ int main() {
     const exchange::JournalStatement bare = exchange::JournalRowsStatement(f);
     std::size_t rows = 0;
     double sink = 0;
+    const auto journal = [&] {
+        rows = static_cast<std::size_t>(exchange::ReadJournalRows(*firm, f)->RecordCount());
+    };
     const auto pair = benchutil::PairedMedians(
-        5,
-        [&] {
-            auto st = firm->Db().Prepare(bare.Sql);
-            st.Bind(bare.Values);
-            while (st.Step())
-                for (int i = 0; i < st.ColumnCount(); ++i)
-                    sink += static_cast<double>(st.ColumnText(i).size());
-        },
-        [&] { rows = static_cast<std::size_t>(exchange::ReadJournalRows(*firm, f)->RecordCount()); });
+        5, [&] { sink += ReadBare(*firm, bare); }, journal);
     std::printf("%12s %12s %8s %8s\n", "bare ms", "journal ms", "ratio", "rows");
     std::printf("%12.1f %12.1f %8.2f %8zu (checksum %.0f)\n", pair.Bare * 1000, pair.Ours * 1000,
                 pair.Ratio, rows, sink);
