@@ -17,6 +17,7 @@
 #include "documents/StornoDocument.h"
 #include "exchange/journal/JournalMassReversal.h"
 #include "exchange/journal/JournalPackageExport.h"
+#include "exchange/journal/TPrnExpExpert_Frm.h"
 #include "features/FeatureForms.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/Clock.h"
@@ -84,7 +85,7 @@ std::string SessionVisibleUsers() {
 
 TExpertExport_Frm::TExpertExport_Frm(ui::Component* owner)
     : ui::Form(owner, "ExpertExport_Frm"), tb_(std::make_unique<data::MemTable>()) {
-    SetCaption("Дневник на въведените документи (" + common::CurrentSession().FirmText("f_name") +
+    SetCaption("Дневник на въведените документи (" + common::CurrentSession().FirmText("f_text") +
                ")");
     SetKeyPreview(true);
     PeriodBox.SetCaption(" Период по .... ");
@@ -200,6 +201,7 @@ void TExpertExport_Frm::WireHandlers() {
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
+    PrnBtn.OnClick = [this](ui::Component&) { PrnBtnClick(); };
     GRD.OnDblClick = [this](ui::Component&) { N8Click(); };
     GRD.OnGetCellStyle = [this](ui::DBGrid&, int row, const std::string& field,
                                 ui::DBGridCellStyle& style) { GRDGetCellStyle(row, field, style); };
@@ -551,6 +553,18 @@ void TExpertExport_Frm::N15Click(ui::MenuItem& item) {
 void TExpertExport_Frm::N17Click() {
     if (ReverseJournalDocuments(*tb_, StornoFld) > 0)
         BitBtn1Click();
+}
+
+void TExpertExport_Frm::PrnBtnClick() {
+    if (!tb_->Active() || tb_->RecordCount() == 0)
+        return;
+    auto layout = ui::MakeForm<TPrnExpExpert_Frm>();
+    layout->PathL.SetCaption("(5-50)№555. " + common::CurrentSession().FirmText("f_text") + "   ");
+    layout->FCap.SetCaption(
+        std::string(SchDt.Checked() ? "По счетоводна дата " : "По дата на въвеждане ") +
+        " за периода от " + core::Trim(FromDate.Text()) + " до " + core::Trim(ToDate.Text()));
+    layout->CopyJournal(*tb_);
+    layout->Preview();
 }
 
 void TExpertExport_Frm::XlsBtnClick() {

@@ -90,6 +90,8 @@ public:
     // The listed columns as an XLSX file named in the save dialog; then the question whether to
     // open it.
     void XlsBtnClick();
+    // The print of the list: PathL "(5-50)№555. " and the caption's firm, FCap the period.
+    void PrnBtnClick();
     void NedsLstExit();
     void MailKeyPress(char32_t& key);
     void DateKeyPress(ui::MaskEdit& field, char32_t& key);

@@ -21,6 +21,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 #include "testing/ZipEntries.h"
 #include "testing/servers/LocalSmtpServer.h"
 
@@ -227,6 +228,23 @@ TEST_P(EnteredJournalWindow, AMarkIsWrittenOnTheServerAndInTheList) {
     f->N15Click(f->N16);
     EXPECT_EQ(Marks(), "120:-1/0 121:0/1 122:0/0 640:0/0");
     EXPECT_EQ(f->TBExport().FieldByName("ImpExpInd").AsInteger(), 0);
+}
+
+TEST_P(EnteredJournalWindow, ThePrintShowsTheRowsUnderThePeriod) {
+    auto f = Journal("5,12", false, "789");
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    driver_.Click(f->PrnBtn);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedRows(pages, {"ned", "Arh", "ndoc", "datasch"}),
+              (std::vector<std::string>{"789|120-1|5|04.03.2024", "789|121-1|12|05.03.2024"}));
+    EXPECT_EQ(
+        testkit::PrintedTexts(pages, "FCap"),
+        (std::vector<std::string>{"По счетоводна дата  за периода от 01.03.2024 до 31.03.2024"}));
+    const auto path = testkit::PrintedTexts(pages, "PathL");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path[0].rfind("(5-50)№555. ", 0), 0u);
 }
 
 TEST_P(EnteredJournalWindow, TheListGoesIntoAnXlsxFile) {
