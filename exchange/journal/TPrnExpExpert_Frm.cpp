@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kPrintWidth = 1060;
 // The columns' left edges and the right edge of the last one.
-constexpr int kEdges[] = {0,   40,  76,  124, 214, 260, 380, 426,
-                          516, 596, 676, 736, 776, 822, 882, 992, kPrintWidth};
-constexpr const char* kTbFields[] = {"godina", "mesec",   "ned",     "Arh",    "UserID", "Real_DT",
-                                     "VidDoc", "ndoc",    "datadoc", "datasch", "npapka", "Storno",
-                                     "VidVal", "vkurs",   "StArh",   "mas"};
+constexpr int kEdges[] = {0,   40,  76,  124, 214, 260, 380, 426,        516,
+                          596, 676, 736, 776, 822, 882, 992, kPrintWidth};
+constexpr const char* kTbFields[] = {"godina", "mesec", "ned",     "Arh",     "UserID", "Real_DT",
+                                     "VidDoc", "ndoc",  "datadoc", "datasch", "npapka", "Storno",
+                                     "VidVal", "vkurs", "StArh",   "mas"};
 
 } // namespace
 
@@ -55,11 +55,21 @@ TPrnExpExpert_Frm::TPrnExpExpert_Frm(ui::Component* owner) : ui::Form(owner, "Pr
     ColBnd.SetHeight(printing::LinesHeight(2) + 4);
     DtBnd.SetHeight(18);
     printing::ColumnFields(&TB, kEdges, 0,
-                           {{&godina, "godina"},   {&mesec, "mesec"},     {&ned, "ned"},
-                            {&Arh, "Arh"},         {&UserID, "UserID"},   {&Real_DT, "Real_DT"},
-                            {&VidDoc, "VidDoc"},   {&ndoc, "ndoc"},       {&datadoc, "datadoc"},
-                            {&datasch, "datasch"}, {&npapka, "npapka"},   {&Storno, "Storno"},
-                            {&VidVal, "VidVal"},   {&vkurs, "vkurs"},     {&StArh, "StArh"},
+                           {{&godina, "godina"},
+                            {&mesec, "mesec"},
+                            {&ned, "ned"},
+                            {&Arh, "Arh"},
+                            {&UserID, "UserID"},
+                            {&Real_DT, "Real_DT"},
+                            {&VidDoc, "VidDoc"},
+                            {&ndoc, "ndoc"},
+                            {&datadoc, "datadoc"},
+                            {&datasch, "datasch"},
+                            {&npapka, "npapka"},
+                            {&Storno, "Storno"},
+                            {&VidVal, "VidVal"},
+                            {&vkurs, "vkurs"},
+                            {&StArh, "StArh"},
                             {&mas, "mas"}});
     printing::ShrinkTexts(DtBnd);
     DtBnd.BeforePrint = [this](report::QRBand& band, bool&) {
@@ -84,18 +94,12 @@ void TPrnExpExpert_Frm::CopyJournal(data::DataSet& journal) {
     };
     for (journal.First(); !journal.Eof(); journal.Next()) {
         const data::Field& moment = journal.FieldByName("Real_DT");
-        TB.AppendRecord(
-            {text("Godina"), text("Mesec"),
-             text("Ned"),
-             text("Sar1") + "-" + text("Sar2"),
-             text("UserID"),
-             moment.IsNull() ? std::string() : core::DateTimeToStr(moment.AsDateTime()),
-             text("VidDoc"), text("NDoc"),
-             text("DataDoc"), text("DataSch"),
-             text("NPapka"), text("Storno"),
-             text("VidVal"), text("VKurs"),
-             text("Star1") + "-" + text("Star2"),
-             text("Mas")});
+        TB.AppendRecord({text("Godina"), text("Mesec"), text("Ned"),
+                         text("Sar1") + "-" + text("Sar2"), text("UserID"),
+                         moment.IsNull() ? std::string() : core::DateTimeToStr(moment.AsDateTime()),
+                         text("VidDoc"), text("NDoc"), text("DataDoc"), text("DataSch"),
+                         text("NPapka"), text("Storno"), text("VidVal"), text("VKurs"),
+                         text("Star1") + "-" + text("Star2"), text("Mas")});
     }
     journal.First();
     TB.First();
