@@ -166,14 +166,16 @@ std::string AccountSide(const char* account, const char* level, const std::strin
 std::string ArrayArm(char suffix, const std::string& conditions, const std::string& accountParam,
                      const std::vector<std::string>& levelParams) {
     const std::string s(1, suffix);
+    const std::string alias = "DbSys" + s;
+    const std::string vd = alias + ".SYS_VD_" + s, vs = alias + ".SYS_VS_" + s;
     std::string sql =
         "SELECT V.Godina, V.Mesec, V.NED, V.SAR1, V.SAR2, V.SPOT, V.DataW, V.TimeW, V.KWidDoc, "
         "V.NDoc, V.DataDoc, V.DataSch, V.NPapka, V.BelStorno, V.KStopOp, V.StopOp, V.KVidVal, "
         "V.VKurs, V.Star1, V.Star2, '" +
-        s + "' AS Mas, V.ImpExpInd, V.DataImpexp, V.ImpExpUsr FROM DbSys" + s + ".SYS_VD_" + s +
-        " V WHERE " + conditions;
+        s + "' AS Mas, V.ImpExpInd, V.DataImpexp, V.ImpExpUsr FROM " + vd + " V WHERE " +
+        conditions;
     if (!accountParam.empty())
-        sql += " AND EXISTS (SELECT 1 FROM DbSys" + s + ".SYS_VS_" + s +
+        sql += " AND EXISTS (SELECT 1 FROM " + vs +
                " S WHERE S.Godina = V.Godina AND S.Mesec = V.Mesec AND S.NED = V.NED AND "
                "S.SAR1 = V.SAR1 AND S.SAR2 = V.SAR2 AND (" +
                AccountSide("DtSm", "DtAN", accountParam, levelParams) + " OR " +

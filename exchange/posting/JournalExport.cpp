@@ -39,12 +39,12 @@ struct ArrayReads {
 
 ArrayReads PrepareArray(data::Session& db, char suffix) {
     const std::string s(1, suffix);
-    const std::string vd = "DbSys" + s + ".SYS_VD_" + s;
+    const std::string alias = "DbSys" + s;
+    const std::string vd = alias + ".SYS_VD_" + s, vr = alias + ".SYS_VR_" + s,
+                      vs = alias + ".SYS_VS_" + s;
     return {db.Db().Prepare("SELECT *, '" + s + "' AS Mas FROM " + vd + kJournalKey),
-            db.Db().Prepare("SELECT * FROM DbSys" + s + ".SYS_VR_" + s + kJournalKey +
-                            " ORDER BY SARN"),
-            db.Db().Prepare("SELECT * FROM DbSys" + s + ".SYS_VS_" + s + kJournalKey +
-                            " ORDER BY SARN, NStat")};
+            db.Db().Prepare("SELECT * FROM " + vr + kJournalKey + " ORDER BY SARN"),
+            db.Db().Prepare("SELECT * FROM " + vs + kJournalKey + " ORDER BY SARN, NStat")};
 }
 
 // The table's fields from the statement's columns, made once.
