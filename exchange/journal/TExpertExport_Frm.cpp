@@ -137,27 +137,30 @@ TExpertExport_Frm::~TExpertExport_Frm() {
 
 void TExpertExport_Frm::PlaceControls() {
     constexpr int kGroupTop = 18;
+    // Each group's controls one under another, so that two rows of groups fit 800 pixels.
     ui::RowLayout kinds(DateKind, 0);
-    kinds.PlaceFree({{&SchDt}, {&EntDt}}, 0);
+    kinds.PlaceFree({{&SchDt}}, 0);
+    kinds.PlaceFree({{&EntDt}}, 1);
     kinds.SizeToFit(DateKind);
     ui::RowLayout period(PeriodBox, kGroupTop);
     period.Place(Label1, "От", FromDate, 12, 0);
-    period.Place(Label2, "До", ToDate, 12, 0, 1);
-    period.PlaceFree({{&DateKind, ui::RowLayout::kOwnSize}}, 1);
+    period.Place(Label2, "До", ToDate, 12, 1);
+    period.PlaceFree({{&DateKind, ui::RowLayout::kOwnSize}}, 0, 1, 2);
     period.SizeToFit(PeriodBox);
     for (auto [box, edit, in, out] : {std::tuple{&DocBox, &DocsLst, &DocIN, &DocOut},
                                       std::tuple{&NedBox, &NedsLst, &NedIn, &NedOut},
                                       std::tuple{&UserPanel, &UserFilt, &UserIn, &UserOut}}) {
         ui::RowLayout group(*box, kGroupTop);
-        group.PlaceFree({{edit, 18}}, 0);
-        group.PlaceFree({{in}, {out}}, 1);
+        group.PlaceFree({{edit, 16}}, 0);
+        group.PlaceFree({{in}}, 1);
+        group.PlaceFree({{out}}, 2);
         group.SizeToFit(*box);
     }
     ui::RowLayout arh(ArhBox, kGroupTop);
     arh.PlaceFree({{&ArhNom, 12}}, 0);
     arh.SizeToFit(ArhBox);
     ui::RowLayout top(TopPanel, 4);
-    const int groupRows = top.RowsFor(PeriodBox.Height());
+    const int groupRows = top.RowsFor(DocBox.Height());
     top.PlaceFree({{&PeriodBox, ui::RowLayout::kOwnSize},
                    {&DocBox, ui::RowLayout::kOwnSize},
                    {&NedBox, ui::RowLayout::kOwnSize}},
@@ -165,12 +168,12 @@ void TExpertExport_Frm::PlaceControls() {
     top.PlaceFree({{&UserPanel, ui::RowLayout::kOwnSize},
                    {&ArhBox, ui::RowLayout::kOwnSize},
                    {&GetSmFiltBtn},
-                   {&SmLb, 24}},
+                   {&SmLb, 16}},
                   groupRows, 0, groupRows);
     top.SizeToFit(TopPanel);
     ui::RowLayout bottom(BottomPanel, 4);
-    bottom.PlaceFree({{&RecLb, 22}, {&ChRar}, {&KartFl}}, 0);
-    bottom.PlaceFree({{&ChSEmail}, {&Mail, 30}}, 1, 1);
+    bottom.PlaceFree({{&RecLb, 22}, {&ChRar}}, 0);
+    bottom.PlaceFree({{&KartFl}, {&ChSEmail}, {&Mail, 30}}, 1);
     bottom.PlaceButtons({&XlsBtn, &PrnBtn, &BitBtn2, &BitBtn1}, 2);
     bottom.SizeToFit(BottomPanel);
     ui::RowLayout rows(*this, 0);
