@@ -196,6 +196,8 @@ WantedMessage(net::Pop3Client& pop, int n, const std::set<int>& selection,
     if (senders && !SenderAllowed(net::MimeMessage::Parse(pop.Header(n)), senders))
         return std::nullopt;
     if (!filter.empty()) {
+        if (senders && senders->SelectionWithFilter && !selection.empty() && !selection.count(n))
+            return std::nullopt;
         const net::MimeMessage head = net::MimeMessage::Parse(pop.Header(n));
         if (!StartsWith(core::Trim(SubjectAfter(head.Subject, FirstCharacter(separator))), filter))
             return std::nullopt;

@@ -38,6 +38,8 @@ bool ReceiveDataMails(const std::set<int>& Selection, const std::string& Separat
 struct MailSenders {
     std::vector<std::string> Allowed;
     mutable std::vector<std::string> Unknown;
+    // The selection (when not empty) also limits the messages that pass the subject filter.
+    bool SelectionWithFilter = false;
 };
 // ReceiveDataMails for the messages of the allowed senders only (all senders without Senders).
 bool ReceiveDataMailsFrom(const std::set<int>& Selection, const std::string& Separator,

@@ -148,7 +148,7 @@ bool ImportEmailDataPackages(const std::string& LogPath, bool Batch) {
                                    ? core::Trim(common::GetNastr(1, 805, 848, 510))
                                    : "";
     const bool trace = common::IsNastrLocalTrue(1, 805, 848, 513);
-    MailSenders senders{AllowedSenders(), {}};
+    MailSenders senders{AllowedSenders(), {}, true};
     if (!ReceiveDataMailsFrom(
             selection, ";",
             "Системата е в процес на изтегляне на данните!\r\nНе прекъсвайте Pelva!!!", filter,
