@@ -16,6 +16,16 @@ namespace app {
 namespace {
 
 constexpr const char* kSwitch = "/autodayobr";
+constexpr const char* kMailSwitch = "/mailimport";
+
+bool TakeSwitch(std::vector<std::string>& args, const char* name) {
+    const auto it = std::find_if(args.begin(), args.end(),
+                                 [name](const std::string& a) { return core::SameText(a, name); });
+    if (it == args.end())
+        return false;
+    args.erase(it);
+    return true;
+}
 
 void AppendLine(const std::string& logPath, const std::string& text) {
     std::ofstream out(logPath, std::ios::app | std::ios::binary);
@@ -25,12 +35,11 @@ void AppendLine(const std::string& logPath, const std::string& text) {
 } // namespace
 
 bool TakeDayBatchSwitch(std::vector<std::string>& args) {
-    const auto it = std::find_if(args.begin(), args.end(),
-                                 [](const std::string& a) { return core::SameText(a, kSwitch); });
-    if (it == args.end())
-        return false;
-    args.erase(it);
-    return true;
+    return TakeSwitch(args, kSwitch);
+}
+
+bool TakeMailImportSwitch(std::vector<std::string>& args) {
+    return TakeSwitch(args, kMailSwitch);
 }
 
 std::string BatchLogPath(const std::string& exePath) {
@@ -46,6 +55,18 @@ void RunDayBatch(const std::string& logPath) {
         (*run)(call);
     }
     AppendLine(logPath, "DayObra Finished: ");
+}
+
+void RunMailImportBatch(const std::string& logPath) {
+    AppendLine(logPath, "MailImport Started: ");
+    RegisterBuiltFeatures();
+    if (const auto* run = features::FindFeatureProcedure("ImportEmailDataPackages")) {
+        features::FeatureCall call;
+        call.Args.emplace_back(logPath);
+        call.Args.emplace_back(std::string("1"));
+        (*run)(call);
+    }
+    AppendLine(logPath, "MailImport Finished: ");
 }
 
 } // namespace app

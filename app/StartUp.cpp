@@ -157,15 +157,19 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
 
     std::vector<std::string> loginArgs = args;
     const bool dayBatch = TakeDayBatchSwitch(loginArgs);
+    const bool mailBatch = TakeMailImportSwitch(loginArgs);
     auto& logo = ui::CreateForm<TLogoForm>(application);
     ApplyLoginArguments(logo, LoginArguments(loginArgs));
     const int result = application.Terminated() ? ui::mrCancel : logo.ShowModal();
     if (result == ui::mrOk) {
         logo.Release();
         application.ProcessMessages();
-        if (dayBatch) {
-            // The batch run has no main window.
-            RunDayBatch(BatchLogPath(exePath));
+        if (dayBatch || mailBatch) {
+            // The batch runs have no main window.
+            if (dayBatch)
+                RunDayBatch(BatchLogPath(exePath));
+            if (mailBatch)
+                RunMailImportBatch(BatchLogPath(exePath));
             application.Terminate();
             return session.ProgramExitCode;
         }

@@ -21,13 +21,17 @@
 #include "exchange/agents/TFTP_Export.h"
 #include "exchange/conversion/ConversionFeatures.h"
 #include "exchange/gridimport/TImportPrice_Frm.h"
+#include "exchange/journal/TExpertExport_Frm.h"
+#include "exchange/mail/MailPackageImport.h"
 #include "exchange/package/PackageDocumentExport.h"
 #include "exchange/package/PackageExport.h"
 #include "exchange/package/PackageImport.h"
+#include "exchange/package/TFQExportForm.h"
 #include "exchange/package/TImportForm.h"
 #include "exchange/textimport/TextImportFeatures.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/reports/closing/DailyProcessing.h"
+#include "platform/core/Paths.h"
 #include "printing/EInvoiceProtocolPrint.h"
 
 namespace exchange {
@@ -64,6 +68,13 @@ constexpr features::ProcedureEntry kExchangeProcedures[] = {
      [](FeatureCall&) { printing::PrintEInvoiceExportProtocol(0, 0, 0, 0); }},
     {"RunEInvoiceExportReport", [](FeatureCall&) { RunEInvoiceExportReport(); }},
     {"ShowFtpImport", [](FeatureCall&) { ShowFtpImport(); }},
+    {"ImportEmailDataPackages",
+     [](FeatureCall& c) {
+         const std::string log = TextArg(c, 0);
+         ImportEmailDataPackages(
+             log == "@logfile" ? core::ChangeFileExt(core::ExecutablePath(), ".log") : log,
+             FlagArg(c, 1));
+     }},
 };
 
 // The daily processing's export and the after-save steps of the document windows.
@@ -85,6 +96,8 @@ void RegisterExchangeFeatures() {
     features::RegisterFeatureProcedures(kExchangeProcedures);
     RegisterReportExportWindow();
     RegisterAgentExportWindow();
+    RegisterEnteredJournalWindow();
+    RegisterExportOptionsDialog();
     InstallDirectoryDialog();
     catalogs::CustomerCardHooks hooks = catalogs::InstalledCustomerCardHooks();
     hooks.CustomerWarehouse = &CreateWarehouseForCustomer;

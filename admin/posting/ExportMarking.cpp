@@ -23,6 +23,22 @@ bool ListedForExportMarking(const std::string& list, int user) {
     return false;
 }
 
+bool WriteExportMark(data::Session& db, char array, const ExportMarkKey& k, std::int64_t mark,
+                     int user) {
+    for (const char* table : {"DbSysD.SYS_VD_D", "DbSysA.SYS_VD_A"}) {
+        if (array != 0 && table[5] != array)
+            continue;
+        db.Db().Execute(
+            std::string("UPDATE ") + table +
+                " SET ImpExpInd = ?, DataImpexp = ?, ImpExpUsr = ? WHERE Godina = ? "
+                "AND Mesec = ? AND NED = ? AND SAR1 = ? AND SAR2 = ?",
+            {mark, core::ToIsoDateTime(core::Now()), user, k.Year, k.Month, k.Ned, k.Sar1, k.Sar2});
+        if (db.Db().Changes() > 0)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 std::string Setting(data::Session& db, int vidRab, int subRab, int nomer, int kind) {
@@ -45,15 +61,8 @@ bool MarkDocumentForExport(const server::CallContext& ctx, server::FirmSession& 
         firm.LogEvent("MarkDocumentForExport", "потребителят не маркира документи за експорт");
         throw core::RefusalError("Нямате право да маркирате документи за експорт!");
     }
-    for (const char* table : {"DbSysD.SYS_VD_D", "DbSysA.SYS_VD_A"}) {
-        db.Db().Execute(
-            std::string("UPDATE ") + table +
-                " SET ImpExpInd = -1, DataImpexp = ?, ImpExpUsr = ? WHERE Godina = ? "
-                "AND Mesec = ? AND NED = ? AND SAR1 = ? AND SAR2 = ?",
-            {core::ToIsoDateTime(core::Now()), ctx.UserId, Year, Month, Ned, Sar1, Sar2});
-        if (db.Db().Changes() > 0)
-            return true;
-    }
+    if (WriteExportMark(db, 0, {Year, Month, Ned, Sar1, Sar2}, -1, ctx.UserId))
+        return true;
     throw core::RefusalError("Документът не е намерен!");
 }
 

@@ -28,9 +28,6 @@ inline const std::map<std::string, std::string> kTargetsNotBuilt = {
 inline const std::map<std::string, std::string> kTargetsOfLaterIssues = {
     // customer features
     // data exchange
-    {"ImportEmailDataPackages", "F220"},
-    {"TExpertExport_Frm", "F220"},
-    {"TFQExportForm", "F220"},
 };
 
 } // namespace app

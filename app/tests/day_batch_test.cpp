@@ -19,6 +19,9 @@ TEST(DayBatchSwitch, IsTakenOutOfTheLoginArguments) {
     EXPECT_TRUE(TakeDayBatchSwitch(args));
     EXPECT_EQ(args, (std::vector<std::string>{"/l", "1"}));
     EXPECT_FALSE(TakeDayBatchSwitch(args));
+    args = {"/MailImport", "/l", "1"};
+    EXPECT_TRUE(TakeMailImportSwitch(args));
+    EXPECT_EQ(args, (std::vector<std::string>{"/l", "1"}));
     EXPECT_EQ(BatchLogPath("/opt/pelva/pelva"), "/opt/pelva/pelva.log");
 }
 
@@ -62,6 +65,17 @@ TEST_P(DayBatch, CopiesTheArchiveBetweenItsLogLines) {
     EXPECT_EQ(lines[1].rfind("DayObra Finished: ", 0), 0u);
     EXPECT_EQ(driver_.Messages().size(), 1u);
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+}
+
+TEST_P(DayBatch, TheMailImportRunsBetweenItsLogLines) {
+    // No mailbox set: the connection's failure is said and the run still logged.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    RunMailImportBatch(log_);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при свързване!");
+    const auto lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("MailImport Started: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("MailImport Finished: ", 0), 0u);
 }
 
 class BlockedDayBatch : public DayBatch {

@@ -176,13 +176,28 @@ bool SaveAttachments(const net::MimeMessage& m, const std::string& folder, int n
     return all;
 }
 
+// Whether the senders allow the message's sender (none given: every sender); one they do not
+// allow is added to the unknown list.
+bool SenderAllowed(const net::MimeMessage& head, const MailSenders* senders) {
+    if (!senders)
+        return true;
+    for (const std::string& address : senders->Allowed)
+        if (core::SameText(core::Trim(address), core::Trim(head.FromAddress)))
+            return true;
+    senders->Unknown.push_back(head.Subject + " / " + head.FromAddress + " - непознат подател");
+    return false;
+}
+
 // The wanted message whole, or nothing when it is not wanted or cannot be read.
-std::optional<net::MimeMessage> WantedMessage(net::Pop3Client& pop, int n,
-                                              const std::set<int>& selection,
-                                              const std::string& separator,
-                                              const std::string& filter) {
+std::optional<net::MimeMessage>
+WantedMessage(net::Pop3Client& pop, int n, const std::set<int>& selection,
+              const std::string& separator, const std::string& filter, const MailSenders* senders) {
     int attempts = 1;
+    if (senders && !SenderAllowed(net::MimeMessage::Parse(pop.Header(n)), senders))
+        return std::nullopt;
     if (!filter.empty()) {
+        if (senders && senders->SelectionWithFilter && !selection.empty() && !selection.count(n))
+            return std::nullopt;
         const net::MimeMessage head = net::MimeMessage::Parse(pop.Header(n));
         if (!StartsWith(core::Trim(SubjectAfter(head.Subject, FirstCharacter(separator))), filter))
             return std::nullopt;
@@ -243,6 +258,14 @@ int ListWaitingDataMails(int Mode, const std::string& WaitText, const std::strin
 bool ReceiveDataMails(const std::set<int>& Selection, const std::string& Separator,
                       const std::string& WaitText, const std::string& SubjectFilter,
                       const std::string& Folder, bool DeleteAfter, bool Receive) {
+    return ReceiveDataMailsFrom(Selection, Separator, WaitText, SubjectFilter, Folder, DeleteAfter,
+                                Receive, nullptr);
+}
+
+bool ReceiveDataMailsFrom(const std::set<int>& Selection, const std::string& Separator,
+                          const std::string& WaitText, const std::string& SubjectFilter,
+                          const std::string& Folder, bool DeleteAfter, bool Receive,
+                          const MailSenders* Senders) {
     std::unique_ptr<net::Pop3Client> pop;
     try {
         pop = ConnectPop3();
@@ -258,7 +281,8 @@ bool ReceiveDataMails(const std::set<int>& Selection, const std::string& Separat
     try {
         const int total = pop->Count();
         for (int n = 1; n <= total; ++n) {
-            const auto message = WantedMessage(*pop, n, Selection, Separator, SubjectFilter);
+            const auto message =
+                WantedMessage(*pop, n, Selection, Separator, SubjectFilter, Senders);
             if (!message)
                 continue;
             // a message leaves the server only when every one of its files is kept here

@@ -33,6 +33,20 @@ bool ReceiveDataMails(const std::set<int>& Selection, const std::string& Separat
                       const std::string& WaitText, const std::string& SubjectFilter,
                       const std::string& Folder, bool DeleteAfter, bool Receive);
 
+// The senders whose messages are fetched; the others are listed in Unknown ("subject / sender -
+// непознат подател") and neither fetched nor deleted.
+struct MailSenders {
+    std::vector<std::string> Allowed;
+    mutable std::vector<std::string> Unknown;
+    // The selection (when not empty) also limits the messages that pass the subject filter.
+    bool SelectionWithFilter = false;
+};
+// ReceiveDataMails for the messages of the allowed senders only (all senders without Senders).
+bool ReceiveDataMailsFrom(const std::set<int>& Selection, const std::string& Separator,
+                          const std::string& WaitText, const std::string& SubjectFilter,
+                          const std::string& Folder, bool DeleteAfter, bool Receive,
+                          const MailSenders* Senders);
+
 // Sends one message: sender FromAddress with FromName (also its reply-to), the address lists
 // Recipients, Cc and Bcc, Subject, the Body lines (nullptr for none) and the existing files of
 // Attachments (missing ones are left out). False without any traffic when the SMTP host, user or

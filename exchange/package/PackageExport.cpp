@@ -48,8 +48,9 @@ void CopyDayTable(const std::string& folder, const std::string& copy, const char
         AppendPackageRows(folder, table, *rows);
 }
 
-// The amounts of the postings between the settings' account groups set to 0.
-void ZeroGroupAmounts(const std::string& folder) {
+} // namespace
+
+void ZeroPackageGroupAmounts(const std::string& folder) {
     const char* p1 = nullptr;
     const char* p2 = nullptr;
     if (common::IsNastrLocalTrue(5, 50, 555, 103)) {
@@ -71,13 +72,15 @@ void ZeroGroupAmounts(const std::string& folder) {
                {std::string(p1), std::string(p2), std::string(p2)});
 }
 
-void SetLocalGroup(const std::string& folder, std::int64_t group) {
+void SetPackageLocalGroup(const std::string& folder, std::int64_t group) {
     data::DatabaseOptions o;
     o.Wal = false;
     o.Create = false;
     data::Database db(PackageTableFile(folder, kPackageHeads), o);
     db.Execute("UPDATE " + std::string(kPackageHeads) + " SET LocalGroupKey = ?", {group});
 }
+
+namespace {
 
 // The catalogue files of the folder whose names (without extension) are in the list.
 std::vector<std::string> CatalogueFiles(const std::string& folder,
@@ -110,6 +113,21 @@ void KeepUnsent(const std::string& archive) {
 
 } // namespace
 
+std::vector<std::string> ExportPackageCatalogues(const std::string& folder) {
+    std::vector<std::string> catalogues;
+    ui::StringList list;
+    ExportCataloguesXml(folder, &list, "");
+    for (int i = 0; i < list.Count(); ++i) {
+        std::string entry = list[i];
+        const auto slash = entry.find_last_of('/');
+        if (slash != std::string::npos)
+            entry = entry.substr(slash + 1);
+        const auto dot = entry.find('.');
+        catalogues.push_back(entry.substr(0, dot));
+    }
+    return catalogues;
+}
+
 PackageRecipients PackageRecipientsOf(const std::string& list, const std::string& sender,
                                       const std::string& extra1, const std::string& extra2) {
     PackageRecipients r;
@@ -132,31 +150,40 @@ std::string UnsentPackageFolder() {
     return core::IncludeTrailingPathDelimiter(core::DataDir()) + "NotSend";
 }
 
-bool BuildExportTables(const std::string& Folder) {
+bool ExportLocalGroup(bool& grouped, std::int64_t& group) {
     const std::string groupText = core::Trim(common::GetNastrLocal(4, 802, 880, 816));
-    const bool grouped = common::IsNastrLocalTrue(4, 802, 880, 820) && !groupText.empty();
-    const auto group = core::TryStrToInt64(groupText);
-    if (grouped && !group) {
+    grouped = common::IsNastrLocalTrue(4, 802, 880, 820) && !groupText.empty();
+    const auto number = core::TryStrToInt64(groupText);
+    group = number ? *number : 0;
+    if (grouped && !number) {
         ui::ShowMessageDialog("Невалиден идентификатор на локалната група: " + groupText,
                               ui::mtError, kExportCaption, {ui::mbOK});
         return false;
     }
+    return true;
+}
+
+bool BuildExportTables(const std::string& Folder) {
+    bool grouped = false;
+    std::int64_t group = 0;
+    if (!ExportLocalGroup(grouped, group))
+        return false;
     CreatePackageTables(Folder, "Struct_VRExp", grouped);
     ui::ShowProgress("Експортиране на дневни данни - Счетоводни статии", 3);
     CopyDayTable(Folder, "S_VS_DK", kPackagePostings);
     ui::StepProgress(3, 1, "Експортиране на дневни данни - Документо редове");
-    ZeroGroupAmounts(Folder);
+    ZeroPackageGroupAmounts(Folder);
     CopyDayTable(Folder, "S_VR_DK", kPackageRows);
     ui::StepProgress(3, 2, "Експортиране на дневни данни - Въведени документи");
     CopyDayTable(Folder, "S_VD_DK", kPackageHeads);
     if (grouped)
-        SetLocalGroup(Folder, *group);
+        SetPackageLocalGroup(Folder, group);
     ui::CloseProgress();
     return true;
 }
 
-bool PackAndSendPackage(const std::string& Folder, const std::vector<std::string>& Catalogues,
-                        const std::string& Extra1, const std::string& Extra2, bool Quiet) {
+std::string PackPackageArchive(const std::string& Folder,
+                               const std::vector<std::string>& Catalogues) {
     const std::string prefix =
         common::IsNastrLocalTrue(1, 805, 848, 511) ? common::GetNastrLocal(1, 805, 848, 510) : "";
     const std::string name = PackageArchiveName(core::Now(), core::Trim(prefix));
@@ -176,8 +203,16 @@ bool PackAndSendPackage(const std::string& Folder, const std::vector<std::string
         ui::CloseProgress();
         ui::ShowMessageDialog(std::string("Грешка при компресиране на данните: ") + e.what(),
                               ui::mtError, kExportCaption, {ui::mbOK});
-        return false;
+        return "";
     }
+    return name;
+}
+
+bool PackAndSendPackage(const std::string& Folder, const std::vector<std::string>& Catalogues,
+                        const std::string& Extra1, const std::string& Extra2, bool Quiet) {
+    const std::string name = PackPackageArchive(Folder, Catalogues);
+    if (name.empty())
+        return false;
     const std::string archive = core::IncludeTrailingPathDelimiter(Folder) + name;
     const std::string from = common::GetNastrLocal(500, 500, 500, 2);
     const PackageRecipients to =
@@ -226,18 +261,8 @@ bool ExportDailyData(bool SkipChecks, const std::string& ExtraAddress1,
     }
     common::WriteRegSetting(kExportPath, folder);
     std::vector<std::string> catalogues;
-    if (common::IsNastrLocalTrue(1, 805, 848, 509)) {
-        ui::StringList list;
-        ExportCataloguesXml(folder, &list, "");
-        for (int i = 0; i < list.Count(); ++i) {
-            std::string entry = list[i];
-            const auto slash = entry.find_last_of('/');
-            if (slash != std::string::npos)
-                entry = entry.substr(slash + 1);
-            const auto dot = entry.find('.');
-            catalogues.push_back(entry.substr(0, dot));
-        }
-    }
+    if (common::IsNastrLocalTrue(1, 805, 848, 509))
+        catalogues = ExportPackageCatalogues(folder);
     if (result && common::IsNastrLocalTrue(1, 805, 848, 505))
         PackAndSendPackage(folder, catalogues, ExtraAddress1, ExtraAddress2, Quiet);
     if (result && !SkipChecks) {

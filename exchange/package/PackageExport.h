@@ -1,6 +1,7 @@
 // The export of the day's documents into a daily-data package (feature 5/50/548, the end of the
 // daily processing, the after-save step), packed into its zip archive and sent by e-mail.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,20 @@ PackageRecipients PackageRecipientsOf(const std::string& list, const std::string
 
 // The folder of the packages that could not be sent (NotSend of the user's data folder).
 std::string UnsentPackageFolder();
+
+// The package's local group: grouped with 4/802/880/820 on and 816 set, group its number; false,
+// with the message shown, when it is no whole number.
+bool ExportLocalGroup(bool& grouped, std::int64_t& group);
+// The amounts of the folder's postings zeroed between the account groups of 5/50/555/103 or 104.
+void ZeroPackageGroupAmounts(const std::string& folder);
+// LocalGroupKey of every head of the folder's package.
+void SetPackageLocalGroup(const std::string& folder, std::int64_t group);
+// The catalogue files ExportCataloguesXml writes into the folder, by their table names.
+std::vector<std::string> ExportPackageCatalogues(const std::string& folder);
+// Packs the folder's three tables and the catalogue files named into the package's archive
+// ("Компресиране на данните!"); its file name, or "" with the error shown.
+std::string PackPackageArchive(const std::string& Folder,
+                               const std::vector<std::string>& Catalogues);
 
 // BuildExportTables: the package tables made anew in the folder from the day's copies
 // S_VS_DK, S_VR_DK and S_VD_DK (read through the server), the amounts of settings 5/50/555/103

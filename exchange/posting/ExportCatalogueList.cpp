@@ -157,7 +157,8 @@ bool SaveExportCatalogues(const server::CallContext&, server::FirmSession& firm,
 bool SetFirmExport(const server::CallContext&, server::FirmSession& firm, const bool& Enabled,
                    std::string& Msg) {
     Msg.clear();
-    if (!MayChange(firm, "SetFirmExport", Msg))
+    // The settings' page or the export options' dialog 6/65/460.
+    if (!(firm.LoggedIn() && firm.HasRight(6, 65, 460)) && !MayChange(firm, "SetFirmExport", Msg))
         return false;
     try {
         firm.Data();

@@ -11,9 +11,11 @@
 #include "exchange/posting/DoubleDocuments.h"
 #include "exchange/posting/EInvoiceExport.h"
 #include "exchange/posting/EInvoiceReportRows.h"
+#include "exchange/posting/EnteredJournal.h"
 #include "exchange/posting/ExportCatalogueList.h"
 #include "exchange/posting/ImportedEntryType.h"
 #include "exchange/posting/MonthRowsImport.h"
+#include "exchange/posting/JournalExport.h"
 #include "exchange/posting/PurchaseLedgerImport.h"
 #include "exchange/posting/SalePriceImport.h"
 #include "exchange/posting/XmlCardRows.h"
@@ -249,6 +251,8 @@ void RegisterExchangeOperations(server::TServerMethods1Registry& registry,
     RegisterDeviceStock(registry);
     RegisterMonthRowsImport(registry);
     RegisterCostNormsImport(registry);
+    RegisterEnteredJournal(registry);
+    RegisterJournalExport(registry);
 }
 
 } // namespace exchange

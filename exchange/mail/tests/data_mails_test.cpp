@@ -212,6 +212,21 @@ TEST_P(DataMails, KeepsTheMessageWhenAFileIsNotSavedAndRetriesFiveTimes) {
     EXPECT_NE(left[1].find("Subject: c"), std::string::npos);
 }
 
+TEST_P(DataMails, TheAllowedSendersAndTheSelectionLimitTheFilteredMails) {
+    testkit::LocalPop3Server server(
+        "data", "pop-secret",
+        {testkit::TestMail("s@x.bg", "ABC_1", kDate1, {{"one.zip", "1"}}),
+         testkit::TestMail("x@evil.bg", "ABC_2", kDate1, {{"two.zip", "2"}}),
+         testkit::TestMail("S@X.bg", "ABC_3", kDate1, {{"three.zip", "3"}})});
+    Pop3Account(server.Port());
+    MailSenders senders{{"s@x.bg"}, {}, true};
+    ASSERT_TRUE(
+        ReceiveDataMailsFrom({2, 3}, ";", "", "ABC", folder_.string(), true, true, &senders));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"three.zip"}));
+    EXPECT_EQ(senders.Unknown, (std::vector<std::string>{"ABC_2 / x@evil.bg - непознат подател"}));
+    EXPECT_EQ(server.Messages().size(), 2u);
+}
+
 TEST_P(DataMails, FiltersBySubjectAfterTheSeparatorAndTestsTheConnection) {
     testkit::LocalPop3Server server(
         "data", "pop-secret",
