@@ -18,6 +18,7 @@
 #include "exchange/conversion/YoskConversion.h"
 #include "exchange/gridimport/ColumnImportGrid.h"
 #include "ledger/StockAtDate.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
