@@ -47,12 +47,11 @@ std::optional<Supplier> FindSupplier(XmlDocumentRun& run, const std::string& cod
 std::optional<std::pair<std::int64_t, std::int64_t>>
 StoredProtocol(const std::string& supplier, const std::string& column, const std::string& key) {
     std::string found;
-    const std::string sql = "SELECT Sar1, Sar2 FROM DBSys.PrtDost WHERE NDost = :s AND " + column +
-                            " = :n";
-    if (!common::ServerSqlFields(sql,
-                                 {{"s", data::Value(core::Trim(supplier))},
-                                  {"n", data::Value(core::Trim(key))}},
-                                 "Sar1,Sar2", found) ||
+    const std::string sql =
+        "SELECT Sar1, Sar2 FROM DBSys.PrtDost WHERE NDost = :s AND " + column + " = :n";
+    if (!common::ServerSqlFields(
+            sql, {{"s", data::Value(core::Trim(supplier))}, {"n", data::Value(core::Trim(key))}},
+            "Sar1,Sar2", found) ||
         found.empty())
         return std::nullopt;
     return std::make_pair(core::TryStrToInt64(common::LookupToken(found, 0)).value_or(0),
@@ -73,11 +72,10 @@ void RejectSupply(XmlDocumentRun& run, const XmlTabularDocument& log, int code,
 // Whether the document is to be built after its number is checked: a stored one is reversed
 // (storno 9) or refused, a reversal of none or an unknown storno flag refused.
 bool TakeUpSupplyNumber(XmlDocumentRun& run, const XmlTabularDocument& log,
-                  const std::optional<std::pair<std::int64_t, std::int64_t>>& stored,
-                  int storno, const std::string& opening, const std::string& dateText) {
+                        const std::optional<std::pair<std::int64_t, std::int64_t>>& stored,
+                        int storno, const std::string& opening, const std::string& dateText) {
     if (stored && storno == 9) {
-        run.Reverse(log, purchases::kReceivedProtocolNed, stored->first, stored->second,
-                    dateText);
+        run.Reverse(log, purchases::kReceivedProtocolNed, stored->first, stored->second, dateText);
         return false;
     }
     if (stored) {
@@ -106,8 +104,7 @@ std::string Branch() {
 }
 
 std::string Setting58() {
-    return common::ReadBoolSetting(1, 973, purchases::kReceivedProtocolNed, 58) ? "True"
-                                                                                 : "False";
+    return common::ReadBoolSetting(1, 973, purchases::kReceivedProtocolNed, 58) ? "True" : "False";
 }
 
 void Append(data::MemTable& records, std::int64_t& no, const data::RowWriter& w) {
@@ -426,8 +423,8 @@ void AppendLinesB(data::MemTable& records, std::int64_t& no, const std::vector<s
     ptl::CoopWriter c;
     c.SetSmetka(account).SetSklad(b.Coop).SetObekt(RowItem(row, 1)).SetMatId(RowItem(row, 2));
     c.SetKolText(RowItem(row, 5));
-    c.SetStoinostText(core::FormatFloat(
-        session.AmountMask, quantity == core::kNotANumber ? 0 : quantity * price));
+    c.SetStoinostText(core::FormatFloat(session.AmountMask,
+                                        quantity == core::kNotANumber ? 0 : quantity * price));
     Append(records, no, c);
 }
 
@@ -448,7 +445,9 @@ bool ImportXmlSupplyA(XmlDocumentRun& run, const XmlNode& item) {
     return true;
 }
 
-void ImportXmlSupplyB(XmlDocumentRun& run, const XmlTabularDocument& doc) {
+void ImportXmlSupplyB(XmlDocumentRun& run, const XmlTabularDocument& file) {
+    XmlTabularDocument doc = file;
+    doc.Number = doc.Item(2);
     const std::string opening = Opening(doc.Item(2), doc.Item(0)) + doc.Item(2);
     const std::string compact = Opening(doc.Item(2), doc.Item(0), true) + doc.Item(2);
     const auto kind = ReadKindB(doc);
@@ -460,8 +459,8 @@ void ImportXmlSupplyB(XmlDocumentRun& run, const XmlTabularDocument& doc) {
     const core::DateTime date = XmlImportDate(doc.Item(0));
     const std::string storno = core::Copy(doc.Storno, 1, 1);
     const int flag = storno == "0" ? 0 : storno == "9" ? 9 : 1;
-    if (!TakeUpSupplyNumber(run, doc, StoredProtocol(doc.Item(6), "NDoc", doc.Item(2)), flag, opening,
-                      DateText(date)))
+    if (!TakeUpSupplyNumber(run, doc, StoredProtocol(doc.Item(6), "NDoc", doc.Item(2)), flag,
+                            opening, DateText(date)))
         return;
     data::MemTable& records = run.Begin();
     const auto supplier = FindSupplier(run, doc.Item(6));

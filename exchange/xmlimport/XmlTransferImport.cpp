@@ -124,9 +124,8 @@ bool AppendTransferLine(TransferRun& c, data::MemTable& records, std::int64_t& n
             }
             c.Run.Show(DocumentMessage(c.LineOpening(),
                                        "Недостатъчна наличност за арт." + l.Article + ")"));
-            c.Run.Note(c.T.Log.LogLabel + "DocNom:" + c.T.Number + c.Run.Separator() +
-                       "MatId:" + l.Article + c.Run.Separator() +
-                       "ErrCode:560 - Недостатъчна наличност");
+            c.Run.Note(c.T.Log.LogLabel + "DocNom:" + c.T.Number + c.Run.Separator() + "MatId:" +
+                       l.Article + c.Run.Separator() + "ErrCode:560 - Недостатъчна наличност");
             return true;
         }
         price = common::RoundUpByMask(s.PriceMask, book->Value.ToDouble() / book->Quantity);
@@ -143,7 +142,8 @@ bool AppendTransferLine(TransferRun& c, data::MemTable& records, std::int64_t& n
     return true;
 }
 
-void ImportTransfer(XmlDocumentRun& run, const Transfer& t, const std::vector<TransferLine>& lines) {
+void ImportTransfer(XmlDocumentRun& run, const Transfer& t,
+                    const std::vector<TransferLine>& lines) {
     const std::string opening = "Грешка при имортиране на док. преместване номер: " + t.Number +
                                 " от дата " + t.DateText + " за склад:" + t.From;
     std::string found;
@@ -188,8 +188,8 @@ struct CodeChange {
         Run.Reject(Doc, code, DocumentMessage(opening + Values(), reason), reason);
     }
     std::string LineOpening() const {
-        return "Грешка при имортиране на док. Конвертиране номер: " + Values() + "(" +
-               Run.Caption + ")";
+        return "Грешка при имортиране на док. Конвертиране номер: " + Values() + "(" + Run.Caption +
+               ")";
     }
 };
 
@@ -261,8 +261,8 @@ bool AppendCodeChangeRow(const CodeChange& c, data::MemTable& records, std::int6
     w.SetOtSklad(RowItem(row, 1)).SetOtSkladName(WarehouseName(c.Run, RowItem(row, 1)));
     w.SetOtMat(given).SetOtMatName(card->Name).SetKumMat(RowItem(row, 4));
     w.SetKumMatName(received ? received->Name : std::string()).SetOtKolText(RowItem(row, 5));
-    w.SetSumaText(core::FormatFloat(s.AmountMask,
-                                    common::RoundUpByMask(s.AmountMask, quantity * price)));
+    w.SetSumaText(
+        core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, quantity * price)));
     w.SetNalKolText(core::FormatFloat(s.QuantityMask, bookQty));
     w.SetNalSumText(core::FormatFloat(s.AmountMask, bookQty * price));
     w.SetSMDt(account).SetDtAn1(RowItem(row, 1)).SetDtAn2(given);
