@@ -48,20 +48,26 @@ const XmlStructuredKind* FindStructuredKind(const ImportFileReader& reader,
     return nullptr;
 }
 
+// A kind element of more documents than the import takes: reported, none of them read.
+bool TooManyDocuments(XmlDocumentRun& docs, const char* element, std::size_t count) {
+    if (count <= kMaxXmlDocuments)
+        return false;
+    const std::string why = std::string("Елементът ") + element + " съдържа " +
+                            std::to_string(count) + " документа, повече от " +
+                            std::to_string(kMaxXmlDocuments) +
+                            ": разделете файла на по-малки части.";
+    docs.Show(why);
+    docs.Note(why);
+    return true;
+}
+
 // The items of a structured kind, bounded as the tabular documents are.
 void ImportStructuredKind(XmlDocumentRun& docs, const XmlStructuredKind& kind,
                           const XmlNode& element) {
     const std::vector<XmlNode> list =
         element.Items(docs.Reader().StructuredKindItems(kind.Element));
-    if (list.size() > kMaxXmlDocuments) {
-        const std::string why = std::string("Елементът ") + kind.Element + " съдържа " +
-                                std::to_string(list.size()) + " документа, повече от " +
-                                std::to_string(kMaxXmlDocuments) +
-                                ": разделете файла на по-малки части.";
-        docs.Show(why);
-        docs.Note(why);
+    if (TooManyDocuments(docs, kind.Element, list.size()))
         return;
-    }
     for (const XmlNode& item : list) {
         const std::size_t rows = item.Child("rows").Items().size();
         if (rows > kMaxXmlDocumentRows) {
@@ -96,15 +102,8 @@ void ImportKind(XmlDocumentRun& docs, const XmlDocumentKind& kind, const XmlNode
     const std::size_t storno = NamedColumn(fields, "STORNOFLAG");
     const std::size_t docId = NamedColumn(fields, "DOC_ID");
     const std::vector<XmlNode> list = reader.TabularDocuments(element);
-    if (list.size() > kMaxXmlDocuments) {
-        const std::string why = std::string("Елементът ") + kind.Element + " съдържа " +
-                                std::to_string(list.size()) + " документа, повече от " +
-                                std::to_string(kMaxXmlDocuments) +
-                                ": разделете файла на по-малки части.";
-        docs.Show(why);
-        docs.Note(why);
+    if (TooManyDocuments(docs, kind.Element, list.size()))
         return;
-    }
     std::size_t lines = 0;
     for (const XmlNode& node : list)
         lines += reader.TabularRowCount(node);

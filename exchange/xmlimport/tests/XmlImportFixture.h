@@ -35,7 +35,7 @@ struct Doc {
     std::vector<std::string> Rows;
 };
 inline std::string Kind(const std::string& element, const std::string& fields,
-                 const std::vector<Doc>& docs) {
+                        const std::vector<Doc>& docs) {
     std::string out = "<" + element + "><doc_fields>" + fields + "</doc_fields>";
     int n = 0;
     for (const Doc& d : docs) {

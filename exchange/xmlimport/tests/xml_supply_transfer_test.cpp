@@ -28,14 +28,22 @@ std::string Elements(const Values& values) {
 
 // A delivery of the first file: its header values (changed by more) and lines.
 std::string Supply(const Values& more, const std::vector<Values>& lines) {
-    Values head{{"DocNum", "70"},           {"KONTRAGENT_PELVA_NOMER", "300"},
-                {"schetovodna_data", "30.04.2024"}, {"DocDate", "29.04.2024"},
-                {"CurrCode", "EUR"},        {"CurrRate", "1.95583"},
-                {"Value", "20"},            {"VatValue", "4"},
-                {"ValueWithVat", "24"},     {"ElementStorno", "0"},
-                {"IsCoop", "false"},        {"UserName", "склад"},
-                {"FacturaNomer", "F70"},    {"faktura_data", "30.04.2024"},
-                {"VedNum", "12"},           {"vid_doc", "15"},
+    Values head{{"DocNum", "70"},
+                {"KONTRAGENT_PELVA_NOMER", "300"},
+                {"schetovodna_data", "30.04.2024"},
+                {"DocDate", "29.04.2024"},
+                {"CurrCode", "EUR"},
+                {"CurrRate", "1.95583"},
+                {"Value", "20"},
+                {"VatValue", "4"},
+                {"ValueWithVat", "24"},
+                {"ElementStorno", "0"},
+                {"IsCoop", "false"},
+                {"UserName", "склад"},
+                {"FacturaNomer", "F70"},
+                {"faktura_data", "30.04.2024"},
+                {"VedNum", "12"},
+                {"vid_doc", "15"},
                 {"VOP", "1"}};
     for (const auto& [k, v] : more)
         head[k] = v;
@@ -63,8 +71,8 @@ std::string Movement(const std::string& number, const std::string& quantity) {
                       {"DocDate", "30.04.2024"},  {"Total_Value", "0"},
                       {"Total_Amount", quantity}, {"Sklad_From", "1"},
                       {"Sklad_To", "2"}};
-    const Values line{{"matID", "S1"},    {"ArticleType", "1"}, {"Kol1", quantity},
-                      {"matName", "Стока 1"}, {"mrkID", "1"},   {"mrkName", "бр"}};
+    const Values line{{"matID", "S1"},        {"ArticleType", "1"}, {"Kol1", quantity},
+                      {"matName", "Стока 1"}, {"mrkID", "1"},       {"mrkName", "бр"}};
     return "<doctype_movement><movement><dochead>" + Elements(head) + "</dochead><rows><row>" +
            Elements(line) + "</row></rows></movement></doctype_movement>";
 }
@@ -89,8 +97,8 @@ protected:
 };
 
 TEST_P(XmlSupplyTransfer, ADeliveryInEuroIsSavedUnderTheLoggedInUserWithItsVatRow) {
-    const std::string log = RunA(
-        File(Supplies({Supply({}, {SupplyLine("S1", "6"), SupplyLine("S2", "999")})})), true);
+    const std::string log =
+        RunA(File(Supplies({Supply({}, {SupplyLine("S1", "6"), SupplyLine("S2", "999")})})), true);
     EXPECT_NE(log.find("Supply(9713) DocNom:70;Приел: 12"), std::string::npos) << log;
     EXPECT_NE(log.find("DocNom:70;DocId:;30.04.2024;OK;Тип:9713"), std::string::npos) << log;
     ASSERT_EQ(Stored(9713), 1);
@@ -115,13 +123,13 @@ TEST_P(XmlSupplyTransfer, ADeliveryInEuroIsSavedUnderTheLoggedInUserWithItsVatRo
 }
 
 TEST_P(XmlSupplyTransfer, CurrenciesComeFromTheCatalogueAndAnUnknownOneIsRefused) {
-    const std::string log = RunA(
-        File(Supplies({Supply({{"VOP", "0"}}, {SupplyLine("S1", "6")}),
-                       Supply({{"DocNum", "71"}, {"VOP", "0"}, {"CurrCode", "GBP"}},
-                              {SupplyLine("S1", "6")}),
-                       Supply({{"DocNum", "72"}, {"VOP", "0"}, {"CurrCode", "USD"}},
-                              {SupplyLine("S1", "6")})})),
-        true);
+    const std::string log =
+        RunA(File(Supplies({Supply({{"VOP", "0"}}, {SupplyLine("S1", "6")}),
+                            Supply({{"DocNum", "71"}, {"VOP", "0"}, {"CurrCode", "GBP"}},
+                                   {SupplyLine("S1", "6")}),
+                            Supply({{"DocNum", "72"}, {"VOP", "0"}, {"CurrCode", "USD"}},
+                                   {SupplyLine("S1", "6")})})),
+             true);
     EXPECT_NE(log.find("DocNom:71;DocId:;30.04.2024;ErrCode:260;(Непозната валута: GBP)"),
               std::string::npos)
         << log;
@@ -161,15 +169,13 @@ TEST_P(XmlSupplyTransfer, RefusedDeliveriesSaveNothing) {
 }
 
 TEST_P(XmlSupplyTransfer, AStornoFlagThatIsNoNumberIsReadAsZeroAndLogged) {
-    const std::string log =
-        RunA(File(Supplies({Supply({{"VOP", "0"}, {"ElementStorno", "x"}},
-                                   {SupplyLine("S1", "6")})})),
-             true);
+    const std::string log = RunA(
+        File(Supplies({Supply({{"VOP", "0"}, {"ElementStorno", "x"}}, {SupplyLine("S1", "6")})})),
+        true);
     EXPECT_NE(log.find("ElementStorno не е число: x"), std::string::npos) << log;
     EXPECT_EQ(Stored(9713), 1);
     // The same number again with the flag 9 reverses it.
-    RunA(File(Supplies({Supply({{"VOP", "0"}, {"ElementStorno", "9"}},
-                               {SupplyLine("S1", "6")})})),
+    RunA(File(Supplies({Supply({{"VOP", "0"}, {"ElementStorno", "9"}}, {SupplyLine("S1", "6")})})),
          true);
     EXPECT_EQ(Stored(9713, " AND BelStorno = 1"), 1);
     EXPECT_EQ(StockOf("S1"), "none");
@@ -224,8 +230,8 @@ std::string SupplyB(const std::string& kind, const std::vector<std::string>& row
 
 TEST_P(XmlSupplyTransfer, ACooperativeDeliveryOfTheSecondFileNumbersItsRowsWithoutGaps) {
     Receive("S1", 6, 2, "2");
-    const std::string log = RunB(
-        File(SupplyB("103", {"0;1;S1;1;;2;0;5;10;2", "1;1;S2;1;;3;0;5;15;3"})), true);
+    const std::string log =
+        RunB(File(SupplyB("103", {"0;1;S1;1;;2;0;5;10;2", "1;1;S2;1;;3;0;5;15;3"})), true);
     EXPECT_NE(log.find("DocNom:80;DocId:D80;30.04.2024;OK;Тип:9713"), std::string::npos) << log;
     const auto rows = Rows(9713);
     ASSERT_EQ(rows.size(), 5u);
@@ -238,8 +244,7 @@ TEST_P(XmlSupplyTransfer, ACooperativeDeliveryOfTheSecondFileNumbersItsRowsWitho
     EXPECT_EQ(rows[4].rfind("97133:304@@2@@1@@S2@@3@@0.00@@", 0), 0u) << rows[4];
     EXPECT_EQ(StockOf("S1"), "2.000 / 10.00");
     // A selector without an account refuses the delivery.
-    const std::string refused =
-        RunB(File(SupplyB("3", {"2;1;S1;1;;2;0;5;10;2"}, "81")), true);
+    const std::string refused = RunB(File(SupplyB("3", {"2;1;S1;1;;2;0;5;10;2"}, "81")), true);
     EXPECT_NE(refused.find("ErrCode:570;(Niama smetka)"), std::string::npos) << refused;
     EXPECT_EQ(Stored(9713), 1);
 }
@@ -263,8 +268,7 @@ TEST_P(XmlSupplyTransfer, ACodeChangeOfTheSecondFileTakesTheBookPriceOfTheArticl
     EXPECT_EQ(StockOf("S1"), "5.000 / 15.00");
     EXPECT_EQ(StockOf("S2"), "10.000 / 15.00");
     const std::string shortStock = RunB(File(ConvertB("5", "1;1;1;S1;S2;6;12")), true);
-    EXPECT_NE(shortStock.find("ErrCode:560;Недостатъчна наличност за арт.S1)"),
-              std::string::npos)
+    EXPECT_NE(shortStock.find("ErrCode:560;Недостатъчна наличност за арт.S1)"), std::string::npos)
         << shortStock;
     EXPECT_EQ(Stored(304), 1);
 }
