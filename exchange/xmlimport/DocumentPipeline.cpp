@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "exchange/xmlimport/XmlInventoryImport.h"
+#include "exchange/xmlimport/XmlProductionImport.h"
 #include "exchange/xmlimport/XmlRecipeImport.h"
 #include "exchange/xmlimport/XmlSupplyImport.h"
 #include "exchange/xmlimport/XmlTransferImport.h"
@@ -19,6 +20,9 @@ const XmlDocumentKind kKinds[] = {
     {"doctype_supply", XmlKindFile::Second, &ImportXmlSupplyB},
     {"doctype_moving", XmlKindFile::Second, &ImportXmlMovingB},
     {"doctype_convert", XmlKindFile::Second, &ImportXmlConvertB},
+    {"doctype_convert", XmlKindFile::First, &ImportXmlConvertA},
+    {"doctype_production", XmlKindFile::First, &ImportXmlProductionA},
+    {"doctype_production", XmlKindFile::Second, &ImportXmlProductionB},
 };
 
 const XmlStructuredKind kStructuredKinds[] = {

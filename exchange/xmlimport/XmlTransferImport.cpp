@@ -180,6 +180,7 @@ struct CodeChange {
     XmlDocumentRun& Run;
     const XmlTabularDocument& Doc;
     core::DateTime Date;
+    bool SecondFile = true; // its storno flag read; the first file's selector a digit 0-2
 
     std::string Values() const {
         return Doc.Item(1) + " от дата " + Doc.Item(0) + " за склад:" + Doc.Item(2);
@@ -198,6 +199,11 @@ bool TakeUpCodeChange(const CodeChange& c) {
     const std::string opening = "Грешка при имортиране на док. Конвертиране номер: ";
     std::string found;
     const bool exists = c.Run.Lookup("DBSys", "MpreCode", "ArhNo1,ArhNo2", c.Doc.Item(1), found);
+    if (!c.SecondFile) {
+        if (exists)
+            c.Refuse(100, opening, "(Документ с този номер вече съществува!)");
+        return !exists;
+    }
     const std::string storno = core::Copy(c.Doc.Storno, 1, 1);
     if (exists && c.Doc.Storno == "9") {
         c.Run.Reverse(c.Doc, warehouse::kCodeTransferNed,
@@ -234,7 +240,10 @@ bool AppendCodeChangeRow(const CodeChange& c, data::MemTable& records, std::int6
         return false;
     }
     const std::string selector = core::Copy(RowItem(row, 0), 1, 1);
-    const int kind = selector == "0" ? 0 : selector == "1" ? 1 : selector == "2" ? 2 : -1;
+    int kind = selector == "0" ? 0 : selector == "1" ? 1 : selector == "2" ? 2 : -1;
+    // The first file reads a selector that is no digit as 0.
+    if (!c.SecondFile && (selector.empty() || selector[0] < '0' || selector[0] > '9'))
+        kind = 0;
     const std::string account = LineAccount(*card, kind, std::string());
     if (account.empty()) {
         const std::string why = "Невалидна сметка за арт." + given + ")";
@@ -272,6 +281,23 @@ bool AppendCodeChangeRow(const CodeChange& c, data::MemTable& records, std::int6
     w.SetEdCena(core::FormatFloat(s.PriceMask, price));
     records.AppendRecord({no, w.TipRec(), w.Sud()});
     return true;
+}
+
+void ImportCodeChange(const CodeChange& c) {
+    XmlDocumentRun& run = c.Run;
+    const XmlTabularDocument& doc = c.Doc;
+    if (!TakeUpCodeChange(c))
+        return;
+    data::MemTable& records = run.Begin();
+    if (doc.Rows.empty()) {
+        c.Refuse(300, "Грешка при имортиране на документ Конвертиране номер: ",
+                 "(Документа е празен - не съдържа редове)");
+        return;
+    }
+    for (std::size_t i = 0; i < doc.Rows.size(); ++i)
+        if (!AppendCodeChangeRow(c, records, static_cast<std::int64_t>(i) + 2, doc.Rows[i]))
+            return;
+    run.Save(doc, warehouse::kCodeTransferNed);
 }
 
 } // namespace
@@ -348,20 +374,14 @@ void ImportXmlMovingB(XmlDocumentRun& run, const XmlTabularDocument& doc) {
     ImportTransfer(run, t, lines);
 }
 
+void ImportXmlConvertA(XmlDocumentRun& run, const XmlTabularDocument& doc) {
+    XmlTabularDocument d = doc;
+    d.DocId = doc.Head.empty() ? std::string() : doc.Head[0];
+    ImportCodeChange(CodeChange{run, d, XmlImportDate(doc.Item(0)), false});
+}
+
 void ImportXmlConvertB(XmlDocumentRun& run, const XmlTabularDocument& doc) {
-    const CodeChange c{run, doc, XmlImportDate(doc.Item(0))};
-    if (!TakeUpCodeChange(c))
-        return;
-    data::MemTable& records = run.Begin();
-    if (doc.Rows.empty()) {
-        c.Refuse(300, "Грешка при имортиране на документ Конвертиране номер: ",
-                 "(Документа е празен - не съдържа редове)");
-        return;
-    }
-    for (std::size_t i = 0; i < doc.Rows.size(); ++i)
-        if (!AppendCodeChangeRow(c, records, static_cast<std::int64_t>(i) + 2, doc.Rows[i]))
-            return;
-    run.Save(doc, warehouse::kCodeTransferNed);
+    ImportCodeChange(CodeChange{run, doc, XmlImportDate(doc.Item(0)), true});
 }
 
 } // namespace exchange

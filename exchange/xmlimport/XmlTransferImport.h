@@ -14,6 +14,10 @@ bool ImportXmlMovementA(XmlDocumentRun& run, const XmlNode& item);
 // One document of the second file's "doctype_moving".
 void ImportXmlMovingB(XmlDocumentRun& run, const XmlTabularDocument& doc);
 
+// One document of the first file's "doctype_convert" (no storno flag: a stored number is
+// refused).
+void ImportXmlConvertA(XmlDocumentRun& run, const XmlTabularDocument& doc);
+
 // One document of the second file's "doctype_convert".
 void ImportXmlConvertB(XmlDocumentRun& run, const XmlTabularDocument& doc);
 
