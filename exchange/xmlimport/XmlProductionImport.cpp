@@ -30,8 +30,8 @@ constexpr int kOtherReportNed = 3912;
 struct ProductionSettings {
     std::string S11, S12, S13, S611;
     bool Complete() const {
-        return !core::Trim(S11).empty() && !core::Trim(S12).empty() &&
-               !core::Trim(S13).empty() && !core::Trim(S611).empty();
+        return !core::Trim(S11).empty() && !core::Trim(S12).empty() && !core::Trim(S13).empty() &&
+               !core::Trim(S611).empty();
     }
 };
 
@@ -59,8 +59,8 @@ struct Report {
     }
     void RefuseLine(int code, const std::string& reason) const {
         Run.Reject(Doc, code,
-                   DocumentMessage("Грешка при имортиране на документ ОП номер: " + Values() +
-                                       "(" + Run.Caption + ")",
+                   DocumentMessage("Грешка при имортиране на документ ОП номер: " + Values() + "(" +
+                                       Run.Caption + ")",
                                    reason),
                    reason);
     }
@@ -69,10 +69,10 @@ struct Report {
 // The stored report of the production account and number: its archive numbers.
 std::optional<std::pair<std::int64_t, std::int64_t>> StoredReport(const Report& r) {
     std::string found;
-    if (!common::ServerSqlFields("SELECT sar1, sar2 FROM DBProd.OP WHERE Smetka = :s AND NDoc = :n",
-                                 {{"s", data::Value(r.S.S12)},
-                                  {"n", data::Value(core::Trim(r.Doc.Item(1)))}},
-                                 "sar1,sar2", found) ||
+    if (!common::ServerSqlFields(
+            "SELECT sar1, sar2 FROM DBProd.OP WHERE Smetka = :s AND NDoc = :n",
+            {{"s", data::Value(r.S.S12)}, {"n", data::Value(core::Trim(r.Doc.Item(1)))}},
+            "sar1,sar2", found) ||
         found.empty())
         return std::nullopt;
     return std::make_pair(core::TryStrToInt64(common::LookupToken(found, 0)).value_or(0),
@@ -166,8 +166,8 @@ bool AppendMaterial(const Report& r, data::MemTable& records, std::size_t i,
 
 void AppendProduct(data::MemTable& records, const Report& r, const XmlArticleCard& product,
                    core::Currency total) {
-    const std::string amount = core::FormatFloat(common::CurrentSession().AmountMask,
-                                                 total.ToDouble());
+    const std::string amount =
+        core::FormatFloat(common::CurrentSession().AmountMask, total.ToDouble());
     rpr::ProductWriter p;
     p.SetNoRed("1").SetIzdelieID(r.Doc.Item(5)).SetIzdelieText(product.Name).SetReceptaID("1");
     p.SetMqrkaID(product.Unit).SetMqrkaText(r.Run.UnitName(product.Unit));

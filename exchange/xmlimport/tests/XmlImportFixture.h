@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/xmlimport/TXmlDocImportA_Frm.h"
@@ -72,6 +73,8 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES "
              "('1', 'брой', 'бр.'), ('2', 'килограм', 'кг');");
         testkit::SetFirmSetting(Server(), 262, 0, 1, 8, ";");
+        // Book prices by warehouse and article.
+        common::CurrentSession().Nastr_1_703_788_788 = 5;
         testkit::SetFirmSetting(Server(), 4, 702, 800, 4, "609");
         CatalogueExportHooks hooks;
         hooks.SessionTimer = [this](bool run) { timer_.push_back(run); };

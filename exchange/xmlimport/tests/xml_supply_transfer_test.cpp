@@ -90,8 +90,6 @@ protected:
              "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES "
              "('304', 'Стоки', 2), ('409', 'Протоколи', 5), ('401', 'Доставчици', 2), "
              "('4531', 'ДДС покупки', 0), ('4532', 'ДДС продажби', 0)");
-        // Book prices by warehouse and article.
-        common::CurrentSession().Nastr_1_703_788_788 = 5;
     }
     std::string Text(const std::string& sql) { return Value(sql).AsString(); }
 };
