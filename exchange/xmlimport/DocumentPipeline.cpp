@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "exchange/xmlimport/XmlBreakdownImport.h"
 #include "exchange/xmlimport/XmlInventoryImport.h"
 #include "exchange/xmlimport/XmlProductionImport.h"
 #include "exchange/xmlimport/XmlRecipeImport.h"
@@ -23,6 +24,8 @@ const XmlDocumentKind kKinds[] = {
     {"doctype_convert", XmlKindFile::First, &ImportXmlConvertA},
     {"doctype_production", XmlKindFile::First, &ImportXmlProductionA},
     {"doctype_production", XmlKindFile::Second, &ImportXmlProductionB},
+    {"doctype_razpad", XmlKindFile::First, &ImportXmlBreakdownA},
+    {"doctype_razpad", XmlKindFile::Second, &ImportXmlBreakdownB},
 };
 
 const XmlStructuredKind kStructuredKinds[] = {

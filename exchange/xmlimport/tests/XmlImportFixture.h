@@ -67,7 +67,8 @@ protected:
         testkit::UseWorkYear({.Year = 2024, .Quantity = "0.000"});
         Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304) VALUES "
-             "('P1', 'Изделие', '1', ''), ('M1', 'Материал 1', '1', ''), "
+             "('P1', 'Изделие', '1', ''), ('P2', 'Изделие 2', '1', ''), ('M1', 'Материал 1', '1', "
+             "''), "
              "('M2', 'Материал 2', '2', ''), ('S1', 'Стока 1', '1', '304'), "
              "('S2', 'Стока 2', '1', '304');"
              "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES "
