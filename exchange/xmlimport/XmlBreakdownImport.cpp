@@ -121,8 +121,8 @@ bool AppendParts(const Breakdown& b, data::MemTable& records, const std::string&
         const auto card = b.Run.Article(part);
         if (!card) {
             const std::string why = "Липсващ арт. код:" + part + ")";
-            b.Refuse(550, "Грешка при имортиране на док. Разпад номер: " + b.Values(2) +
-                              b.Caption(),
+            b.Refuse(550,
+                     "Грешка при имортиране на док. Разпад номер: " + b.Values(2) + b.Caption(),
                      why);
             return false;
         }
@@ -174,15 +174,13 @@ void ImportBreakdown(Breakdown& b) {
                  "Липсващ арт. код:" + b.Item(6) + ")");
         return;
     }
-    const std::string account =
-        SelectedAccount(*card, core::Copy(b.Item(5), 1, 1), b.S611);
+    const std::string account = SelectedAccount(*card, core::Copy(b.Item(5), 1, 1), b.S611);
     if (account.empty()) {
         b.Refuse(510, opening + b.Values(3), "(Липсваща счет. сметка за арт.:" + b.Item(6) + ")");
         return;
     }
-    double bookQty = 0, bookValue = 0, price = 0;
-    ledger::GetAccountQtyValuePrice(account + "/" + b.Item(3) + "/" + b.Item(6), bookQty,
-                                    bookValue, b.Date, price, false, false);
+    const XmlBookPrice book = XmlBookAt(account, b.Item(3), b.Item(6), b.Date);
+    const double bookQty = book.Quantity, bookValue = book.Value, price = book.Price;
     if (bookQty <= 0 || bookQty + 1e-9 < broken) {
         b.Refuse(560, "Грешка при имортиране на док. Разпад номер: " + b.Values(2) + b.Caption(),
                  "Недостатъчна наличност за арт." + b.Item(6) + ")");
@@ -201,7 +199,8 @@ void ImportBreakdown(Breakdown& b) {
                                              : common::RoundUpByMask(s.AmountMask, broken * price));
     AppendBreakdownHeader(records, b, *from, *to, broken, total);
     if (b.Doc.Rows.empty()) {
-        b.Refuse(300, opening + b.Values(2) + b.Caption(), "(Документа е празен - не съдържа редове)");
+        b.Refuse(300, opening + b.Values(2) + b.Caption(),
+                 "(Документа е празен - не съдържа редове)");
         return;
     }
     if (!AppendParts(b, records, account, broken, total))

@@ -7,10 +7,12 @@
 #include "catalogs/KartRows.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Tokens.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "ledger/BalancesAtDate.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -111,6 +113,29 @@ const XmlBook* FindXmlBook(const XmlBookStock& stock, const std::string& account
                            const std::string& warehouse, const std::string& article) {
     const auto it = stock.find({core::Trim(account), core::Trim(warehouse), core::Trim(article)});
     return it == stock.end() ? nullptr : &it->second;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>>
+XmlStoredArchive(const std::string& sql,
+                 const std::vector<std::pair<std::string, std::string>>& values,
+                 const std::string& fields) {
+    common::SqlValues bound;
+    for (const auto& [name, value] : values)
+        bound.emplace_back(name, data::Value(core::Trim(value)));
+    std::string found;
+    if (!common::ServerSqlFields(sql, bound, fields, found) || found.empty())
+        return std::nullopt;
+    return std::make_pair(core::TryStrToInt64(common::LookupToken(found, 0)).value_or(0),
+                          core::TryStrToInt64(common::LookupToken(found, 1)).value_or(0));
+}
+
+XmlBookPrice XmlBookAt(const std::string& account, const std::string& warehouse,
+                       const std::string& article, core::DateTime date) {
+    XmlBookPrice b;
+    ledger::GetAccountQtyValuePrice(core::Trim(account) + "/" + core::Trim(warehouse) + "/" +
+                                        core::Trim(article),
+                                    b.Quantity, b.Value, date, b.Price, false, false);
+    return b;
 }
 
 const std::string& RowItem(const std::vector<std::string>& row, std::size_t i) {

@@ -86,6 +86,20 @@ void AddXmlBookStock(const std::string& subject, const std::string& warehouse, c
 const XmlBook* FindXmlBook(const XmlBookStock& stock, const std::string& account,
                            const std::string& warehouse, const std::string& article);
 
+// The archive numbers of the first row a bound read of the firm's database answers (its two
+// fields); none when no row.
+std::optional<std::pair<std::int64_t, std::int64_t>>
+XmlStoredArchive(const std::string& sql,
+                 const std::vector<std::pair<std::string, std::string>>& values,
+                 const std::string& fields);
+
+// The book quantity, value and average price of account / warehouse / article at the date.
+struct XmlBookPrice {
+    double Quantity = 0, Value = 0, Price = 0;
+};
+XmlBookPrice XmlBookAt(const std::string& account, const std::string& warehouse,
+                       const std::string& article, core::DateTime date);
+
 // Documents with more lines than this in one kind element read the materials card table once
 // for the run instead of asking for each article.
 inline constexpr std::size_t kXmlArticlesReadWhole = 2000;

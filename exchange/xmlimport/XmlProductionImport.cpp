@@ -68,15 +68,8 @@ struct Report {
 
 // The stored report of the production account and number: its archive numbers.
 std::optional<std::pair<std::int64_t, std::int64_t>> StoredReport(const Report& r) {
-    std::string found;
-    if (!common::ServerSqlFields(
-            "SELECT sar1, sar2 FROM DBProd.OP WHERE Smetka = :s AND NDoc = :n",
-            {{"s", data::Value(r.S.S12)}, {"n", data::Value(core::Trim(r.Doc.Item(1)))}},
-            "sar1,sar2", found) ||
-        found.empty())
-        return std::nullopt;
-    return std::make_pair(core::TryStrToInt64(common::LookupToken(found, 0)).value_or(0),
-                          core::TryStrToInt64(common::LookupToken(found, 1)).value_or(0));
+    return XmlStoredArchive("SELECT sar1, sar2 FROM DBProd.OP WHERE Smetka = :s AND NDoc = :n",
+                            {{"s", r.S.S12}, {"n", r.Doc.Item(1)}}, "sar1,sar2");
 }
 
 // What a material line is posted through, by its selector.
@@ -140,10 +133,8 @@ bool AppendMaterial(const Report& r, data::MemTable& records, std::size_t i,
         return false;
     }
     const double quantity = core::ParseAmountDef(core::Trim(RowItem(row, 5)), 0);
-    double bookQty = 0, bookValue = 0, price = 0;
-    ledger::GetAccountQtyValuePrice(account->Account + "/" + core::Trim(RowItem(row, 1)) + "/" +
-                                        core::Trim(material),
-                                    bookQty, bookValue, r.Date, price, false, false);
+    const XmlBookPrice book = XmlBookAt(account->Account, RowItem(row, 1), material, r.Date);
+    const double bookQty = book.Quantity, price = book.Price;
     if (bookQty <= 0 || price <= 0 || bookQty + 1e-9 < quantity) {
         r.RefuseLine(560, "Недостатъчна наличност за арт." + material + ")");
         return false;

@@ -46,16 +46,9 @@ std::optional<Supplier> FindSupplier(XmlDocumentRun& run, const std::string& cod
 // The archive numbers of the supplier's stored protocol under the key; none when there is none.
 std::optional<std::pair<std::int64_t, std::int64_t>>
 StoredProtocol(const std::string& supplier, const std::string& column, const std::string& key) {
-    std::string found;
-    const std::string sql =
-        "SELECT Sar1, Sar2 FROM DBSys.PrtDost WHERE NDost = :s AND " + column + " = :n";
-    if (!common::ServerSqlFields(
-            sql, {{"s", data::Value(core::Trim(supplier))}, {"n", data::Value(core::Trim(key))}},
-            "Sar1,Sar2", found) ||
-        found.empty())
-        return std::nullopt;
-    return std::make_pair(core::TryStrToInt64(common::LookupToken(found, 0)).value_or(0),
-                          core::TryStrToInt64(common::LookupToken(found, 1)).value_or(0));
+    return XmlStoredArchive("SELECT Sar1, Sar2 FROM DBSys.PrtDost WHERE NDost = :s AND " + column +
+                                " = :n",
+                            {{"s", supplier}, {"n", key}}, "Sar1,Sar2");
 }
 
 std::string Opening(const std::string& number, const std::string& date, bool compact = false) {
@@ -414,10 +407,7 @@ void AppendLinesB(data::MemTable& records, std::int64_t& no, const std::vector<s
     Append(records, no, g);
     if (!b.IsCoop)
         return;
-    double qty = 0, value = 0, price = 0;
-    ledger::GetAccountQtyValuePrice(account + "/" + core::Trim(b.Coop) + "/" +
-                                        core::Trim(RowItem(row, 2)),
-                                    qty, value, date, price, false, false);
+    const double price = XmlBookAt(account, b.Coop, RowItem(row, 2), date).Price;
     const double quantity = core::ParseAmount(core::Trim(RowItem(row, 5)));
     const auto& session = common::CurrentSession();
     ptl::CoopWriter c;

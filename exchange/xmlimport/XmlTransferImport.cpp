@@ -251,10 +251,8 @@ bool AppendCodeChangeRow(const CodeChange& c, data::MemTable& records, std::int6
         return false;
     }
     const double quantity = core::ParseAmountDef(core::Trim(RowItem(row, 5)), 0);
-    double bookQty = 0, bookValue = 0, price = 0;
-    ledger::GetAccountQtyValuePrice(account + "/" + core::Trim(RowItem(row, 1)) + "/" +
-                                        core::Trim(given),
-                                    bookQty, bookValue, c.Date, price, false, false);
+    const XmlBookPrice book = XmlBookAt(account, RowItem(row, 1), given, c.Date);
+    const double bookQty = book.Quantity, price = book.Price;
     if (bookQty + kQuantityTolerance < quantity || bookQty <= 0) {
         const std::string why = "Недостатъчна наличност за арт." + given + ")";
         c.Run.Reject(c.Doc, 560,
