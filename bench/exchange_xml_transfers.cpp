@@ -1,0 +1,122 @@
+// 2,000 transfers of 20 lines of an XML import file from warehouse 1 to 2 against the same book
+// stock of 2,000 articles, built and saved as the import does it in local mode (one stock read
+// per document), beside the bare stock query and the bare save (SOBRA) of the same built rows.
+// Each run starts with the numbers free again. Prints the medians and their ratio.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchUtil.h"
+#include "bench/StockFill.h"
+#include "common/ClientSession.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "exchange/xmlimport/DocumentPipeline.h"
+#include "exchange/xmlimport/ImportFileA.h"
+#include "ledger/StockAtDate.h"
+#include "platform/core/Paths.h"
+#include "platform/data/Database.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
+
+namespace {
+
+constexpr int kArticles = 2000;
+constexpr int kTransfers = 2000;
+constexpr int kLines = 20;
+constexpr int kYear = 2024;
+
+std::string FileText() {
+    std::string s = "<index-6_export_to_Pelva><masterdatatables/><documents><doctype_movement>";
+    for (int d = 0; d < kTransfers; ++d) {
+        s += "<movement><dochead><DocNum>" + std::to_string(d + 1) +
+             "</DocNum><schetovodna_data>30.04.2024</schetovodna_data><DocDate>30.04.2024"
+             "</DocDate><Total_Value>0</Total_Value><Total_Amount>0</Total_Amount><Sklad_From>1"
+             "</Sklad_From><Sklad_To>2</Sklad_To></dochead><rows>";
+        for (int l = 0; l < kLines; ++l)
+            s += "<row><matID>" + benchstock::Article((d * kLines + l) % kArticles) +
+                 "</matID><ArticleType>1</ArticleType><Kol1>0.001</Kol1><matName>x</matName>"
+                 "<mrkID>1</mrkID><mrkName>бр</mrkName></row>";
+        s += "</rows></movement>";
+    }
+    return s + "</doctype_movement></documents></index-6_export_to_Pelva>";
+}
+
+void Import(const std::string& file, const std::string& text) {
+    exchange::XmlImportRun run(file);
+    const exchange::ImportFileA reader(exchange::ParseImportXml(text), run.Separator());
+    exchange::ImportXmlDocuments(run, reader);
+}
+
+// The rows of every transfer the import stored, one record set each.
+std::vector<std::unique_ptr<data::MemTable>> BuiltSets(data::Database& db) {
+    std::vector<std::unique_ptr<data::MemTable>> sets;
+    auto st = db.Prepare("SELECT SAR2, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 301 ORDER BY "
+                         "SAR2, SARN");
+    std::int64_t last = -1, no = 0;
+    while (st.Step()) {
+        if (st.ColumnInt(0) != last) {
+            last = st.ColumnInt(0);
+            no = 0;
+            std::unique_ptr<data::MemoryStream> stream;
+            sets.emplace_back();
+            data::CreateDocumentRecordSet(sets.back(), stream);
+        }
+        std::string sud = st.ColumnText(2);
+        data::ReplaceAtAtWithCRLF(sud);
+        sets.back()->AppendRecord({++no, st.ColumnInt(1), sud + "\r\n"});
+    }
+    return sets;
+}
+
+void Bare(std::vector<std::unique_ptr<data::MemTable>>& sets) {
+    for (auto& set : sets) {
+        ledger::StockAtDateQuery q;
+        q.Subject = "M:304";
+        q.Warehouse = "1";
+        q.Date = core::EncodeDate(kYear, 4, 30);
+        data::MemTable rows;
+        ledger::ReadStockAtDate(q, rows);
+        data::MemoryStream stream;
+        const std::int64_t size = data::SaveClientDataSetToStream(set, stream, false);
+        std::int64_t sar1 = 0, sar2 = 0;
+        documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, 301, size,
+                                         sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
+                                         1, core::DateTime());
+    }
+}
+
+} // namespace
+
+int main() {
+    testkit::TestServer server("bench-exchange-xml-transfers");
+    auto firm = server.OpenFirm();
+    data::Database& db = firm->Db();
+    benchstock::FillCatalogues(db, "304", "S", kArticles, 2);
+    db.Execute("UPDATE DBKart.Mat SET Smetka304 = '304'");
+    benchstock::FillBalances(db, kYear, "304", kArticles, 1);
+    db.Execute("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+               "(262, 0, 1, 8, ';')");
+    testkit::Workstation ws(server, testkit::Mode::Local);
+    ws.Session().WorkYear = kYear;
+    ws.Session().Nastr_1_703_788_788 = 5;
+    const std::string folder = core::TempRoot() + "/bench-xml-transfers";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/Info6_Pelva.xml";
+    const std::string text = FileText();
+    const auto free = [&] { db.Execute("DELETE FROM DBSys.MPre; DELETE FROM DBSys.Prem_Skl"); };
+    Import(file, text);
+    auto sets = BuiltSets(db);
+    free();
+    const auto pair = benchutil::PairedMedians(
+        3, [&] { Bare(sets); }, [&] { Import(file, text); }, free);
+    benchutil::PrintPair("2,000 transfers of 20 lines", "NalKumData + bare SOBRA", "XML import",
+                         pair);
+    std::printf("%zu transfers built\n", sets.size());
+    std::filesystem::remove_all(folder);
+    return 0;
+}
