@@ -10,6 +10,7 @@
 
 #include "bench/BenchUtil.h"
 #include "bench/StockFill.h"
+#include "bench/XmlImportBench.h"
 #include "common/ClientSession.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "exchange/xmlimport/DocumentPipeline.h"
@@ -46,12 +47,6 @@ std::string FileText() {
     return s + "</doctype_movement></documents></index-6_export_to_Pelva>";
 }
 
-void Import(const std::string& file, const std::string& text) {
-    exchange::XmlImportRun run(file);
-    const exchange::ImportFileA reader(exchange::ParseImportXml(text), run.Separator());
-    exchange::ImportXmlDocuments(run, reader);
-}
-
 // The rows of every transfer the import stored, one record set each.
 std::vector<std::unique_ptr<data::MemTable>> BuiltSets(data::Database& db) {
     std::vector<std::unique_ptr<data::MemTable>> sets;
@@ -81,12 +76,7 @@ void Bare(std::vector<std::unique_ptr<data::MemTable>>& sets) {
         q.Date = core::EncodeDate(kYear, 4, 30);
         data::MemTable rows;
         ledger::ReadStockAtDate(q, rows);
-        data::MemoryStream stream;
-        const std::int64_t size = data::SaveClientDataSetToStream(set, stream, false);
-        std::int64_t sar1 = 0, sar2 = 0;
-        documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, 301, size,
-                                         sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
-                                         1, core::DateTime());
+        benchxml::SaveSet(set, 301);
     }
 }
 
@@ -109,11 +99,11 @@ int main() {
     const std::string file = folder + "/Info6_Pelva.xml";
     const std::string text = FileText();
     const auto free = [&] { db.Execute("DELETE FROM DBSys.MPre; DELETE FROM DBSys.Prem_Skl"); };
-    Import(file, text);
+    benchxml::ImportFileA(file, text);
     auto sets = BuiltSets(db);
     free();
     const auto pair = benchutil::PairedMedians(
-        3, [&] { Bare(sets); }, [&] { Import(file, text); }, free);
+        3, [&] { Bare(sets); }, [&] { benchxml::ImportFileA(file, text); }, free);
     benchutil::PrintPair("2,000 transfers of 20 lines", "NalKumData + bare SOBRA", "XML import",
                          pair);
     std::printf("%zu transfers built\n", sets.size());

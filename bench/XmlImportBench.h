@@ -1,0 +1,32 @@
+// What the XML import benchmarks share: a first-file text imported as the window does it, and
+// the bare save of a built record set.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "common/ClientSession.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "exchange/xmlimport/DocumentPipeline.h"
+#include "exchange/xmlimport/ImportFileA.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+
+namespace benchxml {
+
+inline void ImportFileA(const std::string& file, const std::string& text) {
+    exchange::XmlImportRun run(file);
+    const exchange::ImportFileA reader(exchange::ParseImportXml(text), run.Separator());
+    exchange::ImportXmlDocuments(run, reader);
+}
+
+// SOBRA of the set as a document of type ned, as the import calls it.
+inline void SaveSet(std::unique_ptr<data::MemTable>& set, int ned) {
+    data::MemoryStream stream;
+    const std::int64_t size = data::SaveClientDataSetToStream(set, stream, false);
+    std::int64_t sar1 = 0, sar2 = 0;
+    documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, ned, size,
+                                     sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 1,
+                                     core::DateTime());
+}
+
+} // namespace benchxml
