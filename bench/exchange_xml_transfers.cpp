@@ -98,7 +98,10 @@ int main() {
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/Info6_Pelva.xml";
     const std::string text = FileText();
-    const auto free = [&] { db.Execute("DELETE FROM DBSys.MPre; DELETE FROM DBSys.Prem_Skl"); };
+    const auto free = [&] {
+        db.Execute("DELETE FROM DBSys.MPre");
+        db.Execute("DELETE FROM DBSys.Prem_Skl");
+    };
     benchxml::ImportFileA(file, text);
     auto sets = BuiltSets(db);
     free();
