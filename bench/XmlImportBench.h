@@ -3,11 +3,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "exchange/xmlimport/DocumentPipeline.h"
 #include "exchange/xmlimport/ImportFileA.h"
+#include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 
@@ -27,6 +29,28 @@ inline void SaveSet(std::unique_ptr<data::MemTable>& set, int ned) {
     documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, ned, size,
                                      sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 1,
                                      core::DateTime());
+}
+
+// The rows of every document of type ned the import stored, one record set each.
+inline std::vector<std::unique_ptr<data::MemTable>> BuiltSets(data::Database& db, int ned) {
+    std::vector<std::unique_ptr<data::MemTable>> sets;
+    auto st = db.Prepare("SELECT SAR2, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? ORDER BY "
+                         "SAR2, SARN");
+    st.Bind({data::Value(ned)});
+    std::int64_t last = -1, no = 0;
+    while (st.Step()) {
+        if (st.ColumnInt(0) != last) {
+            last = st.ColumnInt(0);
+            no = 0;
+            std::unique_ptr<data::MemoryStream> stream;
+            sets.emplace_back();
+            data::CreateDocumentRecordSet(sets.back(), stream);
+        }
+        std::string sud = st.ColumnText(2);
+        data::ReplaceAtAtWithCRLF(sud);
+        sets.back()->AppendRecord({++no, st.ColumnInt(1), sud + "\r\n"});
+    }
+    return sets;
 }
 
 } // namespace benchxml

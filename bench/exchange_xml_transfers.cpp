@@ -47,27 +47,6 @@ std::string FileText() {
     return s + "</doctype_movement></documents></index-6_export_to_Pelva>";
 }
 
-// The rows of every transfer the import stored, one record set each.
-std::vector<std::unique_ptr<data::MemTable>> BuiltSets(data::Database& db) {
-    std::vector<std::unique_ptr<data::MemTable>> sets;
-    auto st = db.Prepare("SELECT SAR2, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 301 ORDER BY "
-                         "SAR2, SARN");
-    std::int64_t last = -1, no = 0;
-    while (st.Step()) {
-        if (st.ColumnInt(0) != last) {
-            last = st.ColumnInt(0);
-            no = 0;
-            std::unique_ptr<data::MemoryStream> stream;
-            sets.emplace_back();
-            data::CreateDocumentRecordSet(sets.back(), stream);
-        }
-        std::string sud = st.ColumnText(2);
-        data::ReplaceAtAtWithCRLF(sud);
-        sets.back()->AppendRecord({++no, st.ColumnInt(1), sud + "\r\n"});
-    }
-    return sets;
-}
-
 void Bare(std::vector<std::unique_ptr<data::MemTable>>& sets) {
     for (auto& set : sets) {
         ledger::StockAtDateQuery q;
@@ -103,7 +82,7 @@ int main() {
         db.Execute("DELETE FROM DBSys.Prem_Skl");
     };
     benchxml::ImportFileA(file, text);
-    auto sets = BuiltSets(db);
+    auto sets = benchxml::BuiltSets(db, 301);
     free();
     const auto pair = benchutil::PairedMedians(
         3, [&] { Bare(sets); }, [&] { benchxml::ImportFileA(file, text); }, free);
