@@ -31,8 +31,9 @@ std::string Material(int d, int l) {
 }
 
 std::string FileText() {
-    std::string s = "<index-6_export_to_Pelva><masterdatatables/><documents><doctype_production>"
-                    "<doc_fields>DATA;NOMER;SKLAD;ZVENO;SKLIZD;IZDELIE;X;KOL;KIND_FLAG</doc_fields>";
+    std::string s =
+        "<index-6_export_to_Pelva><masterdatatables/><documents><doctype_production>"
+        "<doc_fields>DATA;NOMER;SKLAD;ZVENO;SKLIZD;IZDELIE;X;KOL;KIND_FLAG</doc_fields>";
     for (int d = 0; d < kReports; ++d) {
         s += "<docnumber" + std::to_string(d) + "><dochead><row>30.04.2024;" +
              std::to_string(d + 1) + ";1;1;1;" + benchstock::Article(kArticles - 1 - d % 10) +
@@ -48,9 +49,8 @@ void Bare(std::vector<std::unique_ptr<data::MemTable>>& sets) {
     for (std::size_t d = 0; d < sets.size(); ++d) {
         for (int l = 0; l < kMaterials; ++l) {
             double qty = 0, value = 0, price = 0;
-            ledger::GetAccountQtyValuePrice("304/1/" + Material(static_cast<int>(d), l), qty,
-                                            value, core::EncodeDate(kYear, 4, 30), price, false,
-                                            false);
+            ledger::GetAccountQtyValuePrice("304/1/" + Material(static_cast<int>(d), l), qty, value,
+                                            core::EncodeDate(kYear, 4, 30), price, false, false);
         }
         benchxml::SaveSet(sets[d], 3911);
     }

@@ -247,6 +247,33 @@ TEST_P(XmlSupplyTransfer, ACooperativeDeliveryOfTheSecondFileNumbersItsRowsWitho
     EXPECT_EQ(Stored(9713), 1);
 }
 
+TEST_P(XmlSupplyTransfer, ATransferOfTheSecondFileTakesTheSameBookPrice) {
+    Receive("S1", 15, 6);
+    const std::string log = RunB(
+        File(Kind("doctype_moving",
+                  "DATA;NOMER;DATADOC;OT;OTIME;KUM;KUMIME;A7;A8;A9;A10;A11;A12;A13;A14;KOL;SUMA;"
+                  "STORNOFLAG;CREATED_BY;DOC_ID",
+                  {{"30.04.2024;12;30.04.2024;1;Централен;2;Втори;;;;;;;;;3;7.50;0;7;M12",
+                    {"1;S1;Стока 1;1;0;3;0", "7;S1;Стока 1;1;0;1;0"}}})),
+        true);
+    // The second line's selector gives no account: the transfer is refused whole.
+    EXPECT_NE(log.find("DocNom:12;DocId:M12;30.04.2024;ErrCode:510;Невалидна сметка за арт.S1)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Stored(301), 0);
+    RunB(File(Kind("doctype_moving",
+                   "DATA;NOMER;DATADOC;OT;OTIME;KUM;KUMIME;A7;A8;A9;A10;A11;A12;A13;A14;KOL;SUMA;"
+                   "STORNOFLAG;CREATED_BY;DOC_ID",
+                   {{"30.04.2024;13;30.04.2024;1;Централен;2;Втори;;;;;;;;;3;7.50;0;7;M13",
+                     {"1;S1;Стока 1;1;0;3;0"}}})),
+         true);
+    const auto rows = Rows(301);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].rfind("3014:S1@@Стока 1@@бр.@@2.50@@3@@7.50@@304@@1@@S1@@", 0), 0u)
+        << rows[1];
+    EXPECT_EQ(StockOf("S1", "2"), "3.000 / 7.50");
+}
+
 std::string ConvertB(const std::string& number, const std::string& row) {
     return Kind("doctype_convert", "DATA;NOMER;DATADOC;STORNOFLAG;CREATED_BY;DOC_ID",
                 {{"30.04.2024;" + number + ";30.04.2024;0;7;C" + number, {row}}});
