@@ -16,6 +16,7 @@
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/ui/TestDriver.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -39,7 +40,7 @@ std::string FileText() {
              std::to_string(d + 1) + ";1;1;1;" + benchstock::Article(kArticles - 1 - d % 10) +
              ";x;1;0</row></dochead><docbody><records>";
         for (int l = 0; l < kMaterials; ++l)
-            s += "<row>1;1;" + Material(d, l) + ";x;x;0.001</row>";
+            s += "<row>1;1;" + Material(d, l) + ";x;x;0.01</row>";
         s += "</records></docbody></docnumber" + std::to_string(d) + ">";
     }
     return s + "</doctype_production></documents></index-6_export_to_Pelva>";
@@ -69,8 +70,12 @@ int main() {
                "(262, 0, 1, 8, ';'), (6, 30, 311, 11, '304'), (6, 30, 311, 12, '611'), "
                "(6, 30, 311, 13, '304'), (6, 30, 311, 611, '611')");
     testkit::Workstation ws(server, testkit::Mode::Local);
+    ui::TestDriver driver;
     ws.Session().WorkYear = kYear;
     ws.Session().Nastr_1_703_788_788 = 5;
+    ws.Session().AmountMask = "0.00";
+    ws.Session().PriceMask = "0.00";
+    ws.Session().QuantityMask = "0.000";
     const std::string folder = core::TempRoot() + "/bench-xml-production";
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/Info6_Pelva.xml";

@@ -73,6 +73,9 @@ int main() {
     testkit::Workstation ws(server, testkit::Mode::Local);
     ws.Session().WorkYear = kYear;
     ws.Session().Nastr_1_703_788_788 = 5;
+    ws.Session().AmountMask = "0.00";
+    ws.Session().PriceMask = "0.00";
+    ws.Session().QuantityMask = "0.000";
     const std::string folder = core::TempRoot() + "/bench-xml-transfers";
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/Info6_Pelva.xml";
@@ -85,7 +88,7 @@ int main() {
     auto sets = benchxml::BuiltSets(db, 301);
     free();
     const auto pair = benchutil::PairedMedians(
-        3, [&] { Bare(sets); }, [&] { benchxml::ImportFileA(file, text); }, free);
+        1, [&] { Bare(sets); }, [&] { benchxml::ImportFileA(file, text); }, free);
     benchutil::PrintPair("2,000 transfers of 20 lines", "NalKumData + bare SOBRA", "XML import",
                          pair);
     std::printf("%zu transfers built\n", sets.size());
