@@ -21,6 +21,15 @@ inline void ImportFileA(const std::string& file, const std::string& text) {
     exchange::ImportXmlDocuments(run, reader);
 }
 
+// The session's year, book prices by warehouse and article, and the firm's masks.
+inline void UseYear(common::ClientSession& s, int year) {
+    s.WorkYear = year;
+    s.Nastr_1_703_788_788 = 5;
+    s.AmountMask = "0.00";
+    s.PriceMask = "0.00";
+    s.QuantityMask = "0.000";
+}
+
 // SOBRA of the set as a document of type ned, as the import calls it.
 inline void SaveSet(std::unique_ptr<data::MemTable>& set, int ned) {
     data::MemoryStream stream;

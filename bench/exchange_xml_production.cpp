@@ -71,11 +71,7 @@ int main() {
                "(6, 30, 311, 13, '304'), (6, 30, 311, 611, '611')");
     testkit::Workstation ws(server, testkit::Mode::Local);
     ui::TestDriver driver;
-    ws.Session().WorkYear = kYear;
-    ws.Session().Nastr_1_703_788_788 = 5;
-    ws.Session().AmountMask = "0.00";
-    ws.Session().PriceMask = "0.00";
-    ws.Session().QuantityMask = "0.000";
+    benchxml::UseYear(ws.Session(), kYear);
     const std::string folder = core::TempRoot() + "/bench-xml-production";
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/Info6_Pelva.xml";

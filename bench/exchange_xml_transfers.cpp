@@ -71,11 +71,7 @@ int main() {
     db.Execute("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
                "(262, 0, 1, 8, ';')");
     testkit::Workstation ws(server, testkit::Mode::Local);
-    ws.Session().WorkYear = kYear;
-    ws.Session().Nastr_1_703_788_788 = 5;
-    ws.Session().AmountMask = "0.00";
-    ws.Session().PriceMask = "0.00";
-    ws.Session().QuantityMask = "0.000";
+    benchxml::UseYear(ws.Session(), kYear);
     const std::string folder = core::TempRoot() + "/bench-xml-transfers";
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/Info6_Pelva.xml";
