@@ -9,6 +9,7 @@
 
 #include "bench/BenchUtil.h"
 #include "bench/StockFill.h"
+#include "bench/XmlImportBench.h"
 #include "common/ClientSession.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "exchange/xmlimport/DocumentPipeline.h"
@@ -42,12 +43,6 @@ std::string FileText() {
                "</index-6_export_to_Pelva>";
 }
 
-void Import(const std::string& file, const std::string& text) {
-    exchange::XmlImportRun run(file);
-    const exchange::ImportFileA reader(exchange::ParseImportXml(text), run.Separator());
-    exchange::ImportXmlDocuments(run, reader);
-}
-
 // The rows the import stored last, as a record set to save again.
 std::unique_ptr<data::MemTable> BuiltRows(data::Database& db) {
     std::unique_ptr<data::MemTable> set;
@@ -71,12 +66,7 @@ void Bare(std::unique_ptr<data::MemTable>& set) {
     q.Date = core::EncodeDate(kYear, 4, 30);
     data::MemTable rows;
     ledger::ReadStockAtDate(q, rows);
-    data::MemoryStream stream;
-    const std::int64_t size = data::SaveClientDataSetToStream(set, stream, false);
-    std::int64_t sar1 = 0, sar2 = 0;
-    documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, 313, size,
-                                     sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 1,
-                                     core::DateTime());
+    benchxml::SaveSet(set, 313);
 }
 
 } // namespace
@@ -97,11 +87,11 @@ int main() {
     const std::string file = folder + "/Info6_Pelva.xml";
     const std::string text = FileText();
     const auto free = [&] { db.Execute("DELETE FROM DBSys.MOpis"); };
-    Import(file, text);
+    benchxml::ImportFileA(file, text);
     auto set = BuiltRows(db);
     free();
     const auto pair = benchutil::PairedMedians(
-        5, [&] { Bare(set); }, [&] { Import(file, text); }, free);
+        5, [&] { Bare(set); }, [&] { benchxml::ImportFileA(file, text); }, free);
     benchutil::PrintPair("inventory of 20,000 of 50,000 articles", "NalKumData + bare SOBRA",
                          "XML import", pair);
     std::printf("%lld lines built\n", static_cast<long long>(set->RecordCount()) - 1);

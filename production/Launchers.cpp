@@ -26,6 +26,15 @@ int KindOf(const std::string& text) {
 } // namespace
 
 int GetExpenseKindOfMatGroup(const std::string& GrMat, data::DataSet* Rows) {
+    std::string notice;
+    const int kind = GetExpenseKindOfMatGroup(GrMat, notice, Rows);
+    if (!notice.empty())
+        ui::ShowMessageDialog(notice, ui::mtWarning, "PELVA '98", {ui::mbOK});
+    return kind;
+}
+
+int GetExpenseKindOfMatGroup(const std::string& GrMat, std::string& Notice, data::DataSet* Rows) {
+    Notice.clear();
     if (Rows != nullptr) {
         for (Rows->First(); !Rows->Eof(); Rows->Next())
             if (Rows->FieldByName("GrMat").AsString() == GrMat)
@@ -41,9 +50,8 @@ int GetExpenseKindOfMatGroup(const std::string& GrMat, data::DataSet* Rows) {
         if (found)
             return KindOf(statId);
     }
-    ui::ShowMessageDialog("Не същестува вид разход за група материали N " + GrMat +
-                              " по подразбиране - 2 вид разход!",
-                          ui::mtWarning, "PELVA '98", {ui::mbOK});
+    Notice = "Не същестува вид разход за група материали N " + GrMat +
+             " по подразбиране - 2 вид разход!";
     return kDefaultExpenseKind;
 }
 

@@ -14,6 +14,10 @@ namespace production {
 // разход за група материали N " + GrMat + " по подразбиране - 2 вид разход!" and gives 2; a
 // stored kind that is no number gives 2 without a message.
 int GetExpenseKindOfMatGroup(const std::string& GrMat, data::DataSet* Rows = nullptr);
+// The same, the message handed to the caller in Notice (empty when the group has its kind)
+// instead of shown.
+int GetExpenseKindOfMatGroup(const std::string& GrMat, std::string& Notice,
+                             data::DataSet* Rows = nullptr);
 
 // The ReturnField of the first row, in table order, of DatabaseName.TableName whose KeyField as
 // text is KeyValue, read as one bound statement. No such row, or a database, table or field the

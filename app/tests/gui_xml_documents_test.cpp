@@ -2,7 +2,8 @@
 // after the login typed and the inventory account typed into the parameters of the material
 // resources, the import window opened on a folder with one inventory of the seeded article in
 // the seeded warehouse 1; the books hold none of it, so its unit price is asked and typed; the
-// run's log ends with the inventory's "OK". Pictures saved.
+// run's log ends with the inventory's "OK"; and a delivery of the first file saved as a
+// protocol. Pictures saved.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "app/TMainForm.h"
 #include "app/tests/GuiProgram.h"
 #include "common/TFormNumber.h"
+#include "exchange/xmlimport/TXmlDocImportA_Frm.h"
 #include "exchange/xmlimport/TXmlDocImportB_Frm.h"
 #include "exchange/xmlimport/XmlDocumentImport.h"
 #include "platform/core/Format.h"
@@ -112,6 +114,50 @@ TEST_F(GuiXmlDocuments, AnInventoryOfTheSeededArticleOnAFreshFirm) {
         << boxes_[1];
     EXPECT_NE(log.find("DocNom:501,DocId:INV501," + today + ",OK,Тип:313"), std::string::npos)
         << log;
+}
+
+// A delivery of the first file of the seeded article from the seeded client, in leva: the
+// window of the first file, no message, the log line "OK" of the protocol.
+TEST_F(GuiXmlDocuments, ADeliveryOfTheFirstFileOnAFreshFirm) {
+    ::setenv("PELVA_ADMIN_PASSWORD", "Местна-парола 8", 1);
+    const std::string folder = dir_ + "/import";
+    std::filesystem::create_directories(folder);
+    const std::string today = core::DateToStr(testkit::Today());
+    std::ofstream(folder + "/Info6_Pelva.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><index-6_export_to_Pelva>"
+           "<masterdatatables/><documents><doctype_supply><supply><dochead><DocNum>41</DocNum>"
+           "<KONTRAGENT_PELVA_NOMER>1</KONTRAGENT_PELVA_NOMER><schetovodna_data>"
+        << today << "</schetovodna_data><DocDate>" << today
+        << "</DocDate><CurrCode>BGN</CurrCode><CurrRate>1</CurrRate><Value>20</Value><VatValue>4"
+           "</VatValue><ValueWithVat>24</ValueWithVat><ElementStorno>0</ElementStorno><IsCoop>"
+           "false</IsCoop><UserName>склад</UserName><FacturaNomer>9</FacturaNomer><faktura_data>"
+        << today
+        << "</faktura_data><VedNum>5</VedNum><vid_doc>1</vid_doc><VOP>0</VOP></dochead><rows>"
+           "<row><pelva_obekt>1</pelva_obekt><matID>1</matID><mrkID>1</mrkID><kol>2</kol>"
+           "<ed_cena>10</ed_cena><stoinost_bez_dds>20</stoinost_bez_dds><vatValue>4</vatValue>"
+           "<stoinost_bez_dds_BGN>20</stoinost_bez_dds_BGN><ArticleType>999</ArticleType></row>"
+           "</rows></supply></doctype_supply></documents></index-6_export_to_Pelva>";
+    testkit::GuiScript script;
+    std::string log;
+    script.Add(
+        "login", [] { return Logo() != nullptr; },
+        [&] { TypeLogin(*Logo(), "Местна-парола 8", "local"); });
+    script.Add("open the import", MainIdle, [&] { exchange::ShowXmlDocumentImport(folder, 2); });
+    AddAnswer(script, "quiet-mode", "No");
+    script.Add("the window", MainIdle, [&] {
+        auto* w = dynamic_cast<exchange::TXmlDocImportA_Frm*>(
+            ui::App().FindComponent("XmlDocImportA_Frm"));
+        ASSERT_NE(w, nullptr);
+        Shot(*w, "delivery-window");
+        log = Log(folder);
+        w->Close();
+    });
+    script.Add("exit", MainIdle,
+               [this] { EXPECT_TRUE(fe_->ClickControl(MainWindow()->SpeedButton2)); });
+    RunWholeScript(script);
+    EXPECT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(log.find("Supply(9713) DocNom:41,Приел: 5"), std::string::npos) << log;
+    EXPECT_NE(log.find("DocNom:41,DocId:," + today + ",OK,Тип:9713"), std::string::npos) << log;
 }
 
 } // namespace gui_xml_documents_test

@@ -9,10 +9,22 @@
 
 namespace exchange {
 
-// A tabular kind: its element and the import of one of its documents.
+// Which file a kind's rules are of.
+enum class XmlKindFile { Both, First, Second };
+
+// A tabular kind: its element, the file whose rules it is, and the import of one of its
+// documents.
 struct XmlDocumentKind {
     const char* Element;
+    XmlKindFile File;
     void (*Import)(XmlDocumentRun& run, const XmlTabularDocument& doc);
+};
+
+// A structured kind of the first file: its element and the import of one of its items (false
+// when the rest of the kind element is not to be imported).
+struct XmlStructuredKind {
+    const char* Element;
+    bool (*Import)(XmlDocumentRun& run, const XmlNode& item);
 };
 
 // The documents of the file, after its card tables. Kinds the reader does not name, or that no

@@ -47,6 +47,9 @@ public:
     // the names of their items.
     static std::vector<std::string> StructuredItems(const std::string& kind);
     std::vector<std::string> TabularKinds() const override;
+    std::vector<std::string> StructuredKindItems(const std::string& kind) const override {
+        return StructuredItems(kind);
+    }
 };
 
 } // namespace exchange

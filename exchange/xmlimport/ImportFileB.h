@@ -25,6 +25,7 @@ public:
     std::vector<std::string> CardFields(const XmlNode& table) const;
     std::vector<std::string> CardRecords(const XmlNode& table) const;
     std::vector<std::string> TabularKinds() const override;
+    bool SecondFile() const override { return true; }
     // The header columns a kind's documents are read by name.
     static std::vector<std::string> NamedHeaderColumns(const std::string& kind);
 };

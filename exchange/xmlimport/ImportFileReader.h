@@ -46,6 +46,10 @@ public:
 
     // The names of the file's tabular document kinds.
     virtual std::vector<std::string> TabularKinds() const = 0;
+    // The item names of a structured document kind; none for a kind that is not one.
+    virtual std::vector<std::string> StructuredKindItems(const std::string&) const { return {}; }
+    // Whether the file is the second one (its tabular kinds read by their own rules).
+    virtual bool SecondFile() const { return false; }
 
 private:
     XmlFile file_;

@@ -7,11 +7,15 @@
 #include "catalogs/KartRows.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Tokens.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
+#include "ledger/BalancesAtDate.h"
+#include "ledger/StockAtDate.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -44,6 +48,94 @@ const std::string& XmlTabularDocument::Item(std::size_t i) const {
     if (i >= Head.size())
         throw core::Error(TooShort(("Заглавният ред на документ " + Number).c_str(), i));
     return Head[i];
+}
+
+std::string XmlTabularDocument::Named(const std::string& column) const {
+    for (std::size_t i = 1; i < Fields.size(); ++i)
+        if (Fields[i] == column)
+            return i < Head.size() ? Head[i] : std::string();
+    return std::string();
+}
+
+XmlStructuredDocument::XmlStructuredDocument(const XmlNode& item)
+    : head_(item.Child("dochead")), rows_(item.Child("rows").Items()) {
+    if (!head_.Exists())
+        throw core::Error("Липсва елемент dochead в документ " + item.Name());
+}
+
+std::string XmlStructuredDocument::Head(const std::string& name) const {
+    return Value(head_, name);
+}
+
+std::string XmlStructuredDocument::Value(const XmlNode& row, const std::string& name) {
+    const XmlNode v = row.Child(name);
+    if (!v.Exists())
+        throw core::Error("Липсва елемент " + name + " в " + row.Name());
+    return v.Text();
+}
+
+std::string XmlStructuredDocument::Optional(const XmlNode& row, const std::string& name) {
+    const XmlNode v = row.Child(name);
+    return v.Exists() ? v.Text() : std::string();
+}
+
+core::DateTime XmlImportDate(const std::string& text) {
+    const auto date = core::TryStrToDate(core::Trim(text));
+    if (!date)
+        throw core::Error("(Невалидна дата: " + text + ")");
+    return *date;
+}
+
+void AddXmlBookStock(const std::string& subject, const std::string& warehouse, core::DateTime date,
+                     XmlBookStock& stock) {
+    ledger::StockAtDateQuery q;
+    q.Subject = subject;
+    q.Warehouse = core::Trim(warehouse);
+    q.Date = date;
+    q.DateText = core::DateToStr(date);
+    data::MemTable rows;
+    if (ledger::ReadStockAtDate(q, rows) != ledger::StockAtDateLoad::Rows)
+        return;
+    data::Field& account = rows.FieldByName("Smetka");
+    data::Field& an1 = rows.FieldByName("An1");
+    data::Field& an2 = rows.FieldByName("An2");
+    data::Field& qty = rows.FieldByName("NalKol");
+    data::Field& sum = rows.FieldByName("NalSum");
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        XmlBook& b = stock[{core::Trim(account.AsString()), core::Trim(an1.AsString()),
+                            core::Trim(an2.AsString())}];
+        b.Quantity += qty.AsFloat();
+        b.Value += core::Currency::FromDouble(sum.AsFloat());
+    }
+}
+
+const XmlBook* FindXmlBook(const XmlBookStock& stock, const std::string& account,
+                           const std::string& warehouse, const std::string& article) {
+    const auto it = stock.find({core::Trim(account), core::Trim(warehouse), core::Trim(article)});
+    return it == stock.end() ? nullptr : &it->second;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>>
+XmlStoredArchive(const std::string& sql,
+                 const std::vector<std::pair<std::string, std::string>>& values,
+                 const std::string& fields) {
+    common::SqlValues bound;
+    for (const auto& [name, value] : values)
+        bound.emplace_back(name, data::Value(core::Trim(value)));
+    std::string found;
+    if (!common::ServerSqlFields(sql, bound, fields, found) || found.empty())
+        return std::nullopt;
+    return std::make_pair(core::TryStrToInt64(common::LookupToken(found, 0)).value_or(0),
+                          core::TryStrToInt64(common::LookupToken(found, 1)).value_or(0));
+}
+
+XmlBookPrice XmlBookAt(const std::string& account, const std::string& warehouse,
+                       const std::string& article, core::DateTime date) {
+    XmlBookPrice b;
+    ledger::GetAccountQtyValuePrice(core::Trim(account) + "/" + core::Trim(warehouse) + "/" +
+                                        core::Trim(article),
+                                    b.Quantity, b.Value, date, b.Price, false, false);
+    return b;
 }
 
 const std::string& RowItem(const std::vector<std::string>& row, std::size_t i) {
@@ -179,7 +271,8 @@ void XmlDocumentRun::Note(const std::string& text) {
 void XmlDocumentRun::LogDocument(const XmlTabularDocument& doc, const std::string& outcome) {
     const std::string& sep = Separator();
     const std::string first = doc.Head.empty() ? std::string() : doc.Head[0];
-    Note("DocNom:" + doc.Number + sep + "DocId:" + doc.DocId + sep + first + sep + outcome);
+    Note(doc.LogLabel + "DocNom:" + doc.Number + sep + "DocId:" + doc.DocId + sep + first + sep +
+         outcome);
 }
 
 std::string DocumentMessage(const std::string& opening, const std::string& reason) {

@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exchange/xmlimport/ImportFileReader.h"
 #include "exchange/xmlimport/XmlImportRun.h"
+#include "platform/core/Currency.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/DataForward.h"
 
 namespace exchange {
@@ -21,13 +24,21 @@ namespace exchange {
 inline constexpr std::size_t kMaxXmlDocuments = 100000;
 inline constexpr std::size_t kMaxXmlDocumentRows = 100000;
 
-// One tabular document as the kinds read it.
+// One tabular document as the kinds read it (a structured one gives its number, its
+// accounting date as Head[0] and the label of its log lines).
 struct XmlTabularDocument {
     std::vector<std::string> Head;
     std::vector<std::vector<std::string>> Rows;
     std::string Number, DocId, Storno;
+    // The kind's header column names ("doc_fields").
+    std::vector<std::string> Fields;
+    // Written before "DocNom:" in the log lines ("Movement(301) ").
+    std::string LogLabel;
     // Header item i; a header row too short for it ends the run (core::Error).
     const std::string& Item(std::size_t i) const;
+    // The header item of the column so named in Fields; "" when the column is not named (or
+    // named first) or the row is too short.
+    std::string Named(const std::string& column) const;
 };
 // Row item i of a record; a record too short for it ends the run (core::Error).
 const std::string& RowItem(const std::vector<std::string>& row, std::size_t i);
@@ -37,6 +48,57 @@ struct XmlArticleCard {
     std::string Name, Unit;
     std::string Accounts[3]; // Smetka, Smetka304, Smetka303
 };
+
+// A structured document ("supply", "movement"): its "dochead" values, each required, and its
+// "rows".
+class XmlStructuredDocument {
+public:
+    explicit XmlStructuredDocument(const XmlNode& item);
+    // The text of the header value; an absent element throws core::Error naming it.
+    std::string Head(const std::string& name) const;
+    // The lines ("rows" items, in file order).
+    const std::vector<XmlNode>& Rows() const { return rows_; }
+    // The text of a line's value; an absent element throws core::Error naming it.
+    static std::string Value(const XmlNode& row, const std::string& name);
+    // The text of a line's value; "" when absent.
+    static std::string Optional(const XmlNode& row, const std::string& name);
+
+private:
+    XmlNode head_;
+    std::vector<XmlNode> rows_;
+};
+
+// A date of a file read as dd.MM.yyyy; another text throws core::Error
+// "(Невалидна дата: <text>)".
+core::DateTime XmlImportDate(const std::string& text);
+
+// The book stock at a date by account, warehouse and article.
+struct XmlBook {
+    double Quantity = 0;
+    core::Currency Value;
+};
+using XmlBookStock = std::map<std::tuple<std::string, std::string, std::string>, XmlBook>;
+// The stock of the subject ("M", "S", ... or "M:" + an account) in the warehouse at the date
+// through the server's NalKumData, added into stock; nothing added when there is none.
+void AddXmlBookStock(const std::string& subject, const std::string& warehouse, core::DateTime date,
+                     XmlBookStock& stock);
+// The book row of the account, warehouse and article; nullptr when the books hold none.
+const XmlBook* FindXmlBook(const XmlBookStock& stock, const std::string& account,
+                           const std::string& warehouse, const std::string& article);
+
+// The archive numbers of the first row a bound read of the firm's database answers (its two
+// fields); none when no row.
+std::optional<std::pair<std::int64_t, std::int64_t>>
+XmlStoredArchive(const std::string& sql,
+                 const std::vector<std::pair<std::string, std::string>>& values,
+                 const std::string& fields);
+
+// The book quantity, value and average price of account / warehouse / article at the date.
+struct XmlBookPrice {
+    double Quantity = 0, Value = 0, Price = 0;
+};
+XmlBookPrice XmlBookAt(const std::string& account, const std::string& warehouse,
+                       const std::string& article, core::DateTime date);
 
 // Documents with more lines than this in one kind element read the materials card table once
 // for the run instead of asking for each article.

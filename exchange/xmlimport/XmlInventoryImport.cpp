@@ -4,15 +4,12 @@
 #include "exchange/xmlimport/XmlInventoryImport.h"
 
 #include <cmath>
-#include <map>
 #include <optional>
-#include <tuple>
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
-#include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
@@ -38,20 +35,13 @@ struct StockKind {
 const StockKind kStockKinds[] = {
     {"M", "Материали"}, {"S", "Стоки"}, {"GP", "Готова продукция"}, {"NZP", "Незав. производство"}};
 
-// The book quantity and value of an account, warehouse and article.
-struct Book {
-    double Quantity = 0;
-    core::Currency Value;
-};
-using BookStock = std::map<std::tuple<std::string, std::string, std::string>, Book>;
-
 // What one inventory needs besides its items.
 struct InventoryContext {
     XmlDocumentRun& Run;
     const XmlTabularDocument& Doc;
     int Kind = 0;
     std::string DiffAccount;
-    BookStock Stock;
+    XmlBookStock Stock;
 };
 
 std::string InventoryOpening(const XmlTabularDocument& doc) {
@@ -94,30 +84,6 @@ bool TakeUpNumber(XmlDocumentRun& run, const XmlTabularDocument& doc) {
         return false;
     }
     return true;
-}
-
-BookStock ReadBookStock(const XmlTabularDocument& doc, int kind) {
-    ledger::StockAtDateQuery q;
-    q.Subject = kStockKinds[kind].Code;
-    q.Warehouse = doc.Item(2);
-    q.Date = InventoryDate(doc);
-    q.DateText = core::DateToStr(q.Date);
-    data::MemTable rows;
-    BookStock stock;
-    if (ledger::ReadStockAtDate(q, rows) != ledger::StockAtDateLoad::Rows)
-        return stock;
-    data::Field& account = rows.FieldByName("Smetka");
-    data::Field& an1 = rows.FieldByName("An1");
-    data::Field& an2 = rows.FieldByName("An2");
-    data::Field& qty = rows.FieldByName("NalKol");
-    data::Field& sum = rows.FieldByName("NalSum");
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        Book& b = stock[{core::Trim(account.AsString()), core::Trim(an1.AsString()),
-                         core::Trim(an2.AsString())}];
-        b.Quantity += qty.AsFloat();
-        b.Value += core::Currency::FromDouble(sum.AsFloat());
-    }
-    return stock;
 }
 
 // The unit price of an article the books do not hold, asked until it is above 0; none when the
@@ -202,10 +168,9 @@ bool CountArticle(InventoryContext& c, data::MemTable& records, std::size_t i) {
     }
     double book = 0, price = 0;
     core::Currency bookValue;
-    const auto it = c.Stock.find({account, core::Trim(c.Doc.Item(2)), core::Trim(article)});
-    if (it != c.Stock.end()) {
-        book = it->second.Quantity;
-        bookValue = it->second.Value;
+    if (const XmlBook* it = FindXmlBook(c.Stock, account, c.Doc.Item(2), article)) {
+        book = it->Quantity;
+        bookValue = it->Value;
         if (book != 0)
             price = common::RoundUpByMask(s.PriceMask, bookValue.ToDouble() / book);
     } else {
@@ -264,7 +229,7 @@ void ImportXmlInventory(XmlDocumentRun& run, const XmlTabularDocument& doc) {
     }
     data::MemTable& records = run.Begin();
     AppendInventoryHeader(records, doc, warehouseName);
-    c.Stock = ReadBookStock(doc, *kind);
+    AddXmlBookStock(kStockKinds[*kind].Code, doc.Item(2), InventoryDate(doc), c.Stock);
     for (std::size_t i = 0; i < doc.Rows.size(); ++i)
         if (!CountArticle(c, records, i))
             return;

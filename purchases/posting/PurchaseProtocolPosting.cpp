@@ -171,6 +171,13 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
                           AccountPathOfText(v.Account17()), inLeva(v.VAT()), 0);
             break;
         }
+        case pr::kCoop: {
+            // A memo of the cooperative's book value: read, never posted.
+            const pr::CoopRow c(row);
+            (void)c.Kol();
+            (void)c.Stoinost();
+            break;
+        }
         case pr::kHeader:
         case pr::kText:
             break;

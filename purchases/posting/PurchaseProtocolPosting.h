@@ -31,6 +31,7 @@ std::optional<std::string> ProtocolNumberScope(int deal, const std::string& supp
 //   returned goods (97142): Dt the protocol path the line took Kt Smetka_Pr / the header's
 //     warehouse / material / An3_Pr, the book value (CenaSch);
 //   services and assets (23, 27): Dt their path Kt T, the amount times the rate;
+//   the cooperative lines of an imported delivery (97133) are read and post nothing;
 //   the first VAT ledger row: Dt the purchase VAT account (parameter 3) Kt its sales VAT
 //     account, its VAT times the rate. The self-assessment row, free text and the deal-19
 //     withheld tax post nothing.
