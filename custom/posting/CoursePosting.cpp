@@ -88,8 +88,8 @@ void RaiseSource(data::Database& d, const ModeRegisters& m, const cr::LineRow& l
     }
     // The course tables have a column RowId, which hides SQLite's rowid: their rows go by oid.
     const std::string t = std::string("DBProd.") + m.Source;
-    d.Execute("UPDATE " + t + " SET " + col + " = " + col +
-                  " + ?1 WHERE oid = (SELECT oid FROM " + t +
+    d.Execute("UPDATE " + t + " SET " + col + " = " + col + " + ?1 WHERE oid = (SELECT oid FROM " +
+                  t +
                   " WHERE ZNum = ?2 AND Cust = ?3 AND MatId = ?4 AND (?5 = '' OR NDoc = ?5) "
                   "ORDER BY ZKol - " +
                   col + " DESC LIMIT 1)",
