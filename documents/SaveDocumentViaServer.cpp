@@ -93,6 +93,15 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
     return ok;
 }
 
+bool SaveRecordsViaServer(std::unique_ptr<data::MemTable>& Records, int NED, std::int64_t& Sar1,
+                          std::int64_t& Sar2) {
+    data::MemoryStream stream;
+    const std::int64_t size = data::SaveClientDataSetToStream(Records, stream, true);
+    return SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, NED, size, Sar1,
+                                 Sar2, 0, core::DateTime{}, 0, 0, nullptr, 0, false, 0,
+                                 core::DateTime{});
+}
+
 bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Records,
                            data::MemoryStream& Stream, core::DateTime SchDate, int ReopenMessage,
                            int MenuGroup) {

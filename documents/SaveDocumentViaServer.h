@@ -32,6 +32,11 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
                            std::int64_t SMOStreamSize, bool MarkForExportFL, int SImport,
                            core::DateTime RealDateTime);
 
+// Records streamed and saved as a new document of type NED by the session's user, with no
+// second stream; true with Sar1-Sar2 once stored (refusals shown as SaveDocumentViaServer does).
+bool SaveRecordsViaServer(std::unique_ptr<data::MemTable>& Records, int NED, std::int64_t& Sar1,
+                          std::int64_t& Sar2);
+
 // The end of a document window's save: streams Records into Stream, saves them as document type
 // Form.Tag() and, once stored, keeps the archive numbers in the session, closes Form, runs the
 // after-save step for SchDate and posts ReopenMessage (MenuGroup, the type) to the main window

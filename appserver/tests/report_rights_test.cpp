@@ -288,6 +288,41 @@ std::set<std::string> ConversionWrites() {
             "StoreCostNorms"};
 }
 
+// The writes of fixed assets, budgets, contracts, the shop and some settings.
+std::set<std::string> AssetBudgetShopWrites() {
+    return {
+        // Fixed assets and vehicles.
+        "AssetExclusionsWrite",
+        "AssetRatesWrite",
+        "AssetTaxPlanWrite",
+        "AssetAccessoriesDrop",
+        "AssetTaxDataWrite",
+        "AssetTaxDataDelete",
+        "AssetTaxGroupsWrite",
+        "AssetIncreasesWrite",
+        "ConvertAssetTaxData2003",
+        "SmChangeDAWrite",
+        "BuildAssetBalanceEntries",
+        "GroupIntervalsWrite",
+        "GenerateFuelWriteOff",
+        // Budgets, contracts and land lease.
+        "BudgetAddRow",
+        "BudgetDeleteRow",
+        "BudgetTakeOverYear",
+        "BudgetRecalculate",
+        "ServiceContractWrite",
+        "IssueServiceContractInvoice",
+        "LandLeaseSettingsWrite",
+        // Retail shop.
+        "SetShopAccounts",
+        "GenerateShopRevaluation",
+        // Settings.
+        "SetCashSchemeAccount",
+        "SaveExportCatalogues",
+        "SetFirmExport",
+    };
+}
+
 // The operations that write (a store, a table, the server, the session's own settings): their
 // handlers check who may write what, outside this sweep. None is marked read-only.
 std::set<std::string> Writes() {
@@ -412,37 +447,9 @@ std::set<std::string> Writes() {
         "Prod_SaveAdditionalCostSettings",
         "Prod_DistributeAdditionalCosts",
         "Prod_EraseContractLine",
-        // Fixed assets and vehicles.
-        "AssetExclusionsWrite",
-        "AssetRatesWrite",
-        "AssetTaxPlanWrite",
-        "AssetAccessoriesDrop",
-        "AssetTaxDataWrite",
-        "AssetTaxDataDelete",
-        "AssetTaxGroupsWrite",
-        "AssetIncreasesWrite",
-        "ConvertAssetTaxData2003",
-        "SmChangeDAWrite",
-        "BuildAssetBalanceEntries",
-        "GroupIntervalsWrite",
-        "GenerateFuelWriteOff",
-        // Budgets, contracts and land lease.
-        "BudgetAddRow",
-        "BudgetDeleteRow",
-        "BudgetTakeOverYear",
-        "BudgetRecalculate",
-        "ServiceContractWrite",
-        "IssueServiceContractInvoice",
-        "LandLeaseSettingsWrite",
-        // Retail shop.
-        "SetShopAccounts",
-        "GenerateShopRevaluation",
-        // Settings.
-        "SetCashSchemeAccount",
-        "SaveExportCatalogues",
-        "SetFirmExport",
     };
     writes.merge(ConversionWrites());
+    writes.merge(AssetBudgetShopWrites());
     return writes;
 }
 

@@ -217,12 +217,8 @@ bool TVuskel_SemiProd::SaveBtnClick() {
         std::unique_ptr<data::MemTable> records = BuildRecords(number);
         if (!records)
             return false;
-        data::MemoryStream stream;
-        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, Dtype,
-                                              size, sar1, sar2, 0, core::DateTime{}, 0, 0, nullptr,
-                                              0, false, 0, core::DateTime{}))
+        if (!documents::SaveRecordsViaServer(records, Dtype, sar1, sar2))
             return false;
         ForgetTypedWork();
         documents::RunAfterSaveStep(true, false, "", "", core::Date(), Dtype, sar1, sar2, "");

@@ -509,12 +509,8 @@ bool TVuskelNal_Frm::SaveBtnClick() {
         std::unique_ptr<data::MemTable> records = LoadingOrderRecords(head, SaveTB);
         if (!records)
             return false;
-        data::MemoryStream stream;
-        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(
-                stream, common::CurrentSession().CurrentUserNo, kLoadingOrderType, size, sar1, sar2,
-                0, core::DateTime{}, 0, 0, nullptr, 0, false, 0, core::DateTime{}))
+        if (!documents::SaveRecordsViaServer(records, kLoadingOrderType, sar1, sar2))
             return false;
         SaveTB.EmptyDataSet();
         ForgetTypedWork();
