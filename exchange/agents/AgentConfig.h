@@ -15,7 +15,6 @@ inline constexpr const char* kAgentIniName = "PelvaFTP_Client.ini";
 inline constexpr const char* kAgentPasswordKey = "AgentFtp";
 inline constexpr const char* kAgentFtpPasswordValue = "FtpPassword";
 inline constexpr const char* kAgentAppSrvPasswordValue = "AppSrvPassword";
-inline constexpr const char* kExportFtpPasswordValue = "ExportFtpPassword";
 
 struct AgentConfig {
     bool Found = false;  // the file exists

@@ -1,6 +1,8 @@
 // The export for the mobile agents.
 #include "exchange/agents/AgentExport.h"
 
+#include "admin/settings/ToolSettingsPages.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -312,10 +314,14 @@ AgentExportSettings ReadAgentExportSettings(const std::vector<std::string>& iniL
     s.Ftp.Host = core::Trim(common::GetNastr(5, 50, 558, 1));
     s.Ftp.Port = core::TryStrToInt(core::Trim(common::GetNastr(5, 50, 558, 2))).value_or(21);
     s.Ftp.User = core::Trim(common::GetNastr(5, 50, 558, 3));
+    // The password "FTP Настройки" keeps in the user's own store; one an older firm typed into
+    // the setting moves there, the setting keeping only "*".
     const std::string typed = common::GetNastr(5, 50, 558, 4);
-    s.Ftp.Password = StoredPassword(typed, kExportFtpPasswordValue);
-    if (!typed.empty() && typed != "*")
+    if (!typed.empty() && typed != "*") {
+        common::WriteRegSetting(admin::kFtpPasswordValue, typed, admin::kFtpSubKey);
         common::SetNastr(5, 50, 558, 4, "*");
+    }
+    s.Ftp.Password = common::ReadRegSetting(admin::kFtpPasswordValue, admin::kFtpSubKey);
     const bool plain = core::SameText(core::Trim(tls), "no");
     s.Ftp.Tls = plain ? net::TlsMode::Plain : net::TlsMode::StartTls;
     s.Ftp.PlainToAnyHost = plain;

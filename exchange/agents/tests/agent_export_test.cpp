@@ -4,6 +4,8 @@
 // out of every file and setting; the dialog without its ini.
 #include <gtest/gtest.h>
 
+#include "admin/settings/ToolSettingsPages.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -177,7 +179,7 @@ TEST_P(AgentExport, TheFourFilesInTheAgentsFolders) {
                     " 558 AND VidNastr = 4")
                   .AsString(),
               "*");
-    EXPECT_EQ(common::ReadRegSetting(kExportFtpPasswordValue, kAgentPasswordKey),
+    EXPECT_EQ(common::ReadRegSetting(admin::kFtpPasswordValue, admin::kFtpSubKey),
               ftp_.Settings().Password);
     for (const auto& e : fs::recursive_directory_iterator(ftp_.Dir())) {
         if (!e.is_regular_file())
