@@ -799,12 +799,14 @@ void RegisterStockAvailability(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     // The stock pick list of the document windows.
     registry.Register<op::GetNalichnost>(&GetNalichnost, server::RightsOfMenuGroup(1));
-    // The stock at a day: the document windows, the stock revaluation and the stock reports.
+    // The stock at a day: the document windows, the stock revaluation, the stock reports and the
+    // agents' FTP export, which sends it.
     registry.Register<op::NalKumData>(
-        &NalKumData, server::JoinRights(
-                         server::RightsOfMenuGroup(1),
-                         server::RightsOfFeatures({"ReportStockAtDate", "ReportStockByMol",
-                                                   "ReportStockMonthly", "RunStockRevaluation"})));
+        &NalKumData,
+        server::JoinRights(
+            server::RightsOfMenuGroup(1),
+            server::RightsOfFeatures({"ReportStockAtDate", "ReportStockByMol", "ReportStockMonthly",
+                                      "RunStockRevaluation", "TFTP_Export"})));
 }
 
 } // namespace ledger
