@@ -5,10 +5,37 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/MemTable.h"
 #include "platform/report/Printables.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
 #include "reports/stock/StockReportFrame.h"
 
 namespace shop {
+
+// The head every shop stock layout has: its rows, the page header and the title band with the
+// year and the month.
+class ShopStockLayoutHead : public ui::Form {
+public:
+    ShopStockLayoutHead(ui::Component* owner, const std::string& name) : ui::Form(owner, name) {}
+
+    // The rows of Mag_Nal.
+    data::MemTable Temp;
+
+    report::Report QRep{this, "QRep"};
+    report::QRBand PageHeader{this, "PageHeader", &QRep, report::BandType::PageHeader};
+    report::QRLabel PathL{this, "PathL", &PageHeader};
+    report::QRLabel PageL{this, "PageL", &PageHeader};
+    report::QRSysData PageNo{this, "PageNo", &PageHeader};
+    report::QRLabel F_Text{this, "F_Text", &PageHeader};
+
+    report::QRBand TitleBand{this, "TitleBand", &QRep, report::BandType::Title};
+    report::QRLabel TitleL{this, "TitleL", &TitleBand};
+    report::QRLabel YearL{this, "YearL", &TitleBand};
+    report::QRLabel YearV{this, "YearV", &TitleBand};
+    report::QRLabel MonthL{this, "MonthL", &TitleBand};
+    report::QRLabel MonthV{this, "MonthV", &TitleBand};
+};
 
 // The bands of a layout whose members carry the shop stock layouts' names (PageHeader, PathL,
 // TitleL, YearL, ..., PageFooter, PelvaLogo, Tel): the title over the printable width w, the

@@ -27,7 +27,7 @@ constexpr stock::StockColumns kFullColumns{kFullCols};
 } // namespace
 
 TNalMagForm::TNalMagForm(ui::Component* owner, bool full)
-    : ui::Form(owner, full ? "NalMagFULLForm" : "NalMagForm"), full_(full) {
+    : ShopStockLayoutHead(owner, full ? "NalMagFULLForm" : "NalMagForm"), full_(full) {
     Temp.Name = "Mag_Nal";
     QRep.SetDataSet(&Temp);
     QRep.PrintIfEmpty = false;

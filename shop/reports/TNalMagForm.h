@@ -10,29 +10,13 @@
 #include "platform/report/Printables.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"
+#include "shop/reports/ShopStockLayout.h"
 
 namespace shop {
 
-class TNalMagForm : public ui::Form {
+class TNalMagForm : public ShopStockLayoutHead {
 public:
     explicit TNalMagForm(ui::Component* owner, bool full = false);
-
-    // The rows of Mag_Nal.
-    data::MemTable Temp;
-
-    report::Report QRep{this, "QRep"};
-    report::QRBand PageHeader{this, "PageHeader", &QRep, report::BandType::PageHeader};
-    report::QRLabel PathL{this, "PathL", &PageHeader};
-    report::QRLabel PageL{this, "PageL", &PageHeader};
-    report::QRSysData PageNo{this, "PageNo", &PageHeader};
-    report::QRLabel F_Text{this, "F_Text", &PageHeader};
-
-    report::QRBand TitleBand{this, "TitleBand", &QRep, report::BandType::Title};
-    report::QRLabel TitleL{this, "TitleL", &TitleBand};
-    report::QRLabel YearL{this, "YearL", &TitleBand};
-    report::QRLabel YearV{this, "YearV", &TitleBand};
-    report::QRLabel MonthL{this, "MonthL", &TitleBand};
-    report::QRLabel MonthV{this, "MonthV", &TitleBand};
 
     report::QRBand ColumnBand{this, "ColumnBand", &QRep, report::BandType::ColumnHeader};
 

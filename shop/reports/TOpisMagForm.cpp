@@ -15,7 +15,7 @@ constexpr stock::StockColumns kOpisColumns{kOpisCols};
 
 } // namespace
 
-TOpisMagForm::TOpisMagForm(ui::Component* owner) : ui::Form(owner, "OpisMagForm") {
+TOpisMagForm::TOpisMagForm(ui::Component* owner) : ShopStockLayoutHead(owner, "OpisMagForm") {
     Temp.Name = "Mag_Nal";
     QRep.SetDataSet(&Temp);
     QRep.PrintIfEmpty = false;
