@@ -20,6 +20,8 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "server/api/CallContext.h"
+#include "server/api/UserRestrictions.h"
 #include "vat/posting/VatLedgerRows.h"
 
 namespace sales {
@@ -262,8 +264,24 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
     return doc;
 }
 
+// A user restricted to some warehouses sells only from them, whatever the workstation sent.
+void RequirePermittedWarehouses(data::Session& db, int user,
+                                const std::vector<ledger::DocumentRow>& rows) {
+    server::CallContext ctx;
+    ctx.UserId = user;
+    for (const DocumentRow& row : rows) {
+        if (!ir::GoodsRow::IsKind(row.TipRec))
+            continue;
+        const std::string warehouse = core::Trim(ir::GoodsRow(row).Skld());
+        if (!server::WarehousePermitted(ctx, db, warehouse))
+            throw DocumentError("Нямате необходимите права за работа с този склад! (склад " +
+                                warehouse + OnRow(row.No) + ")");
+    }
+}
+
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
+    RequirePermittedWarehouses(db, stored.User, rows);
     const ir::HeaderRow h(InvoiceHeader(rows));
     auto& d = db.Db();
     // The number leaves the counter's held numbers and moves the counter on, with the register.

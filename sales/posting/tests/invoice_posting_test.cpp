@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "appserver/AppServer.h"
 #include "platform/data/Database.h"
 #include "platform/data/RowView.h"
 #include "platform/data/Session.h"
@@ -161,6 +162,22 @@ TEST_P(InvoicePosting, TheSalesAccountCarriesTheQuantitySoldOnBothLines) {
     EXPECT_EQ(Number("SELECT count(DISTINCT SARN) FROM DbSysD.S_MST_D WHERE SAR1 = " +
                      std::to_string(sar1) + " AND Smetka = '702'"),
               1);
+}
+
+// The user's warehouse list holds on the server: a goods line from another warehouse is
+// refused and nothing is stored; the line's own warehouse in the list saves.
+TEST_P(InvoicePosting, AWarehouseOutsideTheUsersListIsRefused) {
+    Server().FirmExec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (" +
+                      std::to_string(appserver::kAdminUserId) + ", '2, 3')");
+    const auto before = Stored();
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    EXPECT_FALSE(Save(Fixture("BGN", "1", false), sar1, sar2, &why));
+    EXPECT_EQ(why, "Нямате необходимите права за работа с този склад! (склад 1 на ред 2)");
+    EXPECT_EQ(Stored(), before);
+    auto d = Fixture("BGN", "1", false);
+    d.At<ir::GoodsWriter>(2).SetSkld("3");
+    EXPECT_TRUE(Save(d, sar1, sar2, &why)) << why;
 }
 
 TEST_P(InvoicePosting, TheWarrantyCardIsRegistered) {
