@@ -1399,9 +1399,14 @@ void DataSet::Delete() {
 }
 
 void DataSet::AppendRecord(const std::vector<Value>& values) {
+    // A value beyond the last field would be lost without a word.
+    if (static_cast<int>(values.size()) > FieldCount())
+        throw core::Error("Записът има повече стойности (" + std::to_string(values.size()) +
+                          ") от полетата" + d_->Label() + " (" + std::to_string(FieldCount()) +
+                          ")");
     Append();
     try {
-        const int n = std::min(FieldCount(), static_cast<int>(values.size()));
+        const int n = static_cast<int>(values.size());
         for (int i = 0; i < n; ++i)
             Fields(i).SetValue(values[static_cast<std::size_t>(i)]);
         Post();

@@ -355,6 +355,19 @@ TEST_F(KeyedTest, RequiredFieldsMustHaveValues) {
     EXPECT_EQ(t.RecordCount(), 3);
 }
 
+TEST_F(KeyedTest, ARecordWithMoreValuesThanFieldsIsRefusedWhole) {
+    try {
+        t.AppendRecord({4, "Георгиев", "Русе", "излишна"});
+        FAIL();
+    } catch (const core::Error& e) {
+        EXPECT_STREQ(e.what(), "Записът има повече стойности (4) от полетата 'Partners' (3)");
+    }
+    EXPECT_EQ(t.State(), DataSetState::Browse);
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.AppendRecord({4, "Георгиев"}); // fewer values leave the rest null
+    EXPECT_TRUE(t.FieldByName("Town").IsNull());
+}
+
 TEST_F(KeyedTest, UniqueIndexesRefuseDuplicates) {
     EXPECT_THROW(t.AppendRecord({3, "Друг", ""}), core::Error);
     EXPECT_EQ(t.State(), DataSetState::Browse);
