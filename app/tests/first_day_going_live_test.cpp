@@ -37,8 +37,8 @@ protected:
         ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
         ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_Dost").AsLargeInt(), 1) << Shown();
         invoice = Value("SELECT NDoc FROM DBSys.F_PROD").AsString();
-        firstArchive = Value("SELECT MIN(SAR1) || '/' || MIN(SAR2) FROM DbSysA.SYS_VD_A")
-                           .AsString();
+        firstArchive =
+            Value("SELECT MIN(SAR1) || '/' || MIN(SAR2) FROM DbSysA.SYS_VD_A").AsString();
     }
     // 811 from its menu row: the code typed twice where the firm has none yet, then OK, Yes to
     // the warning and OK to what it says; the firm's data window that opens is left.
@@ -96,8 +96,7 @@ TEST_P(FirstDayGoingLive, TheTrialDocumentsAreErasedAndTheNumbersStartAgain) {
 
     GoLive("първи-ден-42");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_NE(Shown().find("Системата е приведена в експлоатация!"), std::string::npos)
-        << Shown();
+    EXPECT_NE(Shown().find("Системата е приведена в експлоатация!"), std::string::npos) << Shown();
     EXPECT_TRUE(firmWindow_);
     EXPECT_EQ(TablesWithRows(), std::vector<std::string>{}) << Shown();
     EXPECT_EQ(Rows("DbSysA.S_OV_A"), 0);
