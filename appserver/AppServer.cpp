@@ -384,7 +384,7 @@ AppServer::AppServer(ServerOptions options)
     assets::RegisterAssetOperations(*methods_, tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
-    trade::RegisterTradeOperations(*methods_);
+    trade::RegisterTradeOperations(*methods_, tableWrites_);
     stock::RegisterStockReportOperations(*methods_);
     exchange::RegisterExchangeOperations(*methods_, tableWrites_);
     analysis::RegisterAnalysisTradeOperations(*methods_, tableWrites_);

@@ -18,6 +18,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "server/api/SettingNotices.h"
+#include "server/api/TableWriteRights.h"
 
 namespace appserver {
 
@@ -397,6 +398,9 @@ void RegisterDataOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::GetSQLResultTbP>(&GetSQLResultTbP);
     registry.Register<op::GetSQLResultFieldsP>(&GetSQLResultFieldsP);
     RegisterTableOperations(registry, writes, sessions);
+    // The print history of the documents, erased with them before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "S_PRN_A"}, {"DbSysA", "S_PRN_A"}});
 }
 
 } // namespace appserver

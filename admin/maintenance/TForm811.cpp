@@ -41,7 +41,9 @@ TForm811::TForm811(ui::Component* owner) : ui::Form(owner, "Form811") {
     FName.SetCaption(common::FirmText("f_text"));
     FName.SetAlignment(ui::TextAlignment::Center);
     Label2.SetCaption("Инициализация на масивите ...");
+    Label2.SetAlignment(ui::TextAlignment::Center);
     Label3.SetCaption("Инициализация на номерата ...");
+    Label3.SetAlignment(ui::TextAlignment::Center);
     Pass.SetPasswordChar(U'*');
     OkBtn.SetCaption("OK");
     OkBtn.SetDefault(true);
@@ -51,8 +53,8 @@ TForm811::TForm811(ui::Component* owner) : ui::Form(owner, "Form811") {
     ui::RowLayout rows(*this);
     rows.PlaceFree({{&Label1, 50}}, 0);
     rows.PlaceFree({{&FName, 50}}, 1);
-    rows.PlaceFree({{&Label2}}, 3);
-    rows.PlaceFree({{&Label3}}, 4);
+    rows.PlaceFree({{&Label2, 50}}, 3);
+    rows.PlaceFree({{&Label3, 50}}, 4);
     rows.Place(LPass, "Парола ", Pass, 20, 6);
     rows.PlaceButtons({&OkBtn, &QuitBtn}, 8);
     rows.SizeToFit(*this);

@@ -3,10 +3,14 @@
 // one step, by administrators only; a refusal says why and leaves everything as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/Text.h"
+#include "platform/data/Migrations.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/SalesInvoices9721.h"
@@ -99,6 +103,44 @@ TEST_P(FirmInitialisation, TheAdministratorErasesEveryRegisterAndRestartsEveryCo
     EXPECT_EQ(Rows("DBPelva.Prava"), rights);
     EXPECT_EQ(Rows("DBSys.ASYS"), settings);
     EXPECT_EQ(Rows("DBPelva.Firma"), firm);
+}
+
+// Every table of the firm's document files that keeps archive numbers holds rows of posted
+// documents, and every table shaped as a document counter numbers them: a new one that the
+// lists leave out fails here (the erasing above then proves its owner registered it).
+TEST_P(FirmInitialisation, EveryDocumentRegisterIsErasedAndEveryCounterStartsAgain) {
+    std::set<std::string> erased, counters;
+    for (const auto& t : Listed("SELECT AliasName, TableName FROM DBSys.TbEmpt WHERE DelFlag"))
+        erased.insert(core::LowerCase(t));
+    for (const auto& t : Listed("SELECT AliasName, TableName FROM DBSys.TbNumInit"))
+        counters.insert(core::LowerCase(t));
+    // The archive numbers' own counter, and the recipes: a catalogue the firm keeps, whose
+    // saves record their archive numbers.
+    const std::set<std::string> kept = {"dbsys.sys_vd", "dbprod.recepti"};
+    int registers = 0, numbered = 0;
+    for (const auto& t : data::RegisteredSchema().Tables()) {
+        if (!core::SameText(t.Alias, "DBSys") && !core::SameText(t.Alias, "DbSysA") &&
+            !core::SameText(t.Alias, "DbSysD") && !core::SameText(t.Alias, "DBProd"))
+            continue;
+        const auto has = [&t](const char* column) {
+            return std::any_of(t.Columns.begin(), t.Columns.end(), [column](const std::string& c) {
+                return core::SameText(c, column);
+            });
+        };
+        const std::string name = core::LowerCase(t.Alias + "." + t.Name);
+        if (has("NUMFakt") && has("LastDate2")) {
+            ++numbered;
+            EXPECT_TRUE(counters.count(name)) << name << " is a counter that TbNumInit leaves out";
+        } else if (((has("Sar1") && has("Sar2")) || (has("ArhNo1") && has("ArhNo2"))) &&
+                   !kept.count(name)) {
+            ++registers;
+            EXPECT_TRUE(erased.count(name)) << name
+                                            << " keeps archive numbers but TbEmpt leaves "
+                                               "it out";
+        }
+    }
+    EXPECT_GE(registers, 40);
+    EXPECT_GE(numbered, 10);
 }
 
 TEST_P(FirmInitialisation, AUserWhoIsNotAnAdministratorIsRefused) {

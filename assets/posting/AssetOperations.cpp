@@ -28,6 +28,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/GuardedWrite.h"
+#include "server/api/TableWriteRights.h"
 
 namespace assets {
 
@@ -223,6 +224,9 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     RegisterAssetCardWrites(writes);
     // The asset cards, erased with their depreciation and accessories on request (6/75/749).
     writes.WholeTables().Allow(server::TableKind::ErasedCatalogue, {{"DBKart", "DA_Main"}});
+    // The registers of the movement documents, erased with them before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "DA_PV"}, {"DBSys", "DA_Otp"}, {"DBSys", "DA_Prem"}});
     RegisterVehicleOperations(registry, writes);
 }
 

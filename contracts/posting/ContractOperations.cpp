@@ -27,6 +27,14 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry,
     RegisterLandLeaseAreaOperations(registry);
     RegisterRentObligationOperations(registry);
     RegisterLandLeaseTableWrites(writes);
+    // What the contract documents keep under their archive numbers (the contract lines, the run
+    // states and order values they replaced, the reservations), erased with them before going
+    // live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "EmDogowori"},
+                                {"DBSys", "DOGU_ACTIVNI_PREV"},
+                                {"DBSys", "ORDER_CORRECTION_PREV"},
+                                {"DBSys", "Reserve"}});
     writes.Allow({{"DBKart", "DogovoriLising", 4, 700, 7001}}); // Договори за лизинг
 }
 

@@ -109,6 +109,14 @@ void RegisterCustomOperations(server::TServerMethods1Registry& methods,
     RegisterSubstituteRecipeOperation(methods);
     for (const int ned : kCourseTypes)
         ledger::RegisterDocumentType(CourseDocumentType(ned));
+    // The planning registers of the course documents, erased with them before going live.
+    tableWrites.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                                    {{"DBProd", "PROD_RESERVE"},
+                                     {"DBProd", "PROD_SEMI1"},
+                                     {"DBProd", "Prod_Semi2"},
+                                     {"DBProd", "Prod_Masiv"},
+                                     {"DBProd", "Prod_Ramki"},
+                                     {"DBProd", "Prod_Exped"}});
     RegisterPackagingOperations(methods);
     RegisterLoadingOrderOperations(methods);
     RegisterCuttingCourse(methods);

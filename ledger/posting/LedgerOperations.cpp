@@ -156,6 +156,8 @@ void RegisterEmptiedLedgerTables(server::TableWriteRights& writes) {
     // The day's copies of yesterday's documents go with the documents.
     tables.Allow(server::TableKind::ErasedBeforeGoingLive,
                  {{"DbSysD", "S_VD_DK"}, {"DbSysD", "S_VS_DK"}});
+    // So do the VAT months their closing documents closed.
+    tables.Allow(server::TableKind::ErasedBeforeGoingLive, {{"DBSys", "DDSFINISH"}});
     tables.Allow(server::TableKind::MonthPostings, {{"DBSys", "MesO"}});
     tables.Allow(server::TableKind::DataJournal, {{"DBSys", "SAVAR"}});
 }

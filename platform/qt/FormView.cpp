@@ -92,6 +92,13 @@ bool IsLabelNode(const LayoutNode& n) {
     return n.kind == LayoutNode::Kind::Control && dynamic_cast<ui::Label*>(n.control);
 }
 
+// A centred caption that has its line to itself stands in the middle of that line.
+bool IsCentredLabel(const LayoutNode& n) {
+    const auto* label =
+        n.kind == LayoutNode::Kind::Control ? dynamic_cast<const ui::Label*>(n.control) : nullptr;
+    return label != nullptr && label->Alignment() == ui::TextAlignment::Center;
+}
+
 } // namespace
 
 FormView::FormView(ui::Form& form, ViewHost& bridge)
@@ -657,6 +664,8 @@ public:
                 Qt::Alignment align;
                 if (horizontal && IsLabelNode(n))
                     align = Qt::AlignVCenter;
+                else if (!horizontal && IsCentredLabel(n))
+                    align = Qt::AlignHCenter;
                 else if (!horizontal && !FillsWidth(n))
                     align = Qt::AlignLeft;
                 box->addWidget(w, stretch, align);
@@ -710,6 +719,11 @@ public:
     }
 
     void FillRow(QHBoxLayout* h, const std::vector<LayoutNode>& items, size_t from) {
+        if (items.size() == from + 1 && IsCentredLabel(items[from])) {
+            if (QWidget* w = W(items[from].control))
+                h->addWidget(w, 1, Qt::AlignCenter);
+            return;
+        }
         bool fills = false;
         for (size_t i = from; i < items.size(); ++i) {
             Add(h, items[i], true);
@@ -821,6 +835,11 @@ public:
 
     // A line of check boxes between a grid's labelled rows: across the grid from its left edge.
     void AddLine(QGridLayout* g, const LayoutNode& line, int row) {
+        if (IsCentredLabel(line)) {
+            if (QWidget* w = W(line.control))
+                g->addWidget(w, row, 0, 1, -1, Qt::AlignCenter);
+            return;
+        }
         if (line.kind == LayoutNode::Kind::Control) {
             AddCell(g, line, row, 0, -1);
             return;

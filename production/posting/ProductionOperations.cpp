@@ -37,6 +37,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/OperationRights.h"
+#include "server/api/TableWriteRights.h"
 
 namespace production {
 
@@ -372,6 +373,20 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());
     ledger::RegisterDocumentType(ReplaceMaterialType());
+    // The registers of the production documents and the rows their saves write (the reports'
+    // lines, the blocked batches), erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "F_Komplekt"},
+                                {"DBProd", "Prod_Plan"},
+                                {"DBProd", "F_PackOrders"},
+                                {"DBProd", "OP"},
+                                {"DBProd", "OtchPro"},
+                                {"DBProd", "OtPrNds"},
+                                {"DBProd", "Prod_Kurs"},
+                                {"DBProd", "F_QualityCheck"},
+                                {"DBProd", "QualityState"},
+                                {"DBProd", "F_QualityMarks"},
+                                {"DBProd", "F_Measurements"}});
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},

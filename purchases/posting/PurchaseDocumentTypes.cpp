@@ -24,7 +24,8 @@ void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
                                {{"DBSys", "PrtDost"},
                                 {"DBSys", "ProtCh82_al5"},
                                 {"DBSys", "ConsiPrt"},
-                                {"DBSys", "DostaveniKol"}});
+                                {"DBSys", "DostaveniKol"},
+                                {"DBSys", "Num_VOPProt"}});
     // The consignment settings window writes its thirteen rows.
     writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }

@@ -87,6 +87,12 @@ void RegisterShopOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::SetShopAccounts>(&SetShopAccounts);
     registry.Register<op::ShopBalances>(&ShopBalances);
     RegisterShopStockOperations(registry);
+    // The registers of the shop documents, erased with the documents before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "MMagazin"},
+                                {"DBSys", "MMagazinOTC"},
+                                {"DBSys", "MMagazinPrem"},
+                                {"DBSys", "MMagazinBack"}});
     writes.Allow(
         {{"DBKart", "mag_procenti", 4, 803, 804}, {"DBKart", "mag_Gr_Stoki", 4, 803, 805}});
 }

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -126,6 +127,50 @@ TEST_F(FrontEndTest, CaptionsBetweenCheckBoxesStandByTheirFieldsAndTheFieldsLine
         EXPECT_EQ(W(*box)->geometry().left(), longLabel.left()) << box->Name();
         EXPECT_TRUE(fe->ShowsWhole(*box)) << box->Name();
     }
+}
+
+// Centred captions on lines of their own, above a wider captioned field: their text stands in the
+// middle of the window, whether the line is a row of the column or a line of the field's grid;
+// the field's caption keeps to its field.
+TEST_F(FrontEndTest, ACentredCaptionOnALineOfItsOwnStandsInTheMiddle) {
+    auto form = ui::MakeForm<ui::Form>("Warning");
+    form->SetCaption("PELVA");
+    ui::RowLayout rows(*form);
+    auto& warning = form->Make<ui::Label>("Warning");
+    auto& name = form->Make<ui::Label>("FirmName");
+    auto& left = form->Make<ui::Label>("LeftText");
+    auto& caption = form->Make<ui::Label>("PassCaption");
+    auto& field = form->Make<ui::Edit>("Pass");
+    auto& ok = form->Make<ui::Button>("OkBtn");
+    warning.SetCaption("ВНИМАНИЕ!   ВНИМАНИЕ!");
+    name.SetCaption("Фирма");
+    left.SetCaption("Отляво");
+    ok.SetCaption("OK");
+    for (ui::Label* l : {&warning, &name})
+        l->SetAlignment(ui::TextAlignment::Center);
+    rows.PlaceFree({{&warning, 50}}, 0);
+    rows.PlaceFree({{&name, 50}}, 1);
+    rows.PlaceFree({{&left, 50}}, 2);
+    rows.Place(caption, "Парола ", field, 40, 3);
+    rows.PlaceButtons({&ok}, 5);
+    rows.SizeToFit(*form);
+    form->Show();
+    Pump();
+    // The middle of a caption's text in the window's coordinates.
+    const auto middle = [this](ui::Label& l) {
+        auto* text = As<QLabel>(W(l));
+        const QRect r = text->geometry();
+        const int width = std::min(r.width(), text->sizeHint().width());
+        const int start = (text->alignment() & Qt::AlignHCenter) ? r.center().x() - width / 2
+                          : (text->alignment() & Qt::AlignRight) ? r.right() - width
+                                                                 : r.left();
+        return text->mapTo(text->window(), QPoint(start - r.left() + width / 2, 0)).x();
+    };
+    const int window = W(warning)->window()->width();
+    for (ui::Label* l : {&warning, &name})
+        EXPECT_NEAR(middle(*l), window / 2, 4) << l->Name();
+    EXPECT_LT(middle(left), window / 2 - 20);
+    EXPECT_LT(W(caption)->geometry().right(), W(field)->geometry().left());
 }
 
 TEST_F(FrontEndTest, AClickReachesTheHandlerAndAHandlerThatDisablesAnEditDisablesTheWidget) {

@@ -3,10 +3,12 @@
 
 #include "ledger/posting/PostingBuilders.h"
 #include "reports/trade/posting/Article90Protocol.h"
+#include "server/api/TableWriteRights.h"
 
 namespace trade {
 
-void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
+void RegisterTradeOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes) {
     RegisterCustomerDebtOperations(registry);
     RegisterDocumentListOperations(registry);
     RegisterInvoiceRegisterOperations(registry);
@@ -28,6 +30,9 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterLeasingOperations(registry);
     RegisterIssuedInvoicePaymentsOperations(registry);
     ledger::RegisterDocumentType(Article90ProtocolType());
+    // The months its documents closed, erased with them before the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "ProtCh90_al2_Finish"}});
 }
 
 } // namespace trade

@@ -2,10 +2,16 @@
 #pragma once
 #include "server/api/TServerMethods1Ops.h"
 
+namespace server {
+class TableWriteRights;
+}
+
 namespace trade {
 
-// Registers every trade operation; the application server calls it at start.
-void RegisterTradeOperations(server::TServerMethods1Registry& registry);
+// Registers every trade operation and the tables of its documents; the application server calls
+// it at start.
+void RegisterTradeOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes);
 
 // The parts RegisterTradeOperations registers, one per source file.
 void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry);
