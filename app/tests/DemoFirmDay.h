@@ -7,6 +7,7 @@
 #include "app/BuiltFeatures.h"
 #include "app/SessionSettings.h"
 #include "common/CatalogLookupImpl.h"
+#include "common/ShellHooks.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
+        common::SetCodedErrorShower(nullptr); // a test that installed the shell's leaves it
         documents::Services() = services_; // as the program's start left them
         FirmModes::TearDown();
     }
