@@ -264,6 +264,63 @@ TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {
         "Алфа ООД");
 }
 
+// What the exchange list says of a catalogue: Imp off leaves its file out, OVRD writes over a row
+// the catalogue holds (compared by Flds, else by the key), without it that row is refused.
+TEST_F(CardMoreTest, ImportKeepsToTheExchangeListOfTheCatalogue) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* imp;
+        const char* ovrd;
+        const char* flds;
+        std::string file;
+        int imported, rejected;
+        const char* name100; // Text_Text of the firm's customer 100 afterwards
+        const char* message;
+    };
+    const std::string both = "Id,Text_Text\n100,Нова Алфа\n300,Гама\n";
+    const std::vector<Case> cases = {
+        {"0", "1", "", both, 0, 0, "Алфа ООД", "Картотеката не участва при импорт"},
+        {"1", "1", "", both, 2, 0, "Нова Алфа", ""},
+        {"1", "0", "", both, 1, 1, "Алфа ООД", ""},
+        {"NULL", "NULL", "", both, 1, 1, "Алфа ООД", ""},
+        {"1", "0", "Text_Text", "Id,Text_Text\n301,Алфа ООД\n300,Гама\n", 1, 1, "Алфа ООД", ""},
+        {"1", "1", "Text_Text", "Id,Text_Text\n301,Алфа ООД\n", 1, 0, "Алфа ООД", ""},
+        {"1", "1", "Bulstat", "Id,Text_Text\n300,Гама\n", 0, 0, "Алфа ООД",
+         "Файлът няма полето BulStat, по което се сравнява"},
+    };
+    auto w = Login("3013");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " Imp " + c.imp + " OVRD " + c.ovrd + " Flds " + c.flds);
+        {
+            auto db = server_->Firms().Open(kDemoFirmId);
+            db->Db().Execute("DELETE FROM DBKart.Klienty WHERE Id IN ('300', '301')");
+            db->Db().Execute("UPDATE DBKart.Klienty SET Text_Text = 'Алфа ООД' WHERE Id = '100'");
+            db->Db().Execute("DELETE FROM DBSys.ExportKarts");
+            db->Db().Execute(
+                std::string("INSERT INTO DBSys.ExportKarts (exp, \"Table\", Flds, OVRD, "
+                            "Imp) VALUES (1, 'Klienty', ?1, ") +
+                    c.ovrd + ", " + c.imp + ")",
+                {std::string(c.flds)});
+        }
+        std::ofstream(folder / "Klienty.csv", std::ios::trunc) << c.file;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        ASSERT_TRUE(w->app->ImportKarts("", stream, size));
+        std::unique_ptr<data::MemTable> rows;
+        ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
+        ASSERT_EQ(rows->RecordCount(), 1);
+        rows->First();
+        EXPECT_EQ(rows->Fields(2).AsInteger(), c.imported);
+        EXPECT_EQ(rows->Fields(3).AsInteger(), c.rejected);
+        EXPECT_EQ(rows->Fields(4).AsString(), c.message);
+        auto db = server_->Firms().Open(kDemoFirmId);
+        EXPECT_EQ(
+            db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '100'").AsString(),
+            c.name100);
+    }
+}
+
 TEST_F(CardMoreTest, ImportWithNothingToImport) {
     auto w = Login("3008");
     std::unique_ptr<data::Stream> stream;
