@@ -1,7 +1,8 @@
 // The daily-data package of 20,000 documents in local mode: the day's copies exported into the
-// package's table files, and the package imported into a second firm document by document
-// through the server's save, each beside the bare INSERT ... SELECT of the same rows into the
-// same files and arrays. Prints the times and their ratios.
+// package's table files beside the bare copy of the same rows into files, and the package
+// imported into a second firm document by document through the server's save beside the bare
+// inserts of the same rows into its arrays, a transaction per document. Prints the times and
+// their ratios.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -83,6 +84,38 @@ void BareExport(data::Database& db, const std::string& folder) {
     }
 }
 
+// The package's rows written straight into the receiver's daily arrays, one transaction per
+// document: its head, its two rows and its posting.
+void BareImport(data::Database& db) {
+    namespace mp = ledger::manual_posting_rows;
+    auto vd = db.Prepare("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, "
+                         "DataSch, SPOT) VALUES (2026, 7, ?1, ?2, ?2, '1', '2026-07-15', 1)");
+    auto vr = db.Prepare("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, "
+                         "SUD) VALUES (2026, 7, ?1, ?2, ?2, ?3, ?4, ?5)");
+    auto vs =
+        db.Prepare("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
+                   "DtSm, KtSm, SumDt, SumKt) VALUES (2026, 7, ?1, ?2, ?2, 2, 1, '411', "
+                   "'702', 12, 12)");
+    const std::string head = RowValues(true), line = RowValues(false);
+    for (int i = 1; i <= kDocuments; ++i) {
+        data::Transaction t(db);
+        vd.Reset();
+        vd.Bind({ledger::kManualPostingNed, i});
+        vd.Run();
+        for (int n = 1; n <= 2; ++n) {
+            vr.Reset();
+            vr.Bind({ledger::kManualPostingNed, i, n,
+                     n == 1 ? mp::HeadWriter().TipRec() : mp::PostingWriter().TipRec(),
+                     n == 1 ? head : line});
+            vr.Run();
+        }
+        vs.Reset();
+        vs.Bind({ledger::kManualPostingNed, i});
+        vs.Run();
+        t.Commit();
+    }
+}
+
 } // namespace
 
 int main() {
@@ -110,24 +143,15 @@ int main() {
         testkit::Workstation ws(server, testkit::Mode::Local,
                                 {appserver::kAdminUserId, testkit::kAdminPassword, kFirmB});
         auto b = server.OpenFirm(kFirmB);
-        auto a = server.OpenFirm();
         const auto clear = [&] {
             data::Transaction t(b->Db());
             for (const char* table : {"SYS_VD_D", "SYS_VR_D", "SYS_VS_D"})
                 b->Db().Execute(std::string("DELETE FROM DbSysD.") + table);
             t.Commit();
         };
-        importBare = benchutil::MedianSeconds(1, [&] {
-            const std::string path = folder + "/bare_target.db";
-            std::filesystem::remove(path);
-            a->Db().Execute("ATTACH DATABASE ?1 AS bare", {path});
-            data::Transaction t(a->Db());
-            a->Db().Execute("CREATE TABLE bare.vd AS SELECT * FROM DbSysD.S_VD_DK");
-            a->Db().Execute("CREATE TABLE bare.vr AS SELECT * FROM DbSysD.S_VR_DK");
-            a->Db().Execute("CREATE TABLE bare.vs AS SELECT * FROM DbSysD.S_VS_DK");
-            t.Commit();
-            a->Db().Execute("DETACH DATABASE bare");
-        });
+        // The bare statements that write the same rows into the same arrays, each document in
+        // its own transaction as the import saves it.
+        importBare = benchutil::MedianSeconds(1, [&] { BareImport(b->Db()); });
         clear();
         importOurs = benchutil::MedianSeconds(
             1, [&] { exchange::ImportPackageDocuments(folder, false, true); });
