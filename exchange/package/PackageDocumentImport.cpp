@@ -137,7 +137,7 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
         for (const char* c : kPostingColumns)
             columns += std::string(columns.empty() ? "" : ", ") + c;
         auto st = work_->Prepare("SELECT DISTINCT " + columns + " FROM " + kPackagePostings +
-                                     kKeyWhere + " ORDER BY SARN, NStat");
+                                 kKeyWhere + " ORDER BY SARN, NStat");
         BindKey(st, doc);
         if (!ReadStatementRows(
                 st,
