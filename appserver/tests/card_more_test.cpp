@@ -14,6 +14,7 @@
 #include "appserver/AppServer.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -319,6 +320,51 @@ TEST_F(CardMoreTest, ImportKeepsToTheExchangeListOfTheCatalogue) {
             db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '100'").AsString(),
             c.name100);
     }
+}
+
+// A mailed package's catalogue files put into the import folder in place of the ones it held,
+// for the holders of the import's right; a name that is no plain catalogue file name refuses
+// the whole call and writes nothing.
+TEST_F(CardMoreTest, ThePackagesCatalogueFilesGoIntoTheImportFolder) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Skld.csv") << "Id,Text_Text\n9,Стар\n";
+    const auto files = [](const std::vector<std::pair<std::string, std::string>>& named) {
+        data::MemTable t;
+        t.AddFieldDef("Name", data::FieldType::String, 80);
+        t.AddFieldDef("Data", data::FieldType::Blob);
+        t.CreateDataSet();
+        for (const auto& [name, text] : named)
+            t.AppendRecord({name, data::Value(data::Bytes(text.begin(), text.end()))});
+        return data::SaveDataSetToBytes(t);
+    };
+    const auto put = [&](Workstation& w, const data::Bytes& bytes, std::string& msg) {
+        return w.app->PutImportCatalogues(bytes, static_cast<std::int64_t>(bytes.size()), msg);
+    };
+    auto w = Login("3014");
+    std::string msg;
+    for (const char* bad : {"../Klienty.csv", "Klienty.exe", "Kli enty.csv", ".csv"}) {
+        EXPECT_FALSE(put(*w, files({{"Klienty.csv", "Id\n1\n"}, {bad, "x"}}), msg)) << bad;
+        EXPECT_EQ(msg, std::string("Непозволено име на файл на картотека: ") + bad);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "Skld.csv"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Klienty.csv"));
+    ASSERT_TRUE(put(*w, files({{"Klienty.csv", "Id,Text_Text\n300,Гама\n"}}), msg)) << msg;
+    EXPECT_FALSE(std::filesystem::exists(folder / "Skld.csv"));
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    ASSERT_TRUE(w->app->ImportKarts("", stream, size));
+    auto db = server_->Firms().Open(kDemoFirmId);
+    EXPECT_EQ(
+        db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '300'").AsString(),
+        "Гама");
+    EXPECT_TRUE(db->Db().QueryValue("SELECT 1 FROM DBKart.Skld WHERE Id = '9'").IsNull());
+    // Without the import's right nothing is put.
+    AddUser2(4, 802, 816);
+    auto clerk = Login("3015", 2, "втора");
+    EXPECT_FALSE(put(*clerk, files({{"Skld.csv", "Id\n9\n"}}), msg));
+    EXPECT_EQ(msg, "Нямате право да импортирате картотеки");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Skld.csv"));
 }
 
 TEST_F(CardMoreTest, ImportWithNothingToImport) {

@@ -18,6 +18,7 @@
 #include "catalogs/posting/ImportBudget.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/core/TextDecoding.h"
 #include "platform/data/DataStream.h"
@@ -69,6 +70,11 @@ constexpr std::size_t kMaxFiles = 200;
 constexpr std::uintmax_t kMaxFileBytes = 64u * 1024 * 1024;
 constexpr int kMaxRows = 1000000;
 constexpr std::size_t kMaxValueBytes = 8000;
+
+bool IsImportFile(const std::filesystem::path& p) {
+    const auto ext = p.extension().string();
+    return core::SameText(ext, ".csv") || core::SameText(ext, ".xml") || core::SameText(ext, ".db");
+}
 
 struct ImportResult {
     std::string Catalogue;
@@ -476,10 +482,7 @@ bool ImportKarts(const server::CallContext& ctx, server::FirmSession& firm,
     std::error_code ec;
     // Only the folder's own regular files: no link leads the import out of it.
     for (const auto& e : fs::directory_iterator(dir, ec)) {
-        const auto ext = e.path().extension().string();
-        if (e.symlink_status().type() == fs::file_type::regular &&
-            (core::SameText(ext, ".csv") || core::SameText(ext, ".xml") ||
-             core::SameText(ext, ".db")))
+        if (e.symlink_status().type() == fs::file_type::regular && IsImportFile(e.path()))
             files.push_back(e.path());
     }
     if (files.empty())
@@ -507,11 +510,78 @@ bool ImportKarts(const server::CallContext& ctx, server::FirmSession& firm,
     return true;
 }
 
+// A catalogue file's own name: letters, digits and "_" (at most 60), then .xml, .db or .csv;
+// nothing that names a folder.
+bool PlainCatalogueFileName(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot > 60 || !IsImportFile(name))
+        return false;
+    return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+}
+
+constexpr std::int64_t kMaxPutBytes = 64ll * 1024 * 1024;
+
+bool PutImportCatalogues(const server::CallContext& ctx, server::FirmSession& firm,
+                         const data::Bytes& Files, const std::int64_t& FilesSize,
+                         std::string& Msg) {
+    Msg.clear();
+    data::Session* const db = &firm.Data();
+    if (ctx.UserId <= 0 || !MayImportKarts(ctx, firm, *db)) {
+        Msg = "Нямате право да импортирате картотеки";
+        return false;
+    }
+    std::vector<std::pair<std::string, data::Bytes>> files;
+    try {
+        if (FilesSize < 0 || FilesSize > kMaxPutBytes ||
+            static_cast<std::int64_t>(Files.size()) > kMaxPutBytes)
+            throw core::Error("Картотеките в пакета са повече от " +
+                              std::to_string(kMaxPutBytes >> 20) + " MB");
+        data::MemTable rows;
+        data::LoadDataSetFromBytes(Files, rows);
+        if (rows.RecordCount() > static_cast<int>(kMaxFiles))
+            throw core::Error("В пакета има повече от " + std::to_string(kMaxFiles) +
+                              " файла на картотеки");
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::string name = rows.FieldByName("Name").AsString();
+            if (!PlainCatalogueFileName(name))
+                throw core::Error("Непозволено име на файл на картотека: " + name);
+            files.emplace_back(name, rows.FieldByName("Data").AsValue().AsBytes());
+        }
+    } catch (const std::exception& e) {
+        Msg = data::UserErrorText(e);
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir = firm.ImportDir();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // The folder then holds this package's catalogues only, so that the import after it takes
+    // no file of an earlier one.
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.symlink_status().type() == fs::file_type::regular && IsImportFile(e.path()))
+            fs::remove(e.path(), ec);
+    try {
+        for (const auto& [name, bytes] : files)
+            core::WriteFileAtomically(
+                (dir / name).string(),
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0600);
+    } catch (const std::exception& e) {
+        Msg = data::UserErrorText(e);
+        return false;
+    }
+    firm.LogEvent("PutImportCatalogues", std::to_string(files.size()));
+    return true;
+}
+
 } // namespace
 
 void RegisterCardImport(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::ImportKarts>(&ImportKarts);
+    registry.Register<op::PutImportCatalogues>(&PutImportCatalogues);
 }
 
 } // namespace catalogs
