@@ -664,9 +664,7 @@ bool StopOpHolds(data::DataSet& tb, const std::string& text) {
 } // namespace
 
 void TExpertExport_Frm::DBAdvNavigator1BtnSearch() {
-    auto prompt = ui::MakeForm<common::TSearchFrm>();
-    prompt->SetTop(Top() + 150);
-    prompt->SetLeft(Left() + (Width() - prompt->Width()) / 2);
+    auto prompt = ui::MakeForm<common::TSearchFrm>(); // placed by itself, over the window
     if (prompt->ShowModal() != ui::mrOk)
         return;
     SearchStr = prompt->SText.Text();

@@ -85,7 +85,7 @@ public:
     int OSNOM = 0, OSGOD = 0, OSMES = 0, OSAR1 = 0, OSAR2 = 0;
 
     void FormShow();
-    void FormKeyDown(int& key, ui::ShiftState shift);
+    void FormKeyDown(int& key, ui::ShiftState shift = ui::ssNone);
     // F10 in a date field opens the calendar under it.
     void DateKeyDown(ui::MaskEdit& field, int& key);
     // The e-mail catalogue's pick list; the chosen address goes into Mail.
