@@ -5,6 +5,7 @@
 // their ratios.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bench/BenchUtil.h"
@@ -39,21 +40,32 @@ std::string RowValues(bool head) {
     return l.Sud();
 }
 
-// The day's copies of firm A: one head, two rows and one posting per document.
-void FillDay(data::Database& db) {
+// One head, two rows and one posting per document into the tables of an array ("DbSysD.S_V?_DK"
+// or "DbSysD.SYS_V?_D" with ? for D, R and S), in one transaction or a transaction per document.
+void WriteDocuments(data::Database& db, const std::string& table, bool unitPerDocument) {
     namespace mp = ledger::manual_posting_rows;
-    data::Transaction t(db);
-    db.Execute("CREATE TABLE IF NOT EXISTS DbSysD.S_VR_DK AS SELECT * FROM DbSysD.SYS_VR_D "
-               "WHERE 0");
-    auto vd = db.Prepare("INSERT INTO DbSysD.S_VD_DK (Godina, Mesec, NED, SAR1, SAR2, NDoc, "
-                         "DataSch, SPOT) VALUES (2026, 7, ?1, ?2, ?2, '1', '2026-07-15', 1)");
-    auto vr = db.Prepare("INSERT INTO DbSysD.S_VR_DK (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, "
-                         "SUD) VALUES (2026, 7, ?1, ?2, ?2, ?3, ?4, ?5)");
-    auto vs = db.Prepare("INSERT INTO DbSysD.S_VS_DK (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
-                         "DtSm, KtSm, SumDt, SumKt) VALUES (2026, 7, ?1, ?2, ?2, 2, 1, '411', "
-                         "'702', 12, 12)");
+    const auto named = [&table](char kind) {
+        std::string t = table;
+        t[t.find('?')] = kind;
+        return t;
+    };
+    auto vd = db.Prepare("INSERT INTO " + named('D') +
+                         " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, SPOT) VALUES (2026, 7, "
+                         "?1, ?2, ?2, '1', '2026-07-15', 1)");
+    auto vr = db.Prepare("INSERT INTO " + named('R') +
+                         " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES (2026, 7, ?1, "
+                         "?2, ?2, ?3, ?4, ?5)");
+    auto vs = db.Prepare("INSERT INTO " + named('S') +
+                         " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, KtSm, SumDt, SumKt) "
+                         "VALUES (2026, 7, ?1, ?2, ?2, 2, 1, '411', '702', 12, 12)");
     const std::string head = RowValues(true), line = RowValues(false);
+    std::unique_ptr<data::Transaction> all;
+    if (!unitPerDocument)
+        all = std::make_unique<data::Transaction>(db);
     for (int i = 1; i <= kDocuments; ++i) {
+        std::unique_ptr<data::Transaction> one;
+        if (unitPerDocument)
+            one = std::make_unique<data::Transaction>(db);
         vd.Reset();
         vd.Bind({ledger::kManualPostingNed, i});
         vd.Run();
@@ -67,8 +79,18 @@ void FillDay(data::Database& db) {
         vs.Reset();
         vs.Bind({ledger::kManualPostingNed, i});
         vs.Run();
+        if (one)
+            one->Commit();
     }
-    t.Commit();
+    if (all)
+        all->Commit();
+}
+
+// The day's copies of firm A.
+void FillDay(data::Database& db) {
+    db.Execute("CREATE TABLE IF NOT EXISTS DbSysD.S_VR_DK AS SELECT * FROM DbSysD.SYS_VR_D "
+               "WHERE 0");
+    WriteDocuments(db, "DbSysD.S_V?_DK", false);
 }
 
 // The bare copy of the day's rows into files of the package's layout.
@@ -87,33 +109,7 @@ void BareExport(data::Database& db, const std::string& folder) {
 // The package's rows written straight into the receiver's daily arrays, one transaction per
 // document: its head, its two rows and its posting.
 void BareImport(data::Database& db) {
-    namespace mp = ledger::manual_posting_rows;
-    auto vd = db.Prepare("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, "
-                         "DataSch, SPOT) VALUES (2026, 7, ?1, ?2, ?2, '1', '2026-07-15', 1)");
-    auto vr = db.Prepare("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, "
-                         "SUD) VALUES (2026, 7, ?1, ?2, ?2, ?3, ?4, ?5)");
-    auto vs =
-        db.Prepare("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
-                   "DtSm, KtSm, SumDt, SumKt) VALUES (2026, 7, ?1, ?2, ?2, 2, 1, '411', "
-                   "'702', 12, 12)");
-    const std::string head = RowValues(true), line = RowValues(false);
-    for (int i = 1; i <= kDocuments; ++i) {
-        data::Transaction t(db);
-        vd.Reset();
-        vd.Bind({ledger::kManualPostingNed, i});
-        vd.Run();
-        for (int n = 1; n <= 2; ++n) {
-            vr.Reset();
-            vr.Bind({ledger::kManualPostingNed, i, n,
-                     n == 1 ? mp::HeadWriter().TipRec() : mp::PostingWriter().TipRec(),
-                     n == 1 ? head : line});
-            vr.Run();
-        }
-        vs.Reset();
-        vs.Bind({ledger::kManualPostingNed, i});
-        vs.Run();
-        t.Commit();
-    }
+    WriteDocuments(db, "DbSysD.SYS_V?_D", true);
 }
 
 } // namespace
