@@ -1,6 +1,8 @@
 // The catalogue export through the server and the server's catalogue import.
 #include "exchange/CatalogueExport.h"
 
+#include <filesystem>
+
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "exchange/CatalogueXml.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
@@ -172,7 +175,7 @@ void ExportCataloguesXml(const std::string& Folder, ui::StringList* List,
                               ui::mtInformation, kCaption, {ui::mbOK});
 }
 
-void ImportCataloguesOnServer() {
+void ImportCataloguesOnServer(bool ShowResult) {
     struct TimerGuard {
         TimerGuard() {
             if (g_hooks.SessionTimer)
@@ -203,6 +206,8 @@ void ImportCataloguesOnServer() {
         ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
         return;
     }
+    if (!ShowResult)
+        return;
     if (!g_hooks.ShowResultList)
         throw core::Error("Списъкът с резултата от импортирането не е наличен");
     ResultListLayout layout;
@@ -213,6 +218,37 @@ void ImportCataloguesOnServer() {
     layout.HiddenButtons = {"KartBitBtn", "AllBitBtn", "SearchBitBtn", "IdiNaBitBtn"};
     rows->First();
     g_hooks.ShowResultList(*rows, layout);
+}
+
+bool ImportPackageCatalogues(const std::string& Folder, const std::vector<std::string>& Files,
+                             bool ShowResult) {
+    namespace fs = std::filesystem;
+    data::MemTable put;
+    put.AddFieldDef("Name", data::FieldType::String, 80);
+    put.AddFieldDef("Data", data::FieldType::Blob);
+    put.CreateDataSet();
+    for (const std::string& name : Files) {
+        const std::string ext = fs::path(name).extension().string();
+        if (!core::SameText(ext, ".xml") && !core::SameText(ext, ".db") &&
+            !core::SameText(ext, ".csv"))
+            continue;
+        const auto text = core::ReadWholeFile(core::IncludeTrailingPathDelimiter(Folder) + name);
+        if (!text)
+            continue;
+        put.AppendRecord({name, data::Value(data::Bytes(text->begin(), text->end()))});
+    }
+    if (put.RecordCount() == 0)
+        return true;
+    const data::Bytes bytes = data::SaveDataSetToBytes(put);
+    std::string msg;
+    if (!ConnectedServer().PutImportCatalogues(bytes, static_cast<std::int64_t>(bytes.size()),
+                                               msg)) {
+        ui::ShowMessageDialog("Картотеките не са импортирани:\r\n" + msg, ui::mtError, kCaption,
+                              {ui::mbOK});
+        return false;
+    }
+    ImportCataloguesOnServer(ShowResult);
+    return true;
 }
 
 } // namespace exchange

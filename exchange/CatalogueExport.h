@@ -50,7 +50,13 @@ void ExportCataloguesXml(const std::string& Folder, ui::StringList* List,
                          const std::string& Prefix);
 
 // The server's catalogue import (operation ImportKarts), its result rows shown in a pick-list
-// window; the session timer stands still meanwhile.
-void ImportCataloguesOnServer();
+// window unless ShowResult is false; the session timer stands still meanwhile.
+void ImportCataloguesOnServer(bool ShowResult = true);
+
+// The catalogue files of a received package (names in Folder; only .xml, .db and .csv are taken)
+// put into the server's import folder (PutImportCatalogues) and imported there. True when there
+// were none or they were imported; a refusal is shown and answers false.
+bool ImportPackageCatalogues(const std::string& Folder, const std::vector<std::string>& Files,
+                             bool ShowResult);
 
 } // namespace exchange

@@ -14,6 +14,7 @@
 #include "appserver/AppServer.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -262,6 +263,108 @@ TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {
     EXPECT_EQ(
         db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '100'").AsString(),
         "Алфа ООД");
+}
+
+// What the exchange list says of a catalogue: Imp off leaves its file out, OVRD writes over a row
+// the catalogue holds (compared by Flds, else by the key), without it that row is refused.
+TEST_F(CardMoreTest, ImportKeepsToTheExchangeListOfTheCatalogue) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* imp;
+        const char* ovrd;
+        const char* flds;
+        std::string file;
+        int imported, rejected;
+        const char* name100; // Text_Text of the firm's customer 100 afterwards
+        const char* message;
+    };
+    const std::string both = "Id,Text_Text\n100,Нова Алфа\n300,Гама\n";
+    const std::vector<Case> cases = {
+        {"0", "1", "", both, 0, 0, "Алфа ООД", "Картотеката не участва при импорт"},
+        {"1", "1", "", both, 2, 0, "Нова Алфа", ""},
+        {"1", "0", "", both, 1, 1, "Алфа ООД", ""},
+        {"NULL", "NULL", "", both, 1, 1, "Алфа ООД", ""},
+        {"1", "0", "Text_Text", "Id,Text_Text\n301,Алфа ООД\n300,Гама\n", 1, 1, "Алфа ООД", ""},
+        {"1", "1", "Text_Text", "Id,Text_Text\n301,Алфа ООД\n", 1, 0, "Алфа ООД", ""},
+        {"1", "1", "Bulstat", "Id,Text_Text\n300,Гама\n", 0, 0, "Алфа ООД",
+         "Файлът няма полето BulStat, по което се сравнява"},
+    };
+    auto w = Login("3013");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " Imp " + c.imp + " OVRD " + c.ovrd + " Flds " + c.flds);
+        {
+            auto db = server_->Firms().Open(kDemoFirmId);
+            db->Db().Execute("DELETE FROM DBKart.Klienty WHERE Id IN ('300', '301')");
+            db->Db().Execute("UPDATE DBKart.Klienty SET Text_Text = 'Алфа ООД' WHERE Id = '100'");
+            db->Db().Execute("DELETE FROM DBSys.ExportKarts");
+            db->Db().Execute(
+                std::string("INSERT INTO DBSys.ExportKarts (exp, \"Table\", Flds, OVRD, "
+                            "Imp) VALUES (1, 'Klienty', ?1, ") +
+                    c.ovrd + ", " + c.imp + ")",
+                {std::string(c.flds)});
+        }
+        std::ofstream(folder / "Klienty.csv", std::ios::trunc) << c.file;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        ASSERT_TRUE(w->app->ImportKarts("", stream, size));
+        std::unique_ptr<data::MemTable> rows;
+        ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
+        ASSERT_EQ(rows->RecordCount(), 1);
+        rows->First();
+        EXPECT_EQ(rows->Fields(2).AsInteger(), c.imported);
+        EXPECT_EQ(rows->Fields(3).AsInteger(), c.rejected);
+        EXPECT_EQ(rows->Fields(4).AsString(), c.message);
+        auto db = server_->Firms().Open(kDemoFirmId);
+        EXPECT_EQ(
+            db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '100'").AsString(),
+            c.name100);
+    }
+}
+
+// A mailed package's catalogue files put into the import folder in place of the ones it held,
+// for the holders of the import's right; a name that is no plain catalogue file name refuses
+// the whole call and writes nothing.
+TEST_F(CardMoreTest, ThePackagesCatalogueFilesGoIntoTheImportFolder) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Skld.csv") << "Id,Text_Text\n9,Стар\n";
+    const auto files = [](const std::vector<std::pair<std::string, std::string>>& named) {
+        data::MemTable t;
+        t.AddFieldDef("Name", data::FieldType::String, 80);
+        t.AddFieldDef("Data", data::FieldType::Blob);
+        t.CreateDataSet();
+        for (const auto& [name, text] : named)
+            t.AppendRecord({name, data::Value(data::Bytes(text.begin(), text.end()))});
+        return data::SaveDataSetToBytes(t);
+    };
+    const auto put = [&](Workstation& w, const data::Bytes& bytes, std::string& msg) {
+        return w.app->PutImportCatalogues(bytes, static_cast<std::int64_t>(bytes.size()), msg);
+    };
+    auto w = Login("3014");
+    std::string msg;
+    for (const char* bad : {"../Klienty.csv", "Klienty.exe", "Kli enty.csv", ".csv"}) {
+        EXPECT_FALSE(put(*w, files({{"Klienty.csv", "Id\n1\n"}, {bad, "x"}}), msg)) << bad;
+        EXPECT_EQ(msg, std::string("Непозволено име на файл на картотека: ") + bad);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "Skld.csv"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Klienty.csv"));
+    ASSERT_TRUE(put(*w, files({{"Klienty.csv", "Id,Text_Text\n300,Гама\n"}}), msg)) << msg;
+    EXPECT_FALSE(std::filesystem::exists(folder / "Skld.csv"));
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    ASSERT_TRUE(w->app->ImportKarts("", stream, size));
+    auto db = server_->Firms().Open(kDemoFirmId);
+    EXPECT_EQ(
+        db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '300'").AsString(),
+        "Гама");
+    EXPECT_TRUE(db->Db().QueryValue("SELECT 1 FROM DBKart.Skld WHERE Id = '9'").IsNull());
+    // Without the import's right nothing is put.
+    AddUser2(4, 802, 816);
+    auto clerk = Login("3015", 2, "втора");
+    EXPECT_FALSE(put(*clerk, files({{"Skld.csv", "Id\n9\n"}}), msg));
+    EXPECT_EQ(msg, "Нямате право да импортирате картотеки");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Skld.csv"));
 }
 
 TEST_F(CardMoreTest, ImportWithNothingToImport) {

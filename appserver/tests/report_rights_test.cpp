@@ -359,6 +359,7 @@ std::set<std::string> Writes() {
         "UpdateBlobField",
         "DeleteRemoteTable",
         "ImportKarts",
+        "PutImportCatalogues",
         "CreateNewPartida",
         "CreateWarehouseForCustomer",
         "ImportSalePrices",

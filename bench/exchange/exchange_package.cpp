@@ -1,9 +1,11 @@
 // The daily-data package of 20,000 documents in local mode: the day's copies exported into the
-// package's table files, and the package imported into a second firm document by document
-// through the server's save, each beside the bare INSERT ... SELECT of the same rows into the
-// same files and arrays. Prints the times and their ratios.
+// package's table files beside the bare copy of the same rows into files, and the package
+// imported into a second firm document by document through the server's save beside the bare
+// inserts of the same rows into its arrays, a transaction per document. Prints the times and
+// their ratios.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bench/BenchUtil.h"
@@ -38,21 +40,32 @@ std::string RowValues(bool head) {
     return l.Sud();
 }
 
-// The day's copies of firm A: one head, two rows and one posting per document.
-void FillDay(data::Database& db) {
+// One head, two rows and one posting per document into the tables of an array ("DbSysD.S_V?_DK"
+// or "DbSysD.SYS_V?_D" with ? for D, R and S), in one transaction or a transaction per document.
+void WriteDocuments(data::Database& db, const std::string& table, bool unitPerDocument) {
     namespace mp = ledger::manual_posting_rows;
-    data::Transaction t(db);
-    db.Execute("CREATE TABLE IF NOT EXISTS DbSysD.S_VR_DK AS SELECT * FROM DbSysD.SYS_VR_D "
-               "WHERE 0");
-    auto vd = db.Prepare("INSERT INTO DbSysD.S_VD_DK (Godina, Mesec, NED, SAR1, SAR2, NDoc, "
-                         "DataSch, SPOT) VALUES (2026, 7, ?1, ?2, ?2, '1', '2026-07-15', 1)");
-    auto vr = db.Prepare("INSERT INTO DbSysD.S_VR_DK (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, "
-                         "SUD) VALUES (2026, 7, ?1, ?2, ?2, ?3, ?4, ?5)");
-    auto vs = db.Prepare("INSERT INTO DbSysD.S_VS_DK (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
-                         "DtSm, KtSm, SumDt, SumKt) VALUES (2026, 7, ?1, ?2, ?2, 2, 1, '411', "
-                         "'702', 12, 12)");
+    const auto named = [&table](char kind) {
+        std::string t = table;
+        t[t.find('?')] = kind;
+        return t;
+    };
+    auto vd = db.Prepare("INSERT INTO " + named('D') +
+                         " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, SPOT) VALUES (2026, 7, "
+                         "?1, ?2, ?2, '1', '2026-07-15', 1)");
+    auto vr = db.Prepare("INSERT INTO " + named('R') +
+                         " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES (2026, 7, ?1, "
+                         "?2, ?2, ?3, ?4, ?5)");
+    auto vs = db.Prepare("INSERT INTO " + named('S') +
+                         " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, KtSm, SumDt, SumKt) "
+                         "VALUES (2026, 7, ?1, ?2, ?2, 2, 1, '411', '702', 12, 12)");
     const std::string head = RowValues(true), line = RowValues(false);
+    std::unique_ptr<data::Transaction> all;
+    if (!unitPerDocument)
+        all = std::make_unique<data::Transaction>(db);
     for (int i = 1; i <= kDocuments; ++i) {
+        std::unique_ptr<data::Transaction> one;
+        if (unitPerDocument)
+            one = std::make_unique<data::Transaction>(db);
         vd.Reset();
         vd.Bind({ledger::kManualPostingNed, i});
         vd.Run();
@@ -66,8 +79,18 @@ void FillDay(data::Database& db) {
         vs.Reset();
         vs.Bind({ledger::kManualPostingNed, i});
         vs.Run();
+        if (one)
+            one->Commit();
     }
-    t.Commit();
+    if (all)
+        all->Commit();
+}
+
+// The day's copies of firm A.
+void FillDay(data::Database& db) {
+    db.Execute("CREATE TABLE IF NOT EXISTS DbSysD.S_VR_DK AS SELECT * FROM DbSysD.SYS_VR_D "
+               "WHERE 0");
+    WriteDocuments(db, "DbSysD.S_V?_DK", false);
 }
 
 // The bare copy of the day's rows into files of the package's layout.
@@ -81,6 +104,12 @@ void BareExport(data::Database& db, const std::string& folder) {
         db.Execute(std::string("CREATE TABLE bare.t AS SELECT * FROM DbSysD.") + source);
         db.Execute("DETACH DATABASE bare");
     }
+}
+
+// The package's rows written straight into the receiver's daily arrays, one transaction per
+// document: its head, its two rows and its posting.
+void BareImport(data::Database& db) {
+    WriteDocuments(db, "DbSysD.SYS_V?_D", true);
 }
 
 } // namespace
@@ -110,24 +139,15 @@ int main() {
         testkit::Workstation ws(server, testkit::Mode::Local,
                                 {appserver::kAdminUserId, testkit::kAdminPassword, kFirmB});
         auto b = server.OpenFirm(kFirmB);
-        auto a = server.OpenFirm();
         const auto clear = [&] {
             data::Transaction t(b->Db());
             for (const char* table : {"SYS_VD_D", "SYS_VR_D", "SYS_VS_D"})
                 b->Db().Execute(std::string("DELETE FROM DbSysD.") + table);
             t.Commit();
         };
-        importBare = benchutil::MedianSeconds(1, [&] {
-            const std::string path = folder + "/bare_target.db";
-            std::filesystem::remove(path);
-            a->Db().Execute("ATTACH DATABASE ?1 AS bare", {path});
-            data::Transaction t(a->Db());
-            a->Db().Execute("CREATE TABLE bare.vd AS SELECT * FROM DbSysD.S_VD_DK");
-            a->Db().Execute("CREATE TABLE bare.vr AS SELECT * FROM DbSysD.S_VR_DK");
-            a->Db().Execute("CREATE TABLE bare.vs AS SELECT * FROM DbSysD.S_VS_DK");
-            t.Commit();
-            a->Db().Execute("DETACH DATABASE bare");
-        });
+        // The bare statements that write the same rows into the same arrays, each document in
+        // its own transaction as the import saves it.
+        importBare = benchutil::MedianSeconds(1, [&] { BareImport(b->Db()); });
         clear();
         importOurs = benchutil::MedianSeconds(
             1, [&] { exchange::ImportPackageDocuments(folder, false, true); });

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "catalogs/posting/ImportBudget.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/core/TextDecoding.h"
 #include "platform/data/DataStream.h"
@@ -69,12 +71,53 @@ constexpr std::uintmax_t kMaxFileBytes = 64u * 1024 * 1024;
 constexpr int kMaxRows = 1000000;
 constexpr std::size_t kMaxValueBytes = 8000;
 
+bool IsImportFile(const std::filesystem::path& p) {
+    const auto ext = p.extension().string();
+    return core::SameText(ext, ".csv") || core::SameText(ext, ".xml") || core::SameText(ext, ".db");
+}
+
 struct ImportResult {
     std::string Catalogue;
     int Imported = 0;
     int Rejected = 0;
     std::string Message;
 };
+
+// What the firm's exchange list (DBSys.ExportKarts) says of a catalogue: Imp false leaves its
+// file out; the rows are compared by Flds (the key when empty), and a row the catalogue holds
+// already is written over with OVRD (all but its key), else refused.
+struct ImportRule {
+    bool Skip = false;
+    bool Override = false;
+    std::vector<std::string> Compare;
+    bool Listed = false; // Compare came from Flds, so the file must carry those columns
+};
+
+bool ListFlag(const data::Value& v) {
+    if (v.IsNull())
+        return false;
+    const std::string t = core::Trim(v.AsString());
+    return t == "1" || core::SameText(t, "True") || core::SameText(t, "T");
+}
+
+ImportRule RuleOf(data::Session& db, const CardTable& t) {
+    ImportRule rule;
+    rule.Compare = t.Key;
+    auto st = db.Db().Prepare("SELECT Imp, OVRD, Flds FROM DBSys.ExportKarts WHERE \"Table\" = ?1 "
+                              "COLLATE NOCASE");
+    st.Bind(1, data::Value(t.Name));
+    if (!st.Step())
+        return rule; // a catalogue outside the list is taken as before, by its key
+    const data::Value imp = st.ColumnValue(0);
+    rule.Skip = !imp.IsNull() && !ListFlag(imp);
+    rule.Override = ListFlag(st.ColumnValue(1));
+    const std::string flds = core::Trim(st.ColumnText(2));
+    if (!flds.empty()) {
+        rule.Compare = CheckedColumns(t, flds);
+        rule.Listed = true;
+    }
+    return rule;
+}
 
 // One value of a file before it is stored; Null for an empty text.
 using ValueConverter = std::function<data::Value(const std::string& text)>;
@@ -155,15 +198,25 @@ ValueConverter ConverterOf(const std::string& type) {
 class RowInserter {
 public:
     RowInserter(data::Session& db, const CardTable& t, const std::vector<std::string>& names,
-                std::vector<ValueConverter> conv, ImportResult& r)
-        : db_(db), conv_(std::move(conv)), r_(r), count_(names.size()) {
+                std::vector<ValueConverter> conv, ImportResult& r, const ImportRule& rule)
+        : db_(db), conv_(std::move(conv)), r_(r), count_(names.size()), override_(rule.Override) {
         std::vector<std::string> cols;
         for (const auto& name : names)
             cols.push_back(CheckedColumn(t, core::Trim(name)));
-        std::string marks;
-        for (std::size_t i = 0; i < cols.size(); ++i)
+        std::string marks, sets;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
             marks += i ? ", ?" : "?";
+            // A row written over keeps its key, which the firm's documents name.
+            if (std::none_of(t.Key.begin(), t.Key.end(),
+                             [&](const std::string& k) { return core::SameText(k, cols[i]); })) {
+                sets += (sets.empty() ? "" : ", ") + data::QuoteIdentifier(cols[i]) + " = ?";
+                set_.push_back(i);
+            }
+        }
         sql_ = "INSERT INTO " + t.Qualified + " (" + QuotedList(cols) + ") VALUES (" + marks + ")";
+        if (!sets.empty())
+            update_ = "UPDATE " + t.Qualified + " SET " + sets + " WHERE rowid = ?";
+        CompareBy(t, cols, rule);
     }
     // Values as texts, each converted by its field's converter. False once the row limit is
     // reached.
@@ -187,6 +240,67 @@ public:
     }
 
 private:
+    using CompareKey = std::vector<std::string>;
+
+    static std::string KeyText(const data::Value& v) {
+        return v.IsNull() ? std::string("\x01") : v.AsString();
+    }
+
+    // The comparison columns among the file's; the catalogue's rows read once by them.
+    void CompareBy(const CardTable& t, const std::vector<std::string>& cols,
+                   const ImportRule& rule) {
+        for (const auto& key : rule.Compare) {
+            const auto at = std::find_if(cols.begin(), cols.end(), [&](const std::string& c) {
+                return core::SameText(c, key);
+            });
+            if (at == cols.end()) {
+                if (rule.Listed)
+                    throw core::Error("Файлът няма полето " + key + ", по което се сравнява");
+                compare_.clear();
+                return; // the key is the table's own (an automatic number): stored as it comes
+            }
+            compare_.push_back(static_cast<std::size_t>(at - cols.begin()));
+        }
+        if (compare_.empty())
+            return;
+        std::vector<std::string> keys;
+        for (std::size_t i : compare_)
+            keys.push_back(cols[i]);
+        auto st = db_.Db().Prepare("SELECT rowid, " + QuotedList(keys) + " FROM " + t.Qualified);
+        while (st.Step()) {
+            CompareKey k;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                k.push_back(KeyText(st.ColumnValue(static_cast<int>(i) + 1)));
+            held_.emplace(std::move(k), st.ColumnInt(0));
+        }
+    }
+
+    void Store(std::vector<data::Value>& values) {
+        if (compare_.empty()) {
+            db_.Db().Execute(sql_, values);
+            return;
+        }
+        CompareKey k;
+        for (std::size_t i : compare_)
+            k.push_back(KeyText(values[i]));
+        const auto found = held_.find(k);
+        if (found == held_.end()) {
+            db_.Db().Execute(sql_, values);
+            held_.emplace(std::move(k), db_.Db().LastInsertRowId());
+            return;
+        }
+        if (!override_)
+            throw core::Error("Редът вече е в картотеката");
+        if (update_.empty())
+            return;
+        std::vector<data::Value> params;
+        for (std::size_t i : set_)
+            params.push_back(values[i]);
+        const data::Value row(found->second);
+        params.push_back(row);
+        db_.Db().Execute(update_, params);
+    }
+
     bool Insert(std::size_t count, const std::function<void(std::vector<data::Value>&)>& fill) {
         if (rows_ >= kMaxRows) {
             r_.Message = "Внесени са само първите " + std::to_string(kMaxRows) + " реда";
@@ -200,7 +314,7 @@ private:
         try {
             std::vector<data::Value> values;
             fill(values);
-            db_.Db().Execute(sql_, values);
+            Store(values);
             ++r_.Imported;
         } catch (const core::Error&) {
             ++r_.Rejected;
@@ -212,14 +326,17 @@ private:
     std::vector<ValueConverter> conv_;
     ImportResult& r_;
     std::size_t count_;
-    std::string sql_;
+    bool override_;
+    std::string sql_, update_;
+    std::vector<std::size_t> compare_, set_;
+    std::map<CompareKey, std::int64_t> held_;
     int rows_ = 0;
 };
 
 // Header line: the column names; each further line one row, its values as texts. The file's
 // encoding is told by the file (UTF-8, UTF-16 by its mark, Windows-1251 otherwise).
 void ImportCsv(data::Session& db, const CardTable& t, const std::filesystem::path& file,
-               ImportResult& r) {
+               ImportResult& r, const ImportRule& rule) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -235,7 +352,7 @@ void ImportCsv(data::Session& db, const CardTable& t, const std::filesystem::pat
         ++lineNo;
         if (!rows) {
             const auto names = SplitCsvLine(line, lineNo);
-            rows.emplace(db, t, names, std::vector<ValueConverter>(names.size(), AsText), r);
+            rows.emplace(db, t, names, std::vector<ValueConverter>(names.size(), AsText), r, rule);
             continue;
         }
         if (core::Trim(line).empty())
@@ -250,7 +367,7 @@ void ImportCsv(data::Session& db, const CardTable& t, const std::filesystem::pat
 // The export's document: root "tablename_" + the catalogue, "fields" and "type" with the names
 // and type names, and one "row" of values per record under "records".
 void ImportXml(const CardTable& t, data::Session& db, const std::filesystem::path& file,
-               ImportResult& r) {
+               ImportResult& r, const ImportRule& rule) {
     pugi::xml_document doc;
     // Line breaks inside values stay as they were written.
     const auto parsed =
@@ -267,7 +384,7 @@ void ImportXml(const CardTable& t, data::Session& db, const std::filesystem::pat
     std::vector<ValueConverter> conv;
     for (const auto& type : types)
         conv.push_back(ConverterOf(core::Trim(type)));
-    RowInserter rows(db, t, names, std::move(conv), r);
+    RowInserter rows(db, t, names, std::move(conv), r, rule);
     std::size_t no = 0;
     for (const pugi::xml_node row : root.child("records").children("row"))
         if (!rows.Add(SplitCsvLine(row.text().as_string(), ++no)))
@@ -277,7 +394,7 @@ void ImportXml(const CardTable& t, data::Session& db, const std::filesystem::pat
 // The export's table file: a database file holding one table named like the catalogue. It came
 // from outside, so its schema is not trusted and it is checked before a row is read.
 void ImportTableFile(const CardTable& t, data::Session& db, const std::filesystem::path& file,
-                     ImportResult& r) {
+                     ImportResult& r, const ImportRule& rule) {
     data::DatabaseOptions o;
     o.Create = false;
     o.ReadOnly = true;
@@ -300,7 +417,7 @@ void ImportTableFile(const CardTable& t, data::Session& db, const std::filesyste
     std::vector<std::string> names;
     for (int i = 0; i < st.ColumnCount(); ++i)
         names.push_back(st.ColumnName(i));
-    RowInserter rows(db, t, names, {}, r);
+    RowInserter rows(db, t, names, {}, r, rule);
     while (st.Step()) {
         std::vector<data::Value> values;
         for (int i = 0; i < st.ColumnCount(); ++i)
@@ -322,13 +439,18 @@ ImportResult ImportFile(data::Session& db, const std::filesystem::path& file) {
         const auto t = ResolveCardTable(db, "DBKart", r.Catalogue);
         r.Catalogue = t.Name;
         data::Transaction tr(db.Db(), data::Transaction::Mode::Immediate);
+        const ImportRule rule = RuleOf(db, t);
+        if (rule.Skip) {
+            r.Message = "Картотеката не участва при импорт";
+            return r;
+        }
         const std::string ext = file.extension().string();
         if (core::SameText(ext, ".xml"))
-            ImportXml(t, db, file, r);
+            ImportXml(t, db, file, r, rule);
         else if (core::SameText(ext, ".db"))
-            ImportTableFile(t, db, file, r);
+            ImportTableFile(t, db, file, r, rule);
         else
-            ImportCsv(db, t, file, r);
+            ImportCsv(db, t, file, r, rule);
         tr.Commit();
     } catch (const core::Error& e) {
         r.Imported = 0;
@@ -360,10 +482,7 @@ bool ImportKarts(const server::CallContext& ctx, server::FirmSession& firm,
     std::error_code ec;
     // Only the folder's own regular files: no link leads the import out of it.
     for (const auto& e : fs::directory_iterator(dir, ec)) {
-        const auto ext = e.path().extension().string();
-        if (e.symlink_status().type() == fs::file_type::regular &&
-            (core::SameText(ext, ".csv") || core::SameText(ext, ".xml") ||
-             core::SameText(ext, ".db")))
+        if (e.symlink_status().type() == fs::file_type::regular && IsImportFile(e.path()))
             files.push_back(e.path());
     }
     if (files.empty())
@@ -391,11 +510,78 @@ bool ImportKarts(const server::CallContext& ctx, server::FirmSession& firm,
     return true;
 }
 
+// A catalogue file's own name: letters, digits and "_" (at most 60), then .xml, .db or .csv;
+// nothing that names a folder.
+bool PlainCatalogueFileName(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot > 60 || !IsImportFile(name))
+        return false;
+    return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+}
+
+constexpr std::int64_t kMaxPutBytes = 64ll * 1024 * 1024;
+
+bool PutImportCatalogues(const server::CallContext& ctx, server::FirmSession& firm,
+                         const data::Bytes& Files, const std::int64_t& FilesSize,
+                         std::string& Msg) {
+    Msg.clear();
+    data::Session* const db = &firm.Data();
+    if (ctx.UserId <= 0 || !MayImportKarts(ctx, firm, *db)) {
+        Msg = "Нямате право да импортирате картотеки";
+        return false;
+    }
+    std::vector<std::pair<std::string, data::Bytes>> files;
+    try {
+        if (FilesSize < 0 || FilesSize > kMaxPutBytes ||
+            static_cast<std::int64_t>(Files.size()) > kMaxPutBytes)
+            throw core::Error("Картотеките в пакета са повече от " +
+                              std::to_string(kMaxPutBytes >> 20) + " MB");
+        data::MemTable rows;
+        data::LoadDataSetFromBytes(Files, rows);
+        if (rows.RecordCount() > static_cast<int>(kMaxFiles))
+            throw core::Error("В пакета има повече от " + std::to_string(kMaxFiles) +
+                              " файла на картотеки");
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::string name = rows.FieldByName("Name").AsString();
+            if (!PlainCatalogueFileName(name))
+                throw core::Error("Непозволено име на файл на картотека: " + name);
+            files.emplace_back(name, rows.FieldByName("Data").AsValue().AsBytes());
+        }
+    } catch (const std::exception& e) {
+        Msg = data::UserErrorText(e);
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir = firm.ImportDir();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // The folder then holds this package's catalogues only, so that the import after it takes
+    // no file of an earlier one.
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.symlink_status().type() == fs::file_type::regular && IsImportFile(e.path()))
+            fs::remove(e.path(), ec);
+    try {
+        for (const auto& [name, bytes] : files)
+            core::WriteFileAtomically(
+                (dir / name).string(),
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0600);
+    } catch (const std::exception& e) {
+        Msg = data::UserErrorText(e);
+        return false;
+    }
+    firm.LogEvent("PutImportCatalogues", std::to_string(files.size()));
+    return true;
+}
+
 } // namespace
 
 void RegisterCardImport(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::ImportKarts>(&ImportKarts);
+    registry.Register<op::PutImportCatalogues>(&PutImportCatalogues);
 }
 
 } // namespace catalogs

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "common/TSearchFrm.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
 #include "exchange/journal/JournalMassReversal.h"
@@ -113,6 +115,8 @@ TExpertExport_Frm::TExpertExport_Frm(ui::Component* owner)
     ChSEmail.SetCaption("Изпращане на email");
     KartFl.SetCaption("Със Картотеки");
     GRD.SetReadOnly(true);
+    // N1, N12 and N18 work on the selected rows.
+    GRD.SetMultiSelect(true);
     N15.SetTag(500);
     N16.SetTag(600);
     for (ui::MenuItem* item : {&N1, &N2, &N14, &N15, &N16, &N12, &N4, &N8, &N5, &N9, &N11, &N17})
@@ -189,16 +193,20 @@ void TExpertExport_Frm::PlaceControls() {
 
 void TExpertExport_Frm::WireHandlers() {
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
     for (ui::MaskEdit* date : {&FromDate, &ToDate}) {
         date->OnKeyPress = [this, date](ui::Component&, char32_t& key) {
             DateKeyPress(*date, key);
         };
         date->OnDblClick = [date](ui::Component&) { common::PickDate(*date); };
+        date->OnKeyDown = [this, date](ui::Component&, int& key, ui::ShiftState) {
+            DateKeyDown(*date, key);
+        };
     }
     NedsLst.OnExit = [this](ui::Component&) { NedsLstExit(); };
     Mail.OnKeyPress = [this](ui::Component&, char32_t& key) { MailKeyPress(key); };
+    Mail.OnDblClick = [this](ui::Component&) { MailDblClick(); };
     GetSmFiltBtn.OnClick = [this](ui::Component&) { GetSmFiltBtnClick(); };
     SmLb.OnClick = [this](ui::Component&) { GetSmFiltBtnClick(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
@@ -260,7 +268,7 @@ void TExpertExport_Frm::NedsLstExit() {
     }
 }
 
-void TExpertExport_Frm::FormKeyDown(int& key) {
+void TExpertExport_Frm::FormKeyDown(int& key, ui::ShiftState shift) {
     if (key == ui::VK_F12) {
         key = 0;
         BitBtn1Click();
@@ -273,7 +281,31 @@ void TExpertExport_Frm::FormKeyDown(int& key) {
         Mail.SetText(common::GetNastr(1, 805, 848, 507));
     } else if (key == ui::VK_F6) {
         N5Click();
+    } else if ((shift & ui::ssCtrl) != 0 && (key == 'F' || key == U'Ф' || key == U'ф')) {
+        key = 0;
+        DBAdvNavigator1BtnSearch();
+    } else if (key == ui::VK_F2 || key == ui::VK_F3) {
+        SearchAgain(key == ui::VK_F3);
+    } else if ((key == ui::VK_DOWN || key == ui::VK_UP || key == ui::VK_PRIOR ||
+                key == ui::VK_NEXT) &&
+               ActiveControl() != &GRD) {
+        SetActiveControl(&GRD);
     }
+}
+
+void TExpertExport_Frm::DateKeyDown(ui::MaskEdit& field, int& key) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    common::PickDate(field);
+}
+
+void TExpertExport_Frm::MailDblClick() {
+    std::string chosen;
+    common::ShowHelpList("", "DBKart", "Kart_EMail", "EMail", "Text_Text", "", "", "", 6, 60, 655,
+                         "655. Картотека - Email", "", 320, chosen);
+    if (!core::Trim(chosen).empty())
+        Mail.SetText(core::Trim(chosen));
 }
 
 void TExpertExport_Frm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
@@ -613,6 +645,48 @@ void TExpertExport_Frm::BitBtn2Click() {
     ExportJournalPackage(*tb_, choice);
     if (tb_->Active())
         tb_->Last();
+}
+
+void TExpertExport_Frm::N18Click() {
+    if (!tb_->Active() || tb_->RecordCount() == 0)
+        return;
+    GRD.ClearSelection();
+    GRD.UserSelectRow(1);
+    GRD.UserSelectRow(tb_->RecordCount(), ui::ssShift);
+}
+
+namespace {
+
+bool StopOpHolds(data::DataSet& tb, const std::string& text) {
+    return !text.empty() && core::Pos(text, tb.FieldByName("StopOp").AsString()) > 0;
+}
+
+} // namespace
+
+void TExpertExport_Frm::DBAdvNavigator1BtnSearch() {
+    auto prompt = ui::MakeForm<common::TSearchFrm>(); // placed by itself, over the window
+    if (prompt->ShowModal() != ui::mrOk)
+        return;
+    SearchStr = prompt->SText.Text();
+    if (!tb_->Active())
+        return;
+    const auto here = tb_->GetBookmark();
+    for (tb_->First(); !tb_->Eof(); tb_->Next())
+        if (StopOpHolds(*tb_, SearchStr))
+            return;
+    tb_->GotoBookmark(here);
+    JournalMessage("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+}
+
+void TExpertExport_Frm::SearchAgain(bool forward) {
+    if (!tb_->Active() || tb_->RecordCount() == 0 || SearchStr.empty())
+        return;
+    const auto step = [&] { forward ? tb_->Next() : tb_->Prior(); };
+    const auto atEnd = [&] { return forward ? tb_->Eof() : tb_->Bof(); };
+    if (StopOpHolds(*tb_, SearchStr))
+        step();
+    while (!atEnd() && !StopOpHolds(*tb_, SearchStr))
+        step();
 }
 
 void RegisterEnteredJournalWindow() {

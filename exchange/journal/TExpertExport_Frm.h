@@ -77,13 +77,23 @@ public:
     // The journal as the server gave it.
     data::MemTable& TBExport() { return *tb_; }
     std::string StornoFld = "Storno";
+    // The last search text of Ctrl+F, looked for in StopOp by F2 and F3.
+    std::string SearchStr;
     std::string SmetkaFilt;
     reporting::Analytics FltAn{};
     int FltAnBr = 0;
     int OSNOM = 0, OSGOD = 0, OSMES = 0, OSAR1 = 0, OSAR2 = 0;
 
     void FormShow();
-    void FormKeyDown(int& key);
+    void FormKeyDown(int& key, ui::ShiftState shift = ui::ssNone);
+    // F10 in a date field opens the calendar under it.
+    void DateKeyDown(ui::MaskEdit& field, int& key);
+    // The e-mail catalogue's pick list; the chosen address goes into Mail.
+    void MailDblClick();
+    // Ctrl+F: the search prompt; on OK the first row whose StopOp holds its text.
+    void DBAdvNavigator1BtnSearch();
+    // F2 (backwards) and F3 (forwards) from the current row to the next holding SearchStr.
+    void SearchAgain(bool forward);
     void BitBtn1Click();
     void BitBtn2Click();
     void GetSmFiltBtnClick();
@@ -108,6 +118,8 @@ public:
     // Tag 500 marks the current document for export (-1), tag 600 unmarks it (0).
     void N15Click(ui::MenuItem& item);
     void N17Click();
+    // Selects every row of the list; no control calls it.
+    void N18Click();
     void SchMenuClick(ui::MenuItem& item);
     // "Подготвени документи" + CR LF + the count + " бр.".
     void ShowCount();

@@ -10,6 +10,7 @@
 #include "common/ClientSession.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
+#include "exchange/CatalogueExport.h"
 #include "exchange/mail/DataMails.h"
 #include "exchange/package/PackageArchive.h"
 #include "exchange/package/PackageImport.h"
@@ -73,11 +74,12 @@ void AppendLog(const std::string& logPath, const std::string& line) {
 
 // Unpacks and tests the archive into its own subfolder; false when it is damaged (then moved
 // aside once, never taken again).
-bool UnpackTested(const fs::path& archive, const fs::path& sub, bool test, bool trace) {
+bool UnpackTested(const fs::path& archive, const fs::path& sub, bool test, bool trace,
+                  std::vector<std::string>& files) {
     try {
         std::error_code made;
         fs::create_directories(sub, made);
-        UnpackPackage(archive.string(), sub.string());
+        files = UnpackPackage(archive.string(), sub.string());
         if (trace)
             MailImportMessage("Декомпресиран е файл: " + archive.filename().string());
         if (test) {
@@ -102,6 +104,17 @@ bool UnpackTested(const fs::path& archive, const fs::path& sub, bool test, bool 
     return false;
 }
 
+// The package's files other than its tables: the catalogues it carries.
+std::vector<std::string> CatalogueFilesOf(const std::vector<std::string>& files) {
+    const std::vector<std::string> tables = PackageTableFileNames();
+    std::vector<std::string> out;
+    for (const std::string& f : files)
+        if (std::none_of(tables.begin(), tables.end(),
+                         [&](const std::string& t) { return core::SameText(f, t); }))
+            out.push_back(f);
+    return out;
+}
+
 // One archive: unpacked, imported and removed; an error is shown with what was being done.
 bool ImportArchive(const fs::path& archive, bool batch, bool test, bool trace) {
     const std::string name = archive.filename().string();
@@ -110,12 +123,15 @@ bool ImportArchive(const fs::path& archive, bool batch, bool test, bool trace) {
         "Грешка при декомпресиране на " + name + "\r\nДАННИТЕ ОТ ТОЗИ ФАЙЛ НЕ СА ИМПОРТИРАНИ !!!";
     std::error_code ec;
     try {
-        if (!UnpackTested(archive, sub, test, trace))
+        std::vector<std::string> files;
+        if (!UnpackTested(archive, sub, test, trace, files))
             return false;
         if (trace)
             MailImportMessage("Започва импортирането на документите от файл: " + name);
         context = "Грешка при импортиране на документи от " + name;
         const bool imported = ImportDailyDataPackage(sub.string(), true, false, batch);
+        context = "Грешка при импортиране на картотеките от " + name;
+        ImportPackageCatalogues(sub.string(), CatalogueFilesOf(files), !batch);
         context = "Грешка изтриване на " + name;
         if (trace)
             MailImportMessage("Ще бъде изтрит файл: " + archive.string());

@@ -27,6 +27,8 @@ const char* const kPostingColumns[] = {"SARN",  "NStat", "DtSm",  "DtAN1",    "D
 const char* const kKeyWhere =
     " WHERE Godina = ?1 AND Mesec = ?2 AND NED = ?3 AND SAR1 = ?4 AND SAR2 = ?5";
 
+const char* const kKeyColumns[] = {"Godina", "Mesec", "NED", "SAR1", "SAR2"};
+
 std::unique_ptr<data::Database> OpenPackageFile(const std::string& folder, const std::string& table,
                                                 const std::vector<std::string>& columns) {
     // Refuses a damaged file or a missing column before anything is read.
@@ -36,6 +38,38 @@ std::unique_ptr<data::Database> OpenPackageFile(const std::string& folder, const
     o.Create = false;
     o.ReadOnly = true;
     return std::make_unique<data::Database>(PackageTableFile(folder, table), o);
+}
+
+std::string ColumnList(const std::vector<std::string>& columns) {
+    std::string out;
+    for (const auto& c : columns)
+        out += (out.empty() ? "" : ", ") + c;
+    return out;
+}
+
+// The package's table copied whole into the work database, indexed by the document's key and
+// the row number: the files carry no index, and a scan of the file for every document made the
+// import grow with the square of the package.
+void CopyIndexed(const std::string& folder, const std::string& table,
+                 const std::vector<std::string>& columns, data::Database& work) {
+    auto file = OpenPackageFile(folder, table, columns);
+    const std::string list = ColumnList(columns);
+    work.Execute("CREATE TABLE " + table + " (" + list + ")");
+    std::string marks;
+    for (std::size_t i = 1; i <= columns.size(); ++i)
+        marks += (i == 1 ? "?" : ", ?") + std::to_string(i);
+    data::Transaction t(work);
+    auto from = file->Prepare("SELECT " + list + " FROM " + table);
+    auto to = work.Prepare("INSERT INTO " + table + " VALUES (" + marks + ")");
+    while (from.Step()) {
+        to.Reset();
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+            to.Bind(i + 1, from.ColumnValue(i));
+        to.Run();
+    }
+    t.Commit();
+    work.Execute("CREATE INDEX " + table + "_Doc ON " + table +
+                 " (Godina, Mesec, NED, SAR1, SAR2, SARN)");
 }
 
 void BindKey(data::Statement& st, const PackageDocument& d) {
@@ -55,11 +89,17 @@ bool TypeWithoutPostings(int ned) {
 }
 
 PackageDocumentReader::PackageDocumentReader(const std::string& folder) {
-    rows_ = OpenPackageFile(folder, kPackageRows,
-                            {"Godina", "Mesec", "NED", "SAR1", "SAR2", "SARN", "BelR", "Sud"});
-    std::vector<std::string> postings = {"Godina", "Mesec", "NED", "SAR1", "SAR2"};
+    data::DatabaseOptions o;
+    o.Wal = false;
+    o.Durable = false;
+    o.ForeignKeys = false;
+    work_ = std::make_unique<data::Database>("", o); // a private temporary file
+    std::vector<std::string> rows(std::begin(kKeyColumns), std::end(kKeyColumns));
+    rows.insert(rows.end(), {"SARN", "BelR", "Sud"});
+    CopyIndexed(folder, kPackageRows, rows, *work_);
+    std::vector<std::string> postings(std::begin(kKeyColumns), std::end(kKeyColumns));
     postings.insert(postings.end(), std::begin(kPostingColumns), std::end(kPostingColumns));
-    postings_ = OpenPackageFile(folder, kPackagePostings, postings);
+    CopyIndexed(folder, kPackagePostings, postings, *work_);
 }
 
 PackageDocumentReader::~PackageDocumentReader() = default;
@@ -72,7 +112,7 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
     if (!data::CreateDocumentRecordSet(records, stream))
         return false;
     {
-        auto st = rows_->Prepare(std::string("SELECT SARN, BelR, Sud FROM ") + kPackageRows +
+        auto st = work_->Prepare(std::string("SELECT SARN, BelR, Sud FROM ") + kPackageRows +
                                  kKeyWhere + " ORDER BY SARN");
         BindKey(st, doc);
         while (st.Step()) {
@@ -96,8 +136,8 @@ bool PackageDocumentReader::ImportPackageDocument(const PackageDocument& doc, bo
         std::string columns;
         for (const char* c : kPostingColumns)
             columns += std::string(columns.empty() ? "" : ", ") + c;
-        auto st = postings_->Prepare("SELECT DISTINCT " + columns + " FROM " + kPackagePostings +
-                                     kKeyWhere + " ORDER BY SARN, NStat");
+        auto st = work_->Prepare("SELECT DISTINCT " + columns + " FROM " + kPackagePostings +
+                                 kKeyWhere + " ORDER BY SARN, NStat");
         BindKey(st, doc);
         if (!ReadStatementRows(
                 st,

@@ -27,8 +27,9 @@ struct PackageDocument {
 // The rows and postings files of a package folder, opened once for all its documents.
 class PackageDocumentReader {
 public:
-    // Opens S_VR_DO.DB and S_VS_DO.DB of the folder; a file that is no database or lacks a
-    // column raises core::Error with the package's refusal.
+    // Reads S_VR_DO.DB and S_VS_DO.DB of the folder once into a private work database that
+    // keys them by document; a file that is no database or lacks a column raises core::Error
+    // with the package's refusal.
     explicit PackageDocumentReader(const std::string& folder);
     ~PackageDocumentReader();
 
@@ -39,7 +40,7 @@ public:
     bool ImportPackageDocument(const PackageDocument& doc, bool noPostings);
 
 private:
-    std::unique_ptr<data::Database> rows_, postings_;
+    std::unique_ptr<data::Database> work_;
 };
 
 // Whether documents of the type are posted without postings.

@@ -12,6 +12,9 @@
 #include "admin/posting/ServiceAccessCode.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "common/TCalendar_Frm.h"
+#include "common/TFormHelp.h"
+#include "common/TSearchFrm.h"
 #include "exchange/journal/TExpertExport_Frm.h"
 #include "exchange/mail/DataMails.h"
 #include "exchange/package/PackageArchive.h"
@@ -297,6 +300,75 @@ TEST_P(EnteredJournalWindow, TheMassReversalTakesTheFirmsServiceCode) {
     f->N17Click();
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!");
     EXPECT_EQ(Value("SELECT BelStorno FROM DbSysA.SYS_VD_A WHERE SAR1 = 120").AsInteger(), 1);
+}
+
+// Ctrl+F (or Ctrl+Ф) finds the first row whose operation holds the text; F3 and F2 go on
+// forwards and backwards, stopping after the last row or on the first.
+TEST_P(EnteredJournalWindow, TheSearchWalksTheOperationsBothWays) {
+    Exec("UPDATE DbSysA.SYS_VD_A SET StopOp = CASE SAR1 WHEN 120 THEN 'Продажба на стоки' WHEN "
+         "121 THEN 'Наем' WHEN 640 THEN 'Продажба на услуги' ELSE 'Каса' END");
+    auto f = Journal();
+    ASSERT_EQ(Listed(*f), (std::vector<std::string>{"120-1", "121-1", "640-1", "122-1"}));
+    const auto search = [this](const std::string& text) {
+        driver_.OnModal("SearchFrm", [this, text](ui::Form& form) {
+            auto& s = dynamic_cast<common::TSearchFrm&>(form);
+            driver_.SetText(s.SText, text);
+            driver_.Click(s.OkBtn);
+        });
+    };
+    const auto current = [&] { return f->TBExport().FieldByName("Sar1").AsString(); };
+    f->TBExport().Last();
+    search("Продажба");
+    driver_.PressKey(*f, 'F', ui::ssCtrl);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(current(), "120");
+    driver_.PressKey(*f, ui::VK_F3);
+    EXPECT_EQ(current(), "640");
+    driver_.PressKey(*f, ui::VK_F3);
+    EXPECT_TRUE(f->TBExport().Eof());
+    driver_.PressKey(*f, ui::VK_F2);
+    EXPECT_EQ(current(), "640");
+    driver_.PressKey(*f, ui::VK_F2);
+    EXPECT_EQ(current(), "120");
+    // Backwards from the first match: no earlier row holds it, the first row stays.
+    driver_.PressKey(*f, ui::VK_F2);
+    EXPECT_EQ(current(), "120");
+    search("Заплати");
+    Ok();
+    driver_.PressKey(*f, U'Ф', ui::ssCtrl);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+    EXPECT_EQ(f->SearchStr, "Заплати");
+}
+
+// F10 in a date field opens the calendar; a double click in Mail the e-mail catalogue, whose
+// chosen address goes into Mail; N18 selects every row, which N1 then takes off the list.
+TEST_P(EnteredJournalWindow, TheCalendarTheMailListAndTheWholeSelection) {
+    Exec("INSERT INTO DBKart.Kart_EMail (Id, Text_Text, EMail) VALUES ('1', 'Склад Варна', "
+         "'varna@x.bg'), ('2', 'Склад Русе', 'ruse@x.bg')");
+    auto f = Journal();
+    driver_.OnModal("Calendar_Frm", [this](ui::Form& c) {
+        auto& calendar = static_cast<common::TCalendar_Frm&>(c).Calendar;
+        driver_.SelectDay(calendar, core::StrToDate("10.03.2024"));
+        driver_.SelectDay(calendar, core::StrToDate("10.03.2024"));
+    });
+    driver_.Focus(f->ToDate);
+    driver_.PressKey(*f, ui::VK_F10);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->ToDate.Text(), "10.03.2024");
+    driver_.OnModal("FormHelp", [this](ui::Form& form) {
+        auto& w = dynamic_cast<common::TFormHelp&>(form);
+        EXPECT_EQ(w.CDSHelp.RecordCount(), 2);
+        ASSERT_TRUE(w.CDSHelp.Locate("EMail", {data::Value("ruse@x.bg")}, {}));
+        driver_.Click(w.OkBtn);
+    });
+    driver_.DblClick(f->Mail);
+    EXPECT_EQ(f->Mail.Text(), "ruse@x.bg");
+    f->N18Click();
+    EXPECT_EQ(f->GRD.SelectedRows().size(), 4u);
+    f->N1Click();
+    EXPECT_EQ(f->RecLb.Caption(), "Подготвени документи\r\n0 бр.");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DbSysA.SYS_VD_A").AsInteger(), 4);
 }
 
 // User 3 in the personal mode (101 on, 105 off) sees the documents of users 3, 7 and 9.

@@ -53,7 +53,8 @@ protected:
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     // A posted manual posting of firm A exported alone from the journal into its archive; the
     // archive's bytes.
-    std::string ExportedArchive(const std::string& debit, const std::string& amount) {
+    std::string ExportedArchive(const std::string& debit, const std::string& amount,
+                                bool catalogues = false) {
         const testkit::PostingSide dt{debit, amount, {"0", "0", "0", "0", "0"}};
         const testkit::PostingSide kt{"702", amount, {"0", "0", "0", "0", "0"}};
         std::int64_t s1 = 0, s2 = 0;
@@ -73,6 +74,7 @@ protected:
         ui::ScriptFolderAnswer(folder.string());
         JournalExportChoice choice;
         choice.Pack = true;
+        choice.Catalogues = catalogues;
         EXPECT_EQ(ExportJournalPackage(journal, choice), 1);
         const fs::path archive = folder / PackageArchiveName(driver_.Clock().Now(), "");
         return Bytes(archive);
@@ -83,6 +85,14 @@ protected:
             ->Db()
             .QueryValue("SELECT COUNT(*) FROM DbSysD.SYS_VD_D")
             .AsLargeInt();
+    }
+    void LoginAtBWithMail(int port) {
+        Relogin({appserver::kAdminUserId, testkit::kAdminPassword, kFirmB});
+        common::SetNastr(500, 500, 505, 1, "127.0.0.1");
+        common::SetNastr(500, 500, 505, 2, "data");
+        common::SetNastr(500, 500, 505, 4, std::to_string(port));
+        common::WriteRegSetting(kPop3PasswordValue, "pop-secret", kMailPasswordKey);
+        common::SetNastr(1, 805, 848, 523, "a@x.bg");
     }
     reporttest::TempDir out_;
     ui::DirectoryDialog dialog_;
@@ -130,6 +140,27 @@ TEST_P(MailPackageImport, AllowedPackagesArePostedInNameOrderAndTheRestLeftAlone
     EXPECT_FALSE(ImportEmailDataPackages(log, true));
     EXPECT_NE(Bytes(log).find("No Data For Import (Empty)"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder / "Damaged" / "0_Export.zip"));
+}
+
+// A package exported with its catalogues: the receiver's run puts them into its server's import
+// folder and imports them there, beside the documents.
+TEST_P(MailPackageImport, TheCataloguesOfAPackageReachTheReceiver) {
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('777', 'Пощенски Клиент ООД')");
+    Exec("INSERT INTO DBSys.ExportKarts (exp, \"Table\", Imp) VALUES (1, 'Klienty', 1)");
+    const std::string archive = ExportedArchive("411", "120", true);
+    testkit::LocalPop3Server pop(
+        "data", "pop-secret",
+        {testkit::TestMail("a@x.bg", "A_Export.zip", "Wed, 15 Jul 2026 10:00:00 +0300",
+                           {{"A_Export.zip", archive}})});
+    LoginAtBWithMail(pop.Port());
+    EXPECT_TRUE(ImportEmailDataPackages("", true));
+    EXPECT_EQ(DocumentsOfB(), 1);
+    EXPECT_EQ(Server()
+                  .OpenFirm(kFirmB)
+                  ->Db()
+                  .QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '777'")
+                  .AsString(),
+              "Пощенски Клиент ООД");
 }
 
 PELVA_BOTH_MODES(MailPackageImport);
