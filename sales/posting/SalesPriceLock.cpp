@@ -1,8 +1,10 @@
 // The lock of the sales prices checked at the save of a sales invoice.
 #include "sales/posting/SalesPriceLock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalogs/posting/CatalogOperations.h"
 #include "ledger/posting/DocumentDates.h"
@@ -36,10 +38,10 @@ bool SwitchOn(const std::string& text) {
 }
 
 bool Listed(const std::string& list, int user) {
-    for (const std::string& item : core::Split(list, ','))
-        if (core::TryStrToInt(core::Trim(item)) == user)
-            return true;
-    return false;
+    const std::vector<std::string> items = core::Split(list, ',');
+    return std::any_of(items.begin(), items.end(), [user](const std::string& item) {
+        return core::TryStrToInt(core::Trim(item)) == user;
+    });
 }
 
 // The goods lines the line dialog prices from the document's price list.

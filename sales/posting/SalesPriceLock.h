@@ -19,7 +19,6 @@ bool SalesPriceLocked(data::Session& db, int user);
 // differs from the price of the document's price list at its accounting date while the lock
 // holds the user. Lines of an article the list has no price for, and documents without a price
 // list, keep the price typed.
-void CheckSalesPriceLock(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                         int user);
+void CheckSalesPriceLock(data::Session& db, const std::vector<ledger::DocumentRow>& rows, int user);
 
 } // namespace sales

@@ -65,7 +65,11 @@ protected:
                                          sar1, sar2, &why);
     }
     std::int64_t Invoices() {
-        return Server().OpenFirm()->Db().QueryValue("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt();
+        return Server()
+            .OpenFirm()
+            ->Db()
+            .QueryValue("SELECT count(*) FROM DBSys.F_PROD")
+            .AsLargeInt();
     }
 };
 
