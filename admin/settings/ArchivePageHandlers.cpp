@@ -163,8 +163,9 @@ ArchiveControls MakeControls(SettingsPageView& page) {
                                 "Дата на последния архив :");
     c.LArhName = &page.AddControl(std::make_unique<ui::Label>(&form, "LArhName"), 24,
                                   "Име на последния архив  :");
-    auto& note = page.AddControl(std::make_unique<ui::Label>(&form, "ArhNote"));
-    note.SetCaption("За правилното функциониране на модула е необходим външен архиватор");
+    auto note = std::make_unique<ui::Label>(&form, "ArhNote");
+    note->SetCaption("За правилното функциониране на модула е необходим външен архиватор");
+    page.AddControl(std::move(note));
     return c;
 }
 

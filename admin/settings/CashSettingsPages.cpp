@@ -2,12 +2,14 @@
 // and the checks before its save, the cash account written into the receipts' posting schemes,
 // the currency cash through its settings, the two panels of the older cash module and the
 // fiscal receipts' administrator settings.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "admin/settings/BusinessSettingsPages.h"
 #include "admin/settings/SettingsCodeFields.h"
 #include "admin/settings/SettingsPageView.h"
+#include "common/AccountPickers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"
@@ -51,6 +53,22 @@ void WireEnables(SettingsPageView& p, const char* box, const char* dependant) {
     };
 }
 
+// An account-list field: on exit every account of the edit must be in the chart, else the
+// message and the focus back; `checked` says whether the check runs now.
+void WireAccountList(SettingsPageView& p, const char* control,
+                     std::function<bool()> checked = nullptr) {
+    auto* edit = dynamic_cast<ui::Edit*>(p.Find(control));
+    ui::Label* name = p.NameOf(control);
+    if (edit == nullptr || name == nullptr)
+        return;
+    edit->OnExit = [edit, name, checked](ui::Component&) {
+        if (checked && !checked())
+            return;
+        name->SetCaption("");
+        common::CheckAccountList(*edit, *name);
+    };
+}
+
 // "Каса II": the cashier shown for the first and the fifth layout, the business trip for the
 // third and the fourth.
 void ShowCashLayoutFields(SettingsPageView& p) {
@@ -82,6 +100,7 @@ void WireCash(SettingsPageView& p) {
     for (auto* handler : {&layout.OnClick, &layout.OnEnter, &layout.OnExit})
         *handler = [&p](ui::Component&) { ShowCashLayoutFields(p); };
     WireEnables(p, "MnogoSmetkiKasaCB", "StoreSmetkaCB");
+    WireAccountList(p, "ESmKasa");
     const auto afterLoad = p.AfterLoad;
     p.AfterLoad = [&p, afterLoad] {
         LoadLayoutLeniently(p, "RG501");
@@ -101,14 +120,10 @@ void WireCash(SettingsPageView& p) {
 void WireCurrencyCash(SettingsPageView& p) {
     p.ShowsSaved = false;
     WireEnables(p, "MnogoSmetkiKasaValCB", "StoreSmetkaValCB");
-    auto& account = static_cast<ui::Edit&>(*p.Find("SMValKasa"));
-    ui::Label* name = p.NameOf("SMValKasa");
     ui::CheckBox& many = PageBox(p, "MnogoSmetkiKasaValCB");
-    // The exit check only while the page keeps one account.
-    account.OnExit = [&account, name, &many](ui::Component&) {
-        if (!many.Checked() && name != nullptr && !CheckAccountField(account, *name))
-            account.SetFocus();
-    };
+    // The currency cash's exit check only while the page keeps one account.
+    WireAccountList(p, "SMValKasa", [&many] { return !many.Checked(); });
+    WireAccountList(p, "SM422Val");
     const auto afterLoad = p.AfterLoad;
     p.AfterLoad = [&p, afterLoad] {
         PageCombo(p, "RG502").SetItemIndex(common::GetNastr7072Mode() - 1);

@@ -80,11 +80,13 @@ bool CheckedByText(const std::string& text) {
 
 SettingsPageView::SettingsPageView(ui::Component& form, ui::PageControl& pages,
                                    const SettingsPageRows& rows,
-                                   std::function<void(const SettingKey&)> written)
+                                   std::function<void(const SettingKey&)> written,
+                                   SettingsPageRoom room)
     : SaveBtn(&form, "Zapis" + std::to_string(pages.PageCount() + 1), nullptr),
       CancelBtn(&form, "Otkaz" + std::to_string(pages.PageCount() + 1), nullptr),
       sheet_(&form, "TabSheet" + std::to_string(pages.PageCount() + 1), pages),
-      caption_(rows.Caption), rows_(rows.Rows), written_(std::move(written)), form_(form) {
+      caption_(rows.Caption), rows_(rows.Rows), written_(std::move(written)), form_(form),
+      room_(room) {
     sheet_.SetCaption(caption_);
     SaveBtn.SetParent(&sheet_);
     CancelBtn.SetParent(&sheet_);

@@ -21,11 +21,18 @@ struct CatalogueField;
 // The caption of the dialog's message boxes.
 inline constexpr const char* kSettingsCaption = "PELVA '98";
 
+// The room the dialog leaves a page's rows beside its tree: rows one under another, two columns
+// side by side or tabs of the page's own, whichever fits first.
+struct SettingsPageRoom {
+    int Width = 700;
+    int Height = 680;
+};
+
 class SettingsPageView {
 public:
     // Written: told of every key the saver wrote.
     SettingsPageView(ui::Component& form, ui::PageControl& pages, const SettingsPageRows& rows,
-                     std::function<void(const SettingKey&)> written);
+                     std::function<void(const SettingKey&)> written, SettingsPageRoom room = {});
     SettingsPageView(const SettingsPageView&) = delete;
     SettingsPageView& operator=(const SettingsPageView&) = delete;
 
@@ -128,20 +135,37 @@ private:
         std::size_t from = 0, to = 0;
         const Extra* extra = nullptr;
         int rows = 1;
+        // Not empty: the field's caption, broken into lines, on rows of its own above it.
+        std::string caption;
+        // A row of the page's own with its controls one under another.
+        bool apart = false;
+        // The name beside a code or an account field on a row of its own under it.
+        bool nameBelow = false;
     };
     void Build(ui::Component& form);
     static const CatalogueField* CatalogueOf(const Field& f);
     void WireCodeField(Field& f);
     std::vector<Item> Items() const;
     void Place();
+    // The items in one or two columns, or on tabs; whether they fit the room.
+    bool PlaceRows(const std::vector<Item>& items);
+    // How many rows of fields a column takes above the buttons.
+    int RowsPerColumn() const;
+    // The width one item takes on its own.
+    int ItemWidth(const Item& item);
+    // An item wider than a tab leaves it: a check box's caption on several lines, another
+    // field's caption above it.
+    void FitItems(std::vector<Item>& items);
+    void FitExtra(Item& item, int room);
+    void Stack(Item& item);
+    bool StackWidestCaption(std::vector<Item>& items);
     bool PlaceOnTabs(const std::vector<Item>& items, int columns);
     int PlaceItems(ui::Control& parent, const std::vector<Item>& items, std::size_t from,
                    std::size_t to, int perColumn, ui::RowLayout& rows);
     void PlaceItem(ui::Control& parent, ui::RowLayout& rows, const Item& item, int row, int column);
-    void PlaceField(ui::RowLayout& rows, Field& f, int row, int column);
-    void PlaceBeside(ui::RowLayout& rows, Field& first, std::size_t from, std::size_t to, int row,
-                     int column);
-    static void PlaceExtra(ui::RowLayout& rows, const Extra& e, int row, int column);
+    void PlaceField(ui::RowLayout& rows, Field& f, const Item& item, int row, int column);
+    void PlaceBeside(ui::RowLayout& rows, const Item& item, int row, int column);
+    void PlaceExtra(ui::RowLayout& rows, const Item& item, int row, int column);
     void AddOwned(std::unique_ptr<ui::Control> control, int chars, const std::string& caption,
                   int rows);
     bool LoadField(Field& f);
@@ -159,6 +183,7 @@ private:
     std::vector<std::unique_ptr<ui::TabSheet>> tabSheets_;
     std::function<void(const SettingKey&)> written_;
     ui::Component& form_;
+    SettingsPageRoom room_;
     int width_ = 0, height_ = 0;
     bool loading_ = false;
 };

@@ -20,7 +20,7 @@ struct ParamButton {
     const char* Button;
     const char* Caption;
     int Row;
-    const char* Label;
+    const char* Label; // "" none
 };
 
 const std::vector<ParamButton>& ParamButtonsOf(const std::string& page) {
@@ -43,6 +43,12 @@ const std::vector<ParamButton>& ParamButtonsOf(const std::string& page) {
         {"Dan401Sm", "Сметка -  401 при Данък 15%", 24, "Lb401"},
         {"DanSmBtn", "Сметка -  Данък 15%", 25, "LBDan"},
     };
+    // The older cash module's general cash account, without a label.
+    static const std::vector<ParamButton> oldCash = {
+        {"Button7", "Сметка - каса - общо", 50, ""},
+    };
+    if (page == "Каса /стара/")
+        return oldCash;
     if (page == "Специални разчети с клиенти I")
         return customers1;
     if (page == "Специални разчети с клиенти II")
@@ -60,6 +66,8 @@ struct ParamButtons {
 
     void Refresh() {
         for (std::size_t i = 0; i < Rows.size(); ++i) {
+            if (!Labels[i])
+                continue;
             std::string text;
             ledger::GetParamAccount(Rows[i], true, text);
             Labels[i]->SetCaption(text);
@@ -74,7 +82,8 @@ void WireParamButtons(SettingsPageView& p, ui::Component& form) {
     auto buttons = std::make_shared<ParamButtons>();
     for (const ParamButton& b : list) {
         buttons->Buttons.push_back(std::make_unique<ui::BitBtn>(&form, b.Button, nullptr));
-        buttons->Labels.push_back(std::make_unique<ui::Label>(&form, b.Label, nullptr));
+        buttons->Labels.push_back(
+            *b.Label == '\0' ? nullptr : std::make_unique<ui::Label>(&form, b.Label, nullptr));
         buttons->Rows.push_back(b.Row);
         ui::BitBtn& button = *buttons->Buttons.back();
         button.SetCaption(b.Caption);
@@ -84,7 +93,10 @@ void WireParamButtons(SettingsPageView& p, ui::Component& form) {
             ledger::EditParamAccount(row);
             all->Refresh();
         };
-        p.AddRow({&button, buttons->Labels.back().get()});
+        if (buttons->Labels.back())
+            p.AddRow({&button, buttons->Labels.back().get()});
+        else
+            p.AddRow({&button});
     }
     const auto afterLoad = p.AfterLoad;
     p.AfterLoad = [buttons, afterLoad] {

@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 
@@ -22,7 +23,24 @@ namespace admin {
 namespace {
 
 constexpr const char* kServicePage = "SASys";
+// The dialog's height, and the width of the screen it fits.
 constexpr int kHeight = 650;
+constexpr int kScreenWidth = 800;
+// Beside a tree node's text: its level's indentation and its own mark, in characters; beside
+// the widest, the tree's scroll bar and frame.
+constexpr int kLevelChars = 3;
+constexpr int kScrollChars = 4;
+// Between the tree and the pages; around a page, the page control's frame across and its head
+// and frame down.
+constexpr int kColumnGap = 16;
+constexpr int kWindowFrame = 8;
+constexpr int kPageFrame = 16;
+constexpr int kPageHead = 40;
+
+// The pages as high as the dialog's rows, a little less than their last.
+int PageControlHeight(const ui::RowLayout& rows) {
+    return rows.RowTop(SettingsDialogRows(rows)) - rows.RowTop(0) - 6;
+}
 
 } // namespace
 
@@ -94,6 +112,33 @@ const std::vector<SettingsTreeNode>& SettingsTreeNodes() {
     return nodes;
 }
 
+int SettingsTreeChars(const ui::Control& tree) {
+    const ui::RowLayout rows(tree);
+    int widest = 0;
+    for (const SettingsTreeNode& n : SettingsTreeNodes()) {
+        const int text = ui::App().GetFrontEnd().MeasureText(tree.GetFont(), n.Text, 0).Width;
+        const int chars = (text + rows.CharWidth() - 1) / rows.CharWidth();
+        widest = std::max(widest, chars + kLevelChars * (n.Level + 1));
+    }
+    return widest + kScrollChars;
+}
+
+int SettingsDialogRows(const ui::RowLayout& rows) {
+    return (kHeight - 2 * rows.RowTop(0)) / rows.RowHeight();
+}
+
+SettingsPageRoom PlaceSettingsTree(ui::RowLayout& rows, ui::Control& tree, ui::Control& exit) {
+    const int formRows = SettingsDialogRows(rows);
+    rows.PlaceFree({{&tree, SettingsTreeChars(tree)}}, 0, 0, formRows - 1);
+    rows.PlaceFree({{&exit, 0}}, formRows - 1, 0);
+    // The page control in the second column; the window's frame around the form.
+    const int pages = kScreenWidth - kWindowFrame - rows.Width() - kColumnGap;
+    SettingsPageRoom room;
+    room.Width = pages - kPageFrame;
+    room.Height = PageControlHeight(rows) - kPageHead;
+    return room;
+}
+
 TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
     SetCaption("881. Настройка на системата");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -102,9 +147,13 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
     BitBtn1.SetCaption("Изход");
     BitBtn1.SetCancel(true);
     BitBtn1.SetModalResult(ui::mrCancel);
+    BuildTree();
+    ui::RowLayout layout(*this);
+    const SettingsPageRoom room = PlaceSettingsTree(layout, TreeView1, BitBtn1);
     for (const SettingsPageRows& rows : SettingsPages())
         pages_.push_back(std::make_unique<SettingsPageView>(
-            *this, PageControl1, rows, [this](const SettingKey& k) { WrittenKeys.insert(k); }));
+            *this, PageControl1, rows, [this](const SettingKey& k) { WrittenKeys.insert(k); },
+            room));
     for (auto& page : pages_) {
         SettingsPageView* p = page.get();
         WirePageHandlers(*p, ExitFl);
@@ -120,8 +169,7 @@ TForm881::TForm881(ui::Component* owner) : ui::Form(owner, "Form881") {
     InitDDS.OnClick = [](ui::Component&) { InitVatClosingClick(); };
     if (SettingsPageView* vat = PageByCaption("За ДДС и акцизи"))
         vat->AddButton(InitDDS);
-    BuildTree();
-    PlaceWindow();
+    PlacePages(layout);
     TreeView1.OnChange = [this](ui::Component&) { TreeView1Change(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     BitBtn1.OnKeyPress = [this](ui::Component&, char32_t& key) { BitBtn1KeyPress(key); };
@@ -149,19 +197,13 @@ void TForm881::BuildTree() {
         node->SetExpanded(true);
 }
 
-void TForm881::PlaceWindow() {
-    int width = 0, height = 0;
-    for (const auto& p : pages_) {
+void TForm881::PlacePages(ui::RowLayout& rows) {
+    int width = 0;
+    for (const auto& p : pages_)
         width = std::max(width, p->Width());
-        height = std::max(height, p->Height());
-    }
-    ui::RowLayout rows(*this);
-    PageControl1.SetWidth(width + 16);
-    PageControl1.SetHeight(std::max(height + 16, kHeight - 60));
-    const int pageRows = rows.RowsFor(PageControl1.Height());
-    rows.PlaceFree({{&TreeView1, 13}}, 0, 0, pageRows - 1);
-    rows.PlaceFree({{&BitBtn1, 0}}, pageRows - 1, 0);
-    rows.PlaceFree({{&PageControl1, ui::RowLayout::kOwnSize}}, 0, 1, pageRows);
+    PageControl1.SetWidth(width + kPageFrame);
+    PageControl1.SetHeight(PageControlHeight(rows));
+    rows.PlaceFree({{&PageControl1, ui::RowLayout::kOwnSize}}, 0, 1, SettingsDialogRows(rows));
     rows.SizeToFit(*this);
 }
 

@@ -17,6 +17,10 @@
 #include "platform/ui/StringList.h"
 #include "platform/ui/TreeView.h"
 
+namespace ui {
+class RowLayout;
+}
+
 namespace admin {
 
 class TForm881 : public ui::Form {
@@ -59,7 +63,8 @@ public:
 
 private:
     void BuildTree();
-    void PlaceWindow();
+    // The page control beside the tree, as wide as the widest page.
+    void PlacePages(ui::RowLayout& rows);
     bool Guarded(const std::string& node) const;
 
     std::vector<std::unique_ptr<SettingsPageView>> pages_;
@@ -73,5 +78,13 @@ struct SettingsTreeNode {
     const char* Text = "";
 };
 const std::vector<SettingsTreeNode>& SettingsTreeNodes();
+
+// The tree's width in characters: its widest node with the node's indentation, and the scroll bar.
+int SettingsTreeChars(const ui::Control& tree);
+// How many rows the dialog's height holds.
+int SettingsDialogRows(const ui::RowLayout& rows);
+// The tree and "Изход" under it in the first column of the dialog's rows; the room they leave
+// each page beside them within an 800-pixel screen and the dialog's height.
+SettingsPageRoom PlaceSettingsTree(ui::RowLayout& rows, ui::Control& tree, ui::Control& exit);
 
 } // namespace admin

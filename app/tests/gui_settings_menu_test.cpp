@@ -1,6 +1,7 @@
 // The settings dialog from the main menu on the Qt front end (offscreen), on both roads:
-// 4/802/881 opens TForm881 on "Глобални" with the tree on its left, within an 800-pixel screen,
-// saved as a picture; a change saved there is posted at close as one protocol 881.
+// 4/802/881 opens TForm881 on "Глобални" with the tree on its left, within an 800-pixel screen
+// and 650 pixels high, every page shown whole beside the tree, saved as a picture; a change saved
+// there is posted at close as one protocol 881.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,7 @@ TEST_P(GuiSettingsMenu, TheMenuOpensTheDialogOnGlobalWithTheTreeOnTheLeft) {
     std::vector<std::string> modals;
     std::string page, firstNode;
     bool treeLeft = false, shot = false, seen = false;
+    std::vector<std::string> squeezed;
     int width = 0, height = 0;
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& f) {
@@ -40,6 +42,14 @@ TEST_P(GuiSettingsMenu, TheMenuOpensTheDialogOnGlobalWithTheTreeOnTheLeft) {
             height = w->Height();
             fe.Flush();
             shot = fe.SaveWindowImage(*w, (shots / "Form881-global.png").string());
+            // Each page in turn: the page control no narrower than the page asks.
+            for (int i = 0; i < w->PageCount(); ++i) {
+                w->ASelectPage(i);
+                fe.Flush();
+                if (!fe.ShowsWhole(w->PageControl1))
+                    squeezed.push_back(w->Page(i).Caption());
+            }
+            w->ASelectPage(0);
         });
         desk.Run(4, 802, 881, "881. Настройка на системата");
     }
@@ -49,7 +59,8 @@ TEST_P(GuiSettingsMenu, TheMenuOpensTheDialogOnGlobalWithTheTreeOnTheLeft) {
     EXPECT_EQ(firstNode, "Глобални");
     EXPECT_TRUE(treeLeft);
     EXPECT_LE(width, 800);
-    EXPECT_LE(height, 800);
+    EXPECT_LE(height, 650);
+    EXPECT_TRUE(squeezed.empty()) << squeezed.front();
     EXPECT_TRUE(shot);
 }
 

@@ -678,16 +678,28 @@ public:
     bool FillsWidth() const override { return true; }
 
 protected:
-    void ApplyAll() override { ApplyNodes(); }
+    void ApplyAll() override {
+        ApplyNodes();
+        KeepWidth();
+    }
     void Apply(Property p) override {
         if (p == Property::Items)
             ApplyNodes();
         else if (p == Property::ItemIndex)
             ApplySelection();
+        else if (p == Property::Bounds)
+            KeepWidth();
     }
     void ResyncState() override { ApplySelection(); }
 
 private:
+    // A tree is never narrower than its window made it: the window measured its nodes.
+    void KeepWidth() {
+        if (tree_.Width() > 0)
+            q_->setMinimumWidth(std::min(tree_.Width(), kTreeMostWidth));
+    }
+    static constexpr int kTreeMostWidth = 400;
+
     void ApplyNodes() {
         syncing_ = true;
         q_->clear();

@@ -20,6 +20,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/SalesPriceLock.h"
 #include "server/api/CallContext.h"
 #include "server/api/UserRestrictions.h"
 #include "vat/posting/VatLedgerRows.h"
@@ -282,6 +283,8 @@ void RequirePermittedWarehouses(data::Session& db, int user,
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     RequirePermittedWarehouses(db, stored.User, rows);
+    // A locked price is checked here, where the save knows its author.
+    CheckSalesPriceLock(db, rows, stored.User);
     const ir::HeaderRow h(InvoiceHeader(rows));
     auto& d = db.Db();
     // The number leaves the counter's held numbers and moves the counter on, with the register.

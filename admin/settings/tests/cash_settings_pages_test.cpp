@@ -10,6 +10,7 @@
 #include "admin/settings/TForm881.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/Settings.h"
+#include "ledger/AccountLookups.h"
 #include "platform/ui/Controls.h"
 #include "testing/FirmModes.h"
 
@@ -196,6 +197,60 @@ TEST_P(CashSettingsPages, TheOldCashWritesThePanelItShowsUnderItsOneKey) {
     });
     EXPECT_EQ(Stored(4, 802, 700, 9), "False");
     EXPECT_EQ(Stored(4, 802, 700, 10), "3");
+}
+
+// The account-list fields: every account of the edit in the chart, else the message and the
+// focus back; the currency cash's account is not checked while the page keeps several accounts.
+TEST_P(CashSettingsPages, AnAccountListWithAnUnknownAccountSaysSoAndKeepsTheFocus) {
+    const std::string cash = Value("SELECT MS_Text FROM DBPelva.MS WHERE Ms_id = '501'").AsString();
+    // The field left with the text: whether it said the account is unknown.
+    const auto leave = [this](TForm881& f, SettingsPageView& p, const char* edit,
+                              const std::string& text, bool refused) {
+        const std::size_t shown = driver_.Messages().size();
+        driver_.Focus(*p.Find(edit));
+        driver_.SetText(*p.Find(edit), text);
+        if (refused)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        p.Find(edit)->OnExit(*p.Find(edit));
+        EXPECT_EQ(driver_.Messages().size(), shown + (refused ? 1 : 0)) << edit << " " << text;
+        if (refused) {
+            EXPECT_EQ(driver_.LastMessage(), "Не съществува такава сметка!");
+            EXPECT_EQ(f.ActiveControl(), p.Find(edit));
+            driver_.SetText(*p.Find(edit), ""); // left again as the next field takes the focus
+        }
+    };
+    OnPage("Каса II", [&](TForm881& f, SettingsPageView& p) {
+        leave(f, p, "ESmKasa", "501,9999", true);
+        leave(f, p, "ESmKasa", "501", false);
+        EXPECT_EQ(p.NameOf("ESmKasa")->Caption(), cash);
+    });
+    OnPage("Валутна каса", [&](TForm881& f, SettingsPageView& p) {
+        leave(f, p, "SM422Val", "9999", true);
+        leave(f, p, "SMValKasa", "9999", true);
+        driver_.Click(static_cast<ui::CheckBox&>(*p.Find("MnogoSmetkiKasaValCB")));
+        leave(f, p, "SMValKasa", "9999", false);
+    });
+}
+
+// "Сметка - каса - общо" of the older cash edits ParamAcc row 50; the page shows no label for it.
+TEST_P(CashSettingsPages, TheOldCashsGeneralAccountButtonEditsItsParameterRow) {
+    common::SetNastr(4, 802, 700, 9, "True");
+    int asked = 0;
+    ledger::SetAccountAnalyticsDialog([&](ledger::AccountParts& parts) {
+        ++asked;
+        parts = {"501", "1", "", "", "", ""};
+        return true;
+    });
+    OnPage("Каса /стара/", [this](TForm881& f, SettingsPageView&) {
+        ASSERT_NE(f.FindControl("Button7"), nullptr);
+        EXPECT_EQ(f.FindControl("Button7")->Caption(), "Сметка - каса - общо");
+        driver_.Click(*f.FindControl("Button7"));
+    });
+    ledger::SetAccountAnalyticsDialog({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(
+        Value("SELECT Sm || '/' || COALESCE(An1, '') FROM DBSys.ParamAcc WHERE No = 50").AsString(),
+        "501/1");
 }
 
 PELVA_BOTH_MODES(CashSettingsPages);

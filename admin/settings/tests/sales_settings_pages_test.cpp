@@ -277,6 +277,28 @@ TEST_P(SalesSettingsPages, TheVatBankAccountPicksAndChecksItself) {
         true);
 }
 
+// The excise's posting variant: named from "898. Варианти", an unknown one refused.
+TEST_P(SalesSettingsPages, TheExcisePostingVariantIsNamedAndAnUnknownOneRefused) {
+    Exec("INSERT INTO DBKart.Variant (Id, Text_Text) VALUES ('7', 'Акциз по склад')");
+    Open(
+        "За ДДС и акцизи",
+        [this](SettingsPageView& p) {
+            auto& variant = static_cast<ui::Edit&>(C(p, "VariantAkcizE"));
+            auto* name = dynamic_cast<ui::Label*>(p.Owner().FindComponent("VariantAkcizL"));
+            ASSERT_NE(name, nullptr);
+            driver_.SetText(variant, "7");
+            variant.OnExit(variant);
+            EXPECT_EQ(name->Caption(), "Акциз по склад");
+            const std::size_t shown = driver_.Messages().size();
+            driver_.SetText(variant, "99");
+            variant.OnExit(variant); // a plain message
+            EXPECT_EQ(name->Caption(), "");
+            ASSERT_EQ(driver_.Messages().size(), shown + 1);
+            EXPECT_EQ(driver_.LastMessage(), "Несъществуващ вариант за осчетоводяване!");
+        },
+        true);
+}
+
 TEST_P(SalesSettingsPages, TheVatAccountSplitAndTheCounterpartySearchLoadAsStored) {
     const struct {
         std::string stored;

@@ -3,6 +3,7 @@
 // through the router, and the service code of the guarded nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -21,7 +22,9 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/TreeView.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/TradeReportFeatures.h"
@@ -58,27 +61,51 @@ TEST(SettingsTableRows, KeysAndCaptionsAreUniqueAndEveryPageOfTheTreeExists) {
             << n.Text;
 }
 
-// Every page of the dialog within the room beside the tree on an 800-pixel screen; a page
-// whose rows do not fit keeps every row's control on one of its own tabs.
-TEST(SettingsPageLayout, EveryPageFitsTheDialogAndALongPageKeepsItsRowsOnTabs) {
+// The tree as wide as its widest node with its indentation; every page of the dialog within the
+// room the tree leaves it on an 800-pixel screen and the dialog's height; a page whose rows do
+// not fit keeps every row's control on one of its own tabs, and a caption too wide for a tab is
+// broken into lines or put above its field.
+TEST(SettingsPageLayout, TheTreeShowsEveryNodeAndEveryPageFitsTheRoomItLeaves) {
     ui::TestDriver driver;
     ui::Form form(nullptr, "Host");
+    ui::TreeView tree(&form, "Tree");
+    ui::Button exit(&form, "Exit");
+    exit.SetCaption("Изход");
+    ui::RowLayout rows(form);
+    const SettingsPageRoom room = PlaceSettingsTree(rows, tree, exit);
+    for (const SettingsTreeNode& n : SettingsTreeNodes())
+        EXPECT_GE(tree.Width(), static_cast<int>(core::Length(n.Text)) * rows.CharWidth() +
+                                    3 * (n.Level + 1) * rows.CharWidth())
+            << n.Text;
+    // The form's margins, the gap between its columns and the page control's frame.
+    EXPECT_LE(rows.Width() + 16 + room.Width + 16, 800);
+    EXPECT_LE(rows.Height(), 650);
     ui::PageControl pages(&form, "Pages", &form);
-    int tabbed = 0;
-    for (const SettingsPageRows& rows : SettingsPages()) {
-        SettingsPageView page(form, pages, rows, nullptr);
-        EXPECT_LE(page.Width(), 720) << rows.Caption;
-        EXPECT_LE(page.Height(), 680) << rows.Caption;
-        for (const SettingRow& r : rows.Rows) {
-            const ui::Control* c = page.Find(r.Control);
+    int tabbed = 0, broken = 0;
+    for (const SettingsPageRows& page : SettingsPages()) {
+        SettingsPageView view(form, pages, page, nullptr, room);
+        EXPECT_LE(view.Width(), room.Width) << page.Caption;
+        EXPECT_LE(view.Height(), room.Height) << page.Caption;
+        for (const SettingRow& r : page.Rows) {
+            const ui::Control* c = view.Find(r.Control);
             if (c == nullptr)
                 continue; // a row of the page's own handlers
-            EXPECT_EQ(page.TabOf(*c) >= 0, page.Tabs() != nullptr)
-                << rows.Caption << " " << r.Control;
+            EXPECT_EQ(view.TabOf(*c) >= 0, view.Tabs() != nullptr)
+                << page.Caption << " " << r.Control;
+            const ui::Label* caption = view.CaptionOf(r.Control);
+            const std::string shown = caption != nullptr ? caption->Caption() : c->Caption();
+            if (shown.find('\n') != std::string::npos) {
+                ++broken;
+                // The lines are the caption's own words.
+                std::string joined = shown;
+                std::replace(joined.begin(), joined.end(), '\n', ' ');
+                EXPECT_EQ(joined, r.Caption) << page.Caption << " " << r.Control;
+            }
         }
-        tabbed += page.Tabs() != nullptr ? 1 : 0;
+        tabbed += view.Tabs() != nullptr ? 1 : 0;
     }
     EXPECT_GT(tabbed, 0);
+    EXPECT_GT(broken, 0);
 }
 
 TEST(SettingsChangeLines, WrittenKeysOnlyAndTheLineReadsBackAsWritten) {
