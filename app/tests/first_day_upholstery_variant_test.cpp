@@ -1,7 +1,7 @@
 // The upholstery variant on a fresh installation, on both roads: "Настройка Вускел" ticked on the
-// special production page of the system settings (4/802/881), a colour entered in 4/702/758 and a fabric
-// (group 8) in 4/702/755, then an order 610 of the seed's customer 1 for article 1 whose line
-// opens "Избор на дамаски " with F11 in the article field; the variant saved there is one 333,
+// special production page of the system settings (4/802/881), a colour entered in 4/702/758 and a
+// fabric (group 8) in 4/702/755, then an order 610 of the seed's customer 1 for article 1 whose
+// line opens "Избор на дамаски " with F11 in the article field; the variant saved there is one 333,
 // numbered by the order's day, and the order keeps it on its line. The firm is what the first
 // start seeds; every row the path needs is entered through its window.
 #include <gtest/gtest.h>
