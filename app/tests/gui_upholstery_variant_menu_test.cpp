@@ -71,10 +71,10 @@ TEST_F(GuiUpholsteryVariantMenu, F11OnAnOrderLineOpensTheDialogWithTheProduct) {
         [&] {
             sales::TProforma& f = *Child<sales::TProforma>();
             const auto header = [&] {
-                for (ui::Control* c : {static_cast<ui::Control*>(&f.SchDate),
-                                       static_cast<ui::Control*>(&f.MaskEditd),
-                                       static_cast<ui::Control*>(&f.SrokPL),
-                                       static_cast<ui::Control*>(&f.DataDanS)})
+                for (ui::Control* c :
+                     {static_cast<ui::Control*>(&f.SchDate),
+                      static_cast<ui::Control*>(&f.MaskEditd), static_cast<ui::Control*>(&f.SrokPL),
+                      static_cast<ui::Control*>(&f.DataDanS)})
                     c->SetText(today);
                 f.Sdel.SetText("1");
                 f.WidDoc.SetText("1");

@@ -7,8 +7,8 @@
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "documents/DocumentKinds.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -52,10 +52,14 @@ void CaptionPieceNeeds(data::MemTable& needs) {
     static const struct {
         const char* Field;
         const char* Caption;
-    } kCaptions[] = {{"NEEDID", "Код дамаска"},        {"NEED_Text", "Наименование"},
-                     {"NEED_KolBrutto", "Кол-во по рецепта"}, {"Mrka", "Мярка"},
-                     {"obKol", "Необходимо кол-во"},   {"Nalkol", "Налично кол-во"},
-                     {"difkol", "Остатък"},            {"DESC", "Описание / Забележки"}};
+    } kCaptions[] = {{"NEEDID", "Код дамаска"},
+                     {"NEED_Text", "Наименование"},
+                     {"NEED_KolBrutto", "Кол-во по рецепта"},
+                     {"Mrka", "Мярка"},
+                     {"obKol", "Необходимо кол-во"},
+                     {"Nalkol", "Налично кол-во"},
+                     {"difkol", "Остатък"},
+                     {"DESC", "Описание / Забележки"}};
     for (data::FieldDef& d : needs.FieldDefs())
         for (const auto& c : kCaptions)
             if (core::SameText(d.Name, c.Field))

@@ -297,18 +297,7 @@ void TInteraktiv_Vuskel_frm::ShowDetailRecipe() {
     needs_ = std::move(r.Needs);
     if (!needs_)
         return;
-    static const struct {
-        const char* Field;
-        const char* Caption;
-    } kNeedCaptions[] = {{"NEEDID", "Код дамаска"},
-                         {"NEED_TEXT", "Наименование"},
-                         {"NEED_KOLBRUTTO", "Кол-во"},
-                         {"Mrka", "Мярка"},
-                         {"DESC", "Описание / Забележки"}};
-    for (data::FieldDef& d : needs_->FieldDefs())
-        for (const auto& c : kNeedCaptions)
-            if (core::SameText(d.Name, c.Field))
-                d.DisplayLabel = c.Caption;
+    analysis::CaptionRecipeNeeds(*needs_);
     DBAdvGrid1.SetDataSet(needs_.get());
 }
 
