@@ -188,6 +188,7 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     edSklad.OnExit = [this](ui::Component&) { edSkladExit(); };
     edMat.OnExit = [this](ui::Component&) { edMatExit(); };
     edMat.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edMatKeyUp(key); };
+    edSklad.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edSkladKeyUp(key); };
     for (ui::Edit* e : {&mKol, &mPrice})
         e->OnExit = [this](ui::Component&) {
             typedGross_ = -1;
@@ -356,9 +357,8 @@ void TAFOtsStoki::edMatKeyUp(int& key) {
     if (key == ui::VK_F11 && !matFound_.empty()) {
         key = 0;
         // On customer orders with the variant setting the installed variant dialog takes F11.
-        if (r_.DocType == kCustomerOrderNed && GetOrderLineVariantDialog() &&
-            common::ReadBoolSetting(1, 390, 3912, 122)) {
-            OpenVariantDialog();
+        if (VariantDialogOffered() && common::ReadBoolSetting(1, 390, 3912, 122)) {
+            OpenVariantDialog(matFound_);
             return;
         }
         catalogs::ShowArticlePictures(*this, matFound_);
@@ -382,9 +382,26 @@ void TAFOtsStoki::edMatKeyUp(int& key) {
     edMatExit();
 }
 
-void TAFOtsStoki::OpenVariantDialog() {
+// F11 in the warehouse field opens the variant dialog only on documents with VuskelFL, for the
+// article without its batch suffix (after its last ".").
+void TAFOtsStoki::edSkladKeyUp(int& key) {
+    if (key != ui::VK_F11 || !r_.VuskelFL || !VariantDialogOffered())
+        return;
+    key = 0;
+    edMatExit();
+    if (matFound_.empty())
+        return;
+    const std::size_t dot = matFound_.rfind('.');
+    OpenVariantDialog(dot != std::string::npos && dot > 0 ? matFound_.substr(0, dot) : matFound_);
+}
+
+bool TAFOtsStoki::VariantDialogOffered() const {
+    return r_.DocType == kCustomerOrderNed && static_cast<bool>(GetOrderLineVariantDialog());
+}
+
+void TAFOtsStoki::OpenVariantDialog(const std::string& product) {
     OrderLineVariant v;
-    v.MatID = matFound_;
+    v.MatID = product;
     v.RType = r_.Kind;
     v.CustID = r_.Customer;
     v.ZaData = r_.Date;
@@ -393,6 +410,8 @@ void TAFOtsStoki::OpenVariantDialog() {
     if (!v.Saved)
         return;
     recipe_ = v.RecID;
+    Pilow = v.NrPilow;
+    RcColor = v.RColor;
     if (core::Trim(v.MatID) != matFound_) {
         edMat.SetText(core::Trim(v.MatID));
         edMatExit();

@@ -53,6 +53,9 @@ struct GoodsLineRequest {
     double ImportPrice = -1;
     // The line is written from the given code and quantity without showing the dialog.
     bool Silent = false;
+    // The document's customer-specific flag: F11 in the warehouse field of a customer order's
+    // line opens the installed variant dialog too.
+    bool VuskelFL = false;
     GoodsLineHost* Owner = nullptr;
 };
 
@@ -106,6 +109,7 @@ public:
     void edSkladExit();
     void edMatExit();
     void edMatKeyUp(int& key);
+    void edSkladKeyUp(int& key);
     void QuantityExit();
     void mSumExit();
     void CheckBelowCost();
@@ -120,9 +124,12 @@ public:
     bool Stopped() const { return stopped_; }
     // The recipe (variant) the line carries, written into D5.
     const std::string& Recipe() const { return recipe_; }
+    // The cushions and the main colour of the last variant saved on the line.
+    int Pilow = 0, RcColor = 0;
 
 private:
-    void OpenVariantDialog();
+    bool VariantDialogOffered() const;
+    void OpenVariantDialog(const std::string& product);
     void PlaceControls();
     GoodsLineRequest r_;
     std::unique_ptr<data::MemTable> mat_; // the article's card row

@@ -46,6 +46,7 @@ documents::GoodsLineRequest SalesGoodsLine(documents::TFmCust_M& f, int kind, in
     r.Mode = documents::GoodsLineMode::Sales;
     r.PriceList = common::TrimmedText(f.edprice);
     r.HideAveragePrice = f.HideSrednaCenaZaStoki;
+    r.VuskelFL = f.VuskelFL;
     r.Kind = kind;
     r.Customer = common::TrimmedText(f.edID);
     r.DocType = docType;

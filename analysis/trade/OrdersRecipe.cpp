@@ -5,6 +5,7 @@
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
 
 namespace analysis {
 
@@ -43,6 +44,21 @@ OrdersRecipe LoadOrdersRecipe(const std::string& code, const std::string& recipe
             keys, 1, needs))
         out.Needs = std::move(needs);
     return out;
+}
+
+void CaptionRecipeNeeds(data::MemTable& needs) {
+    static const struct {
+        const char* Field;
+        const char* Label;
+    } kNeedLabels[] = {{"NEEDID", "Код дамаска"},
+                       {"NEED_TEXT", "Наименование"},
+                       {"NEED_KOLBRUTTO", "Кол-во"},
+                       {"Mrka", "Мярка"},
+                       {"DESC", "Описание / Забележки"}};
+    for (data::FieldDef& d : needs.FieldDefs())
+        for (const auto& l : kNeedLabels)
+            if (core::SameText(d.Name, l.Field))
+                d.DisplayLabel = l.Label;
 }
 
 } // namespace analysis

@@ -22,4 +22,8 @@ std::string RecipeArticle(const std::string& code);
 // goods level). A recipe that is not found leaves the texts empty.
 OrdersRecipe LoadOrdersRecipe(const std::string& code, const std::string& recipe, bool withColour);
 
+// The needs' column captions: "Код дамаска", "Наименование", "Кол-во", "Мярка", "Описание /
+// Забележки".
+void CaptionRecipeNeeds(data::MemTable& needs);
+
 } // namespace analysis

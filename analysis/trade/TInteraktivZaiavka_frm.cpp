@@ -269,18 +269,7 @@ void TInteraktivZaiavka_frm::ShowRecipe(const std::string& article, const std::s
         needs_.reset();
     }
     if (needs_) {
-        static const struct {
-            const char* Field;
-            const char* Label;
-        } kNeedLabels[] = {{"NEEDID", "Код дамаска"},
-                           {"NEED_TEXT", "Наименование"},
-                           {"NEED_KOLBRUTTO", "Кол-во"},
-                           {"Mrka", "Мярка"},
-                           {"DESC", "Описание / Забележки"}};
-        for (data::FieldDef& d : needs_->FieldDefs())
-            for (const auto& l : kNeedLabels)
-                if (core::SameText(d.Name, l.Field))
-                    d.DisplayLabel = l.Label;
+        CaptionRecipeNeeds(*needs_);
         DBAdvGrid1.SetDataSet(needs_.get());
     }
 }

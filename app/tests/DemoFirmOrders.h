@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
@@ -37,8 +38,9 @@ protected:
         return w;
     }
     // Order `number` of customer 1 for `qty` of article 1 from warehouse 1, entered as a clerk
-    // enters it.
-    void EnterOrder(const std::string& number, const std::string& qty) {
+    // enters it; `onLine` acts on the line dialog once its quantity is typed.
+    void EnterOrder(const std::string& number, const std::string& qty,
+                    std::function<void(documents::TAFOtsStoki&)> onLine = {}) {
         OpenFeature(1, 703, 610, "Заявка за доставка на стоки");
         sales::TProforma* f = Child<sales::TProforma>();
         ASSERT_NE(f, nullptr);
@@ -62,7 +64,7 @@ protected:
         f->NaprExit();
         f->ENDoc.SetText(number);
         driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnStok"));
-        driver_.OnModal("AFOtsStoki", [this, qty](ui::Form& form) {
+        driver_.OnModal("AFOtsStoki", [this, qty, onLine](ui::Form& form) {
             auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
             driver_.Focus(d.edSklad);
             driver_.SetText(d.edSklad, "1");
@@ -70,6 +72,8 @@ protected:
             driver_.SetText(d.edMat, "1");
             driver_.Focus(d.mKol);
             driver_.SetText(d.mKol, qty);
+            if (onLine)
+                onLine(d);
             driver_.Focus(d.mPrice);
             driver_.SetText(d.mPrice, "10");
             driver_.Focus(d.mSum);

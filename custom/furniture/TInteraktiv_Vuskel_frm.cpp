@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "analysis/accounts/shared/FieldCaptions.h"
 #include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/LevelQuery.h"
+#include "analysis/trade/OrdersRecipe.h"
 #include "analysis/trade/RowCondition.h"
 #include "custom/furniture/FinishedStock.h"
 #include "features/FeatureForms.h"
@@ -27,6 +29,7 @@ using analysis::Part;
 using analysis::RowKind;
 
 constexpr int kLevels = 3;
+constexpr int kProductLevel = 2;
 constexpr const char* kSource = "MemTable";
 const char* const kLevelWords[kLevels] = {"Град", "Складове", "Стока"};
 
@@ -87,7 +90,7 @@ const analysis::DrillDownKind& StockKind() {
 } // namespace
 
 TInteraktiv_Vuskel_frm::TInteraktiv_Vuskel_frm(ui::Component* owner)
-    : DrillDownWindow(owner, StockKind()) {
+    : DrillDownWindow(owner, StockKind()), detail_(std::make_unique<data::Query>(sql_)) {
     GridBehaviour.SetFeatureNo(702);
     BuildPanels();
     BindCommonEvents();
@@ -98,6 +101,13 @@ TInteraktiv_Vuskel_frm::TInteraktiv_Vuskel_frm(ui::Component* owner)
         if (core::Trim(Sklad.Text()) != OldSklad && TekSp >= 0)
             RefreshClick();
     };
+    DBGrid2.OnClick = [this](ui::Component&) { ShowDetailRecipe(); };
+    DBGrid2.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { ShowDetailRecipe(); };
+}
+
+TInteraktiv_Vuskel_frm::~TInteraktiv_Vuskel_frm() {
+    DBGrid2.SetDataSet(nullptr);
+    DBAdvGrid1.SetDataSet(nullptr);
 }
 
 void TInteraktiv_Vuskel_frm::BuildPanels() {
@@ -117,10 +127,20 @@ void TInteraktiv_Vuskel_frm::BuildPanels() {
     ui::RowLayout settings(Panel3);
     settings.PlaceFree({{&Label7, 44}, {&Label8, 44}}, 0);
     settings.PlaceFree({{&Label9, 36}, {&Label10, 48}, {&SpeedButton2}}, 1);
-    const int width = std::max(top.Width(), settings.Width());
+    // The pieces beside the recipe of the one under the cursor.
+    DBGrid2.SetReadOnly(true);
+    DBAdvGrid1.SetReadOnly(true);
+    ui::RowLayout detail(Panel11);
+    detail.PlaceFree({{&DBGrid2, 70}}, 0, 0, 6);
+    detail.PlaceFree({{&RecNum, 12}, {&RecName, 40}}, 0, 1);
+    detail.PlaceFree({{&RecDsc, 54}}, 1, 1);
+    detail.PlaceFree({{&DBAdvGrid1, 54}}, 2, 1, 4);
+    const int width = std::max({top.Width(), settings.Width(), detail.Width()});
     Panel3.SetHeight(settings.Height());
     Panel2.SetHeight(top.Height());
-    StackPanels(width, nullptr, 320, 320);
+    Panel11.SetHeight(detail.Height());
+    StackPanels(width, &Panel11, 200, 320);
+    Panel11.SetVisible(false);
 }
 
 void TInteraktiv_Vuskel_frm::FormShow() {
@@ -187,6 +207,10 @@ void TInteraktiv_Vuskel_frm::RunLevelQuery(const std::string& order) {
         q.OrderBy = analysis::ParseOrderText(order);
     analysis::RunRendered(*level_, analysis::Render(q));
     Label9.SetCaption(g.Caption);
+    DBGrid2.SetDataSet(nullptr);
+    detail_->Close();
+    ShowDetailRecipe();
+    Panel11.SetVisible(TekSp == kProductLevel);
     DBGrid1.SetMultiSelect(!g.OneRow);
 }
 
@@ -225,6 +249,56 @@ void TInteraktiv_Vuskel_frm::ApplyRowSelection() {
         analysis::SelectRows(g, *level_, analysis::RowsMeant(DBGrid1, *level_), 0, 0);
     if (const auto words = analysis::TakeSelection(History, g, sel))
         LFil.SetCaption(*words);
+    if (TekSp == kProductLevel)
+        ShowDetail(sel.Path);
+}
+
+// The pieces in stock of the selected product under the condition of the history's top.
+void TInteraktiv_Vuskel_frm::ShowDetail(const std::vector<analysis::DrillStep>& selection) {
+    DBGrid2.SetDataSet(nullptr);
+    detail_->Close();
+    analysis::LevelQuery q;
+    q.Select = {{"An2", "Id_mat"},        {"Mat", "Stoka"},          {"NalKol", "Nalicnost"},
+                {"Mrka", "Mqrka"},        {"NalKol * ZEdC", "Suma"}, {"KursNom", "KursNom"},
+                {"KursZNum", "KursZNum"}, {"ZData", "ZData"},        {"Exped_Date", "DATAEKSP"},
+                {"CuItemID", "KODKL"},    {"PONum", "NDOSTPOTR"},    {"Perfo", "Damas"}};
+    q.Source = kSource;
+    q.PeriodColumn.clear();
+    q.Base = {"RowType = 0"};
+    if (const analysis::HistoryEntry* top = History.Top())
+        q.Path = top->Path;
+    q.Path.insert(q.Path.end(), selection.begin(), selection.end());
+    q.DefaultOrder = {"An2"};
+    try {
+        analysis::RunRendered(*detail_, analysis::Render(q));
+        analysis::ApplyInteractiveFieldCaptions(*detail_, "");
+        detail_->First();
+        DBGrid2.SetDataSet(detail_.get());
+    } catch (const std::exception&) {
+        detail_->Close();
+    }
+    ShowDetailRecipe();
+}
+
+void TInteraktiv_Vuskel_frm::ShowDetailRecipe() {
+    RecNum.SetCaption("Код рецепта:");
+    RecName.SetCaption("");
+    RecDsc.SetCaption("Описание :");
+    DBAdvGrid1.SetDataSet(nullptr);
+    needs_.reset();
+    if (!detail_->Active() || detail_->IsEmpty())
+        return;
+    const std::string recipe = core::Trim(detail_->FieldByName("Damas").AsString());
+    analysis::OrdersRecipe r =
+        analysis::LoadOrdersRecipe(detail_->FieldByName("Id_mat").AsString(), recipe, false);
+    RecNum.SetCaption("Код рецепта: " + recipe);
+    RecName.SetCaption(r.Name);
+    RecDsc.SetCaption("Описание : " + r.Description);
+    needs_ = std::move(r.Needs);
+    if (!needs_)
+        return;
+    analysis::CaptionRecipeNeeds(*needs_);
+    DBAdvGrid1.SetDataSet(needs_.get());
 }
 
 void RegisterFinishedStockAnalysis() {

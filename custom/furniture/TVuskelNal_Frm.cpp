@@ -13,19 +13,24 @@
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "custom/furniture/FinishedStock.h"
+#include "custom/furniture/FinishedStockReads.h"
 #include "custom/furniture/LoadingOrderPrint.h"
 #include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/posting/LoadingOrderPosting.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentKinds.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/TypedWork.h"
 #include "features/FeatureForms.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -86,6 +91,7 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
     IncludeBtn.SetCaption(" Включване в заповед за товарене");
     ExcludeBtn.SetCaption("Изключване от заповед (изтриване) ");
     SaveBtn.SetCaption(" З А П И С");
+    ExportBtn.SetCaption("Експорт в Excel");
     ui::RowLayout rows(*this);
     rows.Place(NalDateL, "Наличност към дата", {{&NalDate, 11}}, 0);
     rows.Place(SkladL, "За склад №", {{&Sklad, 8}}, 1);
@@ -100,18 +106,21 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
     rows.PlaceFree({{&DBGrid, 150}}, 3, 0, 9);
     rows.Place(MRowsL, "Маркирани редове", {{&MRows, 8}}, 12);
     rows.Place(NalSumL, "Общо налични", {{&NalSumEd, 8}}, 12, 1);
-    rows.PlaceFree({{&IncludeBtn, 36}, {&ExcludeBtn, 36}, {&SaveBtn, 16}}, 13);
-    rows.PlaceFree({{&SaveGrid, 150}}, 14, 0, 5);
-    rows.PlaceFree({{&RecNum, 100}}, 19);
+    rows.PlaceFree({{&IncludeBtn, 36}, {&ExcludeBtn, 36}, {&SaveBtn, 16}, {&ExportBtn, 18}}, 13);
+    // The loading order beside the recipe's needs of the piece under the cursor.
+    rows.PlaceFree({{&SaveGrid, 80}, {&DMGrid, 70}}, 14, 0, 5);
+    rows.PlaceFree({{&RecNum, 60}, {&RecDsc, 90}}, 19);
     rows.SizeToFit(*this);
     BuildColumns();
-    for (ui::MenuItem* item : {&MarkOrderItem, &FilterOrderItem, &ClearStatusItem})
+    for (ui::MenuItem* item : {&MarkOrderItem, &FilterOrderItem, &PrintOrderItem, &CopyItem,
+                               &SeparatorItem, &ClearStatusItem})
         GridMenu.Items().Add(*item);
     ClearStatusItem.SetEnabled(false);
     DBGrid.SetPopupMenu(&GridMenu);
     DBGrid.SetDataSet(&NalTb);
     SaveGrid.SetDataSet(&SaveTB);
     SaveGrid.SetReadOnly(true);
+    DMGrid.SetReadOnly(true);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     SetKeyPreview(true);
@@ -159,7 +168,13 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
     TovNom.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_RETURN)
             PrintOrder();
+        else if (key == ui::VK_F10)
+            TovNomHelp();
     };
+    TovNom.OnDblClick = [this](ui::Component&) { TovNomHelp(); };
+    ExportBtn.OnClick = [this](ui::Component&) { ExportBtnClick(); };
+    PrintOrderItem.OnClick = [this](ui::Component&) { PrintPieceOrder(); };
+    CopyItem.OnClick = [this](ui::Component&) { CopySelection(); };
     IncludeBtn.OnClick = [this](ui::Component&) { IncludeBtnClick(); };
     ExcludeBtn.OnClick = [this](ui::Component&) { ExcludeBtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
@@ -174,6 +189,8 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
     DBGrid.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
         if (key == 'F' && (shift & ui::ssCtrl) != 0)
             SearchColumn();
+        else if (key == 'C' && (shift & ui::ssCtrl) != 0)
+            CopySelection();
         else if (key == ui::VK_F3)
             SearchNext();
     };
@@ -191,7 +208,10 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
         else if (type == kPieceInvoiced)
             s.BackColor = kInvoicedColour;
     };
-    NalTb.AfterScroll = [this](data::DataSet&) { ShowRecipe(); };
+    NalTb.AfterScroll = [this](data::DataSet& ds) { ShowRecipe(ds); };
+    SaveTB.AfterScroll = [this](data::DataSet& ds) { ShowRecipe(ds); };
+    DBGrid.OnEnter = [this](ui::Component&) { ShowRecipe(NalTb); };
+    SaveGrid.OnEnter = [this](ui::Component&) { ShowRecipe(SaveTB); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(*this,
                                      [this] { return SaveTB.Active() && !SaveTB.IsEmpty(); });
@@ -200,6 +220,7 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
 TVuskelNal_Frm::~TVuskelNal_Frm() {
     DBGrid.SetDataSet(nullptr);
     SaveGrid.SetDataSet(nullptr);
+    DMGrid.SetDataSet(nullptr);
     if (sql_.IsRegistered("NalTb"))
         sql_.Unregister("NalTb");
 }
@@ -559,7 +580,18 @@ void TVuskelNal_Frm::GridTitleClick(int col) {
     const auto shown = DBGrid.ShownColumns();
     if (col < 0 || col >= static_cast<int>(shown.size()) || !NalTb.Active())
         return;
-    NalTb.SetIndexFieldNames(shown[static_cast<std::size_t>(col)].FieldName);
+    // A plain click: the column alone, a second click on it turns the direction.
+    const std::vector<ui::DBGridSort> sort = DBGrid.SortAfterTitleClick(col, ui::ssNone);
+    const std::string field = shown[static_cast<std::size_t>(col)].FieldName;
+    const bool descending = !sort.empty() && sort.front().Descending;
+    DBGrid.SetSortIndicators({{field, descending}});
+    const std::string name = (descending ? "Desc_" : "Asc_") + field;
+    bool known = false;
+    for (const data::IndexDef& d : NalTb.IndexDefs())
+        known = known || d.Name == name;
+    if (!known)
+        NalTb.AddIndex({name, field, false, false, false, descending});
+    NalTb.SetIndexName(name);
     NalTb.First();
 }
 
@@ -597,23 +629,86 @@ bool TVuskelNal_Frm::FindFrom(bool fromStart) {
     return false;
 }
 
-// The recipe of the piece under the cursor: its text and description beside its number.
-void TVuskelNal_Frm::ShowRecipe() {
-    if (!NalTb.Active() || NalTb.IsEmpty()) {
-        RecNum.SetCaption("");
+// The recipe of the piece under the cursor: its number, text and description, and its needs for
+// the piece's quantity (the stock columns stay 0).
+void TVuskelNal_Frm::ShowRecipe(data::DataSet& rows) {
+    if (!rows.Active() || rows.IsEmpty())
         return;
-    }
-    const std::string recipe = NalText(NalTb, "OrgRec");
+    const std::string recipe = NalText(rows, "OrgRec");
     if (recipe.empty())
         return;
-    const std::string code = NalText(NalTb, "Smetka");
-    std::string res;
-    common::ServerSqlFields("SELECT Rec_Text, Desc FROM Recepti WHERE IzdelieID = :p AND "
-                            "ReceptaID = :r",
-                            {{"p", data::Value(code)}, {"r", data::Value(recipe)}}, "Rec_Text,Desc",
-                            res);
-    RecNum.SetCaption("Код рецепта: " + recipe + "  " + core::Trim(common::Qstr(res, 0, U'\0')) +
-                      "  Описание : " + core::Trim(common::Qstr(res, 1, U'\0')));
+    PieceRecipe r;
+    const bool loaded = LoadPieceRecipe(NalText(rows, "An2"), recipe,
+                                        core::ParseAmountDef(NalText(rows, "NalKol"), 0), r);
+    RecNum.SetCaption("Код рецепта: " + recipe + "  " + r.Name);
+    RecDsc.SetCaption("Описание : " + r.Description);
+    DMGrid.SetDataSet(nullptr);
+    MT_Damas.Close();
+    if (!loaded)
+        return;
+    MT_Damas.CloneFrom(*r.Needs);
+    CaptionPieceNeeds(MT_Damas);
+    MT_Damas.First();
+    DMGrid.SetDataSet(&MT_Damas);
+}
+
+bool TVuskelNal_Frm::TovNomHelp() {
+    std::unique_ptr<data::MemTable> orders = OpenLoadingOrders();
+    if (!orders)
+        return false;
+    std::string extra, result;
+    common::ShowHelpListEx(core::Trim(TovNom.Text()), "LocalCDS", "", "TovNum", "CustName", "", "",
+                           extra, 3, 312, 701, "Не изпълнени товарителници", -1, -1, -1, -1, true,
+                           "Товарителница №#80@Клиент № - Наименование#300@", "", "", "", false, "",
+                           "", orders.get(), result);
+    if (core::Trim(result).empty())
+        return false;
+    TovNom.SetText(core::Trim(result));
+    return true;
+}
+
+bool TVuskelNal_Frm::PrintPieceOrder() {
+    if (!NalTb.Active() || NalTb.IsEmpty())
+        return false;
+    const std::string order = NalText(NalTb, "KursZNum");
+    documents::PostedDocument doc;
+    if (order.empty() || !FindCustomerOrder(order, doc)) {
+        ui::ShowPlainMessage("Заявка № " + order + " не е намерена!");
+        return false;
+    }
+    if (const documents::DocumentKind* kind = documents::FindDocumentKind(610);
+        kind != nullptr && kind->Print) {
+        kind->Print(doc);
+        return true;
+    }
+    ui::ShowPlainMessage("Печатът на заявката не е наличен.");
+    return false;
+}
+
+void TVuskelNal_Frm::CopySelection() {
+    if (!NalTb.Active() || NalTb.IsEmpty())
+        return;
+    std::string line;
+    for (const ui::DBGridColumn& c : DBGrid.ShownColumns())
+        line += (line.empty() ? "" : "\t") + NalText(NalTb, c.FieldName.c_str());
+    ui::SetClipboardText(line);
+}
+
+bool TVuskelNal_Frm::ExportBtnClick() {
+    if (!NalTb.Active())
+        return false;
+    ui::SaveFileRequest request;
+    request.Filter = "Excel|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request) || request.FileName.empty())
+        return false;
+    try {
+        SaveGridSheet(DBGrid, NalTb, request.FileName);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, Caption(), {ui::mbOK});
+        return false;
+    }
+    return true;
 }
 
 void RegisterFinishedStockWindow() {

@@ -46,14 +46,20 @@ public:
     ui::Button IncludeBtn{this, "IncludeBtn"};
     ui::Button ExcludeBtn{this, "ExcludeBtn"};
     ui::Button SaveBtn{this, "SaveBtn"};
+    ui::Button ExportBtn{this, "ExportBtn"};
     ui::DBGrid SaveGrid{this, "SaveGrid"};
+    ui::DBGrid DMGrid{this, "DMGrid"};
     ui::Label RecNum{this, "RecNum"};
+    ui::Label RecDsc{this, "RecDsc"};
     ui::PopupMenu GridMenu{this, "GridMenu"};
     ui::MenuItem MarkOrderItem{this, "MarkOrderItem", "Маркирай цялата заявка"};
     ui::MenuItem FilterOrderItem{this, "FilterOrderItem", "Филтрирай по тази заявка"};
+    ui::MenuItem PrintOrderItem{this, "PrintOrderItem", "Отпечатване на заявката"};
+    ui::MenuItem CopyItem{this, "CopyItem", "Копирай съдържанието"};
+    ui::MenuItem SeparatorItem{this, "SeparatorItem", "-"};
     ui::MenuItem ClearStatusItem{this, "ClearStatusItem", "Изтриване на статуса"};
 
-    data::MemTable ResTb, NalTb, SaveTB;
+    data::MemTable ResTb, NalTb, SaveTB, MT_Damas;
 
     void FormShow();
     // The pieces of the warehouse at the date read and the grid rebuilt; false when the date is
@@ -80,6 +86,14 @@ public:
     bool SaveBtnClick();
     // Enter in TovNom: the loading order of that number printed.
     bool PrintOrder();
+    // Double click or F10 in TovNom: the open loading orders offered, the chosen one taken.
+    bool TovNomHelp();
+    // "Отпечатване на заявката": the customer order of the current piece previewed as a 610.
+    bool PrintPieceOrder();
+    // Ctrl+C and "Копирай съдържанието": the current row's shown values, tab-separated.
+    void CopySelection();
+    // The stock grid as an Excel sheet "Pelva" into the file chosen; true when written.
+    bool ExportBtnClick();
     // "Изтриване на статуса" on a row of status 30; true when cleared.
     bool ClearStatus();
     void GridTitleClick(int col);
@@ -91,7 +105,7 @@ public:
 private:
     void BuildColumns();
     void Counters();
-    void ShowRecipe();
+    void ShowRecipe(data::DataSet& rows);
     void ResetHeader();
     data::LocalSql sql_;
     bool FindFrom(bool fromStart);

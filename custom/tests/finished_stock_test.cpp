@@ -4,28 +4,35 @@
 // refusals; the waybill's print rows; and the city pattern.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <string>
 
 #include "custom/furniture/FinishedStock.h"
+#include "custom/furniture/FinishedStockReads.h"
 #include "custom/furniture/LoadingOrderPrint.h"
 #include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/furniture/TVuskelNal_Frm.h"
 #include "custom/posting/LoadingOrderPosting.h"
 #include "custom/posting/WaybillRowViews.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/PreviewPages.h"
 #include "testing/SaveRefusal.h"
 #include "testing/StockMovements.h"
+#include "testing/ZipEntries.h"
 
 namespace custom {
 namespace finished_stock_test {
@@ -102,6 +109,14 @@ protected:
         s.FirmExec("INSERT INTO DBSys.F_Zaiavki (NDoc, Data, NCust, PPC_Nom, Remark) VALUES "
                    "('Z1', '2026-07-01', '15', 'PO-77', 'гр. Пловдив'), ('Z2', '2026-07-02', "
                    "'16', 'PO-78', 'гр. Варна'), ('Z3', '2026-07-03', '17', '', 'гр. София')");
+        // The recipe R1 of the sofa: 2.5 m of fabric for one piece.
+        s.FirmExec("INSERT OR IGNORE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('5', "
+                   "'метър', 'м')");
+        s.FirmExec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Text, Rec_Kol, \"DESC\") "
+                   "VALUES ('D-1', 'R1', 'Диван класик', 1, 'Дамаска по избор')");
+        s.FirmExec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_Text, "
+                   "Need_KolBrutto, Need_MqrkaId) VALUES ('D-1', 'R1', 1, 'F-8', 'Дамаска синя', "
+                   "2.5, '5')");
         const struct {
             const char *Mat, *Order, *Cust, *Day;
         } pieces[] = {{"D-1.001", "Z1", "15", "2026-07-20"},
@@ -401,6 +416,141 @@ TEST_P(LoadingOrder, TheAnalysisFiltersTheCustomersByTheSelectedCities) {
     f->Sklad.OnExit(f->Sklad);
     EXPECT_EQ(driver_.LastMessage(), "Няма такъв склад в картотеката!");
     EXPECT_EQ(f->Fills(), 2);
+}
+
+TEST_P(LoadingOrder, ThePieceShowsItsRecipeAndItsNeeds) {
+    auto f = Loaded();
+    ASSERT_TRUE(f->NalTb.Locate("An2", {data::Value("D-1.001")}));
+    EXPECT_EQ(f->RecNum.Caption(), "Код рецепта: R1  Диван класик");
+    EXPECT_EQ(f->RecDsc.Caption(), "Описание : Дамаска по избор");
+    ASSERT_TRUE(f->MT_Damas.Active());
+    ASSERT_EQ(f->MT_Damas.RecordCount(), 1);
+    EXPECT_EQ(f->MT_Damas.FieldByName("NEEDID").AsString(), "F-8");
+    EXPECT_DOUBLE_EQ(f->MT_Damas.FieldByName("obKol").AsFloat(), 2.5);
+    EXPECT_DOUBLE_EQ(f->MT_Damas.FieldByName("Nalkol").AsFloat(), 0);
+    EXPECT_EQ(f->MT_Damas.FieldByName("Mrka").AsString(), "м");
+    EXPECT_EQ(f->MT_Damas.FieldDefs()[4].DisplayLabel, "Необходимо кол-во");
+    // A piece in the loading order shows it there too.
+    f->SetMark(true);
+    f->IncludeBtnClick();
+    f->MT_Damas.Close();
+    f->SaveTB.First();
+    f->SaveGrid.OnEnter(f->SaveGrid);
+    EXPECT_EQ(f->MT_Damas.RecordCount(), 1);
+}
+
+TEST_P(LoadingOrder, ASecondClickOnAHeaderSortsDescending) {
+    auto f = Loaded();
+    const int code = 0; // "Код на изделието"
+    f->DBGrid.UserClickTitle(code);
+    f->NalTb.First();
+    EXPECT_EQ(f->NalTb.FieldByName("An2").AsString(), "D-1.001");
+    f->DBGrid.UserClickTitle(code);
+    ASSERT_EQ(f->DBGrid.SortIndicators().size(), 1u);
+    EXPECT_TRUE(f->DBGrid.SortIndicators()[0].Descending);
+    f->NalTb.First();
+    EXPECT_EQ(f->NalTb.FieldByName("An2").AsString(), "D-2.005");
+    f->DBGrid.UserClickTitle(code);
+    f->NalTb.First();
+    EXPECT_EQ(f->NalTb.FieldByName("An2").AsString(), "D-1.001");
+}
+
+TEST_P(LoadingOrder, F10InTheOrderNumberOffersTheOpenLoadingOrders) {
+    auto f = Loaded();
+    TakeOrder(*f);
+    testkit::AnswerAfterSave(driver_);
+    ASSERT_TRUE(f->SaveBtnClick()) << driver_.LastMessage();
+    const std::string number = f->TovNom.Text();
+    f->TovNom.SetText("");
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "TovNum", offered, data::Value(number));
+    ASSERT_TRUE(f->TovNomHelp());
+    EXPECT_EQ(offered, std::vector<std::string>{number});
+    EXPECT_EQ(f->TovNom.Text(), number);
+    // Once its pieces are on a waybill the order is no longer open.
+    Exec("UPDATE DBProd.Prod_Kurs SET ScanDoc = 'W1' WHERE TovNum = '" + number + "'");
+    offered.clear();
+    testkit::AnswerPickList(driver_, "TovNum", offered);
+    EXPECT_FALSE(f->TovNomHelp());
+    EXPECT_TRUE(offered.empty());
+}
+
+TEST_P(LoadingOrder, ThePieceLeadsToItsCustomerOrder) {
+    Exec("UPDATE DBSys.F_Zaiavki SET Sar1 = 41, Sar2 = 42 WHERE NDoc = 'Z1'");
+    documents::PostedDocument doc;
+    ASSERT_TRUE(FindCustomerOrder("Z1", doc));
+    EXPECT_EQ(doc.Ned, 610);
+    EXPECT_EQ(doc.Number, "Z1");
+    EXPECT_EQ(doc.DateText, "01.07.2026");
+    EXPECT_EQ(doc.Sar1, 41);
+    EXPECT_EQ(doc.Sar2, 42);
+    EXPECT_FALSE(FindCustomerOrder("Z9", doc));
+    auto f = Loaded();
+    ASSERT_TRUE(f->NalTb.Locate("An2", {data::Value("D-2.005")}));
+    Exec("DELETE FROM DBSys.F_Zaiavki WHERE NDoc = 'Z3'");
+    EXPECT_FALSE(f->PrintPieceOrder());
+    EXPECT_EQ(driver_.LastMessage(), "Заявка № Z3 не е намерена!");
+}
+
+TEST_P(LoadingOrder, TheGridIsCopiedAndExportedAsItShows) {
+    auto f = Loaded();
+    ASSERT_TRUE(f->NalTb.Locate("An2", {data::Value("D-1.001")}));
+    f->CopySelection();
+    const std::string copied = ui::ClipboardText();
+    EXPECT_EQ(copied.rfind("D-1.001\t0\tДиван ляв\t1", 0), 0u) << copied;
+    const std::string path = testing::TempDir() + "finished-stock-" +
+                             std::to_string(static_cast<int>(GetParam())) + ".xlsx";
+    driver_.OnSaveFile([&](const ui::SaveFileRequest&) {
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    ASSERT_TRUE(f->ExportBtnClick()) << driver_.LastMessage();
+    std::ifstream in(path, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto book = testkit::ZipEntry(file, "xl/workbook.xml");
+    ASSERT_TRUE(book.has_value());
+    EXPECT_NE(book->find("name=\"Pelva\""), std::string::npos);
+    const auto strings = testkit::ZipEntry(file, "xl/sharedStrings.xml");
+    ASSERT_TRUE(strings.has_value());
+    for (const char* text : {"Код на изделието", "Дата за експедиция", "D-2.005"})
+        EXPECT_NE(strings->find(text), std::string::npos) << text;
+}
+
+TEST_P(LoadingOrder, TheProductLevelListsThePiecesAndTheRecipeOfOne) {
+    auto f = std::make_unique<TInteraktiv_Vuskel_frm>(nullptr);
+    f->SetTitl("Анализ на наличността на готовата продукция");
+    f->FormShow();
+    f->BitBtnSprClick();
+    EXPECT_FALSE(f->Panel11.Visible());
+    for (int r = 0; r < f->DBGrid1.RowCount(); ++r)
+        if (f->DBGrid1.FieldTextAt(r, "Sity") == "ГР. ПЛОВДИВ")
+            f->DBGrid1.UserSelectRow(r + 1);
+    f->DBGrid1ClickCell();
+    f->RGVid.SetItemIndex(2);
+    f->BitBtnSprClick();
+    EXPECT_TRUE(f->Panel11.Visible());
+    ASSERT_EQ(f->Level().RecordCount(), 2) << driver_.LastMessage();
+    for (int r = 0; r < f->DBGrid1.RowCount(); ++r)
+        if (f->DBGrid1.FieldTextAt(r, "Id_mat") == "D-1")
+            f->DBGrid1.UserSelectRow(r + 1);
+    f->DBGrid1ClickCell();
+    // The sofas of the city only: D-1.004 goes to Varna.
+    ASSERT_EQ(f->Detail().RecordCount(), 2);
+    std::vector<std::string> pieces;
+    for (f->Detail().First(); !f->Detail().Eof(); f->Detail().Next())
+        pieces.push_back(f->Detail().FieldByName("Id_mat").AsString());
+    EXPECT_EQ(pieces, (std::vector<std::string>{"D-1.001", "D-1.002"}));
+    f->Detail().First();
+    EXPECT_EQ(f->Detail().FieldByName("Damas").AsString(), "R1");
+    f->ShowDetailRecipe();
+    EXPECT_EQ(f->RecNum.Caption(), "Код рецепта: R1");
+    EXPECT_EQ(f->RecName.Caption(), "Диван класик");
+    ASSERT_NE(f->Needs(), nullptr);
+    ASSERT_EQ(f->Needs()->RecordCount(), 1);
+    EXPECT_EQ(f->Needs()->FieldByName("NEEDID").AsString(), "F-8");
+    // Back to the cities: no pieces, no recipe.
+    f->SBBackClick();
+    EXPECT_FALSE(f->Panel11.Visible());
+    EXPECT_EQ(f->Needs(), nullptr);
 }
 
 PELVA_BOTH_MODES(LoadingOrder);

@@ -1,9 +1,12 @@
 // F11 in the article field of a customer order's goods line, on both roads: with the variant
 // setting the upholstery dialog opens with the product, and the saved variant's number goes into
-// the line's recipe (D5); without the setting F11 keeps showing the article's pictures.
+// the line's recipe (D5), its cushions and main colour into the line's fields; with the
+// document's VuskelFL F11 in the warehouse field opens it too, for the article without its batch;
+// without the setting F11 keeps showing the article's pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "custom/furniture/TVuskelRec_Frm.h"
@@ -30,7 +33,8 @@ protected:
         s.FirmExec("INSERT OR IGNORE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен')");
         s.FirmExec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, Cena, Gr, "
                    "Smetka304, Smetka304_pr) VALUES ('D-1', 'Диван', '1', 2, '1', '304', '702'), "
-                   "('F-8', 'Дамаска синя', '5', 0, '8', '', '')");
+                   "('D-1.7', 'Диван, партида 7', '1', 2, '1', '304', '702'), ('F-8', 'Дамаска "
+                   "синя', '5', 0, '8', '', '')");
         s.FirmExec("INSERT OR REPLACE INTO DBKart.Color (Id, Text_Text) VALUES ('5', 'Син'), "
                    "('7', 'Черен')");
         if (variants_)
@@ -56,23 +60,46 @@ protected:
         r.Lines = doc_->TempCDS.get();
         r.Date = core::EncodeDate(2026, 10, 14);
         r.Owner = doc_.get();
+        r.VuskelFL = doc_->VuskelFL;
         return r;
     }
-    // The line for D-1 with F11 pressed in the article field; the dialog, when it opens, gets a
-    // fabric and colours and is saved.
-    void EnterWithF11() {
-        driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
+    // The line for the article with F11 pressed in the article field (or the warehouse field);
+    // the line dialog is handed to seen after the key.
+    void EnterWithF11(const std::string& article = "D-1", bool inWarehouse = false,
+                      std::function<void(documents::TAFOtsStoki&)> seen = {}) {
+        driver_.OnModal("AFOtsStoki", [this, article, inWarehouse, seen](ui::Form& form) {
             auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
             driver_.Focus(d.edMat);
-            driver_.SetText(d.edMat, "D-1");
+            driver_.SetText(d.edMat, article);
             driver_.Focus(d.mKol);
             driver_.SetText(d.mKol, "1");
-            driver_.Focus(d.edMat);
+            if (inWarehouse)
+                driver_.Focus(d.edSklad);
+            else
+                driver_.Focus(d.edMat);
             driver_.PressKey(ui::VK_F11)(d);
+            if (seen)
+                seen(d);
             driver_.Focus(d.mPrice);
             driver_.SetText(d.mPrice, "100");
             driver_.Focus(d.mSum);
             driver_.Click(d.OkBtn);
+        });
+    }
+    // The dialog, when it opens, gets a fabric, colours and three cushions and is saved; the
+    // product it was opened with is kept.
+    void SaveVariant(std::string& product) {
+        driver_.OnModal("VuskelRec_Frm", [this, &product](ui::Form& form) {
+            auto& d = dynamic_cast<TVuskelRec_Frm&>(form);
+            product = d.MatID.Text();
+            d.RColor.SetText("5");
+            d.ZDColor.SetText("7");
+            d.NrPilow.SetText("3");
+            std::vector<std::string> offered;
+            testkit::AnswerPickList(driver_, "Id", offered, data::Value("F-8"));
+            d.NewRow();
+            d.MemTB.FieldByName("Kol").SetAsFloat(3);
+            driver_.Click(d.SaveBtn);
         });
     }
     bool variants_ = true;
@@ -81,18 +108,12 @@ protected:
 
 TEST_P(OrderLineVariant, TheSavedVariantStandsInTheLine) {
     std::string product;
-    driver_.OnModal("VuskelRec_Frm", [this, &product](ui::Form& form) {
-        auto& d = dynamic_cast<TVuskelRec_Frm&>(form);
-        product = d.MatID.Text();
-        d.RColor.SetText("5");
-        d.ZDColor.SetText("7");
-        std::vector<std::string> offered;
-        testkit::AnswerPickList(driver_, "Id", offered, data::Value("F-8"));
-        d.NewRow();
-        d.MemTB.FieldByName("Kol").SetAsFloat(3);
-        driver_.Click(d.SaveBtn);
+    SaveVariant(product);
+    int cushions = 0, colour = 0;
+    EnterWithF11("D-1", false, [&](documents::TAFOtsStoki& d) {
+        cushions = d.Pilow;
+        colour = d.RcColor;
     });
-    EnterWithF11();
     ASSERT_TRUE(documents::CallEditInvoiceGoodsLine(Request()))
         << testkit::ShownFormsAndMessages(driver_);
     EXPECT_EQ(product, "D-1");
@@ -102,6 +123,26 @@ TEST_P(OrderLineVariant, TheSavedVariantStandsInTheLine) {
                     "WHERE IzdelieID = 'D-1' AND ReceptaID = '6AE001'")
                   .AsString(),
               "F-8 3.0");
+    EXPECT_EQ(cushions, 3);
+    EXPECT_EQ(colour, 5);
+}
+
+// VuskelFL (the document's copy of the variant setting): F11 in the warehouse field opens the
+// dialog for the product without the batch of the typed article.
+TEST_P(OrderLineVariant, F11InTheWarehouseFieldTakesTheProductWithoutItsBatch) {
+    ASSERT_TRUE(doc_->VuskelFL);
+    std::string product;
+    SaveVariant(product);
+    std::string recipe;
+    EnterWithF11("D-1.7", true, [&](documents::TAFOtsStoki& d) { recipe = d.Recipe(); });
+    ASSERT_TRUE(documents::CallEditInvoiceGoodsLine(Request()))
+        << testkit::ShownFormsAndMessages(driver_);
+    EXPECT_EQ(product, "D-1");
+    EXPECT_EQ(recipe, "6AE001");
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.RECEPTI WHERE IzdelieID = 'D-1' AND "
+                    "ReceptaID = '6AE001'")
+                  .AsLargeInt(),
+              1);
 }
 
 class OrderLineWithoutVariants : public OrderLineVariant {
@@ -119,6 +160,15 @@ TEST_P(OrderLineWithoutVariants, F11ShowsThePictures) {
     const auto& shown = driver_.ShownForms();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "VuskelRec_Frm"), 0);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "KartMatPics_Frm"), 1)
+        << testkit::ShownFormsAndMessages(driver_);
+}
+
+TEST_P(OrderLineWithoutVariants, F11InTheWarehouseFieldOpensNothing) {
+    EXPECT_FALSE(doc_->VuskelFL);
+    EnterWithF11("D-1", true);
+    documents::CallEditInvoiceGoodsLine(Request());
+    const auto& shown = driver_.ShownForms();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "VuskelRec_Frm"), 0)
         << testkit::ShownFormsAndMessages(driver_);
 }
 

@@ -1,0 +1,139 @@
+// The upholstery variant on a fresh installation, on both roads: "Настройка Вускел" ticked on the
+// special production page of the system settings (4/802/881), a colour entered in 4/702/758 and a
+// fabric (group 8) in 4/702/755, then an order 610 of the seed's customer 1 for article 1 whose
+// line opens "Избор на дамаски " with F11 in the article field; the variant saved there is one 333,
+// numbered by the order's day, and the order keeps it on its line. The firm is what the first
+// start seeds; every row the path needs is entered through its window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "admin/settings/SettingsPageView.h"
+#include "admin/settings/TForm881.h"
+#include "app/FeatureDispatch.h"
+#include "app/tests/DemoFirmOrders.h"
+#include "catalogs/TFmKart.h"
+#include "custom/furniture/TVuskelRec_Frm.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/Keys.h"
+#include "testing/PickLists.h"
+
+namespace app {
+namespace first_day_upholstery_variant_test {
+
+class FirstDayUpholsteryVariant : public DemoFirmOrders {
+protected:
+    void TurnVariantsOn() {
+        driver_.OnModal("Form881", [this](ui::Form& form) {
+            auto& f = static_cast<admin::TForm881&>(form);
+            const std::string page = "Специални настройки производство";
+            f.ASelectPage(f.AFindPage(page));
+            admin::SettingsPageView* p = f.PageByCaption(page);
+            ASSERT_NE(p, nullptr);
+            ui::Control* box = p->Find("NED344_Vuskel");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->Caption(), "Настройка Вускел");
+            driver_.Click(*box);
+            driver_.OnModal("MessageForm", driver_.PressButton("OK")); // "... са записани!"
+            driver_.Click(p->SaveBtn);
+            form.ForgetTypedWork();
+            form.SetModalResult(ui::mrCancel);
+        });
+        OpenFeature(4, 802, 881, "Настройка на системата");
+    }
+    // A new card of the catalogue behind menu 4/702/`menu3` with its name (and group); its code.
+    std::string NewCard(int menu3, const std::string& caption, const std::string& name,
+                        const std::string& group = "") {
+        std::string code;
+        driver_.OnModal("*", [&](ui::Form& f) {
+            auto& card = dynamic_cast<catalogs::TFmKart&>(f);
+            driver_.Click(card.btnNew);
+            code = card.Num.Text();
+            auto* edit = card.FindControlAs<ui::Edit>("edName");
+            ASSERT_NE(edit, nullptr);
+            driver_.SetText(*edit, name);
+            if (!group.empty())
+                driver_.SetText(*card.FindControlAs<ui::Edit>("edGr"), group);
+            driver_.Click(card.btnOK);
+            EXPECT_EQ(card.PostResult, 0) << Shown();
+            driver_.Click(card.btnExit);
+            if (!f.CheckModalEnd())
+                f.SetModalResult(ui::mrCancel);
+        });
+        OpenFeature(4, 702, menu3, caption);
+        return code;
+    }
+};
+
+TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeepsIt) {
+    TurnVariantsOn();
+    ASSERT_EQ(Value("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 390 AND Nomer = "
+                    "3912 AND VidNastr = 122")
+                  .AsString(),
+              "True")
+        << Shown();
+    const std::string colour = NewCard(758, "Картотека - Цветове", "Син");
+    const std::string fabric = NewCard(755, "Картотека материали и стоки", "Дамаска синя", "8");
+    ASSERT_FALSE(colour.empty()) << Shown();
+    ASSERT_FALSE(fabric.empty()) << Shown();
+
+    std::string product, caption;
+    std::vector<std::string> fabrics;
+    driver_.OnModal("VuskelRec_Frm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<custom::TVuskelRec_Frm&>(form);
+        product = d.MatID.Text();
+        caption = d.Caption();
+        // Leaving the main colour asks whether a changed colour makes a new variant.
+        driver_.Focus(d.RColor);
+        driver_.SetText(d.RColor, colour);
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+        driver_.Focus(d.ZDColor);
+        driver_.SetText(d.ZDColor, colour);
+        driver_.Focus(d.NrPilow);
+        EXPECT_EQ(d.CLRName.Caption(), "Син");
+        EXPECT_EQ(d.ZDColorName.Caption(), "Син");
+        testkit::AnswerPickList(driver_, "Id", fabrics, data::Value(fabric));
+        d.NewRow();
+        d.MemTB.FieldByName("Kol").SetAsFloat(2);
+        EXPECT_TRUE(d.PostRow()) << Shown();
+        driver_.Click(d.SaveBtn);
+    });
+    EnterOrder("21", "1", [this](documents::TAFOtsStoki& d) {
+        driver_.Focus(d.edMat);
+        driver_.PressKey(ui::VK_F11)(d);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(product, "1");
+    EXPECT_EQ(caption, "Избор на дамаски ");
+    EXPECT_EQ(fabrics, std::vector<std::string>{fabric});
+    // The variant is numbered by the order's day: its year's last digit, its month and day as
+    // one character each (10 and on as "A", "B", ...), then the first counter of the day.
+    const auto day = core::FromIso(
+        Value("SELECT Data FROM DBSys.F_Zaiavki WHERE NDoc = '21'").AsString().substr(0, 10));
+    ASSERT_TRUE(day.has_value()) << Shown();
+    const auto letter = [](int n) { return static_cast<char>(n < 10 ? '0' + n : n + 55); };
+    const core::DateParts p = core::DecodeDate(*day);
+    const std::string variant = std::string(1, static_cast<char>('0' + p.year % 10)) +
+                                letter(p.month) + letter(p.day) + "001";
+    EXPECT_EQ(Value("SELECT group_concat(ReceptaID) FROM DBProd.Recepti WHERE IzdelieID = '1' "
+                    "AND LENGTH(ReceptaID) = 6")
+                  .AsString(),
+              variant);
+    EXPECT_EQ(Value("SELECT NeedId || ' ' || Need_KolBrutto FROM DBProd.RECNEEDS WHERE "
+                    "IzdelieID = '1' AND ReceptaID = ?",
+                    {variant})
+                  .AsString(),
+              fabric + " 2.0");
+    EXPECT_EQ(Value("SELECT (SELECT count(*) FROM DBSysA.Sys_Vd_A WHERE Ned = 333) + (SELECT "
+                    "count(*) FROM DBSysD.Sys_Vd_D WHERE Ned = 333)")
+                  .AsLargeInt(),
+              1);
+    // The order keeps the variant on its line.
+    EXPECT_EQ(Value("SELECT Perfo FROM DBSys.ZaiaveniKol WHERE NDoc = '21'").AsString(), variant)
+        << Shown();
+}
+
+PELVA_BOTH_MODES(FirstDayUpholsteryVariant);
+
+} // namespace first_day_upholstery_variant_test
+} // namespace app
