@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "admin/settings/TForm881.h"
 #include "app/FeatureDispatch.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/Application.h"
 #include "shop/TMag_DostForm.h"
 #include "shop/TMag_DostFormRed.h"
+#include "shop/TMag_OTCForm.h"
+#include "shop/TMag_PremRed.h"
 #include "testing/AfterSaveAnswers.h"
 
 namespace app {
@@ -127,9 +130,65 @@ protected:
         f->BitBtn3Click();
         testkit::AnswerAfterSave(driver_);
         f->BitBtn1Click();
+        Close();
+    }
+
+    // The delivery of the first day: five pieces of material 1 in the shop at 72.00 for sale,
+    // markup 10.00 and VAT 12.00; the shop's code.
+    std::string ShopWithGoods() {
+        NewAccount("378", "Търговска надценка");
+        NewAccount("409", "Задължения на магазина");
+        SaveShopAccounts();
+        NewSourceCode();
+        const std::string shopCode = NewShop();
+        EXPECT_FALSE(shopCode.empty()) << Shown();
+        Deliver(shopCode);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MMagazin").AsLargeInt(), 1) << Shown();
+        return shopCode;
+    }
+    // The sales report (1/706/307) of two pieces at 14.40 handed in as 28.80 cash by MOL 1.
+    void ReportSale(const std::string& shopCode) {
+        OpenFeature(1, 706, 307, "Отчет на магазин");
+        auto* report = Opened<shop::TMag_OTCForm>();
+        ASSERT_NE(report, nullptr) << Shown();
+        Dates(*report, today_);
+        Leave(report->Edit8, shopCode);
+        Leave(report->Edit10, "1");
+        Leave(report->Edit1, "1");
+        Leave(report->Edit5, "28.80");
+        driver_.OnModal("Mag_OTCRed", [](ui::Form& form) {
+            auto& d = static_cast<shop::TMag_PremRed&>(form);
+            d.Edit1.SetText("1"); // the revenue account 702 has no levels to ask
+            d.Edit1Exit();
+            d.Edit2.SetText("2");
+            d.Edit2Exit();
+            EXPECT_EQ(d.Edit7.Text(), "28.80");
+            EXPECT_EQ(d.Edit6.Text(), "4.80");
+            EXPECT_EQ(d.Edit4.Text(), "4.00");
+            d.BitBtn1Click();
+        });
+        report->BitBtn3Click();
+        testkit::AnswerAfterSave(driver_);
+        report->BitBtn1Click();
+        Close();
+    }
+    static void Leave(ui::Edit& edit, const std::string& text) {
+        edit.SetText(text);
+        edit.OnExit(edit);
+    }
+    static void Dates(shop::ShopDocumentFrame& f, const std::string& day) {
+        f.MaskEdit2.SetText(day);
+        f.MaskEdit2Exit();
+        f.MaskEdit1.SetText(day);
+        f.MaskEdit1Exit();
+    }
+    void Close() {
         for (ui::Form* w : ui::App().MDIChildren())
             w->Release();
         driver_.ProcessMessages();
+    }
+    double Sum(const std::string& sql, const std::vector<data::Value>& params = {}) {
+        return Value(sql, params).AsFloat();
     }
 
     common::ReportStepHooks steps_;
