@@ -66,12 +66,13 @@ protected:
         });
         OpenFeature(4, 802, 881, "Настройка на системата");
     }
-    void NewSourceCode() {
-        driver_.OnModal("Formnom", [](ui::Form& f) {
+    // A source code of 6/67/676: 1 a warehouse, 2 another shop.
+    void NewSourceCode(const std::string& id = "1", const std::string& text = "От склад") {
+        driver_.OnModal("Formnom", [id, text](ui::Form& f) {
             auto& rows = static_cast<TFormnom&>(f).tbNom;
             rows.Append();
-            rows.FieldByName("Id").SetAsString("1");
-            rows.FieldByName("Text_Text").SetAsString("От склад");
+            rows.FieldByName("Id").SetAsString(id);
+            rows.FieldByName("Text_Text").SetAsString(text);
             rows.Post();
             f.SetModalResult(ui::mrOk);
         });
@@ -96,8 +97,9 @@ protected:
         return code;
     }
     // Five pieces of material 1 from warehouse 1 (MOL 1) into the shop: warehouse 50.00, markup
-    // 10.00, VAT 12.00, sale 72.00.
-    void Deliver(const std::string& shopCode) {
+    // 10.00, VAT 12.00, sale 72.00; with source "2" from the shop `from` instead.
+    void Deliver(const std::string& shopCode, const std::string& source = "1",
+                 const std::string& from = "1") {
         OpenFeature(1, 706, 306, "Доставка в магазин");
         auto* f = Opened<shop::TMag_DostForm>();
         ASSERT_NE(f, nullptr) << Shown();
@@ -105,18 +107,18 @@ protected:
         f->MaskEdit2Exit();
         f->MaskEdit1.SetText(today_);
         f->MaskEdit1Exit();
-        f->Edit5.SetText("1");
+        f->Edit5.SetText(source);
         f->Edit5Exit();
         for (auto [edit, code] :
-             {std::pair{&f->Edit3, std::string("1")}, std::pair{&f->Edit1, std::string("1")},
+             {std::pair{&f->Edit3, from}, std::pair{&f->Edit1, std::string("1")},
               std::pair{&f->Edit8, shopCode}, std::pair{&f->Edit10, std::string("1")}}) {
             edit->SetText(code);
             edit->OnExit(*edit);
         }
-        driver_.OnModal("Mag_DostFormRed", [this](ui::Form& form) {
+        driver_.OnModal("Mag_DostFormRed", [this, from](ui::Form& form) {
             auto& d = static_cast<shop::TMag_DostFormRed&>(form);
             d.Edit1.SetText("1");
-            AnswerAccountLevels(driver_, {"1", "1"}); // 304 by warehouse and material
+            AnswerAccountLevels(driver_, {from, "1"}); // 304 by warehouse and material
             d.Edit1Exit();
             d.Edit2.SetText("5");
             d.Edit2Exit();

@@ -55,6 +55,25 @@ protected:
         });
         OpenFeature(4, 801, 833, "Видове месечна информация");
     }
+    // 3/314/322 for the shop over today, the choice by its place in "Вид на справката".
+    void ReportCash(const std::string& shopCode, int choice, testkit::PreviewPages& pages) {
+        Code("TUniBoxForm", shopCode);
+        driver_.OnModal("StojnKolForm", [this, choice](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            driver_.Select(r.Group, choice);
+            driver_.Click(r.BitBtn1);
+        });
+        driver_.OnModal("FormPeriodi", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Start"), today_);
+            driver_.SetText(*f.FindControl("Fin"), today_);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        Confirm();
+        std::string caption;
+        testkit::CatchPreviewPages(driver_, pages, &caption);
+        OpenFeature(3, 314, 322, "322. Отчетени парични средства");
+        EXPECT_EQ(caption, "ОТЧЕТЕНИ ПАРИЧНИ СРЕДСТВА") << Shown();
+    }
     std::string Set1070() {
         return Value("SELECT group_concat(NStat || ' ' || SmDt || '/' || DtAn1 || '/' || DtAn2 || "
                      "' > ' || SmKt || '/' || KtAn1 || '/' || KtAn2 || ' = ' || printf('%.2f', "
@@ -137,29 +156,13 @@ TEST_P(FirstDayShopReports, TheStockIsListedRevaluedBookedAndTheCashReported) {
               4.8)
         << Shown();
     EXPECT_EQ(Sum("SELECT SUM(SumKt) FROM DbSysD.SYS_VS_D WHERE Ned = 838 AND KtSm = '378'"), 4);
-    EXPECT_EQ(Sum("SELECT SUM(SumKt) FROM DbSysD.SYS_VS_D WHERE Ned = 838 AND KtSm = '4532'"),
-              0.8);
+    EXPECT_EQ(Sum("SELECT SUM(SumKt) FROM DbSysD.SYS_VS_D WHERE Ned = 838 AND KtSm = '4532'"), 0.8);
 
     // 3/314/322: the delivery's sale value as income, the report's cash as expense.
     {
-        Code("TUniBoxForm", shopCode);
-        driver_.OnModal("StojnKolForm", [this](ui::Form& f) {
-            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
-            driver_.Select(r.Group, 0); // "Приход и разход"
-            driver_.Click(r.BitBtn1);
-        });
-        driver_.OnModal("FormPeriodi", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("Start"), today_);
-            driver_.SetText(*f.FindControl("Fin"), today_);
-            driver_.Click(*f.FindControl("BitBtn1"));
-        });
-        Confirm();
         testkit::PreviewPages pages;
-        std::string caption;
-        testkit::CatchPreviewPages(driver_, pages, &caption);
-        OpenFeature(3, 314, 322, "322. Отчетени парични средства");
+        ReportCash(shopCode, 0, pages);
         ASSERT_TRUE(pages) << Shown();
-        EXPECT_EQ(caption, "ОТЧЕТЕНИ ПАРИЧНИ СРЕДСТВА");
         EXPECT_EQ(testkit::PrintedRows(pages, {"Data", "Prihod", "Razhod"}),
                   (std::vector<std::string>{today_ + "|72.00|0.00", today_ + "|0.00|28.80"}));
         EXPECT_EQ(testkit::PrintedRows(pages, {"SumPrihod", "SumRazhod"}),
@@ -177,6 +180,31 @@ TEST_P(FirstDayShopReports, TheStockIsListedRevaluedBookedAndTheCashReported) {
         OpenFeature(3, 314, 320, "320. Повторен печат на отчет");
         ASSERT_TRUE(pages) << Shown();
         EXPECT_TRUE(Printed(pages, "28.80")) << Shown();
+    }
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+}
+
+// A delivery from another shop (source 2, rows of kind 3063) is income of the receiving shop at
+// its sale value, and not of the shop that gave the goods.
+TEST_P(FirstDayShopReports, ADeliveryFromAnotherShopIsIncomeOfTheReceivingShop) {
+    const std::string first = ShopWithGoods();
+    NewSourceCode("2", "От магазин");
+    const std::string second = NewShop("Магазин Юг");
+    ASSERT_FALSE(second.empty()) << Shown();
+    Deliver(second, "2", first);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM DBSys.MMagazin").AsLargeInt(), 2) << Shown();
+    EXPECT_EQ(
+        Value("SELECT COUNT(*) FROM DbSysD.SYS_VR_D WHERE NED = 306 AND BelR = 3063").AsLargeInt(),
+        1);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const auto& [shopCode, income] : {std::pair{second, "72.00"}, std::pair{first, "72.00"}}) {
+        testkit::PreviewPages pages;
+        ReportCash(shopCode, 1, pages); // "Приход"
+        ASSERT_TRUE(pages) << Shown();
+        EXPECT_EQ(testkit::PrintedRows(pages, {"Prihod", "Razhod"}),
+                  std::vector<std::string>{std::string(income) + "|0.00"})
+            << shopCode;
+        EXPECT_EQ(testkit::PrintedTexts(pages, "MolExpr").size(), 1u) << shopCode;
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
 }
