@@ -11,6 +11,7 @@
 
 #include "app/tests/ShopFirstDay.h"
 #include "catalogs/CodeListCards.h"
+#include "common/FirmDetails.h"
 #include "reporting/RadioChoiceForms.h"
 #include "shop/TfmMAG_Preoc.h"
 #include "testing/PreviewPages.h"
@@ -23,6 +24,7 @@ class FirstDayShopReports : public ShopFirstDay {
 protected:
     void SetUp() override {
         ShopFirstDay::SetUp();
+        common::ReadFirmData(common::CurrentSession()); // as the main window's start does
         const auto day = core::DecodeDate(testkit::Today());
         year_ = std::to_string(day.year);
         month_ = std::to_string(day.month);
@@ -128,6 +130,18 @@ TEST_P(FirstDayShopReports, TheStockIsListedRevaluedBookedAndTheCashReported) {
         f.Temp.FieldByName("Nova").SetAsFloat(16);
         f.Temp.Post();
         EXPECT_DOUBLE_EQ(f.Temp.FieldByName("Razlika").AsFloat(), 1.6);
+        // "Ведомост": under the firm's name, the title with the date.
+        testkit::PreviewPages pages;
+        testkit::CatchPreviewPages(driver_, pages);
+        driver_.Click(f.BitBtn2);
+        ASSERT_TRUE(pages) << Shown();
+        EXPECT_EQ(
+            testkit::PrintedRows(pages, {"FirmL", "QRLabel1", "QRLabel2", "QRLabel3"}),
+            std::vector<std::string>{
+                Value("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = 'F_Text'").AsString() +
+                "|Преоценка на материални запаси|За дата:|" + today_});
+        EXPECT_EQ(testkit::PrintedRows(pages, {"Cell0", "Cell2", "Cell3", "Cell5", "Cell6"}),
+                  std::vector<std::string>{"1|3.000|14.4000|16.0000|1.6000"});
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         driver_.Click(f.BitBtn1);
     });
