@@ -7,13 +7,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "ledger/posting/ArrayTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/Collation.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -33,39 +36,80 @@ std::string BalanceToMonthExpr(int month) {
     return "CAST(ROUND((" + sum + ") * 10000) AS INTEGER)";
 }
 
+using PathBalance = std::pair<Levels, std::int64_t>;
+
+// The paths of the account in one array, each with its balance in ten-thousandths, in the order
+// of the table's key (its collation), so that no sort runs. The filter's empty levels match any
+// code; the others are bound.
+std::vector<PathBalance> ArrayBalances(data::Session& db, ledger::DocumentArray array,
+                                       const std::string& account, int year, int month,
+                                       const Levels& filter, bool quantity) {
+    std::string sql = "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) + " FROM " +
+                      ledger::ArrayTable(array, quantity ? "S_AMK" : "S_AMS") +
+                      " WHERE Godina = ?1 AND Smetka = ?2 AND " + (quantity ? "BelK" : "BelS") +
+                      " = 0";
+    std::vector<data::Value> params{year, account};
+    for (int i = 0; i < 5; ++i) {
+        const std::string level = core::Trim(filter[static_cast<std::size_t>(i)]);
+        if (level.empty())
+            continue;
+        params.emplace_back(level);
+        sql += " AND An" + std::to_string(i + 1) + " = ?" + std::to_string(params.size());
+    }
+    auto st = db.Db().Prepare(sql + " ORDER BY An1, An2, An3, An4, An5");
+    st.Bind(params);
+    std::vector<PathBalance> out;
+    while (st.Step()) {
+        PathBalance p;
+        for (int i = 0; i < 5; ++i)
+            p.first[static_cast<std::size_t>(i)] = st.ColumnText(i);
+        p.second = st.ColumnInt(5);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// The key order of the balance tables: level by level in their collation.
+int ComparePaths(const Levels& a, const Levels& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (const int c = data::CompareBg(a[i], b[i]); c != 0)
+            return c;
+    return 0;
+}
+
 // Every path of the account with a balance, the balance in ten-thousandths; values or
-// quantities, over both arrays.
-std::vector<std::pair<Levels, std::int64_t>> PathBalances(data::Session& db,
-                                                          const std::string& account, int year,
-                                                          int month, const Levels& filter,
-                                                          bool quantity) {
-    std::vector<std::pair<Levels, std::int64_t>> out;
+// quantities, a path's rows of both arrays summed (each array holds a path once).
+std::vector<PathBalance> PathBalances(data::Session& db, const std::string& account, int year,
+                                      int month, const Levels& filter, bool quantity) {
+    std::vector<PathBalance> out;
     if (account.empty())
         return out;
-    std::string where = " WHERE Godina = ?1 AND Smetka = ?2 AND " +
-                        std::string(quantity ? "BelK" : "BelS") + " = 0";
-    for (int i = 1; i <= 5; ++i) {
-        const std::string p = "?" + std::to_string(2 + i), an = "An" + std::to_string(i);
-        where += " AND (" + p + " = '' OR " + an + " = " + p + ")";
-    }
-    const std::string stem = quantity ? "S_AMK" : "S_AMS";
-    std::string parts;
-    for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily})
-        parts += std::string(parts.empty() ? "" : " UNION ALL ") +
-                 "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) + " AS B FROM " +
-                 ledger::ArrayTable(array, stem) + where;
-    auto st = db.Db().Prepare("SELECT COALESCE(An1, ''), COALESCE(An2, ''), COALESCE(An3, ''), "
-                              "COALESCE(An4, ''), COALESCE(An5, ''), SUM(B) FROM (" +
-                              parts + ") GROUP BY 1, 2, 3, 4, 5 HAVING SUM(B) <> 0");
-    std::vector<data::Value> params{year, account};
-    for (const auto& f : filter)
-        params.emplace_back(core::Trim(f));
-    st.Bind(params);
-    while (st.Step()) {
-        Levels l;
-        for (int i = 0; i < 5; ++i)
-            l[i] = core::Trim(st.ColumnText(i));
-        out.emplace_back(std::move(l), st.ColumnInt(5));
+    auto archive =
+        ArrayBalances(db, ledger::DocumentArray::Archive, account, year, month, filter, quantity);
+    auto daily =
+        ArrayBalances(db, ledger::DocumentArray::Daily, account, year, month, filter, quantity);
+    out.reserve(archive.size() + daily.size());
+    const auto add = [&out](PathBalance&& p) {
+        if (p.second == 0)
+            return;
+        for (auto& level : p.first)
+            if (const std::string_view t = core::TrimView(level); t.size() != level.size())
+                level = std::string(t);
+        out.push_back(std::move(p));
+    };
+    std::size_t i = 0, j = 0;
+    while (i < archive.size() || j < daily.size()) {
+        const int c = i == archive.size() ? 1
+                      : j == daily.size() ? -1
+                                          : ComparePaths(archive[i].first, daily[j].first);
+        if (c < 0) {
+            add(std::move(archive[i++]));
+        } else if (c > 0) {
+            add(std::move(daily[j++]));
+        } else {
+            archive[i].second += daily[j++].second;
+            add(std::move(archive[i++]));
+        }
     }
     return out;
 }
@@ -79,21 +123,126 @@ double RoundedToCents(std::int64_t tenThousandths) {
 }
 
 // The material's name, unit, group with its name and VAT percent (20 when its card has none).
-void ReadMaterial(data::Statement& st, ShopStockRow& r) {
-    st.Reset();
-    st.Bind({data::Value(r.NoMat)});
-    r.Grupa = "0";
-    r.VatPercent = 20;
-    if (!st.Step())
-        return;
-    r.MatName = st.ColumnText(0);
-    r.Measure = st.ColumnText(1);
-    const std::string group = core::Trim(st.ColumnText(2));
+struct MaterialCard {
+    std::string Name, Measure, Grupa = "0", GrName;
+    double VatPercent = 20;
+};
+
+MaterialCard CardOf(data::Statement& st, int first) {
+    MaterialCard c;
+    c.Name = st.ColumnText(first);
+    c.Measure = st.ColumnText(first + 1);
+    std::string group = core::Trim(st.ColumnText(first + 2));
     if (!group.empty())
-        r.Grupa = group;
-    r.GrName = st.ColumnText(3);
-    if (!st.ColumnIsNull(4))
-        r.VatPercent = st.ColumnValue(4).AsFloat();
+        c.Grupa = std::move(group);
+    c.GrName = st.ColumnText(first + 3);
+    if (!st.ColumnIsNull(first + 4))
+        c.VatPercent = st.ColumnValue(first + 4).AsFloat();
+    return c;
+}
+
+constexpr const char* kCardColumns =
+    "COALESCE(M.Text_Text, ''), COALESCE(Mr.TextS_Text, ''), COALESCE(M.Gr, ''), "
+    "COALESCE(G.Text_Text, ''), M.PrDDS FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = "
+    "M.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr";
+
+// From this many materials on, and a quarter of the catalogue, the cards are read in one pass.
+constexpr std::size_t kCardsInOnePass = 1000;
+
+// The cards of the materials, each read once: in one pass over the catalogue when the stock
+// holds many of its materials, otherwise one by one by code. A code the pass did not give
+// byte for byte is looked up by the catalogue's own comparison, so both ways give one card.
+class MaterialCards {
+public:
+    MaterialCards(data::Session& db, const std::vector<const std::string*>& materials)
+        : one_(db.Db().Prepare(std::string("SELECT ") + kCardColumns + " WHERE M.Id = ?1")) {
+        if (materials.size() < kCardsInOnePass)
+            return;
+        std::unordered_map<std::string_view, bool> wanted;
+        wanted.reserve(materials.size());
+        for (const std::string* m : materials)
+            wanted.emplace(*m, true);
+        if (wanted.size() < kCardsInOnePass ||
+            wanted.size() * 4 <
+                static_cast<std::size_t>(
+                    db.Db().QueryValue("SELECT COUNT(*) FROM DBKart.Mat").AsLargeInt()))
+            return;
+        cards_.reserve(wanted.size());
+        auto all = db.Db().Prepare(std::string("SELECT M.Id, ") + kCardColumns);
+        while (all.Step()) {
+            const std::string_view id = all.ColumnTextView(0);
+            if (wanted.count(id) != 0)
+                cards_.emplace(std::string(id), CardOf(all, 1));
+        }
+    }
+    const MaterialCard& Of(const std::string& noMat) {
+        auto it = cards_.find(noMat);
+        if (it != cards_.end())
+            return it->second;
+        one_.Reset();
+        one_.Bind({data::Value(noMat)});
+        return cards_.emplace(noMat, one_.Step() ? CardOf(one_, 0) : MaterialCard{}).first->second;
+    }
+
+private:
+    data::Statement one_;
+    std::unordered_map<std::string, MaterialCard> cards_;
+};
+
+// The sums of each holder and material, in the order they were first met. Every read gives its
+// paths in the key's order, so a read after the first mostly meets the rows in the same order:
+// the row after the last one found is tried before the index.
+struct Holdings {
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::string, std::string>& k) const {
+            const std::size_t h = std::hash<std::string>()(k.first);
+            return h ^ (std::hash<std::string>()(k.second) + 0x9e3779b97f4a7c15ULL + (h << 6) +
+                        (h >> 2));
+        }
+    };
+    std::vector<std::pair<std::pair<std::string, std::string>, Sums>> Rows;
+    std::unordered_map<std::pair<std::string, std::string>, std::size_t, KeyHash> Index;
+    std::size_t Next = 0;
+
+    // A new read: its rows are tried from the first on.
+    void Restart(std::size_t paths) {
+        Next = 0;
+        Rows.reserve(Rows.size() + paths);
+        Index.reserve(Rows.size() + paths);
+    }
+    // The sums of the holder's material; a new one when `create`, else null when none.
+    Sums* Find(const std::string& holder, const std::string& material, bool create) {
+        if (Next < Rows.size() && Rows[Next].first.first == holder &&
+            Rows[Next].first.second == material)
+            return &Rows[Next++].second;
+        auto key = std::make_pair(holder, material);
+        if (auto it = Index.find(key); it != Index.end()) {
+            Next = it->second + 1;
+            return &Rows[it->second].second;
+        }
+        if (!create)
+            return nullptr;
+        Index.emplace(key, Rows.size());
+        Rows.emplace_back(std::move(key), Sums{});
+        Next = Rows.size();
+        return &Rows.back().second;
+    }
+};
+
+// The rows by holder, group and material (a holder's material is there once).
+std::vector<ShopStockRow> InStockOrder(std::vector<ShopStockRow> rows) {
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&rows](std::size_t i, std::size_t j) {
+        const ShopStockRow &a = rows[i], &b = rows[j];
+        return std::tie(a.Magazin, a.Grupa, a.NoMat) < std::tie(b.Magazin, b.Grupa, b.NoMat);
+    });
+    std::vector<ShopStockRow> out;
+    out.reserve(rows.size());
+    for (const std::size_t i : order)
+        out.push_back(std::move(rows[i]));
+    return out;
 }
 
 } // namespace
@@ -120,20 +269,14 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
         throw core::Error("Невалиден месец!");
     const std::size_t holder = static_cast<std::size_t>(q.Level - q.Offset - 1),
                       material = static_cast<std::size_t>(q.Level - 1);
-    std::map<std::pair<std::string, std::string>, Sums> sums;
+    Holdings sums;
     const auto each = [&](const std::string& account, bool quantity, bool create,
                           std::int64_t Sums::*field) {
-        for (const auto& [levels, balance] :
-             PathBalances(db, account, q.Year, q.Month, q.Filter, quantity)) {
-            const auto key = std::make_pair(levels[holder], levels[material]);
-            auto it = sums.find(key);
-            if (it == sums.end()) {
-                if (!create)
-                    continue;
-                it = sums.emplace(key, Sums{}).first;
-            }
-            it->second.*field += balance;
-        }
+        const auto paths = PathBalances(db, account, q.Year, q.Month, q.Filter, quantity);
+        sums.Restart(create ? paths.size() : 0);
+        for (const auto& [levels, balance] : paths)
+            if (Sums* s = sums.Find(levels[holder], levels[material], create))
+                s->*field += balance;
     };
     each(accounts.MagSmetka, false, true, &Sums::Value);
     each(accounts.MagSmetka, true, true, &Sums::Amount);
@@ -144,18 +287,18 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
     const bool shopHolder = holder == 0 && accounts.MagSmetkaVID != 2;
     auto holderName = db.Db().Prepare(std::string("SELECT Text_Text FROM DBKart.") +
                                       (shopHolder ? "Skld" : "Mol") + " WHERE Id = ?1");
-    auto mat = db.Db().Prepare(
-        "SELECT COALESCE(M.Text_Text, ''), COALESCE(Mr.TextS_Text, ''), COALESCE(M.Gr, ''), "
-        "COALESCE(G.Text_Text, ''), M.PrDDS FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON "
-        "Mr.Id = M.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr WHERE M.Id = ?1");
-    std::map<std::string, std::string> holders;
-    std::map<std::string, ShopStockRow> cards;
+    std::vector<const std::string*> materials;
+    materials.reserve(sums.Rows.size());
+    for (const auto& row : sums.Rows)
+        materials.push_back(&row.first.second);
+    MaterialCards cards(db, materials);
+    std::unordered_map<std::string, std::string> holders;
     std::vector<ShopStockRow> rows;
-    rows.reserve(sums.size());
-    for (const auto& [key, s] : sums) {
+    rows.reserve(sums.Rows.size());
+    for (auto& [key, s] : sums.Rows) {
         ShopStockRow r;
-        r.Magazin = key.first;
-        r.NoMat = key.second;
+        r.Magazin = std::move(key.first);
+        r.NoMat = std::move(key.second);
         auto h = holders.find(r.Magazin);
         if (h == holders.end()) {
             holderName.Reset();
@@ -163,28 +306,19 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
             h = holders.emplace(r.Magazin, holderName.Step() ? holderName.ColumnText(0) : "").first;
         }
         r.MagName = h->second;
-        // A material's card is read once, for the first holder that has it.
-        auto card = cards.find(r.NoMat);
-        if (card == cards.end()) {
-            ReadMaterial(mat, r);
-            card = cards.emplace(r.NoMat, r).first;
-        } else {
-            r.MatName = card->second.MatName;
-            r.Measure = card->second.Measure;
-            r.Grupa = card->second.Grupa;
-            r.GrName = card->second.GrName;
-            r.VatPercent = card->second.VatPercent;
-        }
+        const MaterialCard& c = cards.Of(r.NoMat);
+        r.MatName = c.Name;
+        r.Measure = c.Measure;
+        r.Grupa = c.Grupa;
+        r.GrName = c.GrName;
+        r.VatPercent = c.VatPercent;
         r.Value = RoundedToCents(s.Value);
         r.Amount = static_cast<double>(s.Amount) / 10000.0;
         r.DDS = RoundedToCents(s.DDS);
         r.Nadc = RoundedToCents(s.Nadc);
         rows.push_back(std::move(r));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ShopStockRow& a, const ShopStockRow& b) {
-        return std::tie(a.Magazin, a.Grupa, a.NoMat) < std::tie(b.Magazin, b.Grupa, b.NoMat);
-    });
-    return rows;
+    return InStockOrder(std::move(rows));
 }
 
 std::unique_ptr<data::MemTable> ShopStockTable(const std::vector<ShopStockRow>& rows) {

@@ -4,8 +4,10 @@
 // kind 1070 with the material's own VAT rate, a decrease, a second run and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -139,6 +141,44 @@ TEST_P(ShopStock, TheShopsGoodsAtTheMonthsEndWithTheirMarkupAndVat) {
     rows = Stock(4, "", msg);
     ASSERT_TRUE(rows) << msg;
     EXPECT_EQ(rows->RecordCount(), 2);
+}
+
+// A path's balances of both arrays are one balance: the archive's opening with the daily month,
+// a path whose two arrays cancel is left out, one in a single array stays, and two paths of one
+// shop and material (other levels below) are summed.
+TEST_P(ShopStock, ThePathsOfBothArraysAreOneBalance) {
+    SetAccounts();
+    {
+        auto db = Server().OpenFirm();
+        for (const char* array : {"DbSysA.S_AMS_A", "DbSysD.S_AMS_D"}) {
+            auto st = db->Db().Prepare(std::string("INSERT INTO ") + array +
+                                       " (Godina, Smetka, An1, An2, An3, DtNach, DtM4, KtM4) "
+                                       "VALUES (2024, '3042', '7', ?1, ?2, ?3, ?4, ?5)");
+            const bool archive = std::string(array).back() == 'A';
+            for (const auto& [mat, an3, nach, dt, kt] :
+                 std::vector<std::tuple<const char*, const char*, double, double, double>>{
+                     {"G12", "", archive ? 50 : 0, archive ? 0 : 46, 0},
+                     {"G13", "", archive ? 10 : 0, 0, archive ? 0 : 10},
+                     {archive ? "G14" : "G9", "", 0, 7, 0},
+                     {archive ? "G15" : "G16", "1", 0, 3, 0},
+                     {archive ? "G15" : "G16", "2", 0, 4, 0}}) {
+                st.Reset();
+                st.Bind({data::Value(mat), data::Value(an3), data::Value(nach), data::Value(dt),
+                         data::Value(kt)});
+                st.Run();
+            }
+        }
+    }
+    std::string msg;
+    auto rows = Stock(4, "7", msg);
+    ASSERT_TRUE(rows) << msg;
+    std::vector<std::string> got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        got.push_back(rows->FieldByName("NoMat").AsString() + "=" +
+                      core::FormatFloat("0.00", rows->FieldByName("Value").AsFloat()));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"G12=96.00", "G14=7.00", "G15=7.00", "G16=7.00",
+                                             "G9=7.00"}));
 }
 
 TEST_P(ShopStock, TheLayoutByMolAloneAndUnsetAccountsAreRefused) {
