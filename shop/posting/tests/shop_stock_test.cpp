@@ -181,6 +181,50 @@ TEST_P(ShopStock, ThePathsOfBothArraysAreOneBalance) {
                                              "G9=7.00"}));
 }
 
+// A stock of many materials takes their cards as one by one: name, group, unit and VAT rate, a
+// code without a card in group "0" at 20 %.
+TEST_P(ShopStock, ManyMaterialsHaveTheirOwnCards) {
+    SetAccounts();
+    constexpr int kMany = 1200;
+    {
+        auto db = Server().OpenFirm();
+        data::Transaction t(db->Db());
+        auto mat = db->Db().Prepare("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, PrDDS) VALUES "
+                                    "(?1, ?2, '5', ?3)");
+        auto bal = db->Db().Prepare("INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, DtM4) "
+                                    "VALUES (2024, '3042', '7', ?1, ?2)");
+        for (int i = 0; i <= kMany; ++i) {
+            const std::string id = "M" + std::to_string(i);
+            if (i < kMany) {
+                mat.Reset();
+                mat.Bind(
+                    {data::Value(id), data::Value("Стока " + id), data::Value(i % 2 ? 9 : 20)});
+                mat.Run();
+            }
+            bal.Reset();
+            bal.Bind({data::Value(id), data::Value(1.0 + i)});
+            bal.Run();
+        }
+        t.Commit();
+    }
+    std::string msg;
+    auto rows = Stock(4, "7", msg);
+    ASSERT_TRUE(rows) << msg;
+    EXPECT_EQ(rows->RecordCount(), kMany + 1);
+    for (const auto& [id, card] : std::vector<std::pair<std::string, std::string>>{
+             {"M7", "Стока M7|5|Домакински|9|8.00"},
+             {"M1000", "Стока M1000|5|Домакински|20|1001.00"},
+             {"M1200", "|0||20|1201.00"}}) {
+        ASSERT_TRUE(rows->Locate("NoMat", {data::Value(id)}, {})) << id;
+        EXPECT_EQ(rows->FieldByName("MatName").AsString() + "|" +
+                      rows->FieldByName("Grupa").AsString() + "|" +
+                      rows->FieldByName("GrName").AsString() + "|" +
+                      core::FormatFloat("0", rows->FieldByName("ProcDDS").AsFloat()) + "|" +
+                      core::FormatFloat("0.00", rows->FieldByName("Value").AsFloat()),
+                  card);
+    }
+}
+
 TEST_P(ShopStock, TheLayoutByMolAloneAndUnsetAccountsAreRefused) {
     std::string msg;
     EXPECT_FALSE(Stock(4, "7", msg));
