@@ -193,6 +193,8 @@ TEST_P(FirstDayShopReports, TheStockIsListedRevaluedBookedAndTheCashReported) {
         testkit::CatchPreviewPages(driver_, pages);
         OpenFeature(3, 314, 320, "320. Повторен печат на отчет");
         ASSERT_TRUE(pages) << Shown();
+        EXPECT_EQ(testkit::PrintedTexts(pages, "MAGlabel"),
+                  std::vector<std::string>{shopCode + " - Магазин Център"});
         EXPECT_TRUE(Printed(pages, "28.80")) << Shown();
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
