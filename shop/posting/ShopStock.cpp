@@ -28,46 +28,67 @@ namespace {
 using Levels = std::array<std::string, 5>;
 
 // The balance of one stored row at the end of the month (0 to 12, checked by the caller): the
-// opening and the turnovers of the months up to it, in ten-thousandths.
+// opening and the turnovers of the months up to it.
 std::string BalanceToMonthExpr(int month) {
     std::string sum = "DtNach - KtNach";
     for (int m = 1; m <= month; ++m)
         sum += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
-    return "CAST(ROUND((" + sum + ") * 10000) AS INTEGER)";
+    return sum;
 }
 
-using PathBalance = std::pair<Levels, std::int64_t>;
+// A balance in ten-thousandths, rounded half away from zero as SQLite's ROUND does.
+std::int64_t TenThousandths(double balance) {
+    const double x = balance * 10000.0;
+    return x < 0 ? -static_cast<std::int64_t>(-x + 0.5) : static_cast<std::int64_t>(x + 0.5);
+}
 
-// The paths of the account in one array, each with its balance in ten-thousandths, in the order
-// of the table's key (its collation), so that no sort runs. The filter's empty levels match any
-// code; the others are bound.
-std::vector<PathBalance> ArrayBalances(data::Session& db, ledger::DocumentArray array,
-                                       const std::string& account, int year, int month,
-                                       const Levels& filter, bool quantity) {
-    std::string sql = "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) + " FROM " +
-                      ledger::ArrayTable(array, quantity ? "S_AMK" : "S_AMS") +
-                      " WHERE Godina = ?1 AND Smetka = ?2 AND " + (quantity ? "BelK" : "BelS") +
-                      " = 0";
-    std::vector<data::Value> params{year, account};
-    for (int i = 0; i < 5; ++i) {
-        const std::string level = core::Trim(filter[static_cast<std::size_t>(i)]);
-        if (level.empty())
-            continue;
-        params.emplace_back(level);
-        sql += " AND An" + std::to_string(i + 1) + " = ?" + std::to_string(params.size());
+// The paths of the account in one array with their balances, in the order of the table's key
+// (its collation), so that no sort runs. The filter's empty levels match any code; the others
+// are bound.
+class ArrayBalances {
+public:
+    ArrayBalances(data::Session& db, ledger::DocumentArray array, const std::string& account,
+                  int year, int month, const Levels& filter, bool quantity)
+        : st_(db.Db().Prepare(Sql(array, month, filter, quantity))) {
+        std::vector<data::Value> params{year, account};
+        for (const auto& level : filter)
+            if (std::string l = core::Trim(level); !l.empty())
+                params.emplace_back(std::move(l));
+        st_.Bind(params);
+        Next();
     }
-    auto st = db.Db().Prepare(sql + " ORDER BY An1, An2, An3, An4, An5");
-    st.Bind(params);
-    std::vector<PathBalance> out;
-    while (st.Step()) {
-        PathBalance p;
+    bool Done() const { return done_; }
+    const Levels& Path() const { return path_; }
+    std::int64_t Balance() const { return balance_; }
+    // The next path.
+    void Next() {
+        done_ = !st_.Step();
+        if (done_)
+            return;
         for (int i = 0; i < 5; ++i)
-            p.first[static_cast<std::size_t>(i)] = st.ColumnText(i);
-        p.second = st.ColumnInt(5);
-        out.push_back(std::move(p));
+            path_[static_cast<std::size_t>(i)].assign(st_.ColumnTextView(i));
+        balance_ = TenThousandths(st_.ColumnDouble(5));
     }
-    return out;
-}
+
+private:
+    static std::string Sql(ledger::DocumentArray array, int month, const Levels& filter,
+                           bool quantity) {
+        std::string sql = "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) +
+                          " FROM " + ledger::ArrayTable(array, quantity ? "S_AMK" : "S_AMS") +
+                          " WHERE Godina = ?1 AND Smetka = ?2 AND " + (quantity ? "BelK" : "BelS") +
+                          " = 0";
+        int no = 2;
+        for (int i = 0; i < 5; ++i)
+            if (!core::Trim(filter[static_cast<std::size_t>(i)]).empty())
+                sql += " AND An" + std::to_string(i + 1) + " = ?" + std::to_string(++no);
+        return sql + " ORDER BY An1, An2, An3, An4, An5";
+    }
+
+    data::Statement st_;
+    Levels path_;
+    std::int64_t balance_ = 0;
+    bool done_ = false;
+};
 
 // The key order of the balance tables: level by level in their collation.
 int ComparePaths(const Levels& a, const Levels& b) {
@@ -77,41 +98,41 @@ int ComparePaths(const Levels& a, const Levels& b) {
     return 0;
 }
 
-// Every path of the account with a balance, the balance in ten-thousandths; values or
-// quantities, a path's rows of both arrays summed (each array holds a path once).
-std::vector<PathBalance> PathBalances(data::Session& db, const std::string& account, int year,
-                                      int month, const Levels& filter, bool quantity) {
-    std::vector<PathBalance> out;
+// Every path of the account with a balance, given to `add` with the balance in ten-thousandths
+// and its levels trimmed; values or quantities, a path's rows of both arrays summed (each array
+// holds a path once).
+template <class Add>
+void PathBalances(data::Session& db, const std::string& account, int year, int month,
+                  const Levels& filter, bool quantity, Add add) {
     if (account.empty())
-        return out;
-    auto archive =
-        ArrayBalances(db, ledger::DocumentArray::Archive, account, year, month, filter, quantity);
-    auto daily =
-        ArrayBalances(db, ledger::DocumentArray::Daily, account, year, month, filter, quantity);
-    out.reserve(archive.size() + daily.size());
-    const auto add = [&out](PathBalance&& p) {
-        if (p.second == 0)
+        return;
+    ArrayBalances archive(db, ledger::DocumentArray::Archive, account, year, month, filter,
+                          quantity);
+    ArrayBalances daily(db, ledger::DocumentArray::Daily, account, year, month, filter, quantity);
+    Levels trimmed;
+    const auto give = [&](const Levels& path, std::int64_t balance) {
+        if (balance == 0)
             return;
-        for (auto& level : p.first)
-            if (const std::string_view t = core::TrimView(level); t.size() != level.size())
-                level = std::string(t);
-        out.push_back(std::move(p));
+        for (std::size_t i = 0; i < path.size(); ++i)
+            trimmed[i].assign(core::TrimView(path[i]));
+        add(trimmed, balance);
     };
-    std::size_t i = 0, j = 0;
-    while (i < archive.size() || j < daily.size()) {
-        const int c = i == archive.size() ? 1
-                      : j == daily.size() ? -1
-                                          : ComparePaths(archive[i].first, daily[j].first);
+    while (!archive.Done() || !daily.Done()) {
+        const int c = archive.Done() ? 1
+                      : daily.Done() ? -1
+                                     : ComparePaths(archive.Path(), daily.Path());
         if (c < 0) {
-            add(std::move(archive[i++]));
+            give(archive.Path(), archive.Balance());
+            archive.Next();
         } else if (c > 0) {
-            add(std::move(daily[j++]));
+            give(daily.Path(), daily.Balance());
+            daily.Next();
         } else {
-            archive[i].second += daily[j++].second;
-            add(std::move(archive[i++]));
+            give(archive.Path(), archive.Balance() + daily.Balance());
+            archive.Next();
+            daily.Next();
         }
     }
-    return out;
 }
 
 struct Sums {
@@ -146,34 +167,24 @@ constexpr const char* kCardColumns =
     "COALESCE(G.Text_Text, ''), M.PrDDS FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = "
     "M.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr";
 
-// From this many materials on, and a quarter of the catalogue, the cards are read in one pass.
+// From this many stock rows on, and a quarter of the catalogue's materials, the cards are read
+// in one pass.
 constexpr std::size_t kCardsInOnePass = 1000;
 
 // The cards of the materials, each read once: in one pass over the catalogue when the stock
-// holds many of its materials, otherwise one by one by code. A code the pass did not give
-// byte for byte is looked up by the catalogue's own comparison, so both ways give one card.
+// has many rows, otherwise one by one by code. A code the pass did not give byte for byte is
+// looked up by the catalogue's own comparison, so both ways give one card.
 class MaterialCards {
 public:
-    MaterialCards(data::Session& db, const std::vector<const std::string*>& materials)
+    MaterialCards(data::Session& db, std::size_t stockRows)
         : one_(db.Db().Prepare(std::string("SELECT ") + kCardColumns + " WHERE M.Id = ?1")) {
-        if (materials.size() < kCardsInOnePass)
+        if (stockRows < kCardsInOnePass ||
+            stockRows * 4 < static_cast<std::size_t>(
+                                db.Db().QueryValue("SELECT COUNT(*) FROM DBKart.Mat").AsLargeInt()))
             return;
-        std::unordered_map<std::string_view, bool> wanted;
-        wanted.reserve(materials.size());
-        for (const std::string* m : materials)
-            wanted.emplace(*m, true);
-        if (wanted.size() < kCardsInOnePass ||
-            wanted.size() * 4 <
-                static_cast<std::size_t>(
-                    db.Db().QueryValue("SELECT COUNT(*) FROM DBKart.Mat").AsLargeInt()))
-            return;
-        cards_.reserve(wanted.size());
         auto all = db.Db().Prepare(std::string("SELECT M.Id, ") + kCardColumns);
-        while (all.Step()) {
-            const std::string_view id = all.ColumnTextView(0);
-            if (wanted.count(id) != 0)
-                cards_.emplace(std::string(id), CardOf(all, 1));
-        }
+        while (all.Step())
+            cards_.emplace(all.ColumnText(0), CardOf(all, 1));
     }
     const MaterialCard& Of(const std::string& noMat) {
         auto it = cards_.find(noMat);
@@ -205,11 +216,7 @@ struct Holdings {
     std::size_t Next = 0;
 
     // A new read: its rows are tried from the first on.
-    void Restart(std::size_t paths) {
-        Next = 0;
-        Rows.reserve(Rows.size() + paths);
-        Index.reserve(Rows.size() + paths);
-    }
+    void Restart() { Next = 0; }
     // The sums of the holder's material; a new one when `create`, else null when none.
     Sums* Find(const std::string& holder, const std::string& material, bool create) {
         if (Next < Rows.size() && Rows[Next].first.first == holder &&
@@ -272,11 +279,12 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
     Holdings sums;
     const auto each = [&](const std::string& account, bool quantity, bool create,
                           std::int64_t Sums::*field) {
-        const auto paths = PathBalances(db, account, q.Year, q.Month, q.Filter, quantity);
-        sums.Restart(create ? paths.size() : 0);
-        for (const auto& [levels, balance] : paths)
-            if (Sums* s = sums.Find(levels[holder], levels[material], create))
-                s->*field += balance;
+        sums.Restart();
+        PathBalances(db, account, q.Year, q.Month, q.Filter, quantity,
+                     [&](const Levels& levels, std::int64_t balance) {
+                         if (Sums* s = sums.Find(levels[holder], levels[material], create))
+                             s->*field += balance;
+                     });
     };
     each(accounts.MagSmetka, false, true, &Sums::Value);
     each(accounts.MagSmetka, true, true, &Sums::Amount);
@@ -287,11 +295,7 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
     const bool shopHolder = holder == 0 && accounts.MagSmetkaVID != 2;
     auto holderName = db.Db().Prepare(std::string("SELECT Text_Text FROM DBKart.") +
                                       (shopHolder ? "Skld" : "Mol") + " WHERE Id = ?1");
-    std::vector<const std::string*> materials;
-    materials.reserve(sums.Rows.size());
-    for (const auto& row : sums.Rows)
-        materials.push_back(&row.first.second);
-    MaterialCards cards(db, materials);
+    MaterialCards cards(db, sums.Rows.size());
     std::unordered_map<std::string, std::string> holders;
     std::vector<ShopStockRow> rows;
     rows.reserve(sums.Rows.size());
