@@ -181,6 +181,45 @@ TEST_P(ShopStock, ThePathsOfBothArraysAreOneBalance) {
                                              "G9=7.00"}));
 }
 
+// The layout by shop and MOL: the stock by shop sums a material of the shop's two MOLs, the stock
+// by MOL keeps them apart, a MOL's filter takes its own.
+TEST_P(ShopStock, TheLayoutByShopAndMolSumsByTheHolderAsked) {
+    SetAccounts(3);
+    {
+        auto db = Server().OpenFirm();
+        for (const char* table : {"DbSysD.S_AMS_D", "DbSysD.S_AMK_D"}) {
+            auto st = db->Db().Prepare(std::string("INSERT INTO ") + table +
+                                       " (Godina, Smetka, An1, An2, An3, DtM4) VALUES (2024, "
+                                       "'3042', '7', ?1, ?2, ?3)");
+            const bool value = std::string(table).find("AMS") != std::string::npos;
+            for (const auto& [mol, mat, sum] :
+                 std::vector<std::tuple<const char*, const char*, double>>{
+                     {"1", "G12", 24}, {"1", "G13", 5}, {"2", "G12", 36}}) {
+                st.Reset();
+                st.Bind({data::Value(mol), data::Value(mat), data::Value(value ? sum : sum / 12)});
+                st.Run();
+            }
+        }
+    }
+    const auto stock = [this](const std::string& filter, int offset) {
+        std::string msg;
+        auto rows = Stock(4, filter, msg, 3, offset);
+        EXPECT_TRUE(rows) << msg;
+        std::vector<std::string> out;
+        for (rows->First(); rows && !rows->Eof(); rows->Next())
+            out.push_back(rows->FieldByName("Magazin").AsString() + " " +
+                          rows->FieldByName("NoMat").AsString() + " " +
+                          core::FormatFloat("0.00", rows->FieldByName("Value").AsFloat()) + " x" +
+                          core::FormatFloat("0", rows->FieldByName("Amount").AsFloat()));
+        return out;
+    };
+    // G13 has no group ("0"), so it comes before G12 of group 5.
+    EXPECT_EQ(stock("7", 2), (std::vector<std::string>{"7 G13 5.00 x0", "7 G12 60.00 x5"}));
+    EXPECT_EQ(stock("7", 1),
+              (std::vector<std::string>{"1 G13 5.00 x0", "1 G12 24.00 x2", "2 G12 36.00 x3"}));
+    EXPECT_EQ(stock("7\t2", 1), std::vector<std::string>{"2 G12 36.00 x3"});
+}
+
 // A stock of many materials takes their cards as one by one: name, group, unit and VAT rate, a
 // code without a card in group "0" at 20 %.
 TEST_P(ShopStock, ManyMaterialsHaveTheirOwnCards) {
