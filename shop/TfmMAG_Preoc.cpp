@@ -248,7 +248,8 @@ void TfmMAG_Preoc::BitBtn2Click() {
     if (Temp.State() != data::DataSetState::Browse)
         Temp.Post();
     auto layout = ui::MakeForm<warehouse::TfmMAT_reval>();
-    layout->QRLabel3.SetCaption(core::DateToStr(Date));
+    // The heading: the layout's title with the text of the window's date label after "За дата:".
+    layout->QRLabel3.SetCaption(DateL.Caption());
     layout->AccountGroup.SetReport(nullptr);
     data::MemTable& t = layout->Table1;
     for (const char* f : {"NoMat", "MatName"})

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "admin/settings/TForm881.h"
 #include "app/FeatureDispatch.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/Application.h"
 #include "shop/TMag_DostForm.h"
 #include "shop/TMag_DostFormRed.h"
+#include "shop/TMag_OTCForm.h"
+#include "shop/TMag_PremRed.h"
 #include "testing/AfterSaveAnswers.h"
 
 namespace app {
@@ -63,12 +66,13 @@ protected:
         });
         OpenFeature(4, 802, 881, "Настройка на системата");
     }
-    void NewSourceCode() {
-        driver_.OnModal("Formnom", [](ui::Form& f) {
+    // A source code of 6/67/676: 1 a warehouse, 2 another shop.
+    void NewSourceCode(const std::string& id = "1", const std::string& text = "От склад") {
+        driver_.OnModal("Formnom", [id, text](ui::Form& f) {
             auto& rows = static_cast<TFormnom&>(f).tbNom;
             rows.Append();
-            rows.FieldByName("Id").SetAsString("1");
-            rows.FieldByName("Text_Text").SetAsString("От склад");
+            rows.FieldByName("Id").SetAsString(id);
+            rows.FieldByName("Text_Text").SetAsString(text);
             rows.Post();
             f.SetModalResult(ui::mrOk);
         });
@@ -93,8 +97,9 @@ protected:
         return code;
     }
     // Five pieces of material 1 from warehouse 1 (MOL 1) into the shop: warehouse 50.00, markup
-    // 10.00, VAT 12.00, sale 72.00.
-    void Deliver(const std::string& shopCode) {
+    // 10.00, VAT 12.00, sale 72.00; with source "2" from the shop `from` instead.
+    void Deliver(const std::string& shopCode, const std::string& source = "1",
+                 const std::string& from = "1") {
         OpenFeature(1, 706, 306, "Доставка в магазин");
         auto* f = Opened<shop::TMag_DostForm>();
         ASSERT_NE(f, nullptr) << Shown();
@@ -102,18 +107,18 @@ protected:
         f->MaskEdit2Exit();
         f->MaskEdit1.SetText(today_);
         f->MaskEdit1Exit();
-        f->Edit5.SetText("1");
+        f->Edit5.SetText(source);
         f->Edit5Exit();
         for (auto [edit, code] :
-             {std::pair{&f->Edit3, std::string("1")}, std::pair{&f->Edit1, std::string("1")},
+             {std::pair{&f->Edit3, from}, std::pair{&f->Edit1, std::string("1")},
               std::pair{&f->Edit8, shopCode}, std::pair{&f->Edit10, std::string("1")}}) {
             edit->SetText(code);
             edit->OnExit(*edit);
         }
-        driver_.OnModal("Mag_DostFormRed", [this](ui::Form& form) {
+        driver_.OnModal("Mag_DostFormRed", [this, from](ui::Form& form) {
             auto& d = static_cast<shop::TMag_DostFormRed&>(form);
             d.Edit1.SetText("1");
-            AnswerAccountLevels(driver_, {"1", "1"}); // 304 by warehouse and material
+            AnswerAccountLevels(driver_, {from, "1"}); // 304 by warehouse and material
             d.Edit1Exit();
             d.Edit2.SetText("5");
             d.Edit2Exit();
@@ -127,9 +132,65 @@ protected:
         f->BitBtn3Click();
         testkit::AnswerAfterSave(driver_);
         f->BitBtn1Click();
+        Close();
+    }
+
+    // The delivery of the first day: five pieces of material 1 in the shop at 72.00 for sale,
+    // markup 10.00 and VAT 12.00; the shop's code.
+    std::string ShopWithGoods() {
+        NewAccount("378", "Търговска надценка");
+        NewAccount("409", "Задължения на магазина");
+        SaveShopAccounts();
+        NewSourceCode();
+        const std::string shopCode = NewShop();
+        EXPECT_FALSE(shopCode.empty()) << Shown();
+        Deliver(shopCode);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MMagazin").AsLargeInt(), 1) << Shown();
+        return shopCode;
+    }
+    // The sales report (1/706/307) of two pieces at 14.40 handed in as 28.80 cash by MOL 1.
+    void ReportSale(const std::string& shopCode) {
+        OpenFeature(1, 706, 307, "Отчет на магазин");
+        auto* report = Opened<shop::TMag_OTCForm>();
+        ASSERT_NE(report, nullptr) << Shown();
+        Dates(*report, today_);
+        Leave(report->Edit8, shopCode);
+        Leave(report->Edit10, "1");
+        Leave(report->Edit1, "1");
+        Leave(report->Edit5, "28.80");
+        driver_.OnModal("Mag_OTCRed", [](ui::Form& form) {
+            auto& d = static_cast<shop::TMag_PremRed&>(form);
+            d.Edit1.SetText("1"); // the revenue account 702 has no levels to ask
+            d.Edit1Exit();
+            d.Edit2.SetText("2");
+            d.Edit2Exit();
+            EXPECT_EQ(d.Edit7.Text(), "28.80");
+            EXPECT_EQ(d.Edit6.Text(), "4.80");
+            EXPECT_EQ(d.Edit4.Text(), "4.00");
+            d.BitBtn1Click();
+        });
+        report->BitBtn3Click();
+        testkit::AnswerAfterSave(driver_);
+        report->BitBtn1Click();
+        Close();
+    }
+    static void Leave(ui::Edit& edit, const std::string& text) {
+        edit.SetText(text);
+        edit.OnExit(edit);
+    }
+    static void Dates(shop::ShopDocumentFrame& f, const std::string& day) {
+        f.MaskEdit2.SetText(day);
+        f.MaskEdit2Exit();
+        f.MaskEdit1.SetText(day);
+        f.MaskEdit1Exit();
+    }
+    void Close() {
         for (ui::Form* w : ui::App().MDIChildren())
             w->Release();
         driver_.ProcessMessages();
+    }
+    double Sum(const std::string& sql, const std::vector<data::Value>& params = {}) {
+        return Value(sql, params).AsFloat();
     }
 
     common::ReportStepHooks steps_;

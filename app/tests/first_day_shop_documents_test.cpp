@@ -5,81 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "app/tests/ShopFirstDay.h"
 #include "shop/TMag_BackForm.h"
 #include "shop/TMag_BackFormRed.h"
-#include "shop/TMag_OTCForm.h"
 #include "shop/TMag_PREMForm.h"
 #include "shop/TMag_PremRed.h"
 
 namespace app {
 namespace first_day_shop_documents_test {
 
-class FirstDayShopDocuments : public ShopFirstDay {
-protected:
-    // The delivery of the first day: five pieces of material 1 in the shop at 72.00 for sale,
-    // markup 10.00 and VAT 12.00.
-    std::string ShopWithGoods() {
-        NewAccount("378", "Търговска надценка");
-        NewAccount("409", "Задължения на магазина");
-        SaveShopAccounts();
-        NewSourceCode();
-        const std::string shopCode = NewShop();
-        EXPECT_FALSE(shopCode.empty()) << Shown();
-        Deliver(shopCode);
-        EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MMagazin").AsLargeInt(), 1) << Shown();
-        return shopCode;
-    }
-    static void Leave(ui::Edit& edit, const std::string& text) {
-        edit.SetText(text);
-        edit.OnExit(edit);
-    }
-    static void Dates(shop::ShopDocumentFrame& f, const std::string& day) {
-        f.MaskEdit2.SetText(day);
-        f.MaskEdit2Exit();
-        f.MaskEdit1.SetText(day);
-        f.MaskEdit1Exit();
-    }
-    void Close() {
-        for (ui::Form* w : ui::App().MDIChildren())
-            w->Release();
-        driver_.ProcessMessages();
-    }
-    double Sum(const std::string& sql, const std::vector<data::Value>& params = {}) {
-        return Value(sql, params).AsFloat();
-    }
-};
+class FirstDayShopDocuments : public ShopFirstDay {};
 
 TEST_P(FirstDayShopDocuments, TheShopSellsReturnsAndMovesTheDeliveredGoods) {
     const std::string shopCode = ShopWithGoods();
     ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
 
     // The sales report: two pieces at 14.40 handed in as cash by MOL 1.
-    OpenFeature(1, 706, 307, "Отчет на магазин");
-    auto* report = Opened<shop::TMag_OTCForm>();
-    ASSERT_NE(report, nullptr) << Shown();
-    Dates(*report, today_);
-    Leave(report->Edit8, shopCode);
-    Leave(report->Edit10, "1");
-    Leave(report->Edit1, "1");
-    Leave(report->Edit5, "28.80");
-    driver_.OnModal("Mag_OTCRed", [](ui::Form& form) {
-        auto& d = static_cast<shop::TMag_PremRed&>(form);
-        d.Edit1.SetText("1"); // the revenue account 702 has no levels to ask
-        d.Edit1Exit();
-        d.Edit2.SetText("2");
-        d.Edit2Exit();
-        EXPECT_EQ(d.Edit7.Text(), "28.80");
-        EXPECT_EQ(d.Edit6.Text(), "4.80");
-        EXPECT_EQ(d.Edit4.Text(), "4.00");
-        d.BitBtn1Click();
-    });
-    report->BitBtn3Click();
-    testkit::AnswerAfterSave(driver_);
-    report->BitBtn1Click();
-    Close();
+    ReportSale(shopCode);
     ASSERT_EQ(Value("SELECT COUNT(*) FROM DBSys.MMagazinOTC").AsLargeInt(), 1) << Shown();
     EXPECT_EQ(Value("SELECT VidDoc || ' ' || ObDanOsn || ' ' || ObDDS FROM DBSys.DDSPROD_EURO "
                     "WHERE Sar1 IN (SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 307)")

@@ -7,13 +7,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "ledger/posting/ArrayTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/Collation.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -25,49 +28,111 @@ namespace {
 using Levels = std::array<std::string, 5>;
 
 // The balance of one stored row at the end of the month (0 to 12, checked by the caller): the
-// opening and the turnovers of the months up to it, in ten-thousandths.
+// opening and the turnovers of the months up to it.
 std::string BalanceToMonthExpr(int month) {
     std::string sum = "DtNach - KtNach";
     for (int m = 1; m <= month; ++m)
         sum += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
-    return "CAST(ROUND((" + sum + ") * 10000) AS INTEGER)";
+    return sum;
 }
 
-// Every path of the account with a balance, the balance in ten-thousandths; values or
-// quantities, over both arrays.
-std::vector<std::pair<Levels, std::int64_t>> PathBalances(data::Session& db,
-                                                          const std::string& account, int year,
-                                                          int month, const Levels& filter,
-                                                          bool quantity) {
-    std::vector<std::pair<Levels, std::int64_t>> out;
-    if (account.empty())
-        return out;
-    std::string where = " WHERE Godina = ?1 AND Smetka = ?2 AND " +
-                        std::string(quantity ? "BelK" : "BelS") + " = 0";
-    for (int i = 1; i <= 5; ++i) {
-        const std::string p = "?" + std::to_string(2 + i), an = "An" + std::to_string(i);
-        where += " AND (" + p + " = '' OR " + an + " = " + p + ")";
+// A balance in ten-thousandths, rounded half away from zero as SQLite's ROUND does.
+std::int64_t TenThousandths(double balance) {
+    const double x = balance * 10000.0;
+    return x < 0 ? -static_cast<std::int64_t>(-x + 0.5) : static_cast<std::int64_t>(x + 0.5);
+}
+
+// The paths of the account in one array with their balances, in the order of the table's key
+// (its collation), so that no sort runs. The filter's empty levels match any code; the others
+// are bound.
+class ArrayBalances {
+public:
+    ArrayBalances(data::Session& db, ledger::DocumentArray array, const std::string& account,
+                  int year, int month, const Levels& filter, bool quantity)
+        : st_(db.Db().Prepare(Sql(array, month, filter, quantity))) {
+        std::vector<data::Value> params{year, account};
+        for (const auto& level : filter)
+            if (std::string l = core::Trim(level); !l.empty())
+                params.emplace_back(std::move(l));
+        st_.Bind(params);
+        Next();
     }
-    const std::string stem = quantity ? "S_AMK" : "S_AMS";
-    std::string parts;
-    for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily})
-        parts += std::string(parts.empty() ? "" : " UNION ALL ") +
-                 "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) + " AS B FROM " +
-                 ledger::ArrayTable(array, stem) + where;
-    auto st = db.Db().Prepare("SELECT COALESCE(An1, ''), COALESCE(An2, ''), COALESCE(An3, ''), "
-                              "COALESCE(An4, ''), COALESCE(An5, ''), SUM(B) FROM (" +
-                              parts + ") GROUP BY 1, 2, 3, 4, 5 HAVING SUM(B) <> 0");
-    std::vector<data::Value> params{year, account};
-    for (const auto& f : filter)
-        params.emplace_back(core::Trim(f));
-    st.Bind(params);
-    while (st.Step()) {
-        Levels l;
+    bool Done() const { return done_; }
+    const Levels& Path() const { return path_; }
+    std::int64_t Balance() const { return balance_; }
+    // The next path.
+    void Next() {
+        done_ = !st_.Step();
+        if (done_)
+            return;
         for (int i = 0; i < 5; ++i)
-            l[i] = core::Trim(st.ColumnText(i));
-        out.emplace_back(std::move(l), st.ColumnInt(5));
+            path_[static_cast<std::size_t>(i)].assign(st_.ColumnTextView(i));
+        balance_ = TenThousandths(st_.ColumnDouble(5));
     }
-    return out;
+
+private:
+    static std::string Sql(ledger::DocumentArray array, int month, const Levels& filter,
+                           bool quantity) {
+        std::string sql = "SELECT An1, An2, An3, An4, An5, " + BalanceToMonthExpr(month) +
+                          " FROM " + ledger::ArrayTable(array, quantity ? "S_AMK" : "S_AMS") +
+                          " WHERE Godina = ?1 AND Smetka = ?2 AND " + (quantity ? "BelK" : "BelS") +
+                          " = 0";
+        int no = 2;
+        for (int i = 0; i < 5; ++i)
+            if (!core::Trim(filter[static_cast<std::size_t>(i)]).empty())
+                sql += " AND An" + std::to_string(i + 1) + " = ?" + std::to_string(++no);
+        return sql + " ORDER BY An1, An2, An3, An4, An5";
+    }
+
+    data::Statement st_;
+    Levels path_;
+    std::int64_t balance_ = 0;
+    bool done_ = false;
+};
+
+// The key order of the balance tables: level by level in their collation.
+int ComparePaths(const Levels& a, const Levels& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (const int c = data::CompareBg(a[i], b[i]); c != 0)
+            return c;
+    return 0;
+}
+
+// Every path of the account with a balance, given to `add` with the balance in ten-thousandths
+// and its levels trimmed; values or quantities, a path's rows of both arrays summed (each array
+// holds a path once).
+template <class Add>
+void PathBalances(data::Session& db, const std::string& account, int year, int month,
+                  const Levels& filter, bool quantity, Add add) {
+    if (account.empty())
+        return;
+    ArrayBalances archive(db, ledger::DocumentArray::Archive, account, year, month, filter,
+                          quantity);
+    ArrayBalances daily(db, ledger::DocumentArray::Daily, account, year, month, filter, quantity);
+    Levels trimmed;
+    const auto give = [&](const Levels& path, std::int64_t balance) {
+        if (balance == 0)
+            return;
+        for (std::size_t i = 0; i < path.size(); ++i)
+            trimmed[i].assign(core::TrimView(path[i]));
+        add(trimmed, balance);
+    };
+    while (!archive.Done() || !daily.Done()) {
+        const int c = archive.Done() ? 1
+                      : daily.Done() ? -1
+                                     : ComparePaths(archive.Path(), daily.Path());
+        if (c < 0) {
+            give(archive.Path(), archive.Balance());
+            archive.Next();
+        } else if (c > 0) {
+            give(daily.Path(), daily.Balance());
+            daily.Next();
+        } else {
+            give(archive.Path(), archive.Balance() + daily.Balance());
+            archive.Next();
+            daily.Next();
+        }
+    }
 }
 
 struct Sums {
@@ -79,21 +144,112 @@ double RoundedToCents(std::int64_t tenThousandths) {
 }
 
 // The material's name, unit, group with its name and VAT percent (20 when its card has none).
-void ReadMaterial(data::Statement& st, ShopStockRow& r) {
-    st.Reset();
-    st.Bind({data::Value(r.NoMat)});
-    r.Grupa = "0";
-    r.VatPercent = 20;
-    if (!st.Step())
-        return;
-    r.MatName = st.ColumnText(0);
-    r.Measure = st.ColumnText(1);
-    const std::string group = core::Trim(st.ColumnText(2));
+struct MaterialCard {
+    std::string Name, Measure, Grupa = "0", GrName;
+    double VatPercent = 20;
+};
+
+MaterialCard CardOf(data::Statement& st, int first) {
+    MaterialCard c;
+    c.Name = st.ColumnText(first);
+    c.Measure = st.ColumnText(first + 1);
+    std::string group = core::Trim(st.ColumnText(first + 2));
     if (!group.empty())
-        r.Grupa = group;
-    r.GrName = st.ColumnText(3);
-    if (!st.ColumnIsNull(4))
-        r.VatPercent = st.ColumnValue(4).AsFloat();
+        c.Grupa = std::move(group);
+    c.GrName = st.ColumnText(first + 3);
+    if (!st.ColumnIsNull(first + 4))
+        c.VatPercent = st.ColumnValue(first + 4).AsFloat();
+    return c;
+}
+
+constexpr const char* kCardColumns =
+    "COALESCE(M.Text_Text, ''), COALESCE(Mr.TextS_Text, ''), COALESCE(M.Gr, ''), "
+    "COALESCE(G.Text_Text, ''), M.PrDDS FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = "
+    "M.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr";
+
+// From this many stock rows on, and a quarter of the catalogue's materials, the cards are read
+// in one pass.
+constexpr std::size_t kCardsInOnePass = 1000;
+
+// The cards of the materials, each read once: in one pass over the catalogue when the stock
+// has many rows, otherwise one by one by code. A code the pass did not give byte for byte is
+// looked up by the catalogue's own comparison, so both ways give one card.
+class MaterialCards {
+public:
+    MaterialCards(data::Session& db, std::size_t stockRows)
+        : one_(db.Db().Prepare(std::string("SELECT ") + kCardColumns + " WHERE M.Id = ?1")) {
+        if (stockRows < kCardsInOnePass ||
+            stockRows * 4 < static_cast<std::size_t>(
+                                db.Db().QueryValue("SELECT COUNT(*) FROM DBKart.Mat").AsLargeInt()))
+            return;
+        auto all = db.Db().Prepare(std::string("SELECT M.Id, ") + kCardColumns);
+        while (all.Step())
+            cards_.emplace(all.ColumnText(0), CardOf(all, 1));
+    }
+    const MaterialCard& Of(const std::string& noMat) {
+        auto it = cards_.find(noMat);
+        if (it != cards_.end())
+            return it->second;
+        one_.Reset();
+        one_.Bind({data::Value(noMat)});
+        return cards_.emplace(noMat, one_.Step() ? CardOf(one_, 0) : MaterialCard{}).first->second;
+    }
+
+private:
+    data::Statement one_;
+    std::unordered_map<std::string, MaterialCard> cards_;
+};
+
+// The sums of each holder and material, in the order they were first met. Every read gives its
+// paths in the key's order, so a read after the first mostly meets the rows in the same order:
+// the row after the last one found is tried before the index.
+struct Holdings {
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::string, std::string>& k) const {
+            const std::size_t h = std::hash<std::string>()(k.first);
+            return h ^ (std::hash<std::string>()(k.second) + 0x9e3779b97f4a7c15ULL + (h << 6) +
+                        (h >> 2));
+        }
+    };
+    std::vector<std::pair<std::pair<std::string, std::string>, Sums>> Rows;
+    std::unordered_map<std::pair<std::string, std::string>, std::size_t, KeyHash> Index;
+    std::size_t Next = 0;
+
+    // A new read: its rows are tried from the first on.
+    void Restart() { Next = 0; }
+    // The sums of the holder's material; a new one when `create`, else null when none.
+    Sums* Find(const std::string& holder, const std::string& material, bool create) {
+        if (Next < Rows.size() && Rows[Next].first.first == holder &&
+            Rows[Next].first.second == material)
+            return &Rows[Next++].second;
+        auto key = std::make_pair(holder, material);
+        if (auto it = Index.find(key); it != Index.end()) {
+            Next = it->second + 1;
+            return &Rows[it->second].second;
+        }
+        if (!create)
+            return nullptr;
+        Index.emplace(key, Rows.size());
+        Rows.emplace_back(std::move(key), Sums{});
+        Next = Rows.size();
+        return &Rows.back().second;
+    }
+};
+
+// The rows by holder, group and material (a holder's material is there once).
+std::vector<ShopStockRow> InStockOrder(std::vector<ShopStockRow> rows) {
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&rows](std::size_t i, std::size_t j) {
+        const ShopStockRow &a = rows[i], &b = rows[j];
+        return std::tie(a.Magazin, a.Grupa, a.NoMat) < std::tie(b.Magazin, b.Grupa, b.NoMat);
+    });
+    std::vector<ShopStockRow> out;
+    out.reserve(rows.size());
+    for (const std::size_t i : order)
+        out.push_back(std::move(rows[i]));
+    return out;
 }
 
 } // namespace
@@ -120,20 +276,15 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
         throw core::Error("Невалиден месец!");
     const std::size_t holder = static_cast<std::size_t>(q.Level - q.Offset - 1),
                       material = static_cast<std::size_t>(q.Level - 1);
-    std::map<std::pair<std::string, std::string>, Sums> sums;
+    Holdings sums;
     const auto each = [&](const std::string& account, bool quantity, bool create,
                           std::int64_t Sums::*field) {
-        for (const auto& [levels, balance] :
-             PathBalances(db, account, q.Year, q.Month, q.Filter, quantity)) {
-            const auto key = std::make_pair(levels[holder], levels[material]);
-            auto it = sums.find(key);
-            if (it == sums.end()) {
-                if (!create)
-                    continue;
-                it = sums.emplace(key, Sums{}).first;
-            }
-            it->second.*field += balance;
-        }
+        sums.Restart();
+        PathBalances(db, account, q.Year, q.Month, q.Filter, quantity,
+                     [&](const Levels& levels, std::int64_t balance) {
+                         if (Sums* s = sums.Find(levels[holder], levels[material], create))
+                             s->*field += balance;
+                     });
     };
     each(accounts.MagSmetka, false, true, &Sums::Value);
     each(accounts.MagSmetka, true, true, &Sums::Amount);
@@ -144,18 +295,14 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
     const bool shopHolder = holder == 0 && accounts.MagSmetkaVID != 2;
     auto holderName = db.Db().Prepare(std::string("SELECT Text_Text FROM DBKart.") +
                                       (shopHolder ? "Skld" : "Mol") + " WHERE Id = ?1");
-    auto mat = db.Db().Prepare(
-        "SELECT COALESCE(M.Text_Text, ''), COALESCE(Mr.TextS_Text, ''), COALESCE(M.Gr, ''), "
-        "COALESCE(G.Text_Text, ''), M.PrDDS FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON "
-        "Mr.Id = M.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr WHERE M.Id = ?1");
-    std::map<std::string, std::string> holders;
-    std::map<std::string, ShopStockRow> cards;
+    MaterialCards cards(db, sums.Rows.size());
+    std::unordered_map<std::string, std::string> holders;
     std::vector<ShopStockRow> rows;
-    rows.reserve(sums.size());
-    for (const auto& [key, s] : sums) {
+    rows.reserve(sums.Rows.size());
+    for (auto& [key, s] : sums.Rows) {
         ShopStockRow r;
-        r.Magazin = key.first;
-        r.NoMat = key.second;
+        r.Magazin = std::move(key.first);
+        r.NoMat = std::move(key.second);
         auto h = holders.find(r.Magazin);
         if (h == holders.end()) {
             holderName.Reset();
@@ -163,28 +310,19 @@ std::vector<ShopStockRow> BuildShopStock(data::Session& db, const ShopAccounts& 
             h = holders.emplace(r.Magazin, holderName.Step() ? holderName.ColumnText(0) : "").first;
         }
         r.MagName = h->second;
-        // A material's card is read once, for the first holder that has it.
-        auto card = cards.find(r.NoMat);
-        if (card == cards.end()) {
-            ReadMaterial(mat, r);
-            card = cards.emplace(r.NoMat, r).first;
-        } else {
-            r.MatName = card->second.MatName;
-            r.Measure = card->second.Measure;
-            r.Grupa = card->second.Grupa;
-            r.GrName = card->second.GrName;
-            r.VatPercent = card->second.VatPercent;
-        }
+        const MaterialCard& c = cards.Of(r.NoMat);
+        r.MatName = c.Name;
+        r.Measure = c.Measure;
+        r.Grupa = c.Grupa;
+        r.GrName = c.GrName;
+        r.VatPercent = c.VatPercent;
         r.Value = RoundedToCents(s.Value);
         r.Amount = static_cast<double>(s.Amount) / 10000.0;
         r.DDS = RoundedToCents(s.DDS);
         r.Nadc = RoundedToCents(s.Nadc);
         rows.push_back(std::move(r));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ShopStockRow& a, const ShopStockRow& b) {
-        return std::tie(a.Magazin, a.Grupa, a.NoMat) < std::tie(b.Magazin, b.Grupa, b.NoMat);
-    });
-    return rows;
+    return InStockOrder(std::move(rows));
 }
 
 std::unique_ptr<data::MemTable> ShopStockTable(const std::vector<ShopStockRow>& rows) {

@@ -141,6 +141,8 @@ TEST_P(ShopRevaluationWindow, TheFillingsAndTheStatement) {
     });
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(caption, "Преоценка на стоки в магазин");
+    EXPECT_EQ(testkit::PrintedRows(pages, {"QRLabel1", "QRLabel2", "QRLabel3"}),
+              std::vector<std::string>{"Преоценка на материални запаси|За дата:|30.04.2024"});
     EXPECT_EQ(testkit::PrintedRows(pages, {"Cell0", "Cell2", "Cell3", "Cell5", "Cell6"}),
               (std::vector<std::string>{"G12|8.000|12.00|15.00|3.00", "G13|0.000|0.00|2.00|2.00"}));
     EXPECT_EQ(Set1070(), "");

@@ -4,8 +4,10 @@
 // kind 1070 with the material's own VAT rate, a decrease, a second run and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -139,6 +141,127 @@ TEST_P(ShopStock, TheShopsGoodsAtTheMonthsEndWithTheirMarkupAndVat) {
     rows = Stock(4, "", msg);
     ASSERT_TRUE(rows) << msg;
     EXPECT_EQ(rows->RecordCount(), 2);
+}
+
+// A path's balances of both arrays are one balance: the archive's opening with the daily month,
+// a path whose two arrays cancel is left out, one in a single array stays, and two paths of one
+// shop and material (other levels below) are summed.
+TEST_P(ShopStock, ThePathsOfBothArraysAreOneBalance) {
+    SetAccounts();
+    {
+        auto db = Server().OpenFirm();
+        for (const char* array : {"DbSysA.S_AMS_A", "DbSysD.S_AMS_D"}) {
+            auto st = db->Db().Prepare(std::string("INSERT INTO ") + array +
+                                       " (Godina, Smetka, An1, An2, An3, DtNach, DtM4, KtM4) "
+                                       "VALUES (2024, '3042', '7', ?1, ?2, ?3, ?4, ?5)");
+            const bool archive = std::string(array).back() == 'A';
+            for (const auto& [mat, an3, nach, dt, kt] :
+                 std::vector<std::tuple<const char*, const char*, double, double, double>>{
+                     {"G12", "", archive ? 50 : 0, archive ? 0 : 46, 0},
+                     {"G13", "", archive ? 10 : 0, 0, archive ? 0 : 10},
+                     {archive ? "G14" : "G9", "", 0, 7, 0},
+                     {archive ? "G15" : "G16", "1", 0, 3, 0},
+                     {archive ? "G15" : "G16", "2", 0, 4, 0}}) {
+                st.Reset();
+                st.Bind({data::Value(mat), data::Value(an3), data::Value(nach), data::Value(dt),
+                         data::Value(kt)});
+                st.Run();
+            }
+        }
+    }
+    std::string msg;
+    auto rows = Stock(4, "7", msg);
+    ASSERT_TRUE(rows) << msg;
+    std::vector<std::string> got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        got.push_back(rows->FieldByName("NoMat").AsString() + "=" +
+                      core::FormatFloat("0.00", rows->FieldByName("Value").AsFloat()));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"G12=96.00", "G14=7.00", "G15=7.00", "G16=7.00",
+                                             "G9=7.00"}));
+}
+
+// The layout by shop and MOL: the stock by shop sums a material of the shop's two MOLs, the stock
+// by MOL keeps them apart, a MOL's filter takes its own.
+TEST_P(ShopStock, TheLayoutByShopAndMolSumsByTheHolderAsked) {
+    SetAccounts(3);
+    {
+        auto db = Server().OpenFirm();
+        for (const char* table : {"DbSysD.S_AMS_D", "DbSysD.S_AMK_D"}) {
+            auto st = db->Db().Prepare(std::string("INSERT INTO ") + table +
+                                       " (Godina, Smetka, An1, An2, An3, DtM4) VALUES (2024, "
+                                       "'3042', '7', ?1, ?2, ?3)");
+            const bool value = std::string(table).find("AMS") != std::string::npos;
+            for (const auto& [mol, mat, sum] :
+                 std::vector<std::tuple<const char*, const char*, double>>{
+                     {"1", "G12", 24}, {"1", "G13", 5}, {"2", "G12", 36}}) {
+                st.Reset();
+                st.Bind({data::Value(mol), data::Value(mat), data::Value(value ? sum : sum / 12)});
+                st.Run();
+            }
+        }
+    }
+    const auto stock = [this](const std::string& filter, int offset) {
+        std::string msg;
+        auto rows = Stock(4, filter, msg, 3, offset);
+        EXPECT_TRUE(rows) << msg;
+        std::vector<std::string> out;
+        for (rows->First(); rows && !rows->Eof(); rows->Next())
+            out.push_back(rows->FieldByName("Magazin").AsString() + " " +
+                          rows->FieldByName("NoMat").AsString() + " " +
+                          core::FormatFloat("0.00", rows->FieldByName("Value").AsFloat()) + " x" +
+                          core::FormatFloat("0", rows->FieldByName("Amount").AsFloat()));
+        return out;
+    };
+    // G13 has no group ("0"), so it comes before G12 of group 5.
+    EXPECT_EQ(stock("7", 2), (std::vector<std::string>{"7 G13 5.00 x0", "7 G12 60.00 x5"}));
+    EXPECT_EQ(stock("7", 1),
+              (std::vector<std::string>{"1 G13 5.00 x0", "1 G12 24.00 x2", "2 G12 36.00 x3"}));
+    EXPECT_EQ(stock("7\t2", 1), std::vector<std::string>{"2 G12 36.00 x3"});
+}
+
+// A stock of many materials takes their cards as one by one: name, group, unit and VAT rate, a
+// code without a card in group "0" at 20 %.
+TEST_P(ShopStock, ManyMaterialsHaveTheirOwnCards) {
+    SetAccounts();
+    constexpr int kMany = 1200;
+    {
+        auto db = Server().OpenFirm();
+        data::Transaction t(db->Db());
+        auto mat = db->Db().Prepare("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, PrDDS) VALUES "
+                                    "(?1, ?2, '5', ?3)");
+        auto bal = db->Db().Prepare("INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, DtM4) "
+                                    "VALUES (2024, '3042', '7', ?1, ?2)");
+        for (int i = 0; i <= kMany; ++i) {
+            const std::string id = "M" + std::to_string(i);
+            if (i < kMany) {
+                mat.Reset();
+                mat.Bind(
+                    {data::Value(id), data::Value("Стока " + id), data::Value(i % 2 ? 9 : 20)});
+                mat.Run();
+            }
+            bal.Reset();
+            bal.Bind({data::Value(id), data::Value(1.0 + i)});
+            bal.Run();
+        }
+        t.Commit();
+    }
+    std::string msg;
+    auto rows = Stock(4, "7", msg);
+    ASSERT_TRUE(rows) << msg;
+    EXPECT_EQ(rows->RecordCount(), kMany + 1);
+    for (const auto& [id, card] : std::vector<std::pair<std::string, std::string>>{
+             {"M7", "Стока M7|5|Домакински|9|8.00"},
+             {"M1000", "Стока M1000|5|Домакински|20|1001.00"},
+             {"M1200", "|0||20|1201.00"}}) {
+        ASSERT_TRUE(rows->Locate("NoMat", {data::Value(id)}, {})) << id;
+        EXPECT_EQ(rows->FieldByName("MatName").AsString() + "|" +
+                      rows->FieldByName("Grupa").AsString() + "|" +
+                      rows->FieldByName("GrName").AsString() + "|" +
+                      core::FormatFloat("0", rows->FieldByName("ProcDDS").AsFloat()) + "|" +
+                      core::FormatFloat("0.00", rows->FieldByName("Value").AsFloat()),
+                  card);
+    }
 }
 
 TEST_P(ShopStock, TheLayoutByMolAloneAndUnsetAccountsAreRefused) {
