@@ -142,8 +142,10 @@ data::Bytes LoadCourseNumberRows(data::Session& db, int dtype) {
     static const struct {
         int DType;
         const char* Table;
-    } kTables[] = {{100, "DBProd.PROD_RESERVE"}, {300, "DBProd.PROD_SEMI1"},
-                   {400, "DBProd.Prod_Semi2"},   {600, "DBProd.Prod_Masiv"},
+    } kTables[] = {{100, "DBProd.PROD_RESERVE"},
+                   {300, "DBProd.PROD_SEMI1"},
+                   {400, "DBProd.Prod_Semi2"},
+                   {600, "DBProd.Prod_Masiv"},
                    {700, "DBProd.Prod_Ramki"}};
     std::string sql;
     if (dtype == 200)
@@ -165,9 +167,8 @@ data::Bytes LoadCourseNumberRows(data::Session& db, int dtype) {
 
 namespace {
 
-bool CourseNumbers(const server::CallContext&, server::FirmSession& firm,
-                   const std::int32_t& DType, data::Bytes& Rows, std::int64_t& RowsSize,
-                   std::string& Msg) {
+bool CourseNumbers(const server::CallContext&, server::FirmSession& firm, const std::int32_t& DType,
+                   data::Bytes& Rows, std::int64_t& RowsSize, std::string& Msg) {
     Rows.clear();
     RowsSize = 0;
     Msg.clear();

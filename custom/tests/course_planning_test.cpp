@@ -552,17 +552,18 @@ TEST_P(CoursePlanning, ADoubleClickOnAnOrderLinePrintsTheOrder) {
     const auto before = print;
     print = [&printed](std::int64_t ned, bool fromSave, const std::string& number,
                        core::DateTime day, std::int64_t sar1, std::int64_t sar2) {
-        printed.push_back(std::to_string(ned) + "|" + (fromSave ? "1" : "0") + "|" + number +
-                          "|" + core::DateToStr(day) + "|" + std::to_string(sar1) + "-" +
+        printed.push_back(std::to_string(ned) + "|" + (fromSave ? "1" : "0") + "|" + number + "|" +
+                          core::DateToStr(day) + "|" + std::to_string(sar1) + "-" +
                           std::to_string(sar2));
     };
     const bool shown = f->ZGridDblClickCell();
     print = before;
     ASSERT_TRUE(shown);
-    EXPECT_EQ(printed, std::vector<std::string>{
-                           "610|0|5|13.07.2026|" +
-                           Value("SELECT Sar1 || '-' || Sar2 FROM DBSys.F_Zaiavki WHERE NDoc = '5'")
-                               .AsString()});
+    EXPECT_EQ(
+        printed,
+        std::vector<std::string>{
+            "610|0|5|13.07.2026|" +
+            Value("SELECT Sar1 || '-' || Sar2 FROM DBSys.F_Zaiavki WHERE NDoc = '5'").AsString()});
     // Other modes print no order.
     EXPECT_FALSE(Open(300)->ZGridDblClickCell());
 }
