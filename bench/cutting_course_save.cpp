@@ -68,8 +68,8 @@ void FillCourse(data::Database& db) {
         recipe.Run();
         for (int n = 1; n <= kNeeds; ++n) {
             need.Reset();
-            need.Bind({data::Value(Product(p)), data::Value(std::int64_t{n}),
-                       data::Value(Material(n))});
+            need.Bind(
+                {data::Value(Product(p)), data::Value(std::int64_t{n}), data::Value(Material(n))});
             need.Run();
         }
     }
@@ -136,8 +136,8 @@ void Bare(data::Session& firm, int run) {
             row.Run();
             row.Reset();
             for (const char* account : {"611", "302"}) {
-                line.Bind({run, no, std::string(account), std::string("506"), Material(n), 1.0,
-                           1.0});
+                line.Bind(
+                    {run, no, std::string(account), std::string("506"), Material(n), 1.0, 1.0});
                 line.Run();
                 line.Reset();
             }
@@ -189,8 +189,8 @@ int main() {
         SetSession();
         if (mode == testkit::Mode::Local)
             for (int n = 1; n <= kNeeds; ++n)
-                testkit::PostStockMovement(ws.Proxy(), {"302", "506", Material(n)},
-                                           {"401", "", ""}, 1e7, 1e7, today);
+                testkit::PostStockMovement(ws.Proxy(), {"302", "506", Material(n)}, {"401", "", ""},
+                                           1e7, 1e7, today);
         std::vector<double> bare, save, ratio;
         int stored = 0;
         for (int r = 0; r < kRuns; ++r) {
