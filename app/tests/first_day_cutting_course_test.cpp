@@ -90,6 +90,8 @@ protected:
             driver_.SetText(card.edPrDDS, "20");
             driver_.SetText(card.edSmetka303, "303");
             driver_.SetText(card.edSmetka303_pr, "701");
+            driver_.SetText(card.edSmetka304, "304"); // sold as goods on the order
+            driver_.SetText(card.edSmetka304_pr, "702");
             driver_.Click(card.btnOK);
             EXPECT_EQ(card.PostResult, 0) << Shown();
             driver_.Click(card.btnExit);
@@ -137,7 +139,8 @@ TEST_P(FirstDayCuttingCourse, AnOrderOnScreenIsCutProducedAndPrinted) {
     EnterWarehouse("508", "Готово ПДЧ");
     SetCourseWarehouses();
     EnterSofa();
-    ASSERT_EQ(Value("SELECT count(*) FROM DBKart.Mat WHERE Id = ?", {std::string(kSofa)}).AsLargeInt(), 1)
+    ASSERT_EQ(
+        Value("SELECT count(*) FROM DBKart.Mat WHERE Id = ?", {std::string(kSofa)}).AsLargeInt(), 1)
         << Shown();
     EnterRecipe();
     ASSERT_FALSE(HasFatalFailure());
@@ -168,8 +171,7 @@ TEST_P(FirstDayCuttingCourse, AnOrderOnScreenIsCutProducedAndPrinted) {
     ASSERT_TRUE(course->SaveBtnClick()) << Shown();
     const std::string number = course->KursNom.Text();
     ASSERT_FALSE(number.empty());
-    EXPECT_EQ(Value("SELECT ZKol || '/' || RedyKol FROM DBProd.PROD_SEMI1 WHERE NDoc = ?",
-                    {number})
+    EXPECT_EQ(Value("SELECT ZKol || '/' || RedyKol FROM DBProd.PROD_SEMI1 WHERE NDoc = ?", {number})
                   .AsString(),
               "5.0/0.0");
 
@@ -187,8 +189,7 @@ TEST_P(FirstDayCuttingCourse, AnOrderOnScreenIsCutProducedAndPrinted) {
     testkit::AnswerAfterSave(driver_);
     ASSERT_TRUE(production->SaveBtnClick()) << Shown();
     driver_.ProcessMessages();
-    EXPECT_EQ(Value("SELECT RedyKol FROM DBProd.PROD_SEMI1 WHERE NDoc = ?", {number}).AsFloat(),
-              5);
+    EXPECT_EQ(Value("SELECT RedyKol FROM DBProd.PROD_SEMI1 WHERE NDoc = ?", {number}).AsFloat(), 5);
     EXPECT_DOUBLE_EQ(Stock("302/1/2"), 90);
     EXPECT_DOUBLE_EQ(Stock(std::string("611/508/") + kSemi + "/*"), 5);
 
