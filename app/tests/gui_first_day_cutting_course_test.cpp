@@ -54,15 +54,16 @@ protected:
     // A readiness that closes with Enter the notices shown on the way.
     std::function<bool()> PastNotices(std::function<bool()> ready) {
         return [this, ready] {
-            if (auto* m = ModalAs<ui::MessageForm>(); m != nullptr && m->ModalResult() == ui::mrNone) {
+            if (auto* m = ModalAs<ui::MessageForm>();
+                m != nullptr && m->ModalResult() == ui::mrNone) {
                 fe_->SendKey(ui::VK_RETURN);
                 return false;
             }
             return ready();
         };
     }
-    void AddWarehouse(testkit::GuiScript& script, const std::string& name,
-                      const std::string& code, const std::string& text) {
+    void AddWarehouse(testkit::GuiScript& script, const std::string& name, const std::string& code,
+                      const std::string& text) {
         AddCard<catalogs::TFmKart_Skld>(
             script, name, 4, 702, 756,
             [=, this](catalogs::TFmKart_Skld& c) {
@@ -100,47 +101,43 @@ void GuiFirstDayCuttingCourse::AddSettings(testkit::GuiScript& script) {
 // The sofa's recipe "10": 2 of the seed's material 2 a piece.
 void GuiFirstDayCuttingCourse::AddRecipe(testkit::GuiScript& script) {
     AddOpen(script, "07-open-recipes", 1, 300, 333);
-    script.Add(
-        "08-recipe", PastNotices([] {
-            return Child<production::TRecepForm>() != nullptr && MainIdle();
-        }),
-        [this] {
-            auto& f = *Child<production::TRecepForm>();
-            Enter(f.NMatE, kSofa);
-            Enter(f.NRecE, "10");
-        });
-    script.Add(
-        "09-recipe-head", PastNotices([] {
-            auto* f = Child<production::TRecepForm>();
-            return f != nullptr && MainIdle() && f->NMatL.Caption() == "Диван ляв";
-        }),
-        [this] {
-            auto& f = *Child<production::TRecepForm>();
-            Retype(f.RecTextE, "Разкрой");
-            Retype(f.KolE, "1");
-            Shot(f, "09-recipe-head");
-            EXPECT_TRUE(fe_->ClickControl(f.ResBtn));
-        });
-    script.Add(
-        "10-recipe-need", PastNotices([] { return ModalAs<production::TResourcesForm>() != nullptr; }),
-        [this] {
-            auto& d = *ModalAs<production::TResourcesForm>();
-            Enter(d.NeedIDE, "1");
-            Enter(d.NResE, "2");
-            Retype(d.KolE, "2");
-            Shot(d, "10-recipe-need");
-            EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
-        });
-    script.Add(
-        "11-recipe-save", PastNotices([] {
-            auto* f = Child<production::TRecepForm>();
-            return f != nullptr && MainIdle() && f->Redove.size() == 1;
-        }),
-        [this] {
-            auto& f = *Child<production::TRecepForm>();
-            Shot(f, "11-recipe-save");
-            EXPECT_TRUE(fe_->ClickControl(f.ZapisBtn));
-        });
+    script.Add("08-recipe",
+               PastNotices([] { return Child<production::TRecepForm>() != nullptr && MainIdle(); }),
+               [this] {
+                   auto& f = *Child<production::TRecepForm>();
+                   Enter(f.NMatE, kSofa);
+                   Enter(f.NRecE, "10");
+               });
+    script.Add("09-recipe-head", PastNotices([] {
+                   auto* f = Child<production::TRecepForm>();
+                   return f != nullptr && MainIdle() && f->NMatL.Caption() == "Диван ляв";
+               }),
+               [this] {
+                   auto& f = *Child<production::TRecepForm>();
+                   Retype(f.RecTextE, "Разкрой");
+                   Retype(f.KolE, "1");
+                   Shot(f, "09-recipe-head");
+                   EXPECT_TRUE(fe_->ClickControl(f.ResBtn));
+               });
+    script.Add("10-recipe-need",
+               PastNotices([] { return ModalAs<production::TResourcesForm>() != nullptr; }),
+               [this] {
+                   auto& d = *ModalAs<production::TResourcesForm>();
+                   Enter(d.NeedIDE, "1");
+                   Enter(d.NResE, "2");
+                   Retype(d.KolE, "2");
+                   Shot(d, "10-recipe-need");
+                   EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+               });
+    script.Add("11-recipe-save", PastNotices([] {
+                   auto* f = Child<production::TRecepForm>();
+                   return f != nullptr && MainIdle() && f->Redove.size() == 1;
+               }),
+               [this] {
+                   auto& f = *Child<production::TRecepForm>();
+                   Shot(f, "11-recipe-save");
+                   EXPECT_TRUE(fe_->ClickControl(f.ZapisBtn));
+               });
     AddStored(script, "12-recipe", false);
 }
 
