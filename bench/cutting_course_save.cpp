@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchUtil.h"
+#include "bench/CuttingCourseFill.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "custom/furniture/TVuskel_SemiProd.h"
@@ -39,50 +40,14 @@ public:
     explicit MainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {}
 };
 
-// The product codes differ past their 6th character, so each has a semi-product of its own.
-std::string Product(int p) {
-    return "102030" + std::to_string(1000 + p);
-}
-
-std::string Material(int n) {
-    return "M-" + std::to_string(n);
-}
-
+// The course and its materials' cards; their stock is kept by warehouse and article.
 void FillCourse(data::Database& db) {
-    data::Transaction tx(db, data::Transaction::Mode::Immediate);
     db.Execute("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id IN ('611', '302')");
-    auto mat = db.Prepare(
-        "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Smetka) VALUES (?1, 'Плоскост', '302')");
-    for (int n = 1; n <= kNeeds; ++n) {
-        mat.Reset();
-        mat.Bind({data::Value(Material(n))});
-        mat.Run();
-    }
-    auto recipe = db.Prepare("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES "
-                             "(?1, '10', 1)");
-    auto need = db.Prepare("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, "
-                           "Need_KolBrutto) VALUES (?1, '10', ?2, ?3, 1.5)");
-    for (int p = 0; p < kProducts; ++p) {
-        recipe.Reset();
-        recipe.Bind({data::Value(Product(p))});
-        recipe.Run();
-        for (int n = 1; n <= kNeeds; ++n) {
-            need.Reset();
-            need.Bind(
-                {data::Value(Product(p)), data::Value(std::int64_t{n}), data::Value(Material(n))});
-            need.Run();
-        }
-    }
-    auto row = db.Prepare("INSERT INTO DBProd.PROD_SEMI1 (RowId, NDoc, DataSch, ZNum, Cust, "
-                          "MatId, RecID, ZKol, RedyKol) VALUES (?1, '7', '2026-07-14', ?2, '1', "
-                          "?3, '10', 3, 0)");
-    for (int r = 0; r < kRows; ++r) {
-        row.Reset();
-        row.Bind({data::Value(std::int64_t{r + 1}), data::Value(std::to_string(1000 + r)),
-                  data::Value(Product(r % kProducts))});
-        row.Run();
-    }
-    tx.Commit();
+    for (int n = 1; n <= kNeeds; ++n)
+        db.Execute("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Smetka) VALUES (?1, "
+                   "'Плоскост', '302')",
+                   {data::Value(benchutil::CourseMaterial(n))});
+    benchutil::FillCuttingCourse(db, kProducts, kRows, kNeeds);
 }
 
 void SetSession() {
@@ -105,7 +70,7 @@ void Bare(data::Session& firm, int run) {
     auto read = db.Prepare("SELECT SUM(DtM3 - KtM3) FROM DbSysD.S_AMK_D WHERE Smetka = '302' AND"
                            " An1 = '506' AND An2 = ?1");
     for (int n = 1; n <= kNeeds; ++n) {
-        read.Bind({Material(n)});
+        read.Bind({benchutil::CourseMaterial(n)});
         while (read.Step()) {
         }
         read.Reset();
@@ -126,7 +91,8 @@ void Bare(data::Session& firm, int run) {
         row.Bind({no++, 3681, sud});
         row.Run();
         row.Reset();
-        raise.Bind({3.0, std::int64_t{r + 1}, std::to_string(1000 + r), Product(r % kProducts)});
+        raise.Bind({3.0, std::int64_t{r + 1}, std::to_string(1000 + r),
+                    benchutil::CourseProduct(r % kProducts)});
         raise.Run();
         raise.Reset();
     }
@@ -136,8 +102,8 @@ void Bare(data::Session& firm, int run) {
             row.Run();
             row.Reset();
             for (const char* account : {"611", "302"}) {
-                line.Bind(
-                    {run, no, std::string(account), std::string("506"), Material(n), 1.0, 1.0});
+                line.Bind({run, no, std::string(account), std::string("506"),
+                           benchutil::CourseMaterial(n), 1.0, 1.0});
                 line.Run();
                 line.Reset();
             }
@@ -183,14 +149,18 @@ int main() {
     ui::App().SetMainForm(main.get());
     const std::string today = core::DateToStr(core::Date());
     std::printf("%-8s %12s %12s %8s %8s\n", "road", "bare ms", "save ms", "ratio", "stored");
+    {
+        // The materials bought once, for every run of both roads.
+        testkit::Workstation buyer(server, testkit::Mode::Local);
+        SetSession();
+        for (int n = 1; n <= kNeeds; ++n)
+            testkit::PostStockMovement(buyer.Proxy(), {"302", "506", benchutil::CourseMaterial(n)},
+                                       {"401", "", ""}, 1e7, 1e7, today);
+    }
     int run = 0;
     for (const auto mode : {testkit::Mode::Local, testkit::Mode::Server}) {
         testkit::Workstation ws(server, mode);
         SetSession();
-        if (mode == testkit::Mode::Local)
-            for (int n = 1; n <= kNeeds; ++n)
-                testkit::PostStockMovement(ws.Proxy(), {"302", "506", Material(n)}, {"401", "", ""},
-                                           1e7, 1e7, today);
         std::vector<double> bare, save, ratio;
         int stored = 0;
         for (int r = 0; r < kRuns; ++r) {
