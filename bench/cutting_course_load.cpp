@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/BenchUtil.h"
+#include "bench/CuttingCourseFill.h"
 #include "custom/posting/CuttingCourse.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -19,47 +20,13 @@ constexpr int kProducts = 300;
 constexpr int kRows = 2000;
 constexpr int kNeeds = 4;
 
-// The product codes differ past their 6th character, so each has a semi-product of its own.
-std::string Product(int p) {
-    return "102030" + std::to_string(1000 + p);
-}
-
-void FillCourse(data::Database& db) {
-    data::Transaction tx(db, data::Transaction::Mode::Immediate);
-    auto recipe = db.Prepare("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES "
-                             "(?1, '10', 1)");
-    auto need = db.Prepare("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, "
-                           "Need_KolBrutto) VALUES (?1, '10', ?2, ?3, 1.5)");
-    for (int p = 0; p < kProducts; ++p) {
-        recipe.Reset();
-        recipe.Bind({data::Value(Product(p))});
-        recipe.Run();
-        for (int n = 1; n <= kNeeds; ++n) {
-            need.Reset();
-            need.Bind({data::Value(Product(p)), data::Value(std::int64_t{n}),
-                       data::Value("M-" + std::to_string(n))});
-            need.Run();
-        }
-    }
-    auto row = db.Prepare("INSERT INTO DBProd.PROD_SEMI1 (RowId, NDoc, DataSch, ZNum, Cust, "
-                          "MatId, RecID, ZKol, RedyKol) VALUES (?1, '7', '2026-07-14', ?2, '1', "
-                          "?3, '10', 3, 0)");
-    for (int r = 0; r < kRows; ++r) {
-        row.Reset();
-        row.Bind({data::Value(std::int64_t{r + 1}), data::Value(std::to_string(1000 + r)),
-                  data::Value(Product(r % kProducts))});
-        row.Run();
-    }
-    tx.Commit();
-}
-
 } // namespace
 
 int main() {
     testkit::TestServer server("bench-cutting-course");
     const auto firm = server.OpenFirm();
     data::Database& db = firm->Db();
-    FillCourse(db);
+    benchutil::FillCuttingCourse(db, kProducts, kRows, kNeeds);
     std::size_t bareRows = 0, ourRows = 0;
     const auto pair = benchutil::PairedMedians(
         5,

@@ -37,9 +37,11 @@ protected:
         driver_.Click(w->BitBtnSpr);
         return w;
     }
-    // Order `number` of customer 1 for `qty` of article 1 from warehouse 1, entered as a clerk
-    // enters it; `onLine` acts on the line dialog once its quantity is typed.
+    // Order `number` of customer 1 for `qty` of the article (the seed's article 1 unless named)
+    // from warehouse 1, entered as a clerk enters it; `onLine` acts on the line dialog once its
+    // quantity is typed.
     void EnterOrder(const std::string& number, const std::string& qty,
+                    const std::string& article = "1",
                     std::function<void(documents::TAFOtsStoki&)> onLine = {}) {
         OpenFeature(1, 703, 610, "Заявка за доставка на стоки");
         sales::TProforma* f = Child<sales::TProforma>();
@@ -64,12 +66,12 @@ protected:
         f->NaprExit();
         f->ENDoc.SetText(number);
         driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnStok"));
-        driver_.OnModal("AFOtsStoki", [this, qty, onLine](ui::Form& form) {
+        driver_.OnModal("AFOtsStoki", [this, qty, article, onLine](ui::Form& form) {
             auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
             driver_.Focus(d.edSklad);
             driver_.SetText(d.edSklad, "1");
             driver_.Focus(d.edMat);
-            driver_.SetText(d.edMat, "1");
+            driver_.SetText(d.edMat, article);
             driver_.Focus(d.mKol);
             driver_.SetText(d.mKol, qty);
             if (onLine)

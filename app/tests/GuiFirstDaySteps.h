@@ -9,13 +9,17 @@
 
 #include "app/TFormMess.h"
 #include "app/tests/GuiProgram.h"
+#include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
 #include "reporting/TFormAccount.h"
+#include "sales/TProforma.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 
@@ -134,13 +138,88 @@ protected:
                 EXPECT_TRUE(fe_->ClickControl(print ? q.YesBtn : q.NoBtn));
             });
     }
+    // The customer order `number` of customer 1 for `qty` of the article from warehouse 1, dated
+    // today, typed into 1/703/610 and stored without a print; `lines` receives the order's line
+    // count before the save. `prefix` names the screenshots.
+    void AddOrder(testkit::GuiScript& script, const std::string& prefix, const std::string& number,
+                  const std::string& article, const std::string& qty, int* lines) {
+        const std::string today = core::DateToStr(testkit::Today());
+        AddOpen(script, prefix + "-02-open-order", 1, 703, 610);
+        script.Add(
+            prefix + "-03-order-header",
+            [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
+            [=, this] {
+                sales::TProforma& f = *Child<sales::TProforma>();
+                const auto header = [&] {
+                    f.SchDate.SetText(today);
+                    f.MaskEditd.SetText(today);
+                    f.SrokPL.SetText(today);
+                    f.DataDanS.SetText(today);
+                    f.Sdel.SetText("1");
+                    f.WidDoc.SetText("1");
+                    f.edValuta.SetText("1");
+                    f.LVal.SetText("1");
+                    f.NachPl.SetText("2");
+                    f.Napr.SetText("1");
+                };
+                header();
+                Retype(f.edID, "1");
+                fe_->SendKey(ui::VK_RETURN); // the customer's card fills the header
+                header();
+                f.NaprExit();
+                f.ENDoc.SetText(number);
+                Shot(f, prefix + "-03-order-header");
+                f.btnnewClick(); // the line menu runs modally
+            });
+        script.Add(
+            prefix + "-04-line-menu", [] { return Modal("FmMenuForFakt") != nullptr; },
+            [this] {
+                EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok")));
+            });
+        script.Add(
+            prefix + "-05-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
+            [=, this] {
+                auto& d = *ModalAs<documents::TAFOtsStoki>();
+                Enter(d.edSklad, "1");
+                Enter(d.edMat, article);
+                Enter(d.mKol, qty);
+                Enter(d.mPrice, "10");
+                Shot(d, prefix + "-05-goods-line");
+                EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+            });
+        script.Add(
+            prefix + "-06-no-more-goods",
+            [] {
+                return ModalAs<documents::TAFOtsStoki>() != nullptr &&
+                       Child<sales::TProforma>()->LineCount() == 1;
+            },
+            [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        script.Add(
+            prefix + "-07-line-menu-exit", [] { return Modal("FmMenuForFakt") != nullptr; },
+            [this] {
+                EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit")));
+            });
+        script.Add(
+            prefix + "-08-order-lines",
+            [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
+            [=, this] {
+                if (lines)
+                    *lines = Child<sales::TProforma>()->LineCount();
+                EXPECT_TRUE(fe_->ClickControl(Child<sales::TProforma>()->OkBtn));
+            });
+        AddStored(script, prefix + "-09-order", false);
+        script.Add(prefix + "-10-order-closed", MainIdle, [] {
+            if (auto* f = Child<sales::TProforma>())
+                f->Close();
+        });
+    }
     // The purchase invoice 725 of `qty` of the article into warehouse 1 from the supplier, dated
-    // `day`, for `value` and `vat`; stored, not printed, and its window closed. `prefix` numbers
-    // the screenshots.
+    // `day`, for `value` and `vat` (a material through the materials' button); stored, not
+    // printed, and its window closed. `prefix` numbers the screenshots.
     void AddPurchase(testkit::GuiScript& script, const std::string& prefix, const std::string& day,
                      const std::string& number, const std::string& supplier,
                      const std::string& article, const std::string& qty, const std::string& value,
-                     const std::string& vat) {
+                     const std::string& vat, bool material = false) {
         AddOpen(script, prefix + "-open-purchase", 1, 704, 725);
         script.Add(
             prefix + "-purchase-header",
@@ -165,7 +244,8 @@ protected:
                 Enter(f.NIzpE, supplier);
                 Enter(f.KodPridE, "1");
                 Shot(f, prefix + "-purchase-header");
-                EXPECT_TRUE(fe_->ClickControl(f.StokaB));
+                EXPECT_TRUE(
+                    fe_->ClickControl(material ? static_cast<ui::Control&>(f.MatBtn) : f.StokaB));
             });
         script.Add(
             prefix + "-purchase-goods", [] { return ModalAs<purchases::TStokForm>() != nullptr; },

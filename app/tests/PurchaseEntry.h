@@ -17,12 +17,13 @@
 
 namespace app {
 
-// The levels of the account asked for next.
+// The levels of the account asked for next; a level the line already gives is hidden and kept.
 inline void AnswerAccountLevels(ui::TestDriver& driver, const std::vector<std::string>& levels) {
     driver.OnModal("FormAccount", [&driver, levels](ui::Form& f) {
         auto& d = dynamic_cast<reporting::TFormAccount&>(f);
         for (std::size_t i = 0; i < levels.size(); ++i)
-            driver.SetText(d.Zip(static_cast<int>(i) + 1), levels[i]);
+            if (d.Zip(static_cast<int>(i) + 1).Visible())
+                driver.SetText(d.Zip(static_cast<int>(i) + 1), levels[i]);
         driver.Click(d.BitBtn1);
     });
 }
@@ -41,12 +42,12 @@ inline purchases::TDostForm* OpenedPurchase() {
 }
 
 // A purchase invoice (1/704/725) of the supplier, numbered `number`, dated `day`: `quantity` of
-// the article into warehouse 1 for `value` and `vat`, saved without printing. `shown` names the
-// messages for a failure.
+// the article into warehouse 1 for `value` and `vat`, saved without printing; a material through
+// the materials' button. `shown` names the messages for a failure.
 inline void EnterPurchase(ui::TestDriver& driver, const std::string& day,
                           const std::string& supplier, const std::string& number,
                           const std::string& article, const std::string& quantity,
-                          const std::string& value, const std::string& vat) {
+                          const std::string& value, const std::string& vat, bool material = false) {
     const auto shown = [&driver] {
         std::string all;
         for (const auto& m : driver.Messages())
@@ -83,7 +84,7 @@ inline void EnterPurchase(ui::TestDriver& driver, const std::string& day,
         line.OKBitBtnClick();
     });
     driver.OnModal("StokForm", driver.PressKey(ui::VK_ESCAPE));
-    driver.Click(f->StokaB);
+    driver.Click(material ? static_cast<ui::Control&>(f->MatBtn) : f->StokaB);
     ASSERT_EQ(f->Rows.Count(), 1) << shown();
     driver.SetText(f->StojnE, value);
     driver.SetText(f->DDSE, vat);

@@ -1,8 +1,9 @@
 // The reservation of fabrics on a fresh installation, on both roads: an order of 5 of the seed's
 // article 1 for customer 1 entered through its window (1/703/610), then 1/300/350 opened from the
-// dispatcher loads it for the day, confirms it whole and posts document 350; the reservation
-// register holds the line and the order line's reserved quantity is 5. The firm is what the first
-// start seeds; the test adds no rows of its own.
+// dispatcher loads it for the day (a double click on the line previews the order), confirms it
+// whole and posts document 350; the reservation register holds the line and the order line's
+// reserved quantity is 5. The firm is what the first start seeds; the test adds no rows of its
+// own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmOrders.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
+#include "reporting/TPreview_form.h"
+#include "testing/PreviewPages.h"
 
 namespace app {
 namespace first_day_course_reservation_test {
@@ -29,6 +32,12 @@ TEST_P(FirstDayCourseReservation, AnOrderEnteredOnScreenIsReservedAndPosted) {
     ASSERT_TRUE(f->BDateExit()) << Shown();
     ASSERT_EQ(f->MemTB->RecordCount(), 1) << Shown();
     EXPECT_EQ(f->MemTB->FieldByName("NDoc").AsString(), "20");
+    // A double click on the line previews its order.
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages order;
+    testkit::CatchPreviewPages(driver_, order);
+    ASSERT_TRUE(f->ZGridDblClickCell()) << Shown();
+    EXPECT_TRUE(order) << Shown();
     driver_.SetText(f->CNFKol, "5");
     driver_.Click(f->MarkForProd_Btn);
     ASSERT_EQ(f->TempTb.RecordCount(), 1) << Shown();

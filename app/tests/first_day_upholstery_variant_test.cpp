@@ -98,7 +98,7 @@ TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeep
         EXPECT_TRUE(d.PostRow()) << Shown();
         driver_.Click(d.SaveBtn);
     });
-    EnterOrder("21", "1", [this](documents::TAFOtsStoki& d) {
+    EnterOrder("21", "1", "1", [this](documents::TAFOtsStoki& d) {
         driver_.Focus(d.edMat);
         driver_.PressKey(ui::VK_F11)(d);
     });

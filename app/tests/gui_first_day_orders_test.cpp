@@ -49,71 +49,7 @@ void GuiFirstDayOrders::OrderDay(const std::string& mode) {
         script.Add(
             "start", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
             [&] { fe_->SendKey(ui::VK_RETURN); });
-    AddOpen(script, "02-open-order", 1, 703, 610);
-    script.Add(
-        "03-order-header", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
-        [&] {
-            sales::TProforma& f = *Child<sales::TProforma>();
-            const auto header = [&] {
-                f.SchDate.SetText(today);
-                f.MaskEditd.SetText(today);
-                f.SrokPL.SetText(today);
-                f.DataDanS.SetText(today);
-                f.Sdel.SetText("1");
-                f.WidDoc.SetText("1");
-                f.edValuta.SetText("1");
-                f.LVal.SetText("1");
-                f.NachPl.SetText("2");
-                f.Napr.SetText("1");
-            };
-            header();
-            Retype(f.edID, "1");
-            fe_->SendKey(ui::VK_RETURN); // the customer's card fills the header
-            header();
-            f.NaprExit();
-            f.ENDoc.SetText("21");
-            Shot(f, mode + "-03-order-header");
-            f.btnnewClick(); // the line menu runs modally
-        });
-    script.Add(
-        "04-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] {
-            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok")));
-        });
-    script.Add(
-        "05-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Enter(d.edSklad, "1");
-            Enter(d.edMat, "1");
-            Enter(d.mKol, "2");
-            Enter(d.mPrice, "10");
-            Shot(d, mode + "-05-goods-line");
-            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
-        });
-    script.Add(
-        "06-no-more-goods",
-        [] {
-            return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                   Child<sales::TProforma>()->LineCount() == 1;
-        },
-        [this] { fe_->SendKey(ui::VK_ESCAPE); });
-    script.Add(
-        "07-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] {
-            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit")));
-        });
-    script.Add(
-        "08-order-lines", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
-        [&] {
-            lines = Child<sales::TProforma>()->LineCount();
-            EXPECT_TRUE(fe_->ClickControl(Child<sales::TProforma>()->OkBtn));
-        });
-    AddStored(script, mode + "-09-order", false);
-    script.Add("10-order-closed", MainIdle, [] {
-        if (auto* f = Child<sales::TProforma>())
-            f->Close();
-    });
+    AddOrder(script, mode, "21", "1", "2", &lines);
 
     // The correction: the order typed, the new dates and the reason, "Запис".
     AddOpen(script, "11-open-correction", 1, 703, 612);

@@ -115,6 +115,7 @@ std::map<std::string, Overrides> ReportCalls() {
         {"OpenCuttingCourses", {{0, std::int32_t{368}}}},
         {"LoadCuttingCourse", {{0, std::int32_t{368}}, {1, "7"}}},
         {"ReadCourseForPrint", {{0, std::int32_t{300}}, {1, "1"}}},
+        {"CourseNumbers", {{0, std::int32_t{300}}}},
         {"ExportExpert", {{0, today}, {1, today}, {2, "DATASCH"}}},
         {"DunovartaRazpad", {}},
         {"Dunovarta_REZUVI", {}},

@@ -137,6 +137,7 @@ TVuskelSpr_Frm::TVuskelSpr_Frm(ui::Component* owner) : ui::Form(owner, "VuskelSp
     CancelReserv.OnClick = [this](ui::Component&) { CancelReservClick(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     PrepareCoursePrints();
+    PrepareCourseNumberPick();
     DMGrid.OnDblClick = [this](ui::Component&) { DMGridDblClickCell(DMGrid.SelectedIndex()); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     documents::AskBeforeDroppingWork(

@@ -93,10 +93,18 @@ public:
     // 200), 40 the picture labels; with MatFiltCh
     // one product's lines, matId when given, else picked. False when nothing was previewed.
     bool PrintKursBtnClick(int tag, const std::string& matId = "");
+    // F10 or a double click on KursNom: the mode's courses offered, the chosen number written
+    // into KursNom (mode 200: the course of the chosen line); false when none was chosen or the
+    // mode keeps no courses (500, 800).
+    bool KursNomDblClick();
+    // Mode 100: a double click on a source line previews its customer order (610) by the
+    // line's archive numbers and order date; false when nothing was printed.
+    bool ZGridDblClickCell();
 
 private:
     // The print buttons' captions, tags and clicks; which of them the mode shows.
     void PrepareCoursePrints();
+    void PrepareCourseNumberPick();
     void ShowCoursePrints();
     void EnterSubstitution();
     // The substitute recipe made; false when the confirmation stops.

@@ -138,7 +138,49 @@ data::Bytes LoadCourseSourceRows(data::Session& db, const CourseSourceRequest& r
     return q.SaveResultToBytes({});
 }
 
+data::Bytes LoadCourseNumberRows(data::Session& db, int dtype) {
+    static const struct {
+        int DType;
+        const char* Table;
+    } kTables[] = {{100, "DBProd.PROD_RESERVE"},
+                   {300, "DBProd.PROD_SEMI1"},
+                   {400, "DBProd.Prod_Semi2"},
+                   {600, "DBProd.Prod_Masiv"},
+                   {700, "DBProd.Prod_Ramki"}};
+    std::string sql;
+    if (dtype == 200)
+        sql = "SELECT K.MatId AS MatID, Mt.Text_Text AS Text_Text, K.NDoc AS NDoc, K.DataSch AS "
+              "DataSch, K.ZNum AS ZNum, K.Cust || ' - ' || COALESCE(Kl.Text_Text, '') AS "
+              "CustName, K.RecId AS RecId FROM DBProd.Prod_Kurs K LEFT JOIN DBKart.Mat Mt ON "
+              "Mt.Id = K.MatId LEFT JOIN DBKart.Klienty Kl ON Kl.Id = K.Cust ORDER BY "
+              "CAST(K.NDoc AS BIGINT), CAST(K.ZNum AS BIGINT), K.MatId";
+    for (const auto& t : kTables)
+        if (t.DType == dtype)
+            sql = std::string("SELECT DISTINCT NDoc, DataSch FROM ") + t.Table +
+                  " ORDER BY DataSch DESC, NDoc DESC";
+    if (sql.empty())
+        throw core::Error("Видът курс " + std::to_string(dtype) + " няма списък на курсовете!");
+    data::Query q(db);
+    q.SetSQL(sql);
+    return q.SaveResultToBytes({});
+}
+
 namespace {
+
+bool CourseNumbers(const server::CallContext&, server::FirmSession& firm, const std::int32_t& DType,
+                   data::Bytes& Rows, std::int64_t& RowsSize, std::string& Msg) {
+    Rows.clear();
+    RowsSize = 0;
+    Msg.clear();
+    try {
+        Rows = LoadCourseNumberRows(firm.Data(), DType);
+    } catch (const core::Error& e) {
+        Msg = e.what();
+        return false;
+    }
+    RowsSize = static_cast<std::int64_t>(Rows.size());
+    return true;
+}
 
 bool LoadCourseSource(const server::CallContext&, server::FirmSession& firm,
                       const std::int32_t& DType, const core::DateTime& From,
@@ -165,6 +207,8 @@ void RegisterCourseSourceOperation(server::TServerMethods1Registry& methods) {
     namespace op = server::TServerMethods1Ops;
     methods.Register<op::LoadCourseSource>(&LoadCourseSource,
                                            server::RightsOfFeatures({"TVuskelSpr_Frm"}));
+    methods.Register<op::CourseNumbers>(&CourseNumbers,
+                                        server::RightsOfFeatures({"TVuskelSpr_Frm"}));
 }
 
 } // namespace custom

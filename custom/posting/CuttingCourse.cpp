@@ -178,11 +178,17 @@ void ReverseCutting(int dtype, data::Session& db, const ledger::StoredDocument& 
             RaiseReady(db.Db(), k, ct::ServedRow(row), -1);
 }
 
+// What the document issues of a stock position so far, and the position's stock on the day, read
+// once per position.
+struct IssuedStock {
+    double Issued = 0, Available = 0;
+};
+
 // A material into its semi-product: the material leaves its warehouse on its account, the
 // semi-product (its produced quantity on the first material row) comes into the ready one.
 void PostCutMaterial(data::Session& db, ledger::PostingCollector& postings,
                      const ledger::DocumentRow& row, core::DateTime day,
-                     std::map<std::string, double>& issued) {
+                     std::map<std::string, IssuedStock>& issued) {
     const ct::MaterialRow m(row);
     const std::string account = core::Trim(m.Smetka()), semi = core::Trim(m.SemiID()),
                       code = core::Trim(m.MatID()), from = core::Trim(m.SkladMat()),
@@ -196,8 +202,11 @@ void PostCutMaterial(data::Session& db, ledger::PostingCollector& postings,
     if (kol == 0 && semiKol == 0)
         return;
     const std::string key = account + "/" + from + "/" + code;
-    const double need = issued[key] += kol;
-    const double have = ledger::AvailableQuantity(db, {account, from, code}, day);
+    const auto [position, first] = issued.try_emplace(key);
+    if (first)
+        position->second.Available = ledger::AvailableQuantity(db, {account, from, code}, day);
+    const double need = position->second.Issued += kol;
+    const double have = position->second.Available;
     if (need > have + 1e-9)
         throw ledger::DocumentError("Недостиг на материали (" + code + ": нужни " +
                                     core::FloatToStr(need) + ", налични " +
@@ -318,7 +327,7 @@ ledger::BuiltDocument BuildCuttingCourse(int dtype, data::Session& db,
     doc.Head.DataSch = doc.Head.DataDoc;
     CheckedCourseNumber(h.Course());
     ledger::PostingCollector postings(db);
-    std::map<std::string, double> issued;
+    std::map<std::string, IssuedStock> issued;
     for (const auto& row : rows) {
         if (row.TipRec == RowKind(dtype, 0))
             continue;

@@ -17,12 +17,15 @@
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/posting/ProductionCourseRowViews.h"
 #include "custom/posting/SubstituteRecipe.h"
+#include "documents/DocumentServices.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
@@ -500,6 +503,69 @@ TEST_P(CoursePlanning, TheSourceListGoesIntoASpreadsheet) {
     for (const char* text : {"Заявка № \t", "Продуктов код", "Диван ляв"})
         EXPECT_NE(strings.find(text), std::string::npos) << text;
     std::filesystem::remove(path);
+}
+
+// The course number offers the mode's own courses, the latest first.
+TEST_P(CoursePlanning, TheCourseNumberOffersTheModesCourses) {
+    Exec("INSERT INTO DBProd.PROD_SEMI1 (RowId, NDoc, DataSch, ZNum, Cust, MatId, ZKol) VALUES "
+         "(1, '3', '2026-07-10', '4', '1', '10203040', 1), (2, '3', '2026-07-10', '5', '1', "
+         "'10203040', 1), (3, '4', '2026-07-12', '6', '1', '10203040', 1)");
+    Exec("INSERT INTO DBProd.Prod_Masiv (RowId, NDoc, DataSch, ZNum, Cust, MatId, ZKol) VALUES "
+         "(1, '9', '2026-07-01', '4', '1', '10203040', 1)");
+    auto f = Open(300);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("3"));
+    ASSERT_TRUE(f->KursNomDblClick()) << driver_.LastMessage();
+    EXPECT_EQ(offered, (std::vector<std::string>{"4", "3"}));
+    EXPECT_EQ(f->KursNom.Text(), "3");
+    // Left without a choice, the number stays.
+    testkit::AnswerPickList(driver_, "NDoc", offered);
+    EXPECT_FALSE(f->KursNomDblClick());
+    EXPECT_EQ(f->KursNom.Text(), "3");
+    // The dispatch order keeps no courses to offer.
+    EXPECT_FALSE(Open(500)->KursNomDblClick());
+}
+
+// In the production course the lines of every course are offered; the chosen line's course is
+// taken.
+TEST_P(CoursePlanning, TheProductionCourseOffersItsLinesAndTakesTheirCourse) {
+    Exec("INSERT INTO DBProd.Prod_Kurs (RecId, NDoc, DataSch, MatId, ZNum, Cust, ZKol) VALUES "
+         "('R1', '12', '2026-07-10', 'D-1', '5', '1', 2), ('R1', '2', '2026-07-09', '10203040', "
+         "'6', '1', 1)");
+    auto f = Open(200);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "MatID", offered, data::Value("D-1"));
+    ASSERT_TRUE(f->KursNomDblClick()) << driver_.LastMessage();
+    EXPECT_EQ(offered, (std::vector<std::string>{"10203040", "D-1"})); // course 2 before 12
+    EXPECT_EQ(f->KursNom.Text(), "12");
+}
+
+// A double click on an order line previews the customer order by its archive numbers and date.
+TEST_P(CoursePlanning, ADoubleClickOnAnOrderLinePrintsTheOrder) {
+    Order("5", "D-1", 5);
+    auto f = Open(100);
+    f->BDate.SetText("13.07.2026");
+    f->EndDate.SetText("19.07.2026");
+    ASSERT_TRUE(f->BDateExit()) << driver_.LastMessage();
+    std::vector<std::string> printed;
+    auto& print = documents::Services().PrintPostedDocument;
+    const auto before = print;
+    print = [&printed](std::int64_t ned, bool fromSave, const std::string& number,
+                       core::DateTime day, std::int64_t sar1, std::int64_t sar2) {
+        printed.push_back(std::to_string(ned) + "|" + (fromSave ? "1" : "0") + "|" + number + "|" +
+                          core::DateToStr(day) + "|" + std::to_string(sar1) + "-" +
+                          std::to_string(sar2));
+    };
+    const bool shown = f->ZGridDblClickCell();
+    print = before;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(
+        printed,
+        std::vector<std::string>{
+            "610|0|5|13.07.2026|" +
+            Value("SELECT Sar1 || '-' || Sar2 FROM DBSys.F_Zaiavki WHERE NDoc = '5'").AsString()});
+    // Other modes print no order.
+    EXPECT_FALSE(Open(300)->ZGridDblClickCell());
 }
 
 PELVA_BOTH_MODES(CoursePlanning);
