@@ -93,10 +93,11 @@ protected:
         testkit::SetFirmSetting(Server(), a, b, c, d, v);
         common::ForgetSetting(a, b, c, d);
     }
-    // The client ini with the loopback server and the two agents' folders, plus extra lines.
-    void WriteIni(const Texts& extra) {
+    // The client ini with the loopback server (or the server on that port) and the two agents'
+    // folders, plus extra lines.
+    void WriteIni(const Texts& extra, int port = 0) {
         std::string text =
-            "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(ftp_.Port()) +
+            "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(port ? port : ftp_.Port()) +
             "\r\nftp_user=" + ftp_.Settings().User + "\r\nftp_pass=" + ftp_.Settings().Password +
             "\r\nftp_tls=no\r\ndownload_dir=" + dir_.File("dl/") +
             "\r\nconvert_dir1=" + dir_.File("conv/") + "\r\narchive_dir=" + dir_.File("arh/") +
@@ -291,6 +292,25 @@ TEST_P(AgentExchangeRun, TheWindowRunsTheExchange) {
 }
 
 // Without "ftp_tls=no" the connection asks for TLS: a plain server is not used.
+// "PassiveMode=False" opens the data connections actively: a server that refuses passive ones
+// serves the run; without the line the same server lists nothing.
+TEST_P(AgentExchangeRun, PassiveModeFalseTakesActiveDataConnections) {
+    testkit::LocalFtpServer::Options o;
+    o.Data = testkit::LocalFtpServer::Options::DataMode::ActiveOnly;
+    testkit::LocalFtpServer active(o);
+    fs::copy(ftp_.Dir(), active.Dir(), fs::copy_options::recursive);
+    WriteIni({}, active.Port());
+    const Texts passive = Run();
+    EXPECT_FALSE(Has(passive, "Imported NewCust:")) << core::JoinLines(passive);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(), 0);
+    WriteIni({"PassiveMode=False"}, active.Port());
+    const Texts log = Run();
+    EXPECT_FALSE(Has(log, "Entering PassiveMode")) << core::JoinLines(log);
+    EXPECT_TRUE(Has(log, "Imported NewCust:'2001' - 'Бакалия Роза'")) << core::JoinLines(log);
+    EXPECT_TRUE(Has(log, "Imported: NED:7073 NDoc:300"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(), 2);
+}
+
 TEST_P(AgentExchangeRun, TlsUnlessTheIniSaysNo) {
     std::string ini = *core::ReadWholeFile(dir_.File(kAgentIniName));
     ini = core::StringReplace(ini, "ftp_tls=no\r\n", "");
