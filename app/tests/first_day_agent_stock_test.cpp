@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "app/FeatureDispatch.h"
@@ -18,7 +17,6 @@
 #include "common/Settings.h"
 #include "exchange/agents/TFTP_Export.h"
 #include "platform/core/Paths.h"
-#include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
@@ -34,8 +32,6 @@ protected:
     void SetUp() override {
         DemoFirmDay::SetUp();
         InstallShellServices();
-        store_ = std::make_unique<core::SettingsStore>(dir_.File("registry.ini"));
-        common::SetRegSettingsStore(store_.get());
         const char* old = std::getenv("PELVA_DATA_DIR");
         kept_ = old ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("PELVA_DATA_DIR", dir_.Path().c_str(), 1);
@@ -45,7 +41,6 @@ protected:
             ::setenv("PELVA_DATA_DIR", kept_->c_str(), 1);
         else
             ::unsetenv("PELVA_DATA_DIR");
-        common::SetRegSettingsStore(nullptr);
         DemoFirmDay::TearDown();
     }
     void Set(int kind, const std::string& value) {
@@ -59,7 +54,6 @@ protected:
 
     reporttest::TempDir dir_;
     testkit::LocalFtpServer ftp_;
-    std::unique_ptr<core::SettingsStore> store_;
     std::optional<std::string> kept_;
 };
 
