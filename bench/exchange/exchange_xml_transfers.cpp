@@ -1,7 +1,8 @@
 // 2,000 transfers of 20 lines of an XML import file from warehouse 1 to 2 against the same book
 // stock of 2,000 articles, built and saved as the import does it in local mode (one stock read
 // per document), beside the bare stock query and the bare save (SOBRA) of the same built rows.
-// Each run starts with the numbers free again. Prints the medians and their ratio.
+// Each run starts from the same books: the numbers free again, the transfers stored by the run
+// before removed. Prints the medians and their ratio.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -76,9 +77,13 @@ int main() {
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/Info6_Pelva.xml";
     const std::string text = FileText();
+    // The numbers free again and the stored transfers gone with their postings, so that each
+    // run reads the same stock lines (kept, a later run would read every earlier run's lines).
     const auto free = [&] {
         db.Execute("DELETE FROM DBSys.MPre");
         db.Execute("DELETE FROM DBSys.Prem_Skl");
+        for (const char* table : {"SYS_VD_D", "SYS_VR_D", "SYS_VS_D", "S_MST_D"})
+            db.Execute(std::string("DELETE FROM DbSysD.") + table + " WHERE NED = 301");
     };
     benchxml::ImportFileA(file, text);
     auto sets = benchxml::BuiltSets(db, 301);

@@ -78,8 +78,8 @@ const std::vector<std::pair<const char*, Apply>>& Keys() {
         {"nal_type", [](AgentConfig& c, const std::string& v) { c.NalType = v; }},
         {"PassiveMode",
          [](AgentConfig& c, const std::string& v) {
-             c.Passive = BoolText(v).value_or(true);
-             if (c.Passive)
+             c.Ftp.ActiveFtpData = !BoolText(v).value_or(true);
+             if (!c.Ftp.ActiveFtpData)
                  c.Log.push_back("Entering PassiveMode");
          }},
     };

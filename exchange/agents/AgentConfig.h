@@ -20,8 +20,7 @@ struct AgentConfig {
     bool Found = false;  // the file exists
     bool Usable = false; // found, and every value read
     std::string IniFN;
-    net::ServerAccount Ftp;
-    bool Passive = true;
+    net::ServerAccount Ftp; // "PassiveMode=False" asks for active data connections
     std::string DLDir, ConvDir1, ConvDir2, ConvDir3, ArhDir, DataDirF1, DataDirF2, DataDirF3;
     bool DebugFlag = false;
     std::string AppSrv, AppSrv_User, NalType;

@@ -10,6 +10,7 @@
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
+#include "exchange/CatalogueXml.h"
 #include "exchange/agents/AgentConfig.h"
 #include "exchange/agents/AgentFiles.h"
 #include "platform/core/Clock.h"
@@ -85,8 +86,13 @@ void ExportPayments(net::FtpClient& ftp, const AgentExportSettings& s, const Log
     auto debts = Load(ok, stream, size, idx);
     if (!debts)
         return;
-    if (s.Debug)
+    if (s.Debug) {
         say("Брой редове в таблицата със задълженията: " + std::to_string(debts->RecordCount()));
+        core::WriteFileAtomically(
+            core::IncludeTrailingPathDelimiter(s.DebugFolder) + "payments.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + CatalogueXmlText(*debts, "payments"),
+            0600);
+    }
     const std::vector<std::string> groups = PaymentGroups(*debts, RootFolders(ftp, s, say));
     if (s.Debug && groups.empty())
         say("Не са открити гупи! (Списъка с гупите е празен)");
@@ -330,6 +336,7 @@ AgentExportSettings ReadAgentExportSettings(const std::vector<std::string>& iniL
     s.GroupFilter = core::Trim(common::GetNastr(5, 50, 558, 7));
     s.NoFilter = common::SettingTextToBool(common::GetNastr(5, 50, 558, 8));
     s.IniLines = iniLines;
+    s.DebugFolder = core::DataDir();
     return s;
 }
 

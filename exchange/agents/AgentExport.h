@@ -55,6 +55,8 @@ struct AgentExportSettings {
     std::string NalType, GroupFilter;
     bool NoFilter = false;
     std::vector<std::string> IniLines;
+    // Where the debug setting leaves payments.xml, the receivables as read (the data folder).
+    std::string DebugFolder;
 };
 // Settings 5/50/558 (the password of kind 4 moved into the per-user store first) and the lines
 // of the client ini of the folder.

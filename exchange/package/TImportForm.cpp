@@ -150,7 +150,7 @@ bool RunDocumentImport() {
         return false;
     if (ReadSettingOn(1, 805, 848, 521)) {
         int choice = 0;
-        if (common::ChooseFromList("Импорт от XML", "", "XML файл, вариант 1,XML файл, вариант 2",
+        if (common::ChooseFromList("Импорт от XML", "", "XML файл - вариант 1,XML файл - вариант 2",
                                    choice, false, 0) != 1)
             return false;
         ShowXmlDocumentImport(folder, choice + 1);

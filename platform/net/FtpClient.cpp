@@ -96,6 +96,8 @@ CURL* FtpClient::Begin(const std::string& path) {
     link_->Reset();
     CURL* c = link_->Handle();
     curl_easy_setopt(c, CURLOPT_URL, UrlOf(path).c_str()); // libcurl keeps its own copy
+    if (link_->Account().ActiveFtpData)
+        curl_easy_setopt(c, CURLOPT_FTPPORT, "-"); // the address of the control connection
     return c;
 }
 

@@ -1,7 +1,8 @@
-// A passive FTP client over libcurl: names (NLST) and facts (MLSD) of the current folder, a
-// file's size, download to and upload from a file, deletion, renaming and a current folder
-// kept by the client. FTPS (AUTH TLS, or implicit) by the account's TLS mode. Names with a line
-// break are refused, so that no name adds a command of its own.
+// An FTP client over libcurl, passive unless the account asks for active data connections: names
+// (NLST) and facts (MLSD) of the current folder, a file's size, download to and upload from a file,
+// deletion, renaming and a current folder kept by the client. FTPS (AUTH TLS, or implicit) by the
+// account's TLS mode. Names with a line break are refused, so that no name adds a command of its
+// own.
 #pragma once
 #include <cstdint>
 #include <memory>

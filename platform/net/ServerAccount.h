@@ -39,6 +39,9 @@ struct ServerAccount {
     bool PlainToAnyHost = false;
     // Certificates trusted besides the system's ("" for the system's only).
     std::string CaFile;
+    // FTP only: the server opens each data connection to this machine (active mode, PORT/EPRT)
+    // instead of this machine opening it to the server (passive mode, PASV/EPSV).
+    bool ActiveFtpData = false;
     long ConnectTimeoutMs = 10000;
     long TotalTimeoutMs = 300000;
     // The largest message, listing or file one transfer takes.

@@ -19,7 +19,8 @@ LocalFtpServer::LocalFtpServer(Options options) : options_(std::move(options)) {
         throw std::runtime_error("LocalFtpServer did not start: no temporary folder");
     dir_ = pattern;
     std::vector<std::string> argv;
-    if (!options_.Certificate && options_.SizeSkew == 0) {
+    using DataMode = Options::DataMode;
+    if (!options_.Certificate && options_.SizeSkew == 0 && options_.Data == DataMode::Any) {
         argv = {"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1",   "-p",
                 "{PORT}",           "-d", dir_,        "-u", options_.User, "-P",
                 options_.Password,  "-w"};
@@ -30,7 +31,10 @@ LocalFtpServer::LocalFtpServer(Options options) : options_(std::move(options)) {
                 dir_,
                 options_.User,
                 options_.Password,
-                std::to_string(options_.SizeSkew)};
+                std::to_string(options_.SizeSkew),
+                options_.Data == DataMode::PassiveOnly  ? "passive"
+                : options_.Data == DataMode::ActiveOnly ? "active"
+                                                        : "any"};
         if (options_.Certificate)
             argv.insert(argv.end(),
                         {options_.Certificate->CertFile(), options_.Certificate->KeyFile()});

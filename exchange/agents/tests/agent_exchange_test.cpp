@@ -16,6 +16,7 @@
 #include "exchange/agents/AgentExchange.h"
 #include "exchange/agents/AgentPayments.h"
 #include "exchange/agents/TFTPImport_Frm.h"
+#include "exchange/conversion/ConversionFeatures.h"
 #include "exchange/textimport/SalesImport.h"
 #include "exchange/textimport/TextImport.h"
 #include "platform/core/Format.h"
@@ -38,6 +39,27 @@ using Texts = std::vector<std::string>;
 std::string Sale(const std::string& n, const std::string& customer, const std::string& qty) {
     // Fields 0 to 16: the exchange's counter digit becomes field 17.
     return n + ";S;1;05.06.2019;100;Име;20;10.00;" + qty + ";;;;;;" + customer + ";;";
+}
+
+// A line of the customer's invoice file that kind 4 converts (34 columns): number, customer's
+// name, date, ..., customer, ..., article's name, quantity, price, ..., article.
+std::string InvoiceFileLine(const std::string& n, const std::string& qty) {
+    std::vector<std::string> f(34);
+    f[0] = n;
+    f[1] = "Клиент 1045";
+    f[2] = "05.06.2019";
+    f[7] = "2";
+    f[11] = "1045";
+    f[16] = "Стока 100";
+    f[17] = qty;
+    f[18] = "10.00";
+    f[21] = "0";
+    f[23] = "100";
+    f[25] = "1";
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        line += (i ? ";" : "") + f[i];
+    return line;
 }
 
 void Write(const fs::path& path, const std::string& utf8) {
@@ -93,10 +115,11 @@ protected:
         testkit::SetFirmSetting(Server(), a, b, c, d, v);
         common::ForgetSetting(a, b, c, d);
     }
-    // The client ini with the loopback server and the two agents' folders, plus extra lines.
-    void WriteIni(const Texts& extra) {
+    // The client ini with the loopback server (or the server on that port) and the two agents'
+    // folders, plus extra lines.
+    void WriteIni(const Texts& extra, int port = 0) {
         std::string text =
-            "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(ftp_.Port()) +
+            "ftp_server=127.0.0.1\r\nftp_port=" + std::to_string(port ? port : ftp_.Port()) +
             "\r\nftp_user=" + ftp_.Settings().User + "\r\nftp_pass=" + ftp_.Settings().Password +
             "\r\nftp_tls=no\r\ndownload_dir=" + dir_.File("dl/") +
             "\r\nconvert_dir1=" + dir_.File("conv/") + "\r\narchive_dir=" + dir_.File("arh/") +
@@ -291,6 +314,44 @@ TEST_P(AgentExchangeRun, TheWindowRunsTheExchange) {
 }
 
 // Without "ftp_tls=no" the connection asks for TLS: a plain server is not used.
+// "PassiveMode=False" opens the data connections actively: a server that refuses passive ones
+// serves the run; without the line the same server lists nothing.
+TEST_P(AgentExchangeRun, PassiveModeFalseTakesActiveDataConnections) {
+    testkit::LocalFtpServer::Options o;
+    o.Data = testkit::LocalFtpServer::Options::DataMode::ActiveOnly;
+    testkit::LocalFtpServer active(o);
+    fs::copy(ftp_.Dir(), active.Dir(), fs::copy_options::recursive);
+    WriteIni({}, active.Port());
+    const Texts passive = Run();
+    EXPECT_FALSE(Has(passive, "Imported NewCust:")) << core::JoinLines(passive);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(), 0);
+    WriteIni({"PassiveMode=False"}, active.Port());
+    const Texts log = Run();
+    EXPECT_FALSE(Has(log, "Entering PassiveMode")) << core::JoinLines(log);
+    EXPECT_TRUE(Has(log, "Imported NewCust:'2001' - 'Бакалия Роза'")) << core::JoinLines(log);
+    EXPECT_TRUE(Has(log, "Imported: NED:7073 NDoc:300"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(), 2);
+}
+
+// With the standard kind off (262/0/3/12) the merged file is imported as kind 4, the one the
+// conversion registers in the text import's table: the agents' invoice files converted, then
+// posted as invoices.
+TEST_P(AgentExchangeRun, KindFourConvertsTheMergedFileBeforeTheImport) {
+    RegisterConversionTextImportKinds();
+    Set(262, 0, 3, 12, "0");
+    const fs::path root = ftp_.Dir();
+    Write(root / "3/agent7/sales_1.csv",
+          InvoiceFileLine("21", "2") + "\r\n" + InvoiceFileLine("21", "1") + "\r\n");
+    Write(root / "4/agent9/sales_2.csv", InvoiceFileLine("22", "3") + "\r\n");
+    const Texts log = Run();
+    EXPECT_TRUE(Has(log, "Sales Import Done!")) << core::JoinLines(log);
+    EXPECT_FALSE(Has(log, "не е достъпен"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.F_PROD").AsInteger(), 2) << core::JoinLines(log);
+    EXPECT_EQ(
+        Value("SELECT COUNT(DISTINCT SAR1) FROM DbSysD.SYS_VR_D WHERE NED = 789").AsLargeInt(), 2);
+    EXPECT_TRUE(fs::exists(dir_.File("arh/sales_1.csv")));
+}
+
 TEST_P(AgentExchangeRun, TlsUnlessTheIniSaysNo) {
     std::string ini = *core::ReadWholeFile(dir_.File(kAgentIniName));
     ini = core::StringReplace(ini, "ftp_tls=no\r\n", "");

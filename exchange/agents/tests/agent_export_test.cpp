@@ -193,6 +193,34 @@ TEST_P(AgentExport, TheFourFilesInTheAgentsFolders) {
     EXPECT_TRUE(said_.empty()) << core::JoinLines(said_);
 }
 
+// With the debug setting the receivables as read are left in payments.xml beside the data (its
+// owner's only), their count and the root's listing said.
+TEST_P(AgentExport, TheDebugSettingLeavesTheReceivablesInPaymentsXml) {
+    Set(5, 50, 558, 5, "1");
+    AgentExportSettings s = ReadAgentExportSettings({"get_ftp_dir_s1=3/agent7#1"}, "no");
+    EXPECT_EQ(s.DebugFolder, core::DataDir());
+    s.DebugFolder = dir_.Path();
+    AgentExportBlocks payments;
+    payments.Payments = true;
+    RunAgentExport(s, payments, [this](const std::string& m) { said_.push_back(m); });
+    ASSERT_FALSE(said_.empty());
+    EXPECT_EQ(said_[0], "Брой редове в таблицата със задълженията: 2");
+    EXPECT_EQ(said_.at(1).rfind("F2 Content\n", 0), 0u) << said_[1];
+    const auto xml = core::ReadWholeFile(dir_.File("payments.xml"));
+    ASSERT_TRUE(xml);
+    EXPECT_EQ(xml->rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << *xml;
+    EXPECT_NE(xml->find("Клиент 1045"), std::string::npos) << *xml;
+    EXPECT_NE(xml->find("1600"), std::string::npos);
+    EXPECT_EQ(xml->find("1700"), std::string::npos);
+    EXPECT_EQ(fs::status(dir_.File("payments.xml")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // Without the setting no file is written.
+    fs::remove(dir_.File("payments.xml"));
+    s.Debug = false;
+    RunAgentExport(s, payments, [](const std::string&) {});
+    EXPECT_FALSE(fs::exists(dir_.File("payments.xml")));
+}
+
 // The stock lines of a folder's list: by the second column, in the list's order; "GP" as "P".
 TEST(AgentStockLines, ByTheFoldersValues) {
     data::MemTable stock;

@@ -133,6 +133,7 @@ TEST_F(AgentIni, PasswordsMovedIntoTheStore) {
               (std::vector<std::string>{"Loading Configurations", "ftp server: ftp.example.bg",
                                         "ftp user: ag", "Entering PassiveMode"}));
     EXPECT_EQ(c.IniLst, std::vector<std::string>{"get_ftp_dir_s1=3/a"});
+    EXPECT_FALSE(c.Ftp.ActiveFtpData);
     const std::string text = *core::ReadWholeFile(c.IniFN);
     EXPECT_EQ(text.find("s3cret"), std::string::npos);
     EXPECT_EQ(text.find("other"), std::string::npos);

@@ -217,12 +217,12 @@ TEST_P(XmlSupplyTransfer, WithTheShortStockFlagAShortLineIsDropped) {
 
 // The second file's kinds.
 std::string SupplyB(const std::string& kind, const std::vector<std::string>& rows,
-                    const std::string& number = "80") {
+                    const std::string& number = "80", const std::string& storno = "0") {
     return Kind("doctype_supply",
                 "DATA;X;NOMER;D3;VAL;KURS;DOST;NAME;DN;BS;SUM;DDS;TOT;STORNOFLAG;VID_DOC;"
                 "SKLAD_KOOP;KUM_FACTURA;DOC_ID",
-                {{"30.04.2024;x;" + number + ";29.04.2024;1;1;300;;;;20;4;24;0;" + kind +
-                      ";2;F1;D" + number,
+                {{"30.04.2024;x;" + number + ";29.04.2024;1;1;300;;;;20;4;24;" + storno + ";" +
+                      kind + ";2;F1;D" + number,
                   rows}});
 }
 
@@ -245,6 +245,29 @@ TEST_P(XmlSupplyTransfer, ACooperativeDeliveryOfTheSecondFileNumbersItsRowsWitho
     const std::string refused = RunB(File(SupplyB("3", {"2;1;S1;1;;2;0;5;10;2"}, "81")), true);
     EXPECT_NE(refused.find("ErrCode:570;(Niama smetka)"), std::string::npos) << refused;
     EXPECT_EQ(Stored(9713), 1);
+}
+
+// The second file's storno flag: 9 on a stored delivery of that supplier and number reverses it
+// and imports nothing; 9 on none and any other flag refuse the delivery.
+TEST_P(XmlSupplyTransfer, TheSecondFilesStornoFlagReversesAStoredDelivery) {
+    const std::vector<std::string> line = {"0;1;S1;1;;2;0;5;10;2"};
+    const std::string log = RunB(File(SupplyB("100", line)), true);
+    ASSERT_NE(log.find("DocNom:80;DocId:D80;30.04.2024;OK;Тип:9713"), std::string::npos) << log;
+    EXPECT_EQ(StockOf("S1"), "2.000 / 10.00");
+    const std::string reversed = RunB(File(SupplyB("100", line, "80", "9")), true);
+    EXPECT_EQ(reversed.find("ErrCode:"), std::string::npos) << reversed;
+    EXPECT_EQ(Stored(9713, " AND BelStorno = 1"), 1);
+    EXPECT_EQ(Stored(9713), 2);
+    EXPECT_EQ(StockOf("S1"), "none");
+    const struct {
+        const char *Number, *Storno, *Expected;
+    } refused[] = {{"81", "9", "ErrCode:200;(СТОРНО!Не е открит оригинала за сторниране!)"},
+                   {"82", "5", "ErrCode:250;(СТОРНО!Невалиден код сторно флаг (1)!)"}};
+    for (const auto& r : refused) {
+        const std::string text = RunB(File(SupplyB("100", line, r.Number, r.Storno)), true);
+        EXPECT_NE(text.find(r.Expected), std::string::npos) << r.Number << ": " << text;
+    }
+    EXPECT_EQ(Stored(9713), 2);
 }
 
 TEST_P(XmlSupplyTransfer, ATransferOfTheSecondFileTakesTheSameBookPrice) {
@@ -296,6 +319,15 @@ TEST_P(XmlSupplyTransfer, ACodeChangeOfTheSecondFileTakesTheBookPriceOfTheArticl
     EXPECT_NE(shortStock.find("ErrCode:560;Недостатъчна наличност за арт.S1)"), std::string::npos)
         << shortStock;
     EXPECT_EQ(Stored(304), 1);
+    // The same number with the storno flag 9 reverses the code change.
+    const std::string reversed =
+        RunB(File(Kind("doctype_convert", "DATA;NOMER;DATADOC;STORNOFLAG;CREATED_BY;DOC_ID",
+                       {{"30.04.2024;4;30.04.2024;9;7;C4", {"1;1;1;S1;S2;5;10"}}})),
+             true);
+    EXPECT_EQ(reversed.find("ErrCode:"), std::string::npos) << reversed;
+    EXPECT_EQ(Stored(304, " AND BelStorno = 1"), 1);
+    EXPECT_EQ(StockOf("S1"), "10.000 / 30.00");
+    EXPECT_EQ(StockOf("S2"), "none");
 }
 
 PELVA_BOTH_MODES(XmlSupplyTransfer);

@@ -287,6 +287,40 @@ TEST(MailClients, FtpListsTransfersRenamesAndDeletes) {
     EXPECT_EQ(ftp.CurrentDir(), "");
 }
 
+// A listing and a download open data connections: each in the account's mode, refused by a
+// server that takes only the other.
+TEST(MailClients, FtpDataConnectionsInTheModeOfTheAccount) {
+    using Mode = testkit::LocalFtpServer::Options::DataMode;
+    const struct {
+        Mode Server;
+        bool Active, Works;
+    } cases[] = {{Mode::PassiveOnly, false, true},
+                 {Mode::PassiveOnly, true, false},
+                 {Mode::ActiveOnly, true, true},
+                 {Mode::ActiveOnly, false, false}};
+    for (const auto& c : cases) {
+        testkit::LocalFtpServer::Options o;
+        o.Data = c.Server;
+        testkit::LocalFtpServer server(o);
+        TempDir local;
+        std::ofstream(fs::path(server.Dir()) / "a.txt") << "abc";
+        ServerAccount a = Loopback(server.Port());
+        a.User = o.User;
+        a.Password = o.Password;
+        a.ActiveFtpData = c.Active;
+        FtpClient ftp(a);
+        const std::string got = (local.Path() / "got.txt").string();
+        if (c.Works) {
+            EXPECT_EQ(ftp.List(), std::vector<std::string>{"a.txt"}) << c.Active;
+            ftp.Get("a.txt", got);
+            EXPECT_EQ(ReadAll(got), "abc");
+        } else {
+            EXPECT_THROW(ftp.List(), MailError) << c.Active;
+            EXPECT_THROW(ftp.Get("a.txt", got), MailError) << c.Active;
+        }
+    }
+}
+
 TEST(MailClients, FtpsWithAVerifiedCertificateAndASkewedSize) {
     testkit::TestCertificate cert;
     testkit::LocalFtpServer::Options o;
