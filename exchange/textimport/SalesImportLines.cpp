@@ -39,6 +39,8 @@ constexpr const char* kTextColumns[] = {
     "IntraCode", "D1",       "D2",           "D3",           "D4",      "D5",       "RS"};
 
 constexpr int kGoodsRow = 22, kServiceRow = 23, kTextRow = 24;
+// The service whose row takes field 10 of a converted file's last line (262, 0, 1, 15).
+constexpr const char* kClosingService = "999";
 
 std::string Mask(const std::string& mask) {
     return mask.empty() ? std::string("0.00") : mask;
@@ -302,6 +304,36 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
     SetText(t, "DDSOsnovanie", vat->Basis);
     t.Post();
     return std::nullopt;
+}
+
+bool AppendClosingService(data::MemTable& t, const std::vector<std::string>& last,
+                          const SalesImportSettings& s) {
+    const auto amount = Number(Field(last, 10));
+    if (!amount || *amount == 0)
+        return true;
+    const auto vat = VatOf(Field(last, 6), s);
+    std::string analytics;
+    const std::vector<std::string> parts = core::Split(Field(last, 4), '/');
+    for (std::size_t i = 1; i < parts.size() && i <= 5; ++i)
+        analytics += "/" + parts[i];
+    t.Append();
+    if (!FillService(t, kClosingService + analytics) ||
+        core::Trim(t.FieldByName("Smetka").AsString()).empty()) {
+        t.Cancel();
+        return false;
+    }
+    const auto name = CardRead("SELECT Text_Text FROM DBKart.Usl WHERE Id = :id",
+                               {{"id", data::Value(std::string(kClosingService))}}, "Text_Text");
+    SetText(t, "Text", name.empty() ? std::string() : core::Copy(name[0], 1, 250));
+    SetText(t, "MSI", std::string("U\x1f\x1f") + kClosingService + analytics);
+    t.FieldByName("Kol1").SetAsFloat(1);
+    t.FieldByName("EdCena").SetAsFloat(*amount);
+    t.FieldByName("Suma").SetAsFloat(*amount);
+    t.FieldByName("DanOsnova").SetAsFloat(*amount);
+    t.FieldByName("DDSPrc").SetAsFloat(vat ? vat->Rate : 0);
+    SetText(t, "DDSOsnovanie", vat ? vat->Basis : std::string("0"));
+    t.Post();
+    return true;
 }
 
 SalesTotals SalesLineTotals(data::MemTable& t, const SalesImportSettings& s) {

@@ -62,6 +62,13 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
                                         int lineNo, const std::string& number,
                                         const SalesImportSettings& s, SalesLineFacts& facts);
 
+// The closing step of a converted file's document under (262, 0, 1, 15): the amount of field 10
+// of its last line as one more row of service 999 (quantity 1, that amount as price and sum, the
+// VAT of that line, the analytics of the line's code after its "/"), on the service's account.
+// Nothing when field 10 is 0; false when service 999 or its account is missing.
+bool AppendClosingService(data::MemTable& t, const std::vector<std::string>& last,
+                          const SalesImportSettings& s);
+
 struct SalesTotals {
     double Net = 0, Vat = 0, Total = 0;
 };
