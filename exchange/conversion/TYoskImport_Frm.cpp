@@ -419,7 +419,15 @@ void TYoskImport_Frm::YoskBtnClick() {
         });
     FHasTitle = false;
     LoadRows(converted);
-    const auto preview = YoskPreview(converted, s);
+    auto preview = YoskPreview(converted, s);
+    ApplyYoskScheme(preview, s);
+    FillPreview(preview, s.AmountMask);
+    MrRes = 1;
+    BitBtn2.SetEnabled(true);
+}
+
+void TYoskImport_Frm::FillPreview(const std::vector<YoskPreviewLine>& preview,
+                                  const std::string& mask) {
     const char* titles[] = {"Ном. по ред",
                             "Ном.фактура",
                             "Дата",
@@ -439,24 +447,21 @@ void TYoskImport_Frm::YoskBtnClick() {
         FGRD.SetCells(c, 0, titles[c]);
     for (std::size_t i = 0; i < preview.size(); ++i) {
         const auto& p = preview[i];
-        const double vat = common::RoundUpByMask(s.AmountMask, p.Amount * 0.2);
         const std::string cells[] = {std::to_string(p.No),
                                      p.Number,
                                      p.Date,
                                      p.Customer,
                                      p.CustomerName,
-                                     core::FormatFloat(s.AmountMask, p.Amount),
-                                     "",
-                                     "",
-                                     "",
-                                     core::FormatFloat(s.AmountMask, p.Amount),
-                                     core::FormatFloat(s.AmountMask, vat),
-                                     core::FormatFloat(s.AmountMask, p.Amount + vat)};
+                                     core::FormatFloat(mask, p.Amount),
+                                     p.CashText,
+                                     p.CountText,
+                                     p.TurnoverText,
+                                     core::FormatFloat(mask, p.Net),
+                                     core::FormatFloat(mask, p.Vat),
+                                     core::FormatFloat(mask, p.Total)};
         for (int c = 0; c < 12; ++c)
             FGRD.SetCells(c, static_cast<int>(i) + 1, cells[c]);
     }
-    MrRes = 1;
-    BitBtn2.SetEnabled(true);
 }
 
 void TYoskImport_Frm::SaveConvertedFile() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/conversion/YoskConversion.h"
 #include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -70,6 +71,8 @@ public:
 
 private:
     void PlaceControls();
+    // FGRD: the titles and one row per invoice.
+    void FillPreview(const std::vector<YoskPreviewLine>& preview, const std::string& mask);
     // The date and the warehouse checked (MrRes); false after the warning.
     bool CheckDateAndWarehouse();
     // Tag 0: the question before the device stock of the warehouse and date is deleted.

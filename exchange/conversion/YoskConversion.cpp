@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
+#include "exchange/textimport/SalesImportLines.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -103,6 +105,9 @@ YoskSettings ReadYoskSettings() {
     s.Field23 = common::ReadBoolSetting(262, 0, 1, 23);
     const auto mode = core::TryStrToFloat(core::Trim(common::GetNastr(262, 0, 3, 8)));
     s.LineTypeMode = mode && std::isfinite(*mode) ? static_cast<int>(std::trunc(*mode)) : 0;
+    const std::string mask = common::CurrentSession().AmountMask;
+    if (!mask.empty())
+        s.AmountMask = mask;
     for (const std::string& g : core::Split(common::GetNastr(262, 0, 3, 11), ','))
         if (!core::Trim(g).empty())
             s.Groups.push_back(core::Trim(g));
@@ -165,9 +170,41 @@ std::vector<YoskPreviewLine> YoskPreview(const GridRows& converted, const YoskSe
         }
         const double amount = core::ParseAmountDef(core::Trim(Column(line, 7)), 0) *
                               core::ParseAmountDef(core::Trim(Column(line, 8)), 0);
-        out.back().Amount += common::RoundUpByMask(s.AmountMask, amount);
+        const double rounded = common::RoundUpByMask(s.AmountMask, amount);
+        out.back().Amount += rounded;
+        if (rounded != 0)
+            ++out.back().Lines;
     }
     return out;
+}
+
+void ApplyYoskScheme(std::vector<YoskPreviewLine>& preview, const YoskSettings& s) {
+    constexpr double kRate = 20;
+    const auto vatOf = [&s](double net) {
+        return common::RoundUpByMask(s.AmountMask, net * kRate / 100.0);
+    };
+    const auto money = [&s](double v) { return core::FormatFloat(s.AmountMask, v); };
+    for (YoskPreviewLine& p : preview) {
+        p.CashText = p.CountText = p.TurnoverText = "";
+        p.Net = common::RoundUpByMask(s.AmountMask, p.Amount);
+        // Each discount's VAT rounded on its own, as the import's discount rows take it.
+        p.Vat = vatOf(p.Net);
+        if (p.Payment == "1" && !s.NoDiscounts) {
+            const sales_import::SchemeDiscounts d =
+                sales_import::ComputeSchemeDiscounts(p.Net, p.Lines, vatOf, s.AmountMask);
+            if (d.Cash > 0)
+                p.CashText = money(d.Cash) + "  (2%)";
+            if (d.Count > 0)
+                p.CountText = money(d.Count) + "  (" + std::to_string(d.LinePercent) +
+                              "% - бр.р. " + std::to_string(p.Lines) + ")";
+            if (d.Turnover > 0)
+                p.TurnoverText =
+                    money(d.Turnover) + "  (" + std::to_string(d.TurnoverPercent) + "%)";
+            p.Net = common::RoundUpByMask(s.AmountMask, p.Net - d.Cash - d.Count - d.Turnover);
+            p.Vat -= vatOf(d.Cash) + vatOf(d.Count) + vatOf(d.Turnover);
+        }
+        p.Total = p.Net + p.Vat;
+    }
 }
 
 } // namespace exchange

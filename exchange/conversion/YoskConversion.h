@@ -41,7 +41,17 @@ struct YoskPreviewLine {
     std::string Number, Date, Customer, CustomerName;
     double Amount = 0;
     std::string Payment; // field 18 of the first line
+    int Lines = 0;       // lines with an amount
+    // The scheme's discounts with their texts (empty for none), and the net, VAT and total after
+    // them; filled by ApplyYoskScheme.
+    std::string CashText, CountText, TurnoverText;
+    double Net = 0, Vat = 0, Total = 0;
 };
 std::vector<YoskPreviewLine> YoskPreview(const GridRows& converted, const YoskSettings& s);
+
+// The sales import's discount scheme on each preview line whose payment is "1" (unless
+// (262, 0, 3, 3)), at the conversion's VAT of 20 %: the discounts' texts, the net after them,
+// its VAT and the total; a line without discounts keeps its amount as its net.
+void ApplyYoskScheme(std::vector<YoskPreviewLine>& preview, const YoskSettings& s);
 
 } // namespace exchange

@@ -3,6 +3,7 @@
 #include "exchange/textimport/SalesImportLines.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "common/ClientSession.h"
@@ -443,6 +444,26 @@ void AppendDiscount(data::MemTable& t, const std::vector<Group>& groups, double 
 
 } // namespace
 
+SchemeDiscounts ComputeSchemeDiscounts(double net, int lines,
+                                       const std::function<double(double)>& vatOf,
+                                       const std::string& amountMask) {
+    SchemeDiscounts d;
+    if (!(net > 0))
+        return d;
+    d.Cash = common::RoundUpByMask(amountMask, net * 0.02);
+    d.LinePercent = LineCountPercent(lines);
+    d.Count = common::RoundUpByMask(amountMask, (net - d.Cash) * d.LinePercent / 100.0);
+    const double reduced = net - d.Cash - d.Count;
+    d.TurnoverPercent = TurnoverPercent(reduced + vatOf(reduced));
+    if (d.TurnoverPercent >= 10) {
+        d.Cash = d.Count = 0;
+        d.Turnover = common::RoundUpByMask(amountMask, net * d.TurnoverPercent / 100.0);
+    } else {
+        d.Turnover = common::RoundUpByMask(amountMask, reduced * d.TurnoverPercent / 100.0);
+    }
+    return d;
+}
+
 void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesImportSettings& s) {
     const double net = totals.Net;
     if (!(net > 0))
@@ -460,27 +481,18 @@ void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesIm
             v += n * g.Net / net * g.Rate / 100.0;
         return common::RoundUpByMask(s.AmountMask, v);
     };
-    double cash = common::RoundUpByMask(s.AmountMask, net * 0.02);
-    const int linePct = LineCountPercent(lines);
-    double count = common::RoundUpByMask(s.AmountMask, (net - cash) * linePct / 100.0);
-    const double reduced = net - cash - count;
-    const int turnPct = TurnoverPercent(reduced + vatOf(reduced));
-    double turnover = 0;
-    if (turnPct >= 10) {
-        cash = count = 0;
-        turnover = common::RoundUpByMask(s.AmountMask, net * turnPct / 100.0);
-    } else {
-        turnover = common::RoundUpByMask(s.AmountMask, reduced * turnPct / 100.0);
-    }
+    const SchemeDiscounts d = ComputeSchemeDiscounts(net, lines, vatOf, s.AmountMask);
     const std::string pct = "%):";
-    if (cash > 0)
-        AppendDiscount(t, groups, net, "91", "Отстъпка за плащане в брой (2%):", cash, s);
-    if (count > 0)
+    if (d.Cash > 0)
+        AppendDiscount(t, groups, net, "91", "Отстъпка за плащане в брой (2%):", d.Cash, s);
+    if (d.Count > 0)
         AppendDiscount(t, groups, net, "92",
-                       "Отстъпка за бр. редове (" + std::to_string(linePct) + pct, count, s);
-    if (turnover > 0)
-        AppendDiscount(t, groups, net, "93", "Отстъпка за оборот (" + std::to_string(turnPct) + pct,
-                       turnover, s);
+                       "Отстъпка за бр. редове (" + std::to_string(d.LinePercent) + pct, d.Count,
+                       s);
+    if (d.Turnover > 0)
+        AppendDiscount(t, groups, net, "93",
+                       "Отстъпка за оборот (" + std::to_string(d.TurnoverPercent) + pct, d.Turnover,
+                       s);
     totals = SalesLineTotals(t, s);
 }
 

@@ -20,12 +20,12 @@ namespace sales_file_conversion_test {
 
 // A line of the invoice file (34 columns, ";" between them).
 std::string FileLine(const std::string& number, const std::string& code, const std::string& qty,
-                     const std::string& price) {
+                     const std::string& price, const std::string& pay = "2") {
     std::vector<std::string> f(34);
     f[0] = number;
     f[1] = "Клиент 1045";
     f[2] = "15.07.2026";
-    f[7] = "2";
+    f[7] = pay;
     f[11] = "1045";
     f[16] = "Стока " + code;
     f[17] = qty;
@@ -96,6 +96,33 @@ TEST_P(SalesFileConversion, KindFourImportsTheConvertedFileAsSalesInvoices) {
     std::vector<std::string> log;
     TextImport(File(), 4, true, [&log](const std::string& l) { log.push_back(l); });
     EXPECT_EQ(Invoices(), 2) << (log.empty() ? std::string() : log.back());
+}
+
+// A cash invoice under the discount scheme: the preview's discount columns and totals, and the
+// same totals on the 789 the import posts.
+TEST_P(SalesFileConversion, ACashInvoicesPreviewTotalsAreWhatIsPosted) {
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 4011, "1");
+    common::ForgetSetting(1, 703, 789, 4011);
+    const std::string path = dir_.File("cash.csv");
+    std::ofstream(path, std::ios::binary)
+        << "Номер;Клиент;Дата\r\n" + FileLine("9", "100", "1", "100", "1");
+    std::vector<std::string> row;
+    driver_.OnModal("TYoskImport_Frm", [&](ui::Form& form) {
+        auto& f = static_cast<TYoskImport_Frm&>(form);
+        driver_.Click(f.YoskBtn);
+        for (int c = 5; c < 12; ++c)
+            row.push_back(f.FGRD.Cells(c, 1));
+        driver_.Click(f.BitBtn2);
+    });
+    std::string converted;
+    ASSERT_TRUE(ConvertSalesFile(path, true, true, converted));
+    EXPECT_EQ(row, (std::vector<std::string>{"100.00", "2.00  (2%)", "", "0.98  (1%)", "97.02",
+                                             "19.40", "116.42"}));
+    TextImport(path, 4, true);
+    EXPECT_EQ(Value("SELECT printf('%.2f', ObSuma) || ' ' || printf('%.2f', DDS) FROM "
+                    "DBSys.F_PROD")
+                  .AsString(),
+              "116.42 19.40");
 }
 
 PELVA_BOTH_MODES(SalesFileConversion);
