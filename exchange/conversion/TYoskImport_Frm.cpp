@@ -16,6 +16,7 @@
 #include "common/TCalendar_Frm.h"
 #include "exchange/conversion/StockPanelRows.h"
 #include "exchange/conversion/YoskConversion.h"
+#include "exchange/conversion/ZimmelhorfConversion.h"
 #include "exchange/gridimport/ColumnImportGrid.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Clock.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace exchange {
@@ -407,6 +409,10 @@ void TYoskImport_Frm::PrcLstExit() {
 
 void TYoskImport_Frm::YoskBtnClick() {
     YoskBtn.SetEnabled(false);
+    if (FileType == 8) {
+        ConvertSecondCustomersFile();
+        return;
+    }
     if (FileType != 3)
         return;
     const YoskSettings s = ReadYoskSettings();
@@ -424,6 +430,38 @@ void TYoskImport_Frm::YoskBtnClick() {
     FillPreview(preview, s.AmountMask);
     MrRes = 1;
     BitBtn2.SetEnabled(true);
+}
+
+void TYoskImport_Frm::ConvertSecondCustomersFile() {
+    const YoskSettings s = ReadYoskSettings();
+    const GridRows rows = FileRows();
+    const int count = static_cast<int>(rows.size());
+    ZimmelhorfCatalog catalog = ServerZimmelhorfCatalog();
+    catalog.Progress = [count](int done) { ui::StepProgress(count, done); };
+    ui::ShowProgress("Конвертиране на данните", count);
+    GRD.SetVisible(false);
+    ZimmelhorfResult r;
+    try {
+        r = ConvertZimmelhorfRows(rows, s, catalog);
+    } catch (...) {
+        ui::CloseProgress();
+        GRD.SetVisible(true);
+        throw;
+    }
+    ui::CloseProgress();
+    FHasTitle = false;
+    LoadRows(r.Rows);
+    GRD.SetVisible(true);
+    if (r.StoppedAt >= 0) {
+        GRD.SetRow(r.StoppedAt);
+        BitBtn2.SetEnabled(false);
+        MrRes = 0;
+        return;
+    }
+    // The amounts only: the scheme's columns stay empty and the totals 0.
+    FillPreview(YoskPreview(r.Rows, s), s.AmountMask);
+    BitBtn2.SetEnabled(true);
+    MrRes = 1;
 }
 
 void TYoskImport_Frm::FillPreview(const std::vector<YoskPreviewLine>& preview,
@@ -598,9 +636,9 @@ bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
     }
 }
 
-bool ConvertSalesFile(const std::string& FileName, bool HasTitle, bool Show,
+bool ConvertSalesFile(const std::string& FileName, int FileType, bool HasTitle, bool Show,
                       std::string& Converted) {
-    const auto form = RunFileWindow(FileName, 3, HasTitle, Show);
+    const auto form = RunFileWindow(FileName, FileType, HasTitle, Show);
     if (!form)
         return false;
     Converted = form->FN;

@@ -17,8 +17,6 @@ namespace exchange {
 
 namespace yosk_conversion {
 
-constexpr int kBuiltFields = 20;
-
 std::string Column(const std::vector<std::string>& row, std::size_t c) {
     return c < row.size() ? row[c] : std::string();
 }
@@ -70,8 +68,11 @@ void KindAndCounter(const YoskSettings& s, const std::vector<std::string>& file,
     f[17] = "0";
 }
 
-// The columns after the built fields: fields 21 on as the settings keep them.
-void Finish(const YoskSettings& s, std::vector<std::string>& line) {
+} // namespace yosk_conversion
+
+using namespace yosk_conversion;
+
+void FinishConvertedLine(const YoskSettings& s, std::vector<std::string>& line) {
     const auto clearFrom = [&line](std::size_t c) {
         for (std::size_t i = c; i < line.size(); ++i)
             line[i].clear();
@@ -89,10 +90,6 @@ void Finish(const YoskSettings& s, std::vector<std::string>& line) {
     else
         clearFrom(21);
 }
-
-} // namespace yosk_conversion
-
-using namespace yosk_conversion;
 
 YoskSettings ReadYoskSettings() {
     YoskSettings s;
@@ -148,7 +145,7 @@ ConvertYoskRows(const GridRows& rows, const YoskSettings& s,
         KindAndCounter(s, file, f);
         f[19] = "1";
         f[20] = "1";
-        Finish(s, line);
+        FinishConvertedLine(s, line);
         out.push_back(std::move(line));
     }
     return out;

@@ -12,6 +12,9 @@ namespace exchange {
 
 using GridRows = std::vector<std::vector<std::string>>;
 
+// The fields built in front of the file's columns, which follow from this column on.
+inline constexpr int kBuiltFields = 20;
+
 // The settings the conversion reads.
 struct YoskSettings {
     bool DiscountColumn19 = false;   // (262, 0, 3, 2): the percent from column 19, else 21
@@ -26,6 +29,10 @@ struct YoskSettings {
     std::string AmountMask = "0.00";
 };
 YoskSettings ReadYoskSettings();
+
+// The columns after the built fields of a converted line as (262, 0, 1, 21) and (262, 0, 1, 23)
+// keep them: field 22 file column 5, field 23 file column 13, the rest emptied.
+void FinishConvertedLine(const YoskSettings& s, std::vector<std::string>& line);
 
 // The converted lines of the file's rows (the title row already left out). groupOf gives an
 // article's group, nothing when the article is not in the catalogue.
