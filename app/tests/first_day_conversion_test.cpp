@@ -75,8 +75,8 @@ TEST_P(FirstDayConversion, TheDevicesStockComparedWithTheReceivedGoods) {
     driver_.SetText(panel->skled, "1");
     driver_.Focus(panel->SchDate);
     ASSERT_EQ(panel->GRD.RowCount(), 2) << Shown();
-    EXPECT_EQ(panel->GRD.Cells(0, 1) + "|" + panel->GRD.Cells(2, 1) + "|" +
-                  panel->GRD.Cells(3, 1) + "|" + panel->GRD.Cells(4, 1),
+    EXPECT_EQ(panel->GRD.Cells(0, 1) + "|" + panel->GRD.Cells(2, 1) + "|" + panel->GRD.Cells(3, 1) +
+                  "|" + panel->GRD.Cells(4, 1),
               "1|8|10|-2.000");
     EXPECT_EQ(panel->GRD.Rich(4, 1)->Runs[0].Color, "#FF0000");
     EXPECT_FALSE(panel->GRD.Cells(1, 1).empty());

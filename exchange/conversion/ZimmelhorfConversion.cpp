@@ -86,8 +86,8 @@ bool ArticleOrService(const std::vector<std::string>& file, std::vector<std::str
         f[4] = *id;
         return true;
     }
-    c.Message("Открита е грешка - Не е намерен код на стоката:" + name + " от документ:" +
-              document + "\r\nКода ще бъде добавен в картотеката автоматично !");
+    c.Message("Открита е грешка - Не е намерен код на стоката:" + name +
+              " от документ:" + document + "\r\nКода ще бъде добавен в картотеката автоматично !");
     f[4] = Cell(file, 37);
     if (!f[4].empty())
         c.AddArticle(file);
@@ -159,9 +159,9 @@ ZimmelhorfArticleFields(const std::vector<std::string>& file,
         {"Gr", Cell(file, 2)},        {"GrCh", Cell(file, 3)},
     };
     const std::pair<const char*, int> settings[] = {
-        {"Smetka", 5},     {"Vari", 7},         {"Smetka_pr", 8},     {"Vari_Pr", 10},
-        {"Smetka304", 11}, {"Vari304", 13},     {"Smetka304_pr", 14}, {"Vari304_pr", 16},
-        {"Smetka303", 17}, {"Vari303", 19},     {"Smetka303_pr", 20}, {"Vari303_pr", 22},
+        {"Smetka", 5},     {"Vari", 7},     {"Smetka_pr", 8},     {"Vari_Pr", 10},
+        {"Smetka304", 11}, {"Vari304", 13}, {"Smetka304_pr", 14}, {"Vari304_pr", 16},
+        {"Smetka303", 17}, {"Vari303", 19}, {"Smetka303_pr", 20}, {"Vari303_pr", 22},
     };
     for (const auto& [field, k] : settings)
         out.emplace_back(field, core::Trim(setting(k)));
@@ -180,8 +180,8 @@ bool WriteCard(const char* table, const std::string& id,
         names += (i ? kSep : "") + fields[i].first;
         values += (i ? kSep : "") + core::StringReplace(fields[i].second, kSep, " ");
     }
-    return common::WriteTableFields("DBKart", table, {common::KeyValue::Unicode(id)}, names,
-                                    values, true, kSep, kSep);
+    return common::WriteTableFields("DBKart", table, {common::KeyValue::Unicode(id)}, names, values,
+                                    true, kSep, kSep);
 }
 
 std::optional<std::string> FirstOf(const std::string& sql, const std::string& key) {

@@ -35,8 +35,8 @@ struct ZimmelhorfCatalog {
 };
 
 struct ZimmelhorfResult {
-    GridRows Rows;       // every line with the built fields; those after a stop as copied
-    int StoppedAt = -1;  // the index of the line the conversion stopped at; -1 when none
+    GridRows Rows;      // every line with the built fields; those after a stop as copied
+    int StoppedAt = -1; // the index of the line the conversion stopped at; -1 when none
 };
 
 // The file's rows (the title row left out) converted; the finish of the settings applied only

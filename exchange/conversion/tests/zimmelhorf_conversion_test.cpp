@@ -75,18 +75,18 @@ TEST(ZimmelhorfConversion, FieldsOfArticlesAndServices) {
     FakeCatalog fake;
     auto ninth = FileLine("5", "K1", "FRACHTFSBG", "100", "0", "12.5", "S");
     ninth[10] = "9";
-    const auto r = ConvertZimmelhorfRows({FileLine("5", "K1", "Стока", "100", "4", "10", "l"),
-                                          ninth,
-                                          FileLine("5", "K1", "Рязане", "950", "2", "0", "Z",
-                                                   "M950")},
-                                         YoskSettings{}, fake.Catalog());
+    const auto r =
+        ConvertZimmelhorfRows({FileLine("5", "K1", "Стока", "100", "4", "10", "l"), ninth,
+                               FileLine("5", "K1", "Рязане", "950", "2", "0", "Z", "M950")},
+                              YoskSettings{}, fake.Catalog());
     ASSERT_EQ(r.StoppedAt, -1);
     ASSERT_EQ(r.Rows.size(), 3u);
     const auto& a = r.Rows[0];
     EXPECT_EQ(a[0] + "|" + a[1] + "|" + a[2] + "|" + a[3] + "|" + a[4] + "|" + a[5],
               "5|S|1|15.03.2025|A1|Стока");
     EXPECT_EQ(a[6] + "|" + a[7] + "|" + a[8] + "|" + a[11], "20|2.5|4|1");
-    EXPECT_EQ(a[12] + "|" + a[13] + "|" + a[14] + "|" + a[16], "Клиент K1|BG111|K1|Варна - ул. Първа 1");
+    EXPECT_EQ(a[12] + "|" + a[13] + "|" + a[14] + "|" + a[16],
+              "Клиент K1|BG111|K1|Варна - ул. Първа 1");
     EXPECT_EQ(a[17] + a[18] + a[19] + a[20], "0211");
     const auto& s = r.Rows[1];
     EXPECT_EQ(s[1] + "|" + s[2] + "|" + s[4] + "|" + s[7] + "|" + s[11], "U|4|12/27|12.5|3");
