@@ -37,8 +37,9 @@ TEST_P(GuiConversionMenu, TheMonthlyPostingsWindowAndTheStockPanel) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     reporttest::TempDir dir;
     const std::string file = dir.File("postings.csv");
-    std::ofstream(file, std::ios::binary) << "Покупка; дребни,401,1,,,,,,100.00,501,,,,,,,100.00\r\n"
-                                             "Втора,401,1,,,,,,50,501,,,,,,,50\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "Покупка; дребни,401,1,,,,,,100.00,501,,,,,,,100.00\r\n"
+           "Втора,401,1,,,,,,50,501,,,,,,,50\r\n";
     testkit::TestServer server("gui-conversion-menu");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
