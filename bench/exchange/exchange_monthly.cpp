@@ -70,8 +70,7 @@ int main() {
     };
     // The server operation's work on the stream it receives.
     const auto import = [&] {
-        data::MemTable in;
-        data::LoadDataSetFromBytes(stream, in);
+        const data::DataSetColumns in = data::DecodeDataSetColumns(stream);
         data::Transaction t(db);
         exchange::ReplaceMonthRows(*firm, 2025, 3, "5", in);
         t.Commit();

@@ -179,37 +179,52 @@ std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows
     return t;
 }
 
-MonthRowReader::MonthRowReader(data::DataSet& t) : t_(t) {
-    fields_.push_back(&t.FieldByName("Line"));
+MonthRowReader::MonthRowReader(const data::DataSetColumns& rows) : rows_(rows) {
+    const auto column = [&rows](const char* name) {
+        for (std::size_t i = 0; i < rows.Fields.size(); ++i)
+            if (core::SameText(rows.Fields[i].Name, name))
+                return i;
+        throw core::RefusalError(std::string("Липсва поле ") + name +
+                                 " в данните: нищо не е импортирано!");
+    };
+    columns_.push_back(column("Line"));
     for (const char* name : kMonthColumns)
-        fields_.push_back(&t.FieldByName(name));
-    t_.First();
+        columns_.push_back(column(name));
 }
 
 bool MonthRowReader::Next(MonthRow& r) {
-    if (t_.Eof())
+    if (row_ >= rows_.Rows.Size())
         return false;
-    if (read_ >= kMaxMonthRows)
+    if (row_ >= static_cast<std::size_t>(kMaxMonthRows))
         throw core::RefusalError("Повече от " + std::to_string(kMaxMonthRows) +
                                  " реда: нищо не е импортирано!");
-    const auto& f = fields_;
-    // Assigned into the row's own texts, whose room a reused row keeps.
-    const auto text = [&f](std::string& into, int column) {
-        into = f[static_cast<std::size_t>(column) + 1]->AsString();
+    const data::RowStore& store = rows_.Rows;
+    const std::size_t at = row_;
+    const auto cell = [&](int column) {
+        return store.Get(at, columns_[static_cast<std::size_t>(column) + 1]);
     };
-    const auto trimmed = [&f](std::string& into, int column) {
-        into = core::Trim(f[static_cast<std::size_t>(column) + 1]->AsString());
+    // A text copied into the row's own string, whose room a reused row keeps.
+    const auto text = [&](std::string& into, int column) {
+        std::string_view view;
+        if (store.TextView(at, columns_[static_cast<std::size_t>(column) + 1], view)) {
+            into.assign(view.data(), view.size());
+            return;
+        }
+        const data::Value v = cell(column);
+        into = v.IsNull() ? std::string() : v.AsString();
     };
-    const auto number = [&f](int column) {
-        return f[static_cast<std::size_t>(column) + 1]->AsFloat();
+    const auto trimmed = [&](std::string& into, int column) {
+        text(into, column);
+        if (!into.empty() && (into.front() == ' ' || into.back() == ' '))
+            into = core::Trim(into);
     };
-    r.Line = static_cast<int>(f[0]->AsInteger());
-    r.Godina = static_cast<int>(f[1]->AsInteger());
-    r.Mesec = static_cast<int>(f[2]->AsInteger());
+    r.Line = static_cast<int>(store.Get(at, columns_[0]).AsLargeInt());
+    r.Godina = static_cast<int>(cell(0).AsLargeInt());
+    r.Mesec = static_cast<int>(cell(1).AsLargeInt());
     trimmed(r.NInf, 2);
     auto& x = r.Record;
     trimmed(x.GroupInf, 3);
-    x.NStat = static_cast<int>(f[5]->AsInteger());
+    x.NStat = static_cast<int>(cell(4).AsLargeInt());
     text(x.TextInf, 5);
     text(x.TextGroup, 6);
     text(x.StopOp, 7);
@@ -219,25 +234,13 @@ bool MonthRowReader::Next(MonthRow& r) {
         text(x.DtAn[k], 9 + k);
         text(x.KtAn[k], 17 + k);
     }
-    x.KolDt = number(14);
-    x.SumDt = number(15);
-    x.KolKt = number(22);
-    x.SumKt = number(23);
+    x.KolDt = cell(14).AsFloat();
+    x.SumDt = cell(15).AsFloat();
+    x.KolKt = cell(22).AsFloat();
+    x.SumKt = cell(23).AsFloat();
     CheckValues(r);
-    ++read_;
-    t_.Next();
+    ++row_;
     return true;
-}
-
-std::vector<MonthRow> MonthRowsOf(data::DataSet& t) {
-    std::vector<MonthRow> out;
-    // The rows are large: each made where it stays, never moved as the vector grows.
-    out.reserve(static_cast<std::size_t>(std::clamp(t.RecordCount(), 0, kMaxMonthRows)));
-    MonthRowReader reader(t);
-    MonthRow r;
-    while (reader.Next(r))
-        out.push_back(r);
-    return out;
 }
 
 std::vector<MonthRow> MonthlyDataFileRows(const std::vector<std::string>& lines) {
@@ -317,7 +320,7 @@ std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& row
 }
 
 std::int64_t ReplaceMonthRows(data::Session& db, int Godina, int Mesec, const std::string& NInf,
-                              data::DataSet& rows) {
+                              const data::DataSetColumns& rows) {
     const std::string kind = core::Trim(NInf);
     db.Db().Execute(
         "DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3",
@@ -378,8 +381,7 @@ bool ImportMonthPostingRows(const server::CallContext&, server::FirmSession& fir
     }
     try {
         CheckStreamSize(Rows, RowsSize);
-        data::MemTable in;
-        data::LoadDataSetFromBytes(Rows, in);
+        const data::DataSetColumns in = data::DecodeDataSetColumns(Rows);
         server::WriterTransaction tx(firm);
         Written = ReplaceMonthRows(tx.Data(), Godina, Mesec, NInf, in);
         tx.Commit();

@@ -15,7 +15,8 @@
 
 namespace data {
 class Statement;
-}
+struct DataSetColumns;
+} // namespace data
 namespace server {
 class TServerMethods1Registry;
 }
@@ -36,22 +37,22 @@ struct MonthRow {
 // The row's values in MesO's column order (Godina ... SumKt), as they are inserted.
 std::vector<data::Value> MonthRowValues(const MonthRow& row);
 
-// The rows' data set (Line, then MesO's columns by name) and back; the reading is bounded by
-// kMaxMonthRows and refuses an unreadable or too long value naming its line.
+// The rows' data set (Line, then MesO's columns by name), sent as a stream.
 std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows);
-std::vector<MonthRow> MonthRowsOf(data::DataSet& table);
 
-// The rows of such a data set one by one, each checked as MonthRowsOf checks it.
+// The rows of such a stream's decoded columns one by one; the reading is bounded by
+// kMaxMonthRows and refuses an unreadable or too long value naming its line, a missing field
+// before any row.
 class MonthRowReader {
 public:
-    explicit MonthRowReader(data::DataSet& table);
+    explicit MonthRowReader(const data::DataSetColumns& rows);
     // The next row into r (whose texts keep their room); false after the last.
     bool Next(MonthRow& r);
 
 private:
-    data::DataSet& t_;
-    std::vector<data::Field*> fields_; // Line, then MesO's columns in order
-    int read_ = 0;
+    const data::DataSetColumns& rows_;
+    std::vector<std::size_t> columns_; // Line, then MesO's columns in order
+    std::size_t row_ = 0;
 };
 
 // The rows of a monthly data file's lines: the first line gives the year and the month as its
@@ -88,7 +89,7 @@ private:
 // read. The number of rows written; a refused row throws, and the caller's rollback leaves the
 // set as it was.
 std::int64_t ReplaceMonthRows(data::Session& db, int Godina, int Mesec, const std::string& NInf,
-                              data::DataSet& rows);
+                              const data::DataSetColumns& rows);
 
 void RegisterMonthRowsImport(server::TServerMethods1Registry& registry);
 
