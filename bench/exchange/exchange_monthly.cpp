@@ -1,8 +1,8 @@
 // The monthly postings of a spreadsheet, 100,000 rows of one year, month and kind through the
-// import's server work (the typed rows' stream read and checked, the set deleted, the accounts
-// looked up in the chart, one prepared insert per row) beside the bare prepared insert of the
-// same rows in one transaction. Each run starts from an empty set. Prints the medians and their
-// ratio.
+// import's server work (the typed rows' stream read, the set deleted, each row checked, its
+// accounts looked up in the chart and inserted by one prepared insert as it is read) beside the
+// bare prepared insert of the same rows in one transaction. Each run starts from an empty set.
+// Prints the medians and their ratio.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -70,12 +70,9 @@ int main() {
     };
     // The server operation's work on the stream it receives.
     const auto import = [&] {
-        data::MemTable in;
-        data::LoadDataSetFromBytes(stream, in);
-        const auto read = exchange::MonthRowsOf(in);
+        const data::DataSetColumns in = data::DecodeDataSetColumns(stream);
         data::Transaction t(db);
-        db.Execute("DELETE FROM DBSys.MesO WHERE Godina = 2025 AND Mesec = 3 AND NInf = '5'");
-        exchange::InsertMonthRows(*firm, read, true);
+        exchange::ReplaceMonthRows(*firm, 2025, 3, "5", in);
         t.Commit();
     };
     const auto pair =

@@ -35,14 +35,15 @@ TextImportHandler DeviceStockHandler() {
     return h;
 }
 
-// Kind 4: the invoice file converted in the window, then imported as kind 3 reads its lines
-// (the run keeps kind 4, which takes the discount scheme of cash documents).
-TextImportHandler ConvertedSalesHandler() {
+// Kinds 4 and 8: the sales file of the window's FileType (3 or 8) converted in the window, then
+// imported as kind 3 reads its lines (the run keeps its kind, which takes the discount scheme of
+// cash documents and the closing step of (262, 0, 1, 15)).
+TextImportHandler ConvertedSalesHandler(int fileType) {
     TextImportHandler h = SalesInvoiceHandler();
-    h.Prepare = [prepare = h.Prepare](TextImportRun& run) {
+    h.Prepare = [prepare = h.Prepare, fileType](TextImportRun& run) {
         std::string converted;
-        if (!ConvertSalesFile(run.FileName, run.Interactive || run.HasTitle, run.Interactive,
-                              converted))
+        if (!ConvertSalesFile(run.FileName, fileType, run.Interactive || run.HasTitle,
+                              run.Interactive, converted))
             return false;
         run.FileName = converted;
         return !prepare || prepare(run);
@@ -53,8 +54,9 @@ TextImportHandler ConvertedSalesHandler() {
 } // namespace conversion_features
 
 void RegisterConversionTextImportKinds() {
-    RegisterTextImportHandler(4, conversion_features::ConvertedSalesHandler());
+    RegisterTextImportHandler(4, conversion_features::ConvertedSalesHandler(3));
     RegisterTextImportHandler(5, conversion_features::DeviceStockHandler());
+    RegisterTextImportHandler(8, conversion_features::ConvertedSalesHandler(8));
 }
 
 void RegisterConversionFeatures() {

@@ -16,6 +16,7 @@
 #include "common/TCalendar_Frm.h"
 #include "exchange/conversion/StockPanelRows.h"
 #include "exchange/conversion/YoskConversion.h"
+#include "exchange/conversion/ZimmelhorfConversion.h"
 #include "exchange/gridimport/ColumnImportGrid.h"
 #include "ledger/StockAtDate.h"
 #include "platform/core/Clock.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace exchange {
@@ -407,6 +409,10 @@ void TYoskImport_Frm::PrcLstExit() {
 
 void TYoskImport_Frm::YoskBtnClick() {
     YoskBtn.SetEnabled(false);
+    if (FileType == 8) {
+        ConvertSecondCustomersFile();
+        return;
+    }
     if (FileType != 3)
         return;
     const YoskSettings s = ReadYoskSettings();
@@ -419,7 +425,47 @@ void TYoskImport_Frm::YoskBtnClick() {
         });
     FHasTitle = false;
     LoadRows(converted);
-    const auto preview = YoskPreview(converted, s);
+    auto preview = YoskPreview(converted, s);
+    ApplyYoskScheme(preview, s);
+    FillPreview(preview, s.AmountMask);
+    MrRes = 1;
+    BitBtn2.SetEnabled(true);
+}
+
+void TYoskImport_Frm::ConvertSecondCustomersFile() {
+    const YoskSettings s = ReadYoskSettings();
+    const GridRows rows = FileRows();
+    const int count = static_cast<int>(rows.size());
+    ZimmelhorfCatalog catalog = ServerZimmelhorfCatalog();
+    catalog.Progress = [count](int done) { ui::StepProgress(count, done); };
+    ui::ShowProgress("Конвертиране на данните", count);
+    GRD.SetVisible(false);
+    ZimmelhorfResult r;
+    try {
+        r = ConvertZimmelhorfRows(rows, s, catalog);
+    } catch (...) {
+        ui::CloseProgress();
+        GRD.SetVisible(true);
+        throw;
+    }
+    ui::CloseProgress();
+    FHasTitle = false;
+    LoadRows(r.Rows);
+    GRD.SetVisible(true);
+    if (r.StoppedAt >= 0) {
+        GRD.SetRow(r.StoppedAt);
+        BitBtn2.SetEnabled(false);
+        MrRes = 0;
+        return;
+    }
+    // The amounts only: the scheme's columns stay empty and the totals 0.
+    FillPreview(YoskPreview(r.Rows, s), s.AmountMask);
+    BitBtn2.SetEnabled(true);
+    MrRes = 1;
+}
+
+void TYoskImport_Frm::FillPreview(const std::vector<YoskPreviewLine>& preview,
+                                  const std::string& mask) {
     const char* titles[] = {"Ном. по ред",
                             "Ном.фактура",
                             "Дата",
@@ -439,24 +485,21 @@ void TYoskImport_Frm::YoskBtnClick() {
         FGRD.SetCells(c, 0, titles[c]);
     for (std::size_t i = 0; i < preview.size(); ++i) {
         const auto& p = preview[i];
-        const double vat = common::RoundUpByMask(s.AmountMask, p.Amount * 0.2);
         const std::string cells[] = {std::to_string(p.No),
                                      p.Number,
                                      p.Date,
                                      p.Customer,
                                      p.CustomerName,
-                                     core::FormatFloat(s.AmountMask, p.Amount),
-                                     "",
-                                     "",
-                                     "",
-                                     core::FormatFloat(s.AmountMask, p.Amount),
-                                     core::FormatFloat(s.AmountMask, vat),
-                                     core::FormatFloat(s.AmountMask, p.Amount + vat)};
+                                     core::FormatFloat(mask, p.Amount),
+                                     p.CashText,
+                                     p.CountText,
+                                     p.TurnoverText,
+                                     core::FormatFloat(mask, p.Net),
+                                     core::FormatFloat(mask, p.Vat),
+                                     core::FormatFloat(mask, p.Total)};
         for (int c = 0; c < 12; ++c)
             FGRD.SetCells(c, static_cast<int>(i) + 1, cells[c]);
     }
-    MrRes = 1;
-    BitBtn2.SetEnabled(true);
 }
 
 void TYoskImport_Frm::SaveConvertedFile() {
@@ -593,9 +636,9 @@ bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle) {
     }
 }
 
-bool ConvertSalesFile(const std::string& FileName, bool HasTitle, bool Show,
+bool ConvertSalesFile(const std::string& FileName, int FileType, bool HasTitle, bool Show,
                       std::string& Converted) {
-    const auto form = RunFileWindow(FileName, 3, HasTitle, Show);
+    const auto form = RunFileWindow(FileName, FileType, HasTitle, Show);
     if (!form)
         return false;
     Converted = form->FN;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/conversion/YoskConversion.h"
 #include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -54,7 +55,7 @@ public:
     void skledExit();
     void PrcLstDblClick();
     void PrcLstExit();
-    // The conversion of the loaded file (FileType 3) into the sales import's lines, once.
+    // The conversion of the loaded file (FileType 3 or 8) into the sales import's lines, once.
     void YoskBtnClick();
     void BitBtn2Click();
     void SaveBtnClick();
@@ -70,6 +71,11 @@ public:
 
 private:
     void PlaceControls();
+    // FileType 8: the lines converted under the progress bar; a stop shows its line and keeps
+    // "Импортиране" disabled.
+    void ConvertSecondCustomersFile();
+    // FGRD: the titles and one row per invoice.
+    void FillPreview(const std::vector<YoskPreviewLine>& preview, const std::string& mask);
     // The date and the warehouse checked (MrRes); false after the warning.
     bool CheckDateAndWarehouse();
     // Tag 0: the question before the device stock of the warehouse and date is deleted.
@@ -89,10 +95,11 @@ void ShowStockGridImport(int Mode);
 // device stock of that warehouse and date. False: nothing stored.
 bool ImportDeviceStockFile(const std::string& FileName, bool HasTitle);
 
-// Text import kind 4: the invoice file converted in the window; true with the converted import
-// file's path in Converted once the window closes with "Импортиране". Without Show the
-// conversion runs and the file is written without showing the window.
-bool ConvertSalesFile(const std::string& FileName, bool HasTitle, bool Show,
+// Text import kinds 4 and 8: the sales file of FileType 3 (the invoice file) or 8 (the second
+// customer's sales) converted in the window; true with the converted import file's path in
+// Converted once the window closes with "Импортиране". Without Show the conversion runs and the
+// file is written without showing the window.
+bool ConvertSalesFile(const std::string& FileName, int FileType, bool HasTitle, bool Show,
                       std::string& Converted);
 
 } // namespace exchange

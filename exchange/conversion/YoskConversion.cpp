@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
+#include "exchange/textimport/SalesImportLines.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -14,8 +16,6 @@
 namespace exchange {
 
 namespace yosk_conversion {
-
-constexpr int kBuiltFields = 20;
 
 std::string Column(const std::vector<std::string>& row, std::size_t c) {
     return c < row.size() ? row[c] : std::string();
@@ -68,8 +68,11 @@ void KindAndCounter(const YoskSettings& s, const std::vector<std::string>& file,
     f[17] = "0";
 }
 
-// The columns after the built fields: fields 21 on as the settings keep them.
-void Finish(const YoskSettings& s, std::vector<std::string>& line) {
+} // namespace yosk_conversion
+
+using namespace yosk_conversion;
+
+void FinishConvertedLine(const YoskSettings& s, std::vector<std::string>& line) {
     const auto clearFrom = [&line](std::size_t c) {
         for (std::size_t i = c; i < line.size(); ++i)
             line[i].clear();
@@ -88,10 +91,6 @@ void Finish(const YoskSettings& s, std::vector<std::string>& line) {
         clearFrom(21);
 }
 
-} // namespace yosk_conversion
-
-using namespace yosk_conversion;
-
 YoskSettings ReadYoskSettings() {
     YoskSettings s;
     s.DiscountColumn19 = common::ReadBoolSetting(262, 0, 3, 2);
@@ -103,6 +102,9 @@ YoskSettings ReadYoskSettings() {
     s.Field23 = common::ReadBoolSetting(262, 0, 1, 23);
     const auto mode = core::TryStrToFloat(core::Trim(common::GetNastr(262, 0, 3, 8)));
     s.LineTypeMode = mode && std::isfinite(*mode) ? static_cast<int>(std::trunc(*mode)) : 0;
+    const std::string mask = common::CurrentSession().AmountMask;
+    if (!mask.empty())
+        s.AmountMask = mask;
     for (const std::string& g : core::Split(common::GetNastr(262, 0, 3, 11), ','))
         if (!core::Trim(g).empty())
             s.Groups.push_back(core::Trim(g));
@@ -143,7 +145,7 @@ ConvertYoskRows(const GridRows& rows, const YoskSettings& s,
         KindAndCounter(s, file, f);
         f[19] = "1";
         f[20] = "1";
-        Finish(s, line);
+        FinishConvertedLine(s, line);
         out.push_back(std::move(line));
     }
     return out;
@@ -165,9 +167,41 @@ std::vector<YoskPreviewLine> YoskPreview(const GridRows& converted, const YoskSe
         }
         const double amount = core::ParseAmountDef(core::Trim(Column(line, 7)), 0) *
                               core::ParseAmountDef(core::Trim(Column(line, 8)), 0);
-        out.back().Amount += common::RoundUpByMask(s.AmountMask, amount);
+        const double rounded = common::RoundUpByMask(s.AmountMask, amount);
+        out.back().Amount += rounded;
+        if (rounded != 0)
+            ++out.back().Lines;
     }
     return out;
+}
+
+void ApplyYoskScheme(std::vector<YoskPreviewLine>& preview, const YoskSettings& s) {
+    constexpr double kRate = 20;
+    const auto vatOf = [&s](double net) {
+        return common::RoundUpByMask(s.AmountMask, net * kRate / 100.0);
+    };
+    const auto money = [&s](double v) { return core::FormatFloat(s.AmountMask, v); };
+    for (YoskPreviewLine& p : preview) {
+        p.CashText = p.CountText = p.TurnoverText = "";
+        p.Net = common::RoundUpByMask(s.AmountMask, p.Amount);
+        // Each discount's VAT rounded on its own, as the import's discount rows take it.
+        p.Vat = vatOf(p.Net);
+        if (p.Payment == "1" && !s.NoDiscounts) {
+            const sales_import::SchemeDiscounts d =
+                sales_import::ComputeSchemeDiscounts(p.Net, p.Lines, vatOf, s.AmountMask);
+            if (d.Cash > 0)
+                p.CashText = money(d.Cash) + "  (2%)";
+            if (d.Count > 0)
+                p.CountText = money(d.Count) + "  (" + std::to_string(d.LinePercent) +
+                              "% - бр.р. " + std::to_string(p.Lines) + ")";
+            if (d.Turnover > 0)
+                p.TurnoverText =
+                    money(d.Turnover) + "  (" + std::to_string(d.TurnoverPercent) + "%)";
+            p.Net = common::RoundUpByMask(s.AmountMask, p.Net - d.Cash - d.Count - d.Turnover);
+            p.Vat -= vatOf(d.Cash) + vatOf(d.Count) + vatOf(d.Turnover);
+        }
+        p.Total = p.Net + p.Vat;
+    }
 }
 
 } // namespace exchange

@@ -12,6 +12,9 @@ namespace exchange {
 
 using GridRows = std::vector<std::vector<std::string>>;
 
+// The fields built in front of the file's columns, which follow from this column on.
+inline constexpr int kBuiltFields = 20;
+
 // The settings the conversion reads.
 struct YoskSettings {
     bool DiscountColumn19 = false;   // (262, 0, 3, 2): the percent from column 19, else 21
@@ -27,6 +30,10 @@ struct YoskSettings {
 };
 YoskSettings ReadYoskSettings();
 
+// The columns after the built fields of a converted line as (262, 0, 1, 21) and (262, 0, 1, 23)
+// keep them: field 22 file column 5, field 23 file column 13, the rest emptied.
+void FinishConvertedLine(const YoskSettings& s, std::vector<std::string>& line);
+
 // The converted lines of the file's rows (the title row already left out). groupOf gives an
 // article's group, nothing when the article is not in the catalogue.
 GridRows
@@ -41,7 +48,17 @@ struct YoskPreviewLine {
     std::string Number, Date, Customer, CustomerName;
     double Amount = 0;
     std::string Payment; // field 18 of the first line
+    int Lines = 0;       // lines with an amount
+    // The scheme's discounts with their texts (empty for none), and the net, VAT and total after
+    // them; filled by ApplyYoskScheme.
+    std::string CashText, CountText, TurnoverText;
+    double Net = 0, Vat = 0, Total = 0;
 };
 std::vector<YoskPreviewLine> YoskPreview(const GridRows& converted, const YoskSettings& s);
+
+// The sales import's discount scheme on each preview line whose payment is "1" (unless
+// (262, 0, 3, 3)), at the conversion's VAT of 20 %: the discounts' texts, the net after them,
+// its VAT and the total; a line without discounts keeps its amount as its net.
+void ApplyYoskScheme(std::vector<YoskPreviewLine>& preview, const YoskSettings& s);
 
 } // namespace exchange

@@ -3,8 +3,10 @@
 // into DBSys.MesO per row on the firm's writer.
 #include "exchange/posting/MonthRowsImport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -43,10 +45,10 @@ std::string MonthLine(int line) {
                              ": нищо не е импортирано!");
 }
 
-std::string Bounded(const std::string& text, int maxChars, int line, const char* name) {
-    if (core::Length(text) > maxChars)
+void Bounded(const std::string& text, int maxChars, int line, const char* name) {
+    // A text of no more bytes than characters allowed needs no counting.
+    if (text.size() > static_cast<std::size_t>(maxChars) && core::Length(text) > maxChars)
         RefuseMonthRow(line, name);
-    return text;
 }
 
 double NumberText(const std::string& text, int line, const char* name) {
@@ -177,47 +179,68 @@ std::unique_ptr<data::MemTable> MonthRowsTable(const std::vector<MonthRow>& rows
     return t;
 }
 
-std::vector<MonthRow> MonthRowsOf(data::DataSet& t) {
-    // The fields found once: Line, then MesO's columns in order.
-    std::vector<data::Field*> f{&t.FieldByName("Line")};
+MonthRowReader::MonthRowReader(const data::DataSetColumns& rows) : rows_(rows) {
+    const auto column = [&rows](const char* name) {
+        for (std::size_t i = 0; i < rows.Fields.size(); ++i)
+            if (core::SameText(rows.Fields[i].Name, name))
+                return i;
+        throw core::RefusalError(std::string("Липсва поле ") + name +
+                                 " в данните: нищо не е импортирано!");
+    };
+    columns_.push_back(column("Line"));
     for (const char* name : kMonthColumns)
-        f.push_back(&t.FieldByName(name));
-    const auto text = [&f](int column) {
-        return f[static_cast<std::size_t>(column) + 1]->AsString();
+        columns_.push_back(column(name));
+}
+
+bool MonthRowReader::Next(MonthRow& r) {
+    if (row_ >= rows_.Rows.Size())
+        return false;
+    if (row_ >= static_cast<std::size_t>(kMaxMonthRows))
+        throw core::RefusalError("Повече от " + std::to_string(kMaxMonthRows) +
+                                 " реда: нищо не е импортирано!");
+    const data::RowStore& store = rows_.Rows;
+    const std::size_t at = row_;
+    const auto cell = [&](int column) {
+        return store.Get(at, columns_[static_cast<std::size_t>(column) + 1]);
     };
-    const auto number = [&f](int column) {
-        return f[static_cast<std::size_t>(column) + 1]->AsFloat();
-    };
-    std::vector<MonthRow> out;
-    for (t.First(); !t.Eof(); t.Next()) {
-        if (static_cast<int>(out.size()) >= kMaxMonthRows)
-            throw core::RefusalError("Повече от " + std::to_string(kMaxMonthRows) +
-                                     " реда: нищо не е импортирано!");
-        MonthRow r;
-        r.Line = static_cast<int>(f[0]->AsInteger());
-        r.Godina = static_cast<int>(f[1]->AsInteger());
-        r.Mesec = static_cast<int>(f[2]->AsInteger());
-        r.NInf = core::Trim(text(2));
-        auto& x = r.Record;
-        x.GroupInf = core::Trim(text(3));
-        x.NStat = static_cast<int>(f[5]->AsInteger());
-        x.TextInf = text(5);
-        x.TextGroup = text(6);
-        x.StopOp = text(7);
-        x.SmDt = core::Trim(text(8));
-        x.SmKt = core::Trim(text(16));
-        for (int k = 0; k < 5; ++k) {
-            x.DtAn[k] = text(9 + k);
-            x.KtAn[k] = text(17 + k);
+    // A text copied into the row's own string, whose room a reused row keeps.
+    const auto text = [&](std::string& into, int column) {
+        std::string_view view;
+        if (store.TextView(at, columns_[static_cast<std::size_t>(column) + 1], view)) {
+            into.assign(view.data(), view.size());
+            return;
         }
-        x.KolDt = number(14);
-        x.SumDt = number(15);
-        x.KolKt = number(22);
-        x.SumKt = number(23);
-        CheckValues(r);
-        out.push_back(std::move(r));
+        const data::Value v = cell(column);
+        into = v.IsNull() ? std::string() : v.AsString();
+    };
+    const auto trimmed = [&](std::string& into, int column) {
+        text(into, column);
+        if (!into.empty() && (into.front() == ' ' || into.back() == ' '))
+            into = core::Trim(into);
+    };
+    r.Line = static_cast<int>(store.Get(at, columns_[0]).AsLargeInt());
+    r.Godina = static_cast<int>(cell(0).AsLargeInt());
+    r.Mesec = static_cast<int>(cell(1).AsLargeInt());
+    trimmed(r.NInf, 2);
+    auto& x = r.Record;
+    trimmed(x.GroupInf, 3);
+    x.NStat = static_cast<int>(cell(4).AsLargeInt());
+    text(x.TextInf, 5);
+    text(x.TextGroup, 6);
+    text(x.StopOp, 7);
+    trimmed(x.SmDt, 8);
+    trimmed(x.SmKt, 16);
+    for (int k = 0; k < 5; ++k) {
+        text(x.DtAn[k], 9 + k);
+        text(x.KtAn[k], 17 + k);
     }
-    return out;
+    x.KolDt = cell(14).AsFloat();
+    x.SumDt = cell(15).AsFloat();
+    x.KolKt = cell(22).AsFloat();
+    x.SumKt = cell(23).AsFloat();
+    CheckValues(r);
+    ++row_;
+    return true;
 }
 
 std::vector<MonthRow> MonthlyDataFileRows(const std::vector<std::string>& lines) {
@@ -253,40 +276,64 @@ std::vector<MonthRow> MonthlyDataFileRows(const std::vector<std::string>& lines)
     return out;
 }
 
-std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& rows,
-                             bool CheckAccounts) {
-    data::Database& d = db.Db();
+MonthRowInserter::MonthRowInserter(data::Session& db, bool CheckAccounts)
+    : db_(db.Db()), check_(CheckAccounts) {
     std::string names, marks;
     for (int i = 0; i < kMonthColumnCount; ++i) {
         names += std::string(i ? ", " : "") + kMonthColumns[i];
         marks += (i ? ", ?" : "?") + std::to_string(i + 1);
     }
-    auto insert = d.Prepare("INSERT INTO DBSys.MesO (" + names + ") VALUES (" + marks + ")");
-    std::int64_t written = 0;
-    std::map<std::string, bool> known; // the chart asked once per account
-    const auto inChart = [&](const std::string& account) {
-        const auto it = known.find(account);
-        return it != known.end() ? it->second : (known[account] = InChart(d, account));
-    };
-    for (const MonthRow& r : rows) {
-        const auto& x = r.Record;
-        if (CheckAccounts)
-            for (const std::string* account : {&x.SmDt, &x.SmKt})
-                if (!inChart(*account))
-                    throw core::RefusalError("Няма сметка " + *account + " в сметкоплана (" +
-                                             MonthLine(r.Line) + "): нищо не е импортирано!");
-        insert.Reset();
-        insert.Bind(MonthRowValues(r));
-        try {
-            insert.Run();
-        } catch (const data::DatabaseError&) {
-            throw core::RefusalError("Статия " + std::to_string(x.NStat) + " от " +
-                                     MonthLine(r.Line) +
-                                     " вече съществува за месеца: нищо не е импортирано!");
+    insert_ = std::make_unique<data::Statement>(
+        db_.Prepare("INSERT INTO DBSys.MesO (" + names + ") VALUES (" + marks + ")"));
+}
+
+MonthRowInserter::~MonthRowInserter() = default;
+
+void MonthRowInserter::Insert(const MonthRow& r) {
+    const auto& x = r.Record;
+    if (check_)
+        for (const std::string* account : {&x.SmDt, &x.SmKt}) {
+            auto it = known_.find(*account);
+            if (it == known_.end())
+                it = known_.emplace(*account, InChart(db_, *account)).first;
+            if (!it->second)
+                throw core::RefusalError("Няма сметка " + *account + " в сметкоплана (" +
+                                         MonthLine(r.Line) + "): нищо не е импортирано!");
         }
-        ++written;
+    insert_->Reset();
+    insert_->Bind(MonthRowValues(r));
+    try {
+        insert_->Run();
+    } catch (const data::DatabaseError&) {
+        throw core::RefusalError("Статия " + std::to_string(x.NStat) + " от " + MonthLine(r.Line) +
+                                 " вече съществува за месеца: нищо не е импортирано!");
     }
-    return written;
+    ++written_;
+}
+
+std::int64_t InsertMonthRows(data::Session& db, const std::vector<MonthRow>& rows,
+                             bool CheckAccounts) {
+    MonthRowInserter insert(db, CheckAccounts);
+    for (const MonthRow& r : rows)
+        insert.Insert(r);
+    return insert.Written();
+}
+
+std::int64_t ReplaceMonthRows(data::Session& db, int Godina, int Mesec, const std::string& NInf,
+                              const data::DataSetColumns& rows) {
+    const std::string kind = core::Trim(NInf);
+    db.Db().Execute(
+        "DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3",
+        {data::Value(std::int64_t{Godina}), data::Value(std::int64_t{Mesec}), data::Value(kind)});
+    MonthRowReader reader(rows);
+    MonthRowInserter insert(db, true);
+    MonthRow r;
+    while (reader.Next(r)) {
+        if (r.Godina != Godina || r.Mesec != Mesec || r.NInf != kind)
+            RefuseMonthRow(r.Line, "година, месец или вид месечни данни");
+        insert.Insert(r);
+    }
+    return insert.Written();
 }
 
 namespace month_rows_import {
@@ -334,18 +381,9 @@ bool ImportMonthPostingRows(const server::CallContext&, server::FirmSession& fir
     }
     try {
         CheckStreamSize(Rows, RowsSize);
-        data::MemTable in;
-        data::LoadDataSetFromBytes(Rows, in);
-        const std::vector<MonthRow> rows = MonthRowsOf(in);
-        const std::string kind = core::Trim(NInf);
-        for (const MonthRow& r : rows)
-            if (r.Godina != Godina || r.Mesec != Mesec || r.NInf != kind)
-                RefuseMonthRow(r.Line, "година, месец или вид месечни данни");
+        const data::DataSetColumns in = data::DecodeDataSetColumns(Rows);
         server::WriterTransaction tx(firm);
-        tx.Db().Execute("DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3",
-                        {data::Value(std::int64_t{Godina}), data::Value(std::int64_t{Mesec}),
-                         data::Value(kind)});
-        Written = InsertMonthRows(tx.Data(), rows, true);
+        Written = ReplaceMonthRows(tx.Data(), Godina, Mesec, NInf, in);
         tx.Commit();
         return true;
     } catch (const std::exception& e) {

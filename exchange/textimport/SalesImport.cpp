@@ -422,13 +422,18 @@ bool SalesFileImport::Post(TextImportRun& run, std::optional<LeftOut>& why) {
             why = *refused;
             return true;
         }
+    const bool converted = kind_ == 4 || kind_ == 5 || kind_ == 8;
+    if (s_.NoLineDiscounts && converted && !AppendClosingService(*lines, lines_.back().F, s_)) {
+        ui::ShowMessageDialog("Не е открита сметка 999!\r\nИмпорта не може да продължи",
+                              ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        return false;
+    }
     SalesTotals totals = SalesLineTotals(*lines, s_);
     // The book value of the articles of a sale (document kind 1).
     const std::string f11 = Field(first, 11);
     const bool sale = !s_.PerDocument || f11.empty() || f11 == "610" || f11 == "1";
     if (s_.StockValue && !d.Order && sale)
         SetStockValues(*lines, *core::TryStrToDate(d.Date), s_);
-    const bool converted = kind_ == 4 || kind_ == 5 || kind_ == 8;
     if (s_.DivideByRate && d.Foreign && d.Rate != 1)
         DivideByRate(*lines, totals, d.Rate, s_);
     if (s_.Scheme && converted && d.NachPl == "1")

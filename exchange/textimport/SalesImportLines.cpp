@@ -3,6 +3,7 @@
 #include "exchange/textimport/SalesImportLines.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "common/ClientSession.h"
@@ -39,6 +40,8 @@ constexpr const char* kTextColumns[] = {
     "IntraCode", "D1",       "D2",           "D3",           "D4",      "D5",       "RS"};
 
 constexpr int kGoodsRow = 22, kServiceRow = 23, kTextRow = 24;
+// The service whose row takes field 10 of a converted file's last line (262, 0, 1, 15).
+constexpr const char* kClosingService = "999";
 
 std::string Mask(const std::string& mask) {
     return mask.empty() ? std::string("0.00") : mask;
@@ -304,6 +307,36 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
     return std::nullopt;
 }
 
+bool AppendClosingService(data::MemTable& t, const std::vector<std::string>& last,
+                          const SalesImportSettings& s) {
+    const auto amount = Number(Field(last, 10));
+    if (!amount || *amount == 0)
+        return true;
+    const auto vat = VatOf(Field(last, 6), s);
+    std::string analytics;
+    const std::vector<std::string> parts = core::Split(Field(last, 4), '/');
+    for (std::size_t i = 1; i < parts.size() && i <= 5; ++i)
+        analytics += "/" + parts[i];
+    t.Append();
+    if (!FillService(t, kClosingService + analytics) ||
+        core::Trim(t.FieldByName("Smetka").AsString()).empty()) {
+        t.Cancel();
+        return false;
+    }
+    const auto name = CardRead("SELECT Text_Text FROM DBKart.Usl WHERE Id = :id",
+                               {{"id", data::Value(std::string(kClosingService))}}, "Text_Text");
+    SetText(t, "Text", name.empty() ? std::string() : core::Copy(name[0], 1, 250));
+    SetText(t, "MSI", std::string("U\x1f\x1f") + kClosingService + analytics);
+    t.FieldByName("Kol1").SetAsFloat(1);
+    t.FieldByName("EdCena").SetAsFloat(*amount);
+    t.FieldByName("Suma").SetAsFloat(*amount);
+    t.FieldByName("DanOsnova").SetAsFloat(*amount);
+    t.FieldByName("DDSPrc").SetAsFloat(vat ? vat->Rate : 0);
+    SetText(t, "DDSOsnovanie", vat ? vat->Basis : std::string("0"));
+    t.Post();
+    return true;
+}
+
 SalesTotals SalesLineTotals(data::MemTable& t, const SalesImportSettings& s) {
     SalesTotals out;
     for (t.First(); !t.Eof(); t.Next()) {
@@ -411,6 +444,26 @@ void AppendDiscount(data::MemTable& t, const std::vector<Group>& groups, double 
 
 } // namespace
 
+SchemeDiscounts ComputeSchemeDiscounts(double net, int lines,
+                                       const std::function<double(double)>& vatOf,
+                                       const std::string& amountMask) {
+    SchemeDiscounts d;
+    if (!(net > 0))
+        return d;
+    d.Cash = common::RoundUpByMask(amountMask, net * 0.02);
+    d.LinePercent = LineCountPercent(lines);
+    d.Count = common::RoundUpByMask(amountMask, (net - d.Cash) * d.LinePercent / 100.0);
+    const double reduced = net - d.Cash - d.Count;
+    d.TurnoverPercent = TurnoverPercent(reduced + vatOf(reduced));
+    if (d.TurnoverPercent >= 10) {
+        d.Cash = d.Count = 0;
+        d.Turnover = common::RoundUpByMask(amountMask, net * d.TurnoverPercent / 100.0);
+    } else {
+        d.Turnover = common::RoundUpByMask(amountMask, reduced * d.TurnoverPercent / 100.0);
+    }
+    return d;
+}
+
 void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesImportSettings& s) {
     const double net = totals.Net;
     if (!(net > 0))
@@ -428,27 +481,18 @@ void AppendSchemeDiscounts(data::MemTable& t, SalesTotals& totals, const SalesIm
             v += n * g.Net / net * g.Rate / 100.0;
         return common::RoundUpByMask(s.AmountMask, v);
     };
-    double cash = common::RoundUpByMask(s.AmountMask, net * 0.02);
-    const int linePct = LineCountPercent(lines);
-    double count = common::RoundUpByMask(s.AmountMask, (net - cash) * linePct / 100.0);
-    const double reduced = net - cash - count;
-    const int turnPct = TurnoverPercent(reduced + vatOf(reduced));
-    double turnover = 0;
-    if (turnPct >= 10) {
-        cash = count = 0;
-        turnover = common::RoundUpByMask(s.AmountMask, net * turnPct / 100.0);
-    } else {
-        turnover = common::RoundUpByMask(s.AmountMask, reduced * turnPct / 100.0);
-    }
+    const SchemeDiscounts d = ComputeSchemeDiscounts(net, lines, vatOf, s.AmountMask);
     const std::string pct = "%):";
-    if (cash > 0)
-        AppendDiscount(t, groups, net, "91", "Отстъпка за плащане в брой (2%):", cash, s);
-    if (count > 0)
+    if (d.Cash > 0)
+        AppendDiscount(t, groups, net, "91", "Отстъпка за плащане в брой (2%):", d.Cash, s);
+    if (d.Count > 0)
         AppendDiscount(t, groups, net, "92",
-                       "Отстъпка за бр. редове (" + std::to_string(linePct) + pct, count, s);
-    if (turnover > 0)
-        AppendDiscount(t, groups, net, "93", "Отстъпка за оборот (" + std::to_string(turnPct) + pct,
-                       turnover, s);
+                       "Отстъпка за бр. редове (" + std::to_string(d.LinePercent) + pct, d.Count,
+                       s);
+    if (d.Turnover > 0)
+        AppendDiscount(t, groups, net, "93",
+                       "Отстъпка за оборот (" + std::to_string(d.TurnoverPercent) + pct, d.Turnover,
+                       s);
     totals = SalesLineTotals(t, s);
 }
 

@@ -2,6 +2,7 @@
 // columns, a file line added to it (articles, services, text lines, merged by code), the VAT of
 // each row and the totals, and the discount scheme of the cash documents.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,11 +63,30 @@ std::optional<std::string> AddSalesLine(data::MemTable& t, const std::vector<std
                                         int lineNo, const std::string& number,
                                         const SalesImportSettings& s, SalesLineFacts& facts);
 
+// The closing step of a converted file's document under (262, 0, 1, 15): the amount of field 10
+// of its last line as one more row of service 999 (quantity 1, that amount as price and sum, the
+// VAT of that line, the analytics of the line's code after its "/"), on the service's account.
+// Nothing when field 10 is 0; false when service 999 or its account is missing.
+bool AppendClosingService(data::MemTable& t, const std::vector<std::string>& last,
+                          const SalesImportSettings& s);
+
 struct SalesTotals {
     double Net = 0, Vat = 0, Total = 0;
 };
 // The rows' VAT from their rates, rounded once each, and the document's totals.
 SalesTotals SalesLineTotals(data::MemTable& t, const SalesImportSettings& s);
+
+// The discounts of the scheme on a cash document's net of lines goods lines: the cash discount
+// (2 %), the line-count and the turnover discounts with their percents; at a turnover percent of
+// 10 or more the first two are dropped and the turnover's taken on the whole net. vatOf gives
+// the VAT of a net, rounded.
+struct SchemeDiscounts {
+    double Cash = 0, Count = 0, Turnover = 0;
+    int LinePercent = 0, TurnoverPercent = 0;
+};
+SchemeDiscounts ComputeSchemeDiscounts(double net, int lines,
+                                       const std::function<double(double)>& vatOf,
+                                       const std::string& amountMask);
 
 // The discount scheme of a cash document: the cash, line-count and turnover discounts as
 // service lines, each one's VAT at the rates of the document's lines; the totals after them.

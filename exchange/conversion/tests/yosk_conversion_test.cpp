@@ -141,5 +141,48 @@ TEST(YoskConversion, OnePreviewLinePerInvoiceWithItsOwnAmount) {
     EXPECT_DOUBLE_EQ(preview[1].Amount, 5.0);
 }
 
+// The preview's discounts are the sales import's scheme on cash invoices (payment "1"): the
+// turnover's 10 % over the whole net replaces the other two; a small invoice keeps the cash
+// discount and takes 1 %; twenty lines take the line-count discount; other payments and
+// (262, 0, 3, 3) take none.
+TEST(YoskConversion, ThePreviewsDiscountsAreTheImportsScheme) {
+    GridRows rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(FileLine("1", "1", "A1", "1", "25", "0"));
+    rows.push_back(FileLine("2", "1", "A1", "1", "100", "0"));
+    for (int i = 0; i < 20; ++i)
+        rows.push_back(FileLine("3", "1", "A1", "1", "2", "0"));
+    rows.push_back(FileLine("4", "1", "A1", "1", "100", "0"));
+    rows.back()[7] = "2";
+    YoskSettings s;
+    auto preview = YoskPreview(ConvertYoskRows(rows, s, Group), s);
+    ApplyYoskScheme(preview, s);
+    ASSERT_EQ(preview.size(), 4u);
+    struct Expected {
+        const char *Cash, *Count, *Turnover;
+        double Net, Vat, Total;
+    };
+    const Expected expected[] = {
+        {"", "", "100.00  (10%)", 900, 180, 1080},
+        {"2.00  (2%)", "", "0.98  (1%)", 97.02, 19.40, 116.42},
+        {"0.80  (2%)", "0.40  (1% - бр.р. 20)", "", 38.80, 7.76, 46.56},
+        {"", "", "", 100, 20, 120},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& p = preview[i];
+        const auto& e = expected[i];
+        EXPECT_EQ(p.CashText, e.Cash) << i;
+        EXPECT_EQ(p.CountText, e.Count) << i;
+        EXPECT_EQ(p.TurnoverText, e.Turnover) << i;
+        EXPECT_NEAR(p.Net, e.Net, 1e-9) << i;
+        EXPECT_NEAR(p.Vat, e.Vat, 1e-9) << i;
+        EXPECT_NEAR(p.Total, e.Total, 1e-9) << i;
+    }
+    s.NoDiscounts = true;
+    ApplyYoskScheme(preview, s);
+    EXPECT_EQ(preview[0].TurnoverText, "");
+    EXPECT_NEAR(preview[0].Total, 1200, 1e-9);
+}
+
 } // namespace yosk_conversion_test
 } // namespace exchange

@@ -4,6 +4,7 @@
 // discount scheme of a converted file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -328,6 +329,57 @@ TEST_P(SalesImport, TheSchemeOverTwoRatesAndASmallDocument) {
     // Kind 3 has no scheme.
     ASSERT_EQ(Run(3, {L("53", "S", "100", "100", "1", "05.06.2024", "1045")}).size(), 1u);
     EXPECT_EQ(Stored("53").size(), 4u);
+}
+
+// A line with field i set.
+std::string WithField(const std::string& line, std::size_t i, const std::string& v) {
+    std::vector<std::string> f = core::Split(line, ';');
+    f.resize(std::max(f.size(), i + 1));
+    f[i] = v;
+    std::string out;
+    for (std::size_t c = 0; c < f.size(); ++c)
+        out += (c ? ";" : "") + f[c];
+    return out;
+}
+
+// Under (262, 0, 1, 15) a converted file's document ignores the line discounts and takes field
+// 10 of its last line as a row of service 999 with the analytics of that line's code; kind 3
+// takes no such row; without an account for service 999 the import ends.
+TEST_P(SalesImport, TheClosingServiceOfAConvertedFile) {
+    Set(262, 0, 1, 15, "1");
+    Exec("INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text, Smetka_pr) VALUES ('999', "
+         "'Корекция', '709')");
+    const Texts lines = {
+        WithField(L("60", "S", "100", "10.00", "2"), 10, "3"),
+        WithField(WithField(L("60", "U", "700/1/2", "50.00", ""), 9, "10"), 10, "5")};
+    ASSERT_EQ(Run(4, lines).size(), 1u);
+    const Texts rows = Stored("60");
+    ASSERT_EQ(rows.size(), 6u) << core::JoinLines(rows);
+    EXPECT_TRUE(rows[0].ends_with(" 75 15 90")) << rows[0];
+    EXPECT_EQ(rows[1], "22:100 2 10 20 702/1/100");
+    EXPECT_EQ(rows[2], "23:700 50 10 703/1/2");
+    EXPECT_EQ(rows[3], "23:999 5 1 709/1/2");
+    // No field 10 on the last line: no row.
+    ASSERT_EQ(Run(8, {WithField(L("61", "S", "100", "10.00", "1"), 10, "0")}).size(), 1u);
+    EXPECT_EQ(Stored("61").size(), 4u);
+    ASSERT_EQ(Run(3, {WithField(L("63", "U", "700/1/2", "50.00", ""), 10, "5")}).size(), 1u);
+    const Texts plain = Stored("63");
+    ASSERT_EQ(plain.size(), 4u) << core::JoinLines(plain);
+    EXPECT_EQ(plain[1], "23:700 50 10 703/1/2");
+
+    Exec("UPDATE DBKart.Usl SET Smetka_pr = '' WHERE Id = '999'");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    const TextImportHandler h = SalesInvoiceHandler();
+    TextImportRun run;
+    run.Kind = 4;
+    run.Interactive = false;
+    run.Separator = ";";
+    ASSERT_TRUE(h.Prepare(run));
+    EXPECT_TRUE(h.Line(run, WithField(L("62", "S", "100", "10.00", "1"), 10, "2"), 1));
+    EXPECT_FALSE(h.Finish(run));
+    EXPECT_EQ(testkit::MessageTexts(driver_),
+              Texts{"Не е открита сметка 999!\r\nИмпорта не може да продължи"});
+    EXPECT_EQ(Stored("62").size(), 0u);
 }
 
 // As orders: a 610 in the order register, found again by its number; renumbered, by the
