@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
         common::SetCodedErrorShower(nullptr); // a test that installed the shell's leaves it
-        documents::Services() = services_; // as the program's start left them
+        documents::Services() = services_;    // as the program's start left them
         FirmModes::TearDown();
     }
     // A window of type W the program opened: an MDI child, or owned by the application when no
