@@ -25,6 +25,7 @@
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
 #include "app/TFormnom.h"
+#include "app/tests/CashReceiptEntry.h"
 #include "app/tests/DayEndSteps.h"
 #include "app/tests/InvoiceEntry.h"
 #include "app/tests/ManualPostingEntry.h"
@@ -526,38 +527,7 @@ protected:
         OpenFeature(1, 707, 7073, "Приходен касов ордер");
         auto* order = Opened<cash::CashOrderWindow>();
         ASSERT_NE(order, nullptr) << Shown();
-        driver_.SetText(order->SchDataE, today_);
-        driver_.SetText(order->DateDoc, today_);
-        driver_.SetText(order->EOSum, "276.00");
-        driver_.SetText(order->NaprE, "1"); // "Получено плащане от клиент"
-        driver_.Focus(order->EOSum);
-        driver_.OnModal("PKO1InputF", [&](ui::Form& f) {
-            auto& d = dynamic_cast<cash::TPKO1InputF&>(f);
-            driver_.SetText(d.Edit3, invoice);
-            driver_.OnModal("FBank22Lv", [&](ui::Form& g) {
-                auto& a = dynamic_cast<cash::TFBank22Lv&>(g);
-                driver_.SetText(a.ED(1), customer);
-                driver_.Focus(a.ED(2));
-                std::vector<std::string> offered;
-                testkit::AnswerPickList(driver_, "Id", offered, data::Value(invoice));
-                a.PickOpenItemForLevel(2);
-                EXPECT_EQ(a.VEdit.Text(), "276.00");
-                driver_.Click(a.BtnOk);
-            });
-            driver_.Click(d.BitBtn3);
-            driver_.Click(d.BitBtn1);
-        });
-        driver_.OnModal("PKO1InputF", driver_.PressButton("BitBtn2"));
-        driver_.Click(order->BtnAdd);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.SetText(order->NIzpE, "0"); // the person who pays, typed
-        driver_.SetText(order->IzpE, "Иван Петров");
-        driver_.SetText(order->AddrE, "Русе, ул. Дунав 3");
-        driver_.SetText(order->PasspE, "645123987");
-        driver_.SetText(order->EGNE, "7501010010");
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(order->OkBtn);
+        PayInvoiceInCash(driver_, *order, {today_, customer, invoice, "276.00"});
         ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
         driver_.ProcessMessages();
         while (auto* left = Opened<cash::CashOrderWindow>()) {
