@@ -362,6 +362,9 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
     RegisterCardNumbering(registry);
     RegisterPriceOperations(registry);
     RegisterCatalogTableWrites(writes);
+    // The named document counters start again with the documents when the firm goes live.
+    writes.WholeTables().Allow(server::TableKind::ErasedBeforeGoingLive,
+                               {{"DBSys", "DocCounters"}});
     // The catalogues of the list KARTMAS that the administrator may erase (6/75/749).
     writes.WholeTables().Allow(server::TableKind::ErasedCatalogue,
                                {{"DBKart", "Skld"},         {"DBKart", "Mat"},
