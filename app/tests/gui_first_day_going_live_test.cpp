@@ -61,8 +61,7 @@ void GuiFirstDayGoingLive::GoingLiveDay() {
     testkit::GuiScript script;
     const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
     script.Add(
-        "login", [] { return Logo() != nullptr; },
-        [&] { TypeLogin(*Logo(), kPassword, "local"); });
+        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
     AddPurchase(script, "02", yesterday, "0000000100", "1", "1", "10", "100", "20");
     AddCard<assets::TFmKart_DA>(
         script, "03-asset", 4, 901, 773,
