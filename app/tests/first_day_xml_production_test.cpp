@@ -1,9 +1,12 @@
-// A production report of the first XML file imported on a fresh installation, on both roads: the
-// goods account typed into the seeded "Демо материал"'s card and a product entered in the card
-// file of materials (4/702/755), the seeded material and the seeded article bought into warehouse
-// 1 through the purchase window, the production settings typed into their window (6/30/311; the
-// seed has none), then one report imported in quiet mode: the materials leave the stock at their
-// book prices and the product comes in at their sum. The firm is what the first start seeds; the
+// A production report of the first XML file imported on a fresh installation, on both roads: a
+// product entered in the card file of materials (4/702/755), the seeded "Демо материал" bought
+// into warehouse 1 through the purchase window's materials button (its account 302) and the
+// seeded article through the goods button, the production settings typed into their window
+// (6/30/311; the seed has none) and the intermediate account of expense kind 2 typed into its
+// card file (4/337/3363; the seed has none), then one report imported in quiet mode: the material
+// through its materials account with the expense kind of its group (none set: the default 2, noted
+// in the log), the article through its goods account; both leave the stock at their book prices and
+// the product comes in at their sum. The firm is what the first start seeds; the
 // test adds no rows.
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "production/costs/TFmKart_Uk60MSM.h"
 #include "production/costs/TProNasForm.h"
 #include "testing/ReportTestUtil.h"
 
@@ -49,16 +53,6 @@ protected:
         driver_.Click(card->btnOK);
         return article;
     }
-    // The goods account 304 typed into the seeded material's card beside its account 302.
-    void GoodsAccountOfTheSeededMaterial() {
-        auto card = ui::MakeForm<catalogs::TFmKart_Mat>();
-        card->Show();
-        driver_.SetText(card->edFind, "2");
-        ASSERT_EQ(card->Num.Text(), "2");
-        driver_.Click(card->btnEdit);
-        driver_.SetText(card->edSmetka304, "304");
-        driver_.Click(card->btnOK);
-    }
     // The accounts of main production typed into 6/30/311: the issue and receipt accounts
     // chosen over the card's, the production and the work-in-progress accounts.
     void TypeProductionSettings() {
@@ -77,6 +71,22 @@ protected:
                 f.SetModalResult(ui::mrCancel);
         });
         OpenFeature(6, 30, 311, "Настройка на модул Производство");
+    }
+    // The intermediate account of expense kind 2 (the default of a group without its kind)
+    // entered in its card file (4/337/3363; the seed has none).
+    void TypeExpenseKindAccount() {
+        driver_.OnModal("*", [this](ui::Form& f) {
+            auto& card = dynamic_cast<production::TFmKart_Uk60MSM&>(f);
+            driver_.Click(card.btnNew);
+            driver_.SetText(card.VidRazhod, "2");
+            driver_.Focus(card.MSmetka);
+            driver_.SetText(card.MSmetka, "601");
+            driver_.Focus(card.VidRazhod);
+            driver_.Click(card.btnOK);
+            if (!f.CheckModalEnd())
+                f.SetModalResult(ui::mrCancel);
+        });
+        OpenFeature(4, 337, 3363, "Сметки по видове разходи");
     }
     // The file's production report imported through the first file's window in quiet mode.
     std::string Import(const std::string& head, const std::string& rows) {
@@ -120,19 +130,21 @@ protected:
 };
 
 TEST_P(FirstDayXmlProduction, AReportOfMaterialsBoughtTodayMakesTheProduct) {
-    GoodsAccountOfTheSeededMaterial();
     const std::string cake = NewArticle("Торта");
-    EnterPurchase(driver_, today_, "1", "0000000200", "2", "10", "25", "5");
+    EnterPurchase(driver_, today_, "1", "0000000200", "2", "10", "25", "5", true);
     EnterPurchase(driver_, today_, "1", "0000000201", "1", "10", "12.50", "2.50");
-    ASSERT_EQ(StockOf("M:304", "2"), "10 / 25.00") << Shown();
+    ASSERT_EQ(StockOf("M:302", "2"), "10 / 25.00") << Shown();
     TypeProductionSettings();
-    // Both seeded articles through their goods account (selector 1).
+    TypeExpenseKindAccount();
+    // The material through its materials account (selector 0), the article through its goods
+    // account (selector 1).
     const std::string log = Import(today_ + ",3,1,1,1," + cake + ",x,10,0",
-                                   "<row>1,1,2,x,x,4</row><row>1,1,1,x,x,2</row>");
+                                   "<row>0,1,2,x,x,4</row><row>1,1,1,x,x,2</row>");
+    EXPECT_NE(log.find("по подразбиране - 2 вид разход!"), std::string::npos) << log;
     EXPECT_NE(log.find("DocNom:3,DocId:" + today_ + "," + today_ + ",OK,Тип:3911"),
               std::string::npos)
         << log << Shown();
-    EXPECT_EQ(StockOf("M:304", "2"), "6 / 15.00");
+    EXPECT_EQ(StockOf("M:302", "2"), "6 / 15.00");
     EXPECT_EQ(StockOf("M:304", "1"), "8 / 10.00");
     EXPECT_EQ(StockOf("M:304", cake), "10 / 12.50");
 }
