@@ -60,7 +60,7 @@ protected:
 
     // The second firm's day: the login switched to the firm with F12, the day processed (2/890/800
     // and 831) and the folder imported with 1/805/848.
-    void ImportDay();
+    void ImportDay(const std::string& mode);
     // A readiness that answers the questions and messages on the way (a question with Yes, a
     // message with Yes or Enter), each text kept in told_, until `ready` holds.
     std::function<bool()> AnsweringAll(std::function<bool()> ready);
@@ -71,6 +71,22 @@ protected:
     // The posted documents of the firm (type and archive numbers), in order.
     static std::vector<std::string> Posted(appserver::AppServer& server, int firm);
 
+    // A second firm, the receiver, for the administrator in the store of the server.
+    static void AddReceiver(appserver::AppServer& server) {
+        server.Store().AddFirm({kFirmB, "Приемник", false});
+        server.Store().AddFirmUser(kFirmB, 1);
+        server.Firms().Prepare(kFirmB, {"Приемник", {{1, appserver::kAdminName, "", true}}});
+    }
+    // The second firm's import checked: the firm chosen, the import's last word, the documents.
+    void ExpectImported(const std::vector<std::string>& imported,
+                        const std::vector<std::string>& sent) {
+        EXPECT_EQ(firmChosen_, kFirmB);
+        ASSERT_FALSE(told_.empty());
+        EXPECT_EQ(told_.back(), "Импортирането завърши!") << ::testing::PrintToString(told_);
+        EXPECT_EQ(imported, sent) << ::testing::PrintToString(told_);
+    }
+
+    std::string mode_;
     std::vector<std::string> told_;
     int firmChosen_ = 0;
     std::string folder_;
@@ -206,7 +222,7 @@ std::function<bool()> GuiFirstDayDataPackage::AnsweringAll(std::function<bool()>
         }
         if (auto* m = ModalAs<ui::MessageForm>(); m != nullptr && m->ModalResult() == ui::mrNone) {
             told_.push_back(m->MessageText());
-            Shot(*shown, "server-import-message-" + std::to_string(told_.size()));
+            Shot(*shown, mode_ + "-import-message-" + std::to_string(told_.size()));
             if (ui::Control* yes = m->FindControl("Yes"))
                 EXPECT_TRUE(fe_->ClickControl(*yes));
             else
@@ -227,7 +243,8 @@ std::vector<std::string> GuiFirstDayDataPackage::Posted(appserver::AppServer& se
     return out;
 }
 
-void GuiFirstDayDataPackage::ImportDay() {
+void GuiFirstDayDataPackage::ImportDay(const std::string& mode) {
+    mode_ = mode;
     testkit::GuiScript script;
     const auto chooser = []() -> TFirmaCh_Frm* {
         TLogoForm* logo = Logo();
@@ -238,17 +255,17 @@ void GuiFirstDayDataPackage::ImportDay() {
     };
     script.Add(
         "login", [] { return Logo() != nullptr; },
-        [this] { TypeLogin(*Logo(), kPassword, "server-import"); });
+        [=, this] { TypeLogin(*Logo(), kPassword, mode + "-import"); });
     script.Add(
         "chooser", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
         [this] { fe_->SendKey(ui::VK_F12); });
     script.Add(
         "pick-firm", [chooser] { return chooser() != nullptr; },
-        [this, chooser] {
+        [=, this] {
             TFirmaCh_Frm& c = *chooser();
             const int row = c.DBGrd.Row() == 1 ? 1 : 0; // the row that is not the current firm
             EXPECT_TRUE(fe_->ClickGridCell(c.DBGrd, row, 1));
-            Shot(c, "server-import-02-chooser");
+            Shot(c, mode + "-import-02-chooser");
             fe_->SendKey(ui::VK_RETURN); // to "Смяна"
             fe_->SendKey(ui::VK_RETURN); // chosen
         });
@@ -274,9 +291,9 @@ void GuiFirstDayDataPackage::ImportDay() {
             auto* d = ModalAs<exchange::TDriveSelForm>();
             return d != nullptr && d->DirLabel.Caption().find("package") != std::string::npos;
         },
-        [this] {
+        [=, this] {
             auto& d = *ModalAs<exchange::TDriveSelForm>();
-            Shot(d, "server-import-03-folder");
+            Shot(d, mode + "-import-03-folder");
             EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
         });
     script.Add("imported", AnsweringAll(IdleAfter([&] { return summed; })),
@@ -307,24 +324,20 @@ void GuiFirstDayDataPackage::PackageDay(const std::string& mode) {
         EXPECT_TRUE(std::filesystem::exists(folder_ + "/" + name)) << name;
 }
 
+// The local mode offers no other firm at the login: the import is taken on the server only.
 TEST_F(GuiFirstDayDataPackage, TheJournalExportsTwoInvoicesIntoAFolder) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     PackageDay("local");
 }
 
-TEST_F(GuiFirstDayDataPackage, OnAnApplicationServerTheSecondFirmImportsThePackage) {
+TEST_F(GuiFirstDayDataPackage, OnAnApplicationServer) {
     RunOnAppServer(dir_, kPassword, true, [&](appserver::AppServer& server) {
         PackageDay("server");
         const std::vector<std::string> sent = Posted(server, 1);
         ASSERT_EQ(sent.size(), 2u);
-        server.Store().AddFirm({kFirmB, "Приемник", false});
-        server.Store().AddFirmUser(kFirmB, 1);
-        server.Firms().Prepare(kFirmB, {"Приемник", {{1, appserver::kAdminName, "", true}}});
-        ImportDay();
-        EXPECT_EQ(firmChosen_, kFirmB);
-        ASSERT_FALSE(told_.empty());
-        EXPECT_EQ(told_.back(), "Импортирането завърши!") << ::testing::PrintToString(told_);
-        EXPECT_EQ(Posted(server, kFirmB), sent) << ::testing::PrintToString(told_);
+        AddReceiver(server);
+        ImportDay("server");
+        ExpectImported(Posted(server, kFirmB), sent);
     });
 }
 
