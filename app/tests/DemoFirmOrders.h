@@ -38,8 +38,8 @@ protected:
         return w;
     }
     // Order `number` of customer 1 for `qty` of the article (the seed's article 1 unless named)
-    // from warehouse 1, entered as a clerk enters it; `onLine` acts on the line dialog once its
-    // quantity is typed.
+    // from warehouse 1, dated `today_` (the day of the driver's clock unless the test moved it),
+    // entered as a clerk enters it; `onLine` acts on the line dialog once its quantity is typed.
     void EnterOrder(const std::string& number, const std::string& qty,
                     const std::string& article = "1",
                     std::function<void(documents::TAFOtsStoki&)> onLine = {}) {

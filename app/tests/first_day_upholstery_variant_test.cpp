@@ -66,6 +66,9 @@ protected:
 };
 
 TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeepsIt) {
+    // A day of the open year whose month and day are past 9, as the variant's number writes them.
+    driver_.Clock().Set(core::EncodeDateTime(2019, 11, 15, 12, 0, 0, 0));
+    today_ = "15.11.2019";
     TurnVariantsOn();
     ASSERT_EQ(Value("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 390 AND Nomer = "
                     "3912 AND VidNastr = 122")
@@ -108,13 +111,9 @@ TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeep
     EXPECT_EQ(fabrics, std::vector<std::string>{fabric});
     // The variant is numbered by the order's day: its year's last digit, its month and day as
     // one character each (10 and on as "A", "B", ...), then the first counter of the day.
-    const auto day = core::FromIso(
-        Value("SELECT Data FROM DBSys.F_Zaiavki WHERE NDoc = '21'").AsString().substr(0, 10));
-    ASSERT_TRUE(day.has_value()) << Shown();
-    const auto letter = [](int n) { return static_cast<char>(n < 10 ? '0' + n : n + 55); };
-    const core::DateParts p = core::DecodeDate(*day);
-    const std::string variant = std::string(1, static_cast<char>('0' + p.year % 10)) +
-                                letter(p.month) + letter(p.day) + "001";
+    const std::string variant = "9BF001";
+    EXPECT_EQ(Value("SELECT Data FROM DBSys.F_Zaiavki WHERE NDoc = '21'").AsString().substr(0, 10),
+              "2019-11-15");
     EXPECT_EQ(Value("SELECT group_concat(ReceptaID) FROM DBProd.Recepti WHERE IzdelieID = '1' "
                     "AND LENGTH(ReceptaID) = 6")
                   .AsString(),
