@@ -13,10 +13,12 @@
 #include "admin/settings/SettingsPageView.h"
 #include "admin/settings/TForm881.h"
 #include "app/FeatureDispatch.h"
+#include "app/ShellServices.h"
 #include "app/tests/DemoFirmOrders.h"
 #include "app/tests/PurchaseEntry.h"
 #include "app/tests/WarehouseEntry.h"
 #include "catalogs/TFmKart.h"
+#include "common/ReportSteps.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "ledger/BalancesAtDate.h"
@@ -30,6 +32,15 @@ namespace first_day_upholstery_variant_test {
 
 class FirstDayUpholsteryVariant : public DemoFirmOrders {
 protected:
+    void SetUp() override {
+        DemoFirmOrders::SetUp();
+        steps_ = common::GetReportStepHooks();
+        InstallShellServices(); // the account's levels asked in the purchase
+    }
+    void TearDown() override {
+        common::SetReportStepHooks(steps_);
+        DemoFirmOrders::TearDown();
+    }
     void TurnVariantsOn() {
         driver_.OnModal("Form881", [this](ui::Form& form) {
             auto& f = static_cast<admin::TForm881&>(form);
@@ -113,6 +124,7 @@ protected:
         ledger::GetAccountStockAtDate(path, qty, value, testkit::Today(), price);
         return qty;
     }
+    common::ReportStepHooks steps_;
 };
 
 TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeepsIt) {
