@@ -1,5 +1,5 @@
 // A purchase invoice entered in the 725 window as a clerk enters it: the header, one goods line
-// into warehouse 1 through its dialog (the stock account's levels answered), the archive numbers
+// into a warehouse through its dialog (the stock account's levels answered), the archive numbers
 // confirmed and no print.
 #pragma once
 #include <gtest/gtest.h>
@@ -42,12 +42,13 @@ inline purchases::TDostForm* OpenedPurchase() {
 }
 
 // A purchase invoice (1/704/725) of the supplier, numbered `number`, dated `day`: `quantity` of
-// the article into warehouse 1 for `value` and `vat`, saved without printing; a material through
-// the materials' button. `shown` names the messages for a failure.
+// the article into the warehouse (1 unless named) for `value` and `vat`, saved without printing;
+// a material through the materials' button. `shown` names the messages for a failure.
 inline void EnterPurchase(ui::TestDriver& driver, const std::string& day,
                           const std::string& supplier, const std::string& number,
                           const std::string& article, const std::string& quantity,
-                          const std::string& value, const std::string& vat, bool material = false) {
+                          const std::string& value, const std::string& vat, bool material = false,
+                          const std::string& warehouse = "1") {
     const auto shown = [&driver] {
         std::string all;
         for (const auto& m : driver.Messages())
@@ -69,13 +70,13 @@ inline void EnterPurchase(ui::TestDriver& driver, const std::string& day,
     driver.Focus(f->KodPridE);
     driver.SetText(f->KodPridE, "1");
     driver.Focus(f->StojnE);
-    driver.OnModal("StokForm", [&driver, article, quantity, value](ui::Form& d) {
+    driver.OnModal("StokForm", [&driver, article, quantity, value, warehouse](ui::Form& d) {
         auto& line = dynamic_cast<purchases::TStokForm&>(d);
-        driver.SetText(line.NSkladE, "1");
+        driver.SetText(line.NSkladE, warehouse);
         driver.Focus(line.NMatE);
         driver.SetText(line.NMatE, article);
         // The stock account's levels: the warehouse and the article.
-        AnswerAccountLevels(driver, {"1", article});
+        AnswerAccountLevels(driver, {warehouse, article});
         driver.Focus(line.KolE);
         driver.SetText(line.KolE, quantity);
         driver.Focus(line.StojnE);

@@ -15,8 +15,8 @@
 #include "app/ShellServices.h"
 #include "app/tests/DemoFirmOrders.h"
 #include "app/tests/PurchaseEntry.h"
+#include "app/tests/WarehouseEntry.h"
 #include "catalogs/TFmKart_Mat.h"
-#include "catalogs/TFmKart_Skld.h"
 #include "common/ReportSteps.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/furniture/TVuskel_SemiProd.h"
@@ -45,22 +45,6 @@ protected:
     void TearDown() override {
         common::SetReportStepHooks(steps_);
         DemoFirmOrders::TearDown();
-    }
-    // A warehouse entered in its card file (4/702/756).
-    void EnterWarehouse(const std::string& code, const std::string& name) {
-        driver_.OnModal("*", [this, code, name](ui::Form& f) {
-            auto& card = dynamic_cast<catalogs::TFmKart_Skld&>(f);
-            driver_.Click(card.btnNew);
-            driver_.SetText(card.Num, code);
-            driver_.SetText(card.DBEdit2, name);
-            driver_.SetText(card.IdMol, "1");
-            driver_.Click(card.btnOK);
-            EXPECT_EQ(card.PostResult, 0) << Shown();
-            driver_.Click(card.btnExit);
-            if (!f.CheckModalEnd())
-                f.SetModalResult(ui::mrCancel);
-        });
-        OpenFeature(4, 702, 756, "Картотека - Складове");
     }
     // The chipboard warehouses on "Разширени настройки": the materials in warehouse 1, the free
     // and the ready parts in 507 and 508.
@@ -135,8 +119,8 @@ protected:
 };
 
 TEST_P(FirstDayCuttingCourse, AnOrderOnScreenIsCutProducedAndPrinted) {
-    EnterWarehouse("507", "ПДЧ свободни");
-    EnterWarehouse("508", "Готово ПДЧ");
+    EnterWarehouse(driver_, "507", "ПДЧ свободни");
+    EnterWarehouse(driver_, "508", "Готово ПДЧ");
     SetCourseWarehouses();
     EnterSofa();
     ASSERT_EQ(

@@ -9,7 +9,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
-#include "catalogs/TFmKart_Skld.h"
+#include "app/tests/WarehouseEntry.h"
 #include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/furniture/TVuskelNal_Frm.h"
 #include "documents/DocumentKinds.h"
@@ -24,21 +24,6 @@ namespace first_day_finished_stock_test {
 
 class FirstDayFinishedStock : public DemoFirmDay {
 protected:
-    void EnterWarehouse300() {
-        driver_.OnModal("*", [&](ui::Form& f) {
-            auto& card = dynamic_cast<catalogs::TFmKart_Skld&>(f);
-            driver_.Click(card.btnNew);
-            driver_.SetText(card.Num, "300");
-            driver_.SetText(card.DBEdit2, "Готова продукция");
-            driver_.SetText(card.IdMol, "1");
-            driver_.Click(card.btnOK);
-            EXPECT_EQ(card.PostResult, 0) << Shown();
-            driver_.Click(card.btnExit);
-            if (!f.CheckModalEnd())
-                f.SetModalResult(ui::mrCancel);
-        });
-        OpenFeature(4, 702, 756, "Картотека - Складове");
-    }
     // What the production of finished products will write: the piece's production record for
     // an order of the seed's customer, and the piece received into warehouse 300.
     void ReceivePiece(const std::string& day) {
@@ -55,7 +40,7 @@ protected:
 };
 
 TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
-    EnterWarehouse300();
+    EnterWarehouse(driver_, "300", "Готова продукция");
     ASSERT_EQ(Value("SELECT count(*) FROM DBKart.Skld WHERE Id = '300'").AsLargeInt(), 1)
         << Shown();
     OpenFeature(3, 312, 701, "Наличност на готовата продукция по бройки");

@@ -2,8 +2,10 @@
 // special production page of the system settings (4/802/881), a colour entered in 4/702/758 and a
 // fabric (group 8) in 4/702/755, then an order 610 of the seed's customer 1 for article 1 whose
 // line opens "Избор на дамаски " with F11 in the article field; the variant saved there is one 333,
-// numbered by the order's day, and the order keeps it on its line. The firm is what the first
-// start seeds; every row the path needs is entered through its window.
+// numbered by the order's day, and the order keeps it on its line. The fabric bought into
+// warehouse 800 (1/704/725, the warehouses entered in 4/702/756) is then reserved for the order
+// by 1/300/350 through the variant's needs. The firm is what the first start seeds; every row the
+// path needs is entered through its window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,18 +13,34 @@
 #include "admin/settings/SettingsPageView.h"
 #include "admin/settings/TForm881.h"
 #include "app/FeatureDispatch.h"
+#include "app/ShellServices.h"
 #include "app/tests/DemoFirmOrders.h"
+#include "app/tests/PurchaseEntry.h"
+#include "app/tests/WarehouseEntry.h"
 #include "catalogs/TFmKart.h"
+#include "common/ReportSteps.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
+#include "custom/furniture/TVuskelSpr_Frm.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Keys.h"
 #include "testing/PickLists.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_upholstery_variant_test {
 
 class FirstDayUpholsteryVariant : public DemoFirmOrders {
 protected:
+    void SetUp() override {
+        DemoFirmOrders::SetUp();
+        steps_ = common::GetReportStepHooks();
+        InstallShellServices(); // the account's levels asked in the purchase
+    }
+    void TearDown() override {
+        common::SetReportStepHooks(steps_);
+        DemoFirmOrders::TearDown();
+    }
     void TurnVariantsOn() {
         driver_.OnModal("Form881", [this](ui::Form& form) {
             auto& f = static_cast<admin::TForm881&>(form);
@@ -41,9 +59,10 @@ protected:
         });
         OpenFeature(4, 802, 881, "Настройка на системата");
     }
-    // A new card of the catalogue behind menu 4/702/`menu3` with its name (and group); its code.
+    // A new card of the catalogue behind menu 4/702/`menu3` with its name (and group and stock
+    // account); its code.
     std::string NewCard(int menu3, const std::string& caption, const std::string& name,
-                        const std::string& group = "") {
+                        const std::string& group = "", const std::string& account = "") {
         std::string code;
         driver_.OnModal("*", [&](ui::Form& f) {
             auto& card = dynamic_cast<catalogs::TFmKart&>(f);
@@ -54,6 +73,8 @@ protected:
             driver_.SetText(*edit, name);
             if (!group.empty())
                 driver_.SetText(*card.FindControlAs<ui::Edit>("edGr"), group);
+            if (!account.empty())
+                driver_.SetText(*card.FindControlAs<ui::Edit>("edSmetka"), account);
             driver_.Click(card.btnOK);
             EXPECT_EQ(card.PostResult, 0) << Shown();
             driver_.Click(card.btnExit);
@@ -63,6 +84,47 @@ protected:
         OpenFeature(4, 702, menu3, caption);
         return code;
     }
+    struct Variant {
+        std::string product, caption;
+        std::vector<std::string> fabrics; // offered in the fabric's pick list
+    };
+    // Order `number` of `qty` of article 1 whose line takes, through F11, a variant in the colour
+    // with `perPiece` of the fabric a piece.
+    Variant EnterVariantOrder(const std::string& number, const std::string& qty,
+                              const std::string& colour, const std::string& fabric,
+                              double perPiece) {
+        Variant v;
+        driver_.OnModal("VuskelRec_Frm", [&](ui::Form& form) {
+            auto& d = dynamic_cast<custom::TVuskelRec_Frm&>(form);
+            v.product = d.MatID.Text();
+            v.caption = d.Caption();
+            // Leaving the main colour asks whether a changed colour makes a new variant.
+            driver_.Focus(d.RColor);
+            driver_.SetText(d.RColor, colour);
+            driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+            driver_.Focus(d.ZDColor);
+            driver_.SetText(d.ZDColor, colour);
+            driver_.Focus(d.NrPilow);
+            EXPECT_EQ(d.CLRName.Caption(), "Син");
+            EXPECT_EQ(d.ZDColorName.Caption(), "Син");
+            testkit::AnswerPickList(driver_, "Id", v.fabrics, data::Value(fabric));
+            d.NewRow();
+            d.MemTB.FieldByName("Kol").SetAsFloat(perPiece);
+            EXPECT_TRUE(d.PostRow()) << Shown();
+            driver_.Click(d.SaveBtn);
+        });
+        EnterOrder(number, qty, "1", [this](documents::TAFOtsStoki& d) {
+            driver_.Focus(d.edMat);
+            driver_.PressKey(ui::VK_F11)(d);
+        });
+        return v;
+    }
+    double Stock(const std::string& path) {
+        double qty = 0, value = 0, price = 0;
+        ledger::GetAccountStockAtDate(path, qty, value, testkit::Today(), price);
+        return qty;
+    }
+    common::ReportStepHooks steps_;
 };
 
 TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeepsIt) {
@@ -80,35 +142,11 @@ TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeep
     ASSERT_FALSE(colour.empty()) << Shown();
     ASSERT_FALSE(fabric.empty()) << Shown();
 
-    std::string product, caption;
-    std::vector<std::string> fabrics;
-    driver_.OnModal("VuskelRec_Frm", [&](ui::Form& form) {
-        auto& d = dynamic_cast<custom::TVuskelRec_Frm&>(form);
-        product = d.MatID.Text();
-        caption = d.Caption();
-        // Leaving the main colour asks whether a changed colour makes a new variant.
-        driver_.Focus(d.RColor);
-        driver_.SetText(d.RColor, colour);
-        driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
-        driver_.Focus(d.ZDColor);
-        driver_.SetText(d.ZDColor, colour);
-        driver_.Focus(d.NrPilow);
-        EXPECT_EQ(d.CLRName.Caption(), "Син");
-        EXPECT_EQ(d.ZDColorName.Caption(), "Син");
-        testkit::AnswerPickList(driver_, "Id", fabrics, data::Value(fabric));
-        d.NewRow();
-        d.MemTB.FieldByName("Kol").SetAsFloat(2);
-        EXPECT_TRUE(d.PostRow()) << Shown();
-        driver_.Click(d.SaveBtn);
-    });
-    EnterOrder("21", "1", "1", [this](documents::TAFOtsStoki& d) {
-        driver_.Focus(d.edMat);
-        driver_.PressKey(ui::VK_F11)(d);
-    });
+    const Variant v = EnterVariantOrder("21", "1", colour, fabric, 2);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(product, "1");
-    EXPECT_EQ(caption, "Избор на дамаски ");
-    EXPECT_EQ(fabrics, std::vector<std::string>{fabric});
+    EXPECT_EQ(v.product, "1");
+    EXPECT_EQ(v.caption, "Избор на дамаски ");
+    EXPECT_EQ(v.fabrics, std::vector<std::string>{fabric});
     // The variant is numbered by the order's day: its year's last digit, its month and day as
     // one character each (10 and on as "A", "B", ...), then the first counter of the day.
     const std::string variant = "9BF001";
@@ -130,6 +168,57 @@ TEST_P(FirstDayUpholsteryVariant, F11OnTheOrderLineSavesTheVariantAndTheLineKeep
     // The order keeps the variant on its line.
     EXPECT_EQ(Value("SELECT Perfo FROM DBSys.ZaiaveniKol WHERE NDoc = '21'").AsString(), variant)
         << Shown();
+}
+
+TEST_P(FirstDayUpholsteryVariant, TheVariantsFabricBoughtIsReservedForTheOrder) {
+    TurnVariantsOn();
+    const std::string colour = NewCard(758, "Картотека - Цветове", "Син");
+    const std::string fabric =
+        NewCard(755, "Картотека материали и стоки", "Дамаска синя", "8", "302");
+    ASSERT_FALSE(fabric.empty()) << Shown();
+    // The fabrics' store and the reserved fabrics' store of the reservation.
+    EnterWarehouse(driver_, "800", "Дамаски");
+    EnterWarehouse(driver_, "850", "Резервирани дамаски");
+    const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
+    EnterPurchase(driver_, yesterday, "1", "0000000100", fabric, "10", "200", "40", true, "800");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string stock = "302/800/" + fabric;
+    ASSERT_DOUBLE_EQ(Stock(stock), 10) << Shown();
+    const Variant v = EnterVariantOrder("22", "3", colour, fabric, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string variant =
+        Value("SELECT Perfo FROM DBSys.ZaiaveniKol WHERE NDoc = '22'").AsString();
+    ASSERT_EQ(variant.size(), 6u) << Shown();
+
+    OpenFeature(1, 300, 350, "350. Резервиране на дамаски за заявки");
+    auto* f = Child<custom::TVuskelSpr_Frm>();
+    ASSERT_NE(f, nullptr);
+    driver_.SetText(f->BDate, today_);
+    driver_.SetText(f->EndDate, today_);
+    ASSERT_TRUE(f->BDateExit()) << Shown();
+    ASSERT_EQ(f->MemTB->RecordCount(), 1) << Shown();
+    EXPECT_EQ(f->MemTB->FieldByName("Perfo").AsString(), variant);
+    // The needs of the whole line: 2 of the fabric a piece against the 10 bought.
+    EXPECT_EQ(f->RecNum.Caption(), variant);
+    ASSERT_EQ(f->MT_Damas.RecordCount(), 1) << Shown();
+    EXPECT_EQ(f->MT_Damas.FieldByName("NEEDID").AsString(), fabric);
+    EXPECT_DOUBLE_EQ(f->MT_Damas.FieldByName("obKol").AsFloat(), 6);
+    EXPECT_DOUBLE_EQ(f->MT_Damas.FieldByName("Nalkol").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(f->MT_Damas.FieldByName("difkol").AsFloat(), 4);
+    driver_.SetText(f->CNFKol, "3");
+    driver_.Click(f->MarkForProd_Btn);
+    ASSERT_EQ(f->TempTb.RecordCount(), 1) << Shown();
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    ASSERT_TRUE(f->SaveBtnClick()) << Shown();
+    EXPECT_EQ(Value("SELECT ZNum || '/' || MatId || '/' || RecID || '/' || ZKol FROM "
+                    "DBProd.PROD_RESERVE")
+                  .AsString(),
+              "22/1/" + variant + "/3.0");
+    // The reserved fabric moved from the fabrics' store.
+    EXPECT_DOUBLE_EQ(Stock(stock), 4);
+    EXPECT_DOUBLE_EQ(Stock("302/850/" + fabric), 6);
+    f->Close();
 }
 
 PELVA_BOTH_MODES(FirstDayUpholsteryVariant);
