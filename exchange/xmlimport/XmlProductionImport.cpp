@@ -132,6 +132,15 @@ bool AppendMaterial(const Report& r, data::MemTable& records, std::size_t i,
         r.RefuseLine(510, "Невалидна сметка за арт." + material + ")");
         return false;
     }
+    // An expense kind without its row of accounts gets the default "2", which is no account.
+    const std::string between = core::Trim(account->Analytic);
+    std::string chartName;
+    if (account->Flag == "1" && !between.empty() && between != "0" &&
+        !r.Run.Lookup("FBDATA", "MS", "MS_Text", between, chartName)) {
+        r.RefuseLine(510, "Няма сметка за вид разход " + account->Kind +
+                              " (4/337/3363 Сметки по видове разходи) за арт." + material + ")");
+        return false;
+    }
     const double quantity = core::ParseAmountDef(core::Trim(RowItem(row, 5)), 0);
     const XmlBookPrice book = XmlBookAt(account->Account, RowItem(row, 1), material, r.Date);
     const double bookQty = book.Quantity, price = book.Price;

@@ -121,6 +121,13 @@ TEST_P(XmlProduction, RefusedReportsSaveNothing) {
         const std::string log = RunA(File(ReportsA({c.Document})), true);
         EXPECT_NE(log.find(c.Logged), std::string::npos) << c.Document.Head << "\n" << log;
     }
+    // A material on its group's expense kind while that kind has no accounts row: the default
+    // kind "2" is no account, and the refusal says where the row is entered.
+    Exec("DELETE FROM DBProd.Ukaz60MSM");
+    EXPECT_NE(RunA(File(ReportsA({Report3()})), true)
+                  .find("ErrCode:510;Няма сметка за вид разход 2 (4/337/3363 Сметки по видове "
+                        "разходи) за арт.M1)"),
+              std::string::npos);
     testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "");
     EXPECT_NE(
         RunA(File(ReportsA({Report3()})), true).find("(Липсват настройки за модул производство!)"),
