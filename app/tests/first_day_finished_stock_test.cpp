@@ -1,45 +1,87 @@
-// The finished-goods stock on a fresh installation, on both roads: warehouse "300" entered
-// through its card (4/702/756), 3/312/701 and 702 open on it with an empty stock; a piece of the
-// seed's customer received (a fixture stands in for the production of finished products, which
-// is not built yet) shows, is marked, posts one loading order 701 whose print lists it.
+// The finished-goods stock on a fresh installation, on both roads, through windows only:
+// warehouse "300" entered through its card (4/702/756), 3/312/701 and 702 open on it with an
+// empty stock; then a piece of article 1 made for an order of the seed's customer: an upholstery
+// variant taken on the order's line (1/703/610), its fabric bought (1/704/725) and reserved
+// (1/300/350), the reservation taken into a production course (1/300/351), and the piece
+// reported produced by 1/380/3712 on the finished-goods account 303 (6/30/311) into warehouse 300
+// (the production page of 4/802/881). 701 shows the piece, marks it and posts one loading order
+// whose print lists it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/FeatureDispatch.h"
-#include "app/tests/DemoFirmDay.h"
+#include "app/tests/ProductionReportEntry.h"
+#include "app/tests/PurchaseEntry.h"
+#include "app/tests/UpholsteryOrders.h"
 #include "app/tests/WarehouseEntry.h"
 #include "custom/furniture/TInteraktiv_Vuskel_frm.h"
 #include "custom/furniture/TVuskelNal_Frm.h"
+#include "custom/furniture/TVuskelSpr_Frm.h"
 #include "documents/DocumentKinds.h"
-#include "platform/ui/Application.h"
+#include "platform/core/DateTime.h"
 #include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/PreviewPages.h"
-#include "testing/StockMovements.h"
+#include "testing/day/TestDay.h"
 
 namespace app {
 namespace first_day_finished_stock_test {
 
-class FirstDayFinishedStock : public DemoFirmDay {
+class FirstDayFinishedStock : public UpholsteryOrders {
 protected:
-    // What the production of finished products will write: the piece's production record for
-    // an order of the seed's customer, and the piece received into warehouse 300.
-    void ReceivePiece(const std::string& day) {
-        Exec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '303'");
-        Exec("INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('303', "
-             "'GP', 1, 2)");
-        Exec("INSERT INTO DBProd.Prod_Kurs (RecId, NDoc, MatId, ZNum, Cust, ZKol, Exped_Date) "
-             "VALUES ('', 'K1', '1.001', 'Z1', '1', 1, '2026-07-20')");
-        std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"303", "300", "1.001"},
-                                               {"611", "", ""}, 100, 1, day, &why))
-            << why;
+    // One piece of article 1 for order 22 of customer 1 taken into a production course and
+    // reported produced into warehouse 300; the course's number.
+    std::string ProducePiece() {
+        TurnVariantsOn();
+        const std::string colour = NewCard(758, "Картотека - Цветове", "Син");
+        const std::string fabric =
+            NewCard(755, "Картотека материали и стоки", "Дамаска синя", "8", "302");
+        EXPECT_FALSE(fabric.empty()) << Shown();
+        EnterWarehouse(driver_, "800", "Дамаски");
+        EnterWarehouse(driver_, "850", "Резервирани дамаски");
+        const std::string yesterday = core::DateToStr(core::DateTime(testkit::Today().value - 1));
+        EnterPurchase(driver_, yesterday, "1", "0000000100", fabric, "10", "200", "40", true,
+                      "800");
+        EnterVariantOrder("22", "1", colour, fabric, 2);
+        const std::string variant =
+            Value("SELECT Perfo FROM DBSys.ZaiaveniKol WHERE NDoc = '22'").AsString();
+        EXPECT_EQ(variant.size(), 6u) << Shown();
+
+        auto* reserve = OpenTodaysReservations();
+        EXPECT_NE(reserve, nullptr);
+        if (reserve == nullptr)
+            return "";
+        EXPECT_TRUE(ConfirmAndSave(*reserve, "1")) << Shown();
+        reserve->Close();
+        driver_.ProcessMessages();
+
+        OpenFeature(1, 300, 351, "Курс за производство");
+        auto* course = Child<custom::TVuskelSpr_Frm>();
+        EXPECT_NE(course, nullptr);
+        if (course == nullptr)
+            return "";
+        EXPECT_EQ(course->DType, 200);
+        EXPECT_TRUE(course->MemTB && course->MemTB->RecordCount() == 1) << Shown();
+        EXPECT_EQ(course->RecNum.Caption(), variant);
+        EXPECT_TRUE(ConfirmAndSave(*course, "1")) << Shown();
+        const std::string number = course->KursNom.Text();
+        course->Close();
+        driver_.ProcessMessages();
+
+        TypeProductionSettings(driver_, "303");
+        TypeExpenseKindAccount(driver_);
+        const std::string unit = EnterWorkshop(driver_);
+        SetProductionPlaces(driver_, "850", unit, "300");
+        SaveProductionReport(driver_, today_, "1", variant, "1");
+        // The piece took the fabric reserved for it.
+        EXPECT_DOUBLE_EQ(Stock("302/850/" + fabric), 0) << Shown();
+        return number;
     }
 };
 
-TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
+TEST_P(FirstDayFinishedStock, APieceProducedIsLoadedAndPrinted) {
     EnterWarehouse(driver_, "300", "Готова продукция");
     ASSERT_EQ(Value("SELECT count(*) FROM DBKart.Skld WHERE Id = '300'").AsLargeInt(), 1)
         << Shown();
@@ -56,10 +98,20 @@ TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
     EXPECT_EQ(a->RGVid.ItemIndex(), 0);
     EXPECT_EQ(a->Sklad.Text(), "300");
 
-    ReceivePiece(f->NalDate.Text());
+    const std::string course = ProducePiece();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(course.empty()) << Shown();
+    // The course's record of the piece for the order, and the piece on the finished goods.
+    EXPECT_EQ(Value("SELECT NDoc || '/' || MatId || '/' || ZNum || '/' || Cust || '/' || ZKol "
+                    "FROM DBProd.Prod_Kurs")
+                  .AsString(),
+              course + "/1/22/1/1.0");
+    EXPECT_DOUBLE_EQ(Stock("303/300/1"), 1) << Shown();
     ASSERT_TRUE(f->LoadStock()) << Shown();
     ASSERT_EQ(f->NalTb.RecordCount(), 1);
+    EXPECT_EQ(f->NalTb.FieldByName("KursNom").AsString() + "/" +
+                  f->NalTb.FieldByName("KursZNum").AsString(),
+              course + "/22");
     ASSERT_TRUE(f->SetMark(true));
     driver_.Click(f->IncludeBtn);
     ASSERT_EQ(f->SaveTB.RecordCount(), 1);
@@ -71,15 +123,13 @@ TEST_P(FirstDayFinishedStock, APieceReceivedIsLoadedAndPrinted) {
     testkit::PreviewPages pages;
     testkit::CatchPreviewPages(driver_, pages);
     ASSERT_TRUE(f->PrintOrder()) << Shown();
-    EXPECT_EQ(testkit::PrintedTexts(pages, "ZNumText"), std::vector<std::string>{"Z1"});
-    EXPECT_EQ(testkit::PrintedTexts(pages, "ExpedDateText"),
-              std::vector<std::string>{"20.07.2026"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "ZNumText"), std::vector<std::string>{"22"});
     // The print router reaches the same print by the document's number.
     testkit::PreviewPages routed;
     testkit::CatchPreviewPages(driver_, routed);
     documents::FindDocumentKind(701)->Print(
         documents::MakePostedDocument(701, 0, f->TovNom.Text(), testkit::Today(), 0, 0));
-    EXPECT_EQ(testkit::PrintedTexts(routed, "ZNumText"), std::vector<std::string>{"Z1"});
+    EXPECT_EQ(testkit::PrintedTexts(routed, "ZNumText"), std::vector<std::string>{"22"});
     f->Close();
     a->Close();
 }

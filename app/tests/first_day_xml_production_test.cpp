@@ -18,6 +18,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/ShellServices.h"
 #include "app/tests/DemoFirmDay.h"
+#include "app/tests/ProductionReportEntry.h"
 #include "app/tests/PurchaseEntry.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "exchange/xmlimport/XmlDocumentImport.h"
@@ -25,8 +26,6 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
-#include "production/costs/TFmKart_Uk60MSM.h"
-#include "production/costs/TProNasForm.h"
 #include "testing/ReportTestUtil.h"
 
 namespace app {
@@ -52,41 +51,6 @@ protected:
         driver_.SetText(card->edSmetka304, "304");
         driver_.Click(card->btnOK);
         return article;
-    }
-    // The accounts of main production typed into 6/30/311: the issue and receipt accounts
-    // chosen over the card's, the production and the work-in-progress accounts.
-    void TypeProductionSettings() {
-        driver_.OnModal("*", [this](ui::Form& f) {
-            auto& s = dynamic_cast<production::TProNasForm&>(f);
-            s.RGIzp.SetItemIndex(1);
-            s.RadioGroupClick(s.RGIzp);
-            driver_.SetText(s.EdIzp, "302");
-            driver_.SetText(s.EdPro, "611");
-            s.RGZapr.SetItemIndex(1);
-            s.RadioGroupClick(s.RGZapr);
-            driver_.SetText(s.EdZapr, "304");
-            driver_.SetText(s.EdNP, "611");
-            driver_.Click(s.BtnZapis);
-            if (!f.CheckModalEnd())
-                f.SetModalResult(ui::mrCancel);
-        });
-        OpenFeature(6, 30, 311, "Настройка на модул Производство");
-    }
-    // The intermediate account of expense kind 2 (the default of a group without its kind)
-    // entered in its card file (4/337/3363; the seed has none).
-    void TypeExpenseKindAccount() {
-        driver_.OnModal("*", [this](ui::Form& f) {
-            auto& card = dynamic_cast<production::TFmKart_Uk60MSM&>(f);
-            driver_.Click(card.btnNew);
-            driver_.SetText(card.VidRazhod, "2");
-            driver_.Focus(card.MSmetka);
-            driver_.SetText(card.MSmetka, "601");
-            driver_.Focus(card.VidRazhod);
-            driver_.Click(card.btnOK);
-            if (!f.CheckModalEnd())
-                f.SetModalResult(ui::mrCancel);
-        });
-        OpenFeature(4, 337, 3363, "Сметки по видове разходи");
     }
     // The file's production report imported through the first file's window in quiet mode.
     std::string Import(const std::string& head, const std::string& rows) {
@@ -134,8 +98,8 @@ TEST_P(FirstDayXmlProduction, AReportOfMaterialsBoughtTodayMakesTheProduct) {
     EnterPurchase(driver_, today_, "1", "0000000200", "2", "10", "25", "5", true);
     EnterPurchase(driver_, today_, "1", "0000000201", "1", "10", "12.50", "2.50");
     ASSERT_EQ(StockOf("M:302", "2"), "10 / 25.00") << Shown();
-    TypeProductionSettings();
-    TypeExpenseKindAccount();
+    TypeProductionSettings(driver_, "304");
+    TypeExpenseKindAccount(driver_);
     // The material through its materials account (selector 0), the article through its goods
     // account (selector 1).
     const std::string log = Import(today_ + ",3,1,1,1," + cake + ",x,10,0",
