@@ -96,7 +96,7 @@ inline void SetProductionPlaces(ui::TestDriver& driver, const std::string& mater
         admin::SettingsPageView* p = f.PageByCaption(page);
         ASSERT_NE(p, nullptr);
         const std::pair<const char*, std::string> fields[] = {
-            {"NZvenoE1", materials}, {"MOLE1", "1"}, {"NZvenoE2", unit},
+            {"NZvenoE1", materials}, {"MOLE1", "1"},         {"NZvenoE2", unit},
             {"MOLE2", "1"},          {"NZvenoE3", products}, {"MOLE3", "1"}};
         for (const auto& [name, text] : fields) {
             ui::Control* c = p->Find(name);

@@ -79,6 +79,7 @@ std::string DeliveryCustomerName(const std::string& id) {
 
 TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNal_Frm") {
     Sklad.SetText("300");
+    lastSklad_ = "300";
     NalDate.SetReadOnly(true);
     NalFilt.Items().Add("Всички редове");
     NalFilt.Items().Add("Само маркираните");
@@ -138,6 +139,7 @@ TVuskelNal_Frm::TVuskelNal_Frm(ui::Component* owner) : ui::Form(owner, "VuskelNa
         NalDate.SetText(core::FormatDateTime("dd.mm.yyyy", core::Date()));
         SetActiveControl(&Sklad);
     };
+    Sklad.OnEnter = [this](ui::Component&) { lastSklad_ = core::Trim(Sklad.Text()); };
     Sklad.OnExit = [this](ui::Component&) { SkladExit(); };
     NalFilt.OnClick = [this](ui::Component&) { NalFiltClick(); };
     for (ui::Edit* e : {&FiltCity, &FiltZNum})
@@ -320,12 +322,8 @@ bool TVuskelNal_Frm::NalDateExit() {
 }
 
 void TVuskelNal_Frm::SkladExit() {
+    // The warehouse as it stood on entering the field (the default "300" before the first).
     const std::string text = core::Trim(Sklad.Text());
-    if (!skladLeft_) {
-        skladLeft_ = true;
-        lastSklad_ = text;
-        return;
-    }
     if (text != lastSklad_) {
         lastSklad_ = text;
         LoadStock();

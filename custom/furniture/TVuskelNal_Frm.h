@@ -110,7 +110,6 @@ private:
     data::LocalSql sql_;
     bool FindFrom(bool fromStart);
     std::string lastSklad_, SrStr, searchField_;
-    bool skladLeft_ = false;
     bool loaded_ = false;
 };
 

@@ -315,7 +315,7 @@ TEST_P(LoadingOrder, CtrlFFindsAValueInTheColumnAndF3TheNext) {
 
 TEST_P(LoadingOrder, F1LoadsAndLeavingAChangedWarehouseReloads) {
     auto f = Open();
-    f->SkladExit(); // the first leave only remembers the warehouse
+    f->SkladExit(); // the default warehouse left as it was reads nothing
     EXPECT_FALSE(f->NalTb.Active());
     driver_.PressKey(*f, ui::VK_F1);
     ASSERT_TRUE(f->NalTb.Active());
@@ -346,6 +346,14 @@ TEST_P(LoadingOrder, ACustomerWithBranchesWaitsForTheBranch) {
     EXPECT_EQ(f->BranchName.Caption(), "Склад Люлин");
     EXPECT_EQ(f->FiltCity.Text(), "гр. София");
     EXPECT_EQ(f->NalTb.RecordCount(), 1);
+}
+
+TEST_P(LoadingOrder, AWarehouseTypedOverTheDefaultIsCheckedOnTheFirstLeave) {
+    auto f = Open();
+    f->Sklad.SetText("999");
+    f->SkladExit();
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв склад в картотеката!");
+    EXPECT_FALSE(f->NalTb.Active());
 }
 
 TEST_P(LoadingOrder, WrongInputIsRefusedAndNothingIsPosted) {
