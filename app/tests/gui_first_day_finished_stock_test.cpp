@@ -45,7 +45,9 @@ namespace gui_first_day_finished_stock_test {
 
 constexpr const char* kPassword = "Готова-продукция 5";
 
-custom::TVuskelSpr_Frm* Course() { return Child<custom::TVuskelSpr_Frm>(); }
+custom::TVuskelSpr_Frm* Course() {
+    return Child<custom::TVuskelSpr_Frm>();
+}
 
 production::TOPLForm* Report() {
     if (auto* f = Child<production::TOPLForm>())
@@ -217,11 +219,13 @@ void GuiFirstDayFinishedStock::AddVariantOrder(testkit::GuiScript& script) {
         [this] { return picked_ && ModalAs<custom::TVuskelRec_Frm>() != nullptr; },
         [this] {
             auto& d = *ModalAs<custom::TVuskelRec_Frm>();
-            d.MemTB.FieldByName("Kol").SetAsFloat(2); // the quantity cell of the row
-            EXPECT_TRUE(fe_->ClickControl(d.DBGrid1));
-            fe_->SendKey(ui::VK_RETURN); // the row posted
+            fe_->SendText("2"); // the row's quantity cell
+            fe_->SendKey(ui::VK_RETURN);
+            if (d.MemTB.RecordCount() == 0)
+                fe_->SendKey(ui::VK_RETURN); // the row posted
             Shot(d, "20-variant-fabric");
             EXPECT_EQ(d.MemTB.RecordCount(), 1);
+            EXPECT_DOUBLE_EQ(d.MemTB.FieldByName("Kol").AsFloat(), 2);
             EXPECT_TRUE(fe_->ClickControl(d.SaveBtn));
         });
     script.Add(
@@ -323,6 +327,7 @@ void GuiFirstDayFinishedStock::AddProductionSettings(testkit::GuiScript& script)
         "31-production-settings", [] { return ModalAs<production::TProNasForm>() != nullptr; },
         [this] {
             auto& s = *ModalAs<production::TProNasForm>();
+            Shot(s, "31-production-settings");
             EXPECT_TRUE(fe_->ClickControl(s.BtnNewOsn));
         });
     script.Add(
@@ -362,23 +367,24 @@ void GuiFirstDayFinishedStock::AddProductionSettings(testkit::GuiScript& script)
     AddCard<catalogs::TFmKart_Zvena>(
         script, "36-workshop", 4, 702, 757,
         [this](catalogs::TFmKart_Zvena& c) { Retype(c.edName, "Цех"); }, &unit_);
-    AddSettingsPage(script, "37-production-places", "Доп. настройки за производство",
-                    [this](admin::SettingsPageView& p) {
-                        const std::pair<const char*, const std::string*> fields[] = {
-                            {"NZvenoE1", nullptr}, {"MOLE1", nullptr}, {"NZvenoE2", &unit_},
-                            {"MOLE2", nullptr},    {"NZvenoE3", nullptr}, {"MOLE3", nullptr}};
-                        const std::string fixed[] = {"850", "1", "", "1", "300", "1"};
-                        int i = 0;
-                        for (const auto& [name, text] : fields) {
-                            ui::Control* c = p.Find(name);
-                            ASSERT_NE(c, nullptr) << name;
-                            if (p.Tabs() != nullptr)
-                                p.Tabs()->UserSelectPage(p.TabOf(*c));
-                            Retype(*c, text ? *text : fixed[i]);
-                            ++i;
-                        }
-                    },
-                    &placesSaved_);
+    AddSettingsPage(
+        script, "37-production-places", "Доп. настройки за производство",
+        [this](admin::SettingsPageView& p) {
+            const std::pair<const char*, const std::string*> fields[] = {
+                {"NZvenoE1", nullptr}, {"MOLE1", nullptr},    {"NZvenoE2", &unit_},
+                {"MOLE2", nullptr},    {"NZvenoE3", nullptr}, {"MOLE3", nullptr}};
+            const std::string fixed[] = {"850", "1", "", "1", "300", "1"};
+            int i = 0;
+            for (const auto& [name, text] : fields) {
+                ui::Control* c = p.Find(name);
+                ASSERT_NE(c, nullptr) << name;
+                if (p.Tabs() != nullptr)
+                    p.Tabs()->UserSelectPage(p.TabOf(*c));
+                Retype(*c, text ? *text : fixed[i]);
+                ++i;
+            }
+        },
+        &placesSaved_);
 }
 
 // 1/380/3712 of today: one piece of article 1 by the variant's recipe, its fabric as the recipe
@@ -386,14 +392,13 @@ void GuiFirstDayFinishedStock::AddProductionSettings(testkit::GuiScript& script)
 void GuiFirstDayFinishedStock::AddProductionReport(testkit::GuiScript& script) {
     const std::string today = core::DateToStr(testkit::Today());
     AddOpen(script, "38-open-production-report", 1, 380, 3712);
-    script.Add(
-        "38-production-report", PastNotices([] { return Report() != nullptr && MainIdle(); }, "38"),
-        [=, this] {
-            auto& f = *Report();
-            TypeDate(f.DataE, today);
-            Shot(f, "38-production-report");
-            EXPECT_TRUE(fe_->ClickControl(f.IzdBtn));
-        });
+    script.Add("38-production-report",
+               PastNotices([] { return Report() != nullptr && MainIdle(); }, "38"), [=, this] {
+                   auto& f = *Report();
+                   TypeDate(f.DataE, today);
+                   Shot(f, "38-production-report");
+                   EXPECT_TRUE(fe_->ClickControl(f.IzdBtn));
+               });
     script.Add(
         "39-product", [] { return ModalAs<production::TOPLIzdKForm>() != nullptr; },
         [this] {
@@ -405,14 +410,13 @@ void GuiFirstDayFinishedStock::AddProductionReport(testkit::GuiScript& script) {
             EXPECT_TRUE(fe_->ClickControl(d.OKBitBtn));
         });
     // The fabric's group has no expense kind: the default one, as the notice says.
-    script.Add(
-        "40-material", PastNotices([] { return ModalAs<production::TOVloMLForm>() != nullptr; },
-                                   "40"),
-        [this] {
-            auto& m = *ModalAs<production::TOVloMLForm>();
-            Shot(m, "40-material");
-            EXPECT_TRUE(fe_->ClickControl(m.OKBitBtn));
-        });
+    script.Add("40-material",
+               PastNotices([] { return ModalAs<production::TOVloMLForm>() != nullptr; }, "40"),
+               [this] {
+                   auto& m = *ModalAs<production::TOVloMLForm>();
+                   Shot(m, "40-material");
+                   EXPECT_TRUE(fe_->ClickControl(m.OKBitBtn));
+               });
     script.Add(
         "41-production-report-lines",
         PastNotices(
@@ -431,7 +435,9 @@ void GuiFirstDayFinishedStock::AddProductionReport(testkit::GuiScript& script) {
     });
 }
 
-custom::TVuskelNal_Frm* Stock() { return Child<custom::TVuskelNal_Frm>(); }
+custom::TVuskelNal_Frm* Stock() {
+    return Child<custom::TVuskelNal_Frm>();
+}
 
 // 3/312/701: the delivery customer typed loads the stock, the piece marked and included, the
 // loading order posted and its print previewed by its number.
@@ -495,8 +501,7 @@ void GuiFirstDayFinishedStock::AddLoadingOrder(testkit::GuiScript& script) {
             fe_->SendKey(ui::VK_RETURN); // the loading order of that number printed
         });
     script.Add(
-        "50-loading-order-preview",
-        [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        "50-loading-order-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
         [this] {
             auto& p = *ModalAs<reporting::TPreview_form>();
             previewed_ = p.Caption();
@@ -526,15 +531,16 @@ TEST_F(GuiFirstDayFinishedStock, APieceProducedIsLoadedAndPrinted) {
         &fabric_);
     AddWarehouse(script, "06-warehouse-800", "800", "Дамаски");
     AddWarehouse(script, "07-warehouse-850", "850", "Резервирани дамаски");
-    AddSettingsPage(script, "03-variants", "Специални настройки производство",
-                    [this](admin::SettingsPageView& p) {
-                        ui::Control* box = p.Find("NED344_Vuskel");
-                        ASSERT_NE(box, nullptr);
-                        if (p.Tabs() != nullptr)
-                            p.Tabs()->UserSelectPage(p.TabOf(*box));
-                        EXPECT_TRUE(fe_->ClickControl(*box));
-                    },
-                    &variantsSaved_);
+    AddSettingsPage(
+        script, "03-variants", "Специални настройки производство",
+        [this](admin::SettingsPageView& p) {
+            ui::Control* box = p.Find("NED344_Vuskel");
+            ASSERT_NE(box, nullptr);
+            if (p.Tabs() != nullptr)
+                p.Tabs()->UserSelectPage(p.TabOf(*box));
+            EXPECT_TRUE(fe_->ClickControl(*box));
+        },
+        &variantsSaved_);
     const std::string supplier = "1";
     AddPurchase(script, "08", yesterday, "0000000100", supplier, fabric_, "10", "200", "40", true,
                 "800");
