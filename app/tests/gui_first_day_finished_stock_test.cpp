@@ -1,13 +1,14 @@
 // The finished-goods stock on the first day on the Qt front end (offscreen), in local mode on a
-// fresh data directory with no rows but the program's own: warehouse "300" entered (4/702/756),
-// the upholstery variants turned on (4/802/881), a colour and a fabric entered (4/702/758, 755),
-// warehouses 800 and 850 entered, the fabric bought into 800 (1/704/725), an order 22 of article
-// 1 whose line takes a variant through F11 (1/703/610), the fabric reserved (1/300/350) and the
-// order taken into a course (1/300/351); the production accounts (6/30/311), the expense kind's
+// fresh data directory with no rows but the program's own: warehouse "300" (4/702/756), a colour
+// and a fabric (4/702/758, 755) and warehouses 800 and 850 entered, the upholstery variants
+// turned on (4/802/881), the fabric bought into 800 (1/704/725), an order 22 of article 1 whose
+// line takes a variant through F11 (1/703/610), the fabric reserved (1/300/350) and the order
+// taken into a course (1/300/351); the production accounts (6/30/311), the expense kind's
 // account (4/337/3363), a workshop (4/702/757) and the report's places (4/802/881) set, the piece
 // reported produced into 300 (1/380/3712); then 3/312/701 shows the piece with its course and
-// order, it is marked and posted as a loading order, whose print is previewed. Each step is saved
-// as a screenshot under <build>/app/screenshots/finishedday-*.
+// order, it is marked ("Маркирай цялата заявка" of the row's menu) and posted as a loading order,
+// whose print is previewed. Each step is saved as a screenshot under
+// <build>/app/screenshots/finishedday-*.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
