@@ -213,13 +213,14 @@ protected:
                 f->Close();
         });
     }
-    // The purchase invoice 725 of `qty` of the article into warehouse 1 from the supplier, dated
-    // `day`, for `value` and `vat` (a material through the materials' button); stored, not
-    // printed, and its window closed. `prefix` numbers the screenshots.
+    // The purchase invoice 725 of `qty` of the article into the warehouse (1 unless named) from
+    // the supplier, dated `day`, for `value` and `vat` (a material through the materials'
+    // button); stored, not printed, and its window closed. `prefix` numbers the screenshots.
     void AddPurchase(testkit::GuiScript& script, const std::string& prefix, const std::string& day,
                      const std::string& number, const std::string& supplier,
                      const std::string& article, const std::string& qty, const std::string& value,
-                     const std::string& vat, bool material = false) {
+                     const std::string& vat, bool material = false,
+                     const std::string& warehouse = "1") {
         AddOpen(script, prefix + "-open-purchase", 1, 704, 725);
         script.Add(
             prefix + "-purchase-header",
@@ -251,11 +252,11 @@ protected:
             prefix + "-purchase-goods", [] { return ModalAs<purchases::TStokForm>() != nullptr; },
             [=, this, &supplier, &article] {
                 auto& d = *ModalAs<purchases::TStokForm>();
-                levels_ = {{"Склад", "1"},
+                levels_ = {{"Склад", warehouse},
                            {"Материал", article},
                            {"Контрагент", supplier},
                            {"Доставчик", supplier}};
-                Enter(d.NSkladE, "1");
+                Enter(d.NSkladE, warehouse);
                 Enter(d.NMatE, article);
                 Enter(d.KolE, qty);
                 Enter(d.StojnE, value);
