@@ -51,7 +51,8 @@ double Stock(const std::string& path) {
 
 // What the reservation window showed and what it left.
 struct Seen {
-    std::string settingSaved, colour, fabric, variant, confirmCaption, saveCaption, recipeShown, needId;
+    std::string settingSaved, colour, fabric, variant, confirmCaption, saveCaption, recipeShown,
+        needId;
     double needed = -1, inStock = -1, left = -1;
     double boughtIn800 = -1, in800 = -1, in850 = -1;
     int lines = -1, sourceLines = -1, confirmed = -1;
@@ -67,8 +68,9 @@ protected:
     void Check(const Seen& seen);
 };
 
-// The line's variant in "Избор на дамаски ", opened with F11 in the article: the main colour (a new variant, confirmed), the
-// backing colour, the fabric picked with Insert and 2 of it a piece, "Запис".
+// The line's variant in "Избор на дамаски ", opened with F11 in the article: the main colour (a new
+// variant, confirmed), the backing colour, the fabric picked with Insert and 2 of it a piece,
+// "Запис".
 void GuiFirstDayFabricReservation::AddVariant(testkit::GuiScript& script, const std::string& mode,
                                               Seen& seen) {
     script.Add(
@@ -189,6 +191,11 @@ void GuiFirstDayFabricReservation::AddReservation(testkit::GuiScript& script,
             seen.needed = f.MT_Damas.FieldByName("obKol").AsFloat();
             seen.inStock = f.MT_Damas.FieldByName("Nalkol").AsFloat();
             seen.left = f.MT_Damas.FieldByName("difkol").AsFloat();
+            // The needs' grid moved on to the quantities: needed, in stock, left.
+            const auto columns = f.DMGrid.ShownColumns();
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (columns[i].FieldName == "difkol")
+                    f.DMGrid.SetSelectedIndex(static_cast<int>(i));
             Retype(f.CNFKol, "3");
             Shot(f, mode + "-13-reservation-needs");
             EXPECT_TRUE(fe_->ClickControl(f.MarkForProd_Btn));
@@ -251,8 +258,7 @@ void GuiFirstDayFabricReservation::FabricDay(const std::string& mode) {
     const std::string supplier = "1";
     AddPurchase(script, mode + "-09", yesterday, "0000000100", supplier, seen.fabric, "10", "200",
                 "40", true, "800");
-    script.Add("09-bought", MainIdle,
-               [&] { seen.boughtIn800 = Stock("302/800/" + seen.fabric); });
+    script.Add("09-bought", MainIdle, [&] { seen.boughtIn800 = Stock("302/800/" + seen.fabric); });
     AddOrder(
         script, mode + "-10", "22", "1", "3", &seen.lines,
         [this](documents::TAFOtsStoki&) {
