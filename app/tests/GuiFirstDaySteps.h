@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "admin/settings/SettingsPageView.h"
+#include "admin/settings/TForm881.h"
 #include "app/TFormMess.h"
 #include "app/tests/GuiProgram.h"
+#include "catalogs/TFmKart_Skld.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
 #include "platform/core/Format.h"
@@ -81,6 +84,50 @@ protected:
                 EXPECT_TRUE(fe_->ClickControl(c.btnExit));
             });
     }
+    // Warehouse `code` named `text` typed into 4/702/756, kept by the seed's person 1.
+    void AddWarehouse(testkit::GuiScript& script, const std::string& name, const std::string& code,
+                      const std::string& text) {
+        AddCard<catalogs::TFmKart_Skld>(
+            script, name, 4, 702, 756,
+            [=, this](catalogs::TFmKart_Skld& c) {
+                Retype(c.Num, code);
+                Retype(c.DBEdit2, text);
+                Retype(c.IdMol, "1");
+            },
+            nullptr);
+    }
+    // "Настройка Вускел" ticked on the special production page of 4/802/881 and saved, the
+    // window left; `saved` receives the message of the save. `prefix` goes before the steps'
+    // and the screenshots' names.
+    void AddVariantSetting(testkit::GuiScript& script, const std::string& prefix,
+                           std::string* saved) {
+        AddOpen(script, prefix + "02-open-settings", 4, 802, 881);
+        script.Add(
+            prefix + "03-settings", [] { return ModalAs<admin::TForm881>() != nullptr; },
+            [=, this] {
+                const std::string page = "Специални настройки производство";
+                auto& f = *ModalAs<admin::TForm881>();
+                for (ui::TreeNode* n : f.TreeView1.Nodes())
+                    if (n->Text() == page) {
+                        f.TreeView1.UserSelect(n);
+                        break;
+                    }
+                admin::SettingsPageView* p = f.PageByCaption(page);
+                ASSERT_NE(p, nullptr);
+                ui::Control* box = p->Find("NED344_Vuskel");
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->Caption(), "Настройка Вускел");
+                if (p->Tabs() != nullptr) // the page's rows run over tabs
+                    p->Tabs()->UserSelectPage(p->TabOf(*box));
+                EXPECT_TRUE(fe_->ClickControl(*box));
+                Shot(f, prefix + "03-settings");
+                EXPECT_TRUE(fe_->ClickControl(p->SaveBtn));
+            });
+        AddMessage(script, prefix + "04-settings-saved", saved);
+        script.Add(
+            prefix + "05-settings-exit", [] { return ModalAs<admin::TForm881>() != nullptr; },
+            [this] { EXPECT_TRUE(fe_->ClickControl(ModalAs<admin::TForm881>()->BitBtn1)); });
+    }
     // The posting method asked for an account's levels: each empty level filled as its caption
     // names it (the warehouse, the article, the counterparty), then OK. False when not shown.
     bool AnswerPostingMethod() {
@@ -140,9 +187,13 @@ protected:
     }
     // The customer order `number` of customer 1 for `qty` of the article from warehouse 1, dated
     // today, typed into 1/703/610 and stored without a print; `lines` receives the order's line
-    // count before the save. `prefix` names the screenshots.
+    // count before the save. `prefix` names the screenshots. `onLine` acts on the line once its
+    // quantity is typed, the caret still in it; the steps `lineSteps` adds serve the window it
+    // opens, then the price.
     void AddOrder(testkit::GuiScript& script, const std::string& prefix, const std::string& number,
-                  const std::string& article, const std::string& qty, int* lines) {
+                  const std::string& article, const std::string& qty, int* lines,
+                  std::function<void(documents::TAFOtsStoki&)> onLine = {},
+                  const std::function<void(testkit::GuiScript&)>& lineSteps = {}) {
         const std::string today = core::DateToStr(testkit::Today());
         AddOpen(script, prefix + "-02-open-order", 1, 703, 610);
         script.Add(
@@ -176,17 +227,33 @@ protected:
             [this] {
                 EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok")));
             });
+        const auto priced = [=, this](documents::TAFOtsStoki& d) {
+            Enter(d.mPrice, "10");
+            Shot(d, prefix + "-05-goods-line");
+            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+        };
         script.Add(
             prefix + "-05-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
             [=, this] {
                 auto& d = *ModalAs<documents::TAFOtsStoki>();
                 Enter(d.edSklad, "1");
                 Enter(d.edMat, article);
-                Enter(d.mKol, qty);
-                Enter(d.mPrice, "10");
-                Shot(d, prefix + "-05-goods-line");
-                EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+                if (onLine) {
+                    Retype(d.mKol, qty);
+                    onLine(d);
+                } else {
+                    Enter(d.mKol, qty);
+                    priced(d);
+                }
             });
+        if (onLine) {
+            if (lineSteps)
+                lineSteps(script);
+            script.Add(
+                prefix + "-05-goods-line-price",
+                [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
+                [=] { priced(*ModalAs<documents::TAFOtsStoki>()); });
+        }
         script.Add(
             prefix + "-06-no-more-goods",
             [] {

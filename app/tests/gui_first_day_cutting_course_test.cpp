@@ -14,7 +14,6 @@
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "catalogs/TFmKart_Mat.h"
-#include "catalogs/TFmKart_Skld.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/furniture/TVuskel_SemiProd.h"
 #include "platform/core/DateTime.h"
@@ -61,17 +60,6 @@ protected:
             }
             return ready();
         };
-    }
-    void AddWarehouse(testkit::GuiScript& script, const std::string& name, const std::string& code,
-                      const std::string& text) {
-        AddCard<catalogs::TFmKart_Skld>(
-            script, name, 4, 702, 756,
-            [=, this](catalogs::TFmKart_Skld& c) {
-                Retype(c.Num, code);
-                Retype(c.DBEdit2, text);
-                Retype(c.IdMol, "1");
-            },
-            nullptr);
     }
     void AddSettings(testkit::GuiScript& script);
     void AddRecipe(testkit::GuiScript& script);

@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "admin/settings/SettingsPageView.h"
-#include "admin/settings/TForm881.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "custom/furniture/TVuskelRec_Frm.h"
@@ -22,38 +20,10 @@ namespace app {
 namespace gui_upholstery_variant_menu_test {
 
 constexpr const char* kPassword = "Местна-парола 7";
-constexpr const char* kPage = "Специални настройки производство";
 
 class GuiUpholsteryVariantMenu : public GuiFirstDaySteps {
 protected:
     GuiUpholsteryVariantMenu() : GuiFirstDaySteps("upholstery") {}
-    // The variant setting ticked on its page and saved, the window left.
-    void AddVariantSetting(testkit::GuiScript& script, std::string* saved) {
-        AddOpen(script, "02-open-settings", 4, 802, 881);
-        script.Add(
-            "03-settings", [] { return ModalAs<admin::TForm881>() != nullptr; },
-            [this] {
-                auto& f = *ModalAs<admin::TForm881>();
-                for (ui::TreeNode* n : f.TreeView1.Nodes())
-                    if (n->Text() == kPage) {
-                        f.TreeView1.UserSelect(n);
-                        break;
-                    }
-                admin::SettingsPageView* p = f.PageByCaption(kPage);
-                ASSERT_NE(p, nullptr);
-                ui::Control* box = p->Find("NED344_Vuskel");
-                ASSERT_NE(box, nullptr);
-                if (p->Tabs() != nullptr) // the page's rows run over tabs
-                    p->Tabs()->UserSelectPage(p->TabOf(*box));
-                EXPECT_TRUE(fe_->ClickControl(*box));
-                Shot(f, "03-settings");
-                EXPECT_TRUE(fe_->ClickControl(p->SaveBtn));
-            });
-        AddMessage(script, "04-settings-saved", saved);
-        script.Add(
-            "05-settings-exit", [] { return ModalAs<admin::TForm881>() != nullptr; },
-            [this] { EXPECT_TRUE(fe_->ClickControl(ModalAs<admin::TForm881>()->BitBtn1)); });
-    }
 };
 
 TEST_F(GuiUpholsteryVariantMenu, F11OnAnOrderLineOpensTheDialogWithTheProduct) {
@@ -64,7 +34,7 @@ TEST_F(GuiUpholsteryVariantMenu, F11OnAnOrderLineOpensTheDialogWithTheProduct) {
     bool dialogSeen = false;
     script.Add(
         "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
-    AddVariantSetting(script, &saved);
+    AddVariantSetting(script, "", &saved);
     AddOpen(script, "06-open-order", 1, 703, 610);
     script.Add(
         "07-order-header", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
