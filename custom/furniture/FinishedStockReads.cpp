@@ -59,7 +59,11 @@ void CaptionPieceNeeds(data::MemTable& needs) {
                      {"obKol", "Необходимо кол-во"},
                      {"Nalkol", "Налично кол-во"},
                      {"difkol", "Остатък"},
-                     {"DESC", "Описание / Забележки"}};
+                     {"DESC", "Описание / Забележки"},
+                     {"Smetka", "Сметка"},
+                     {"GroupNeeds", "Група"},
+                     {"NalValue", "Стойност"},
+                     {"OldMat", "Заменен материал"}};
     for (data::FieldDef& d : needs.FieldDefs())
         for (const auto& c : kCaptions)
             if (core::SameText(d.Name, c.Field))

@@ -35,7 +35,7 @@ struct PieceRecipe {
 bool LoadPieceRecipe(const std::string& code, const std::string& recipe, double pieces,
                      PieceRecipe& out);
 
-// The captions of the needs grid's columns by field.
+// The captions of a recipe's needs grid by field (the finished stock's and the course planning's).
 void CaptionPieceNeeds(data::MemTable& needs);
 
 // The loading orders with a piece not yet on a waybill: TovNum and CustName ("<customer> -

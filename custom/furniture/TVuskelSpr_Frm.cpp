@@ -12,6 +12,7 @@
 #include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
 #include "custom/furniture/CourseRules.h"
+#include "custom/furniture/FinishedStockReads.h"
 #include "custom/posting/ProductionCourseRowViews.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -304,6 +305,7 @@ bool TVuskelSpr_Frm::LoadNeeds(const std::string& product, const std::string& re
         return false;
     DMGrid.SetDataSet(nullptr);
     MT_Damas.CloneFrom(*needs);
+    CaptionPieceNeeds(MT_Damas);
     const auto day = core::TryStrToDate(core::Trim(NalDate.Text())).value_or(core::Date());
     for (MT_Damas.First(); !MT_Damas.Eof(); MT_Damas.Next()) {
         const std::string code = Str(MT_Damas, "NEEDID");

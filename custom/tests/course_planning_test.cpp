@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,15 @@ TEST_P(CoursePlanning, AReservationConfirmedInTwoPartsPostsOneLine) {
     ASSERT_TRUE(f->BDateExit()) << driver_.LastMessage();
     ASSERT_EQ(f->MemTB->RecordCount(), 1);
     EXPECT_EQ(f->MT_Damas.RecordCount(), 1);
+    // The needs grid names its columns as the user knows them.
+    std::map<std::string, std::string> captions;
+    for (const data::FieldDef& d : f->MT_Damas.FieldDefs())
+        captions[d.Name] = d.DisplayLabel;
+    EXPECT_EQ(captions["obKol"], "Необходимо кол-во");
+    EXPECT_EQ(captions["Nalkol"], "Налично кол-во");
+    EXPECT_EQ(captions["difkol"], "Остатък");
+    EXPECT_EQ(captions["Smetka"], "Сметка");
+    EXPECT_EQ(captions["OldMat"], "Заменен материал");
     ASSERT_TRUE(Confirm(*f, "2"));
     ASSERT_EQ(f->MemTB->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(
