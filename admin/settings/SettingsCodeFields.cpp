@@ -36,9 +36,12 @@ std::optional<int> Number(const std::string& text) {
 
 const std::vector<CatalogueField>& CatalogueFields() {
     static const std::vector<CatalogueField> fields = {
-        {"NZvenoE1,NZvenoE2,NZvenoE3,NZvenoE4,NZvenoE5,SemiSklad", "FBDATA", "SKld", "Id",
-         "Text_text", "756. Картотека - Сладове", kStores, 4, 702, 756, "",
+        {"NZvenoE1,NZvenoE3,NZvenoE4,NZvenoE5,SemiSklad", "FBDATA", "SKld", "Id", "Text_text",
+         "756. Картотека - Сладове", kStores, 4, 702, 756, "",
          "N склад %s не фигурира в картотеката."},
+        // The production report's workshop, which it looks up among the units.
+        {"NZvenoE2", "FBDATA", "Zvena", "Id", "Text_text", "343. Звена",
+         "Звено №#80@Наименование#300", 4, 330, 343, "", "N звено %s не фигурира в картотеката."},
         {"MOLE1,MOLE2,MOLE3,MolE4,MOLE5,SemiMol", "FBDATA", "Mol", "Id", "Text_text",
          "756. Картотека - Сладове", kStores, 4, 702, 756, "", "N  %s не фигурира в картотеката."},
         {"DefSkl,ToSkl,Skl", "DBKart", "SKld", "Id", "Text_text", "756. Картотека - Сладове", "", 4,

@@ -75,6 +75,20 @@ TEST_P(SettingsFields, TheBaseCurrencyIsNamedAndAnUnknownCodeEmptied) {
     EXPECT_TRUE(driver_.LastMessage().empty()) << driver_.LastMessage();
 }
 
+TEST_P(SettingsFields, TheProductionWorkshopIsAUnitNotAWarehouse) {
+    Exec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('7', 'Цех Тапицерия')");
+    ui::Edit unit{&form_, "NZvenoE2"};
+    ui::Label name{&form_, "NZvenoL2"};
+    const CatalogueField* c = FindCatalogueField("NZvenoE2");
+    ASSERT_NE(c, nullptr);
+    unit.SetText("7");
+    EXPECT_TRUE(CheckCatalogueCode(*c, unit, &name));
+    EXPECT_EQ(name.Caption(), "Цех Тапицерия");
+    unit.SetText("1"); // the seed's warehouse, no unit
+    EXPECT_FALSE(CheckCatalogueCode(*c, unit, &name));
+    EXPECT_EQ(driver_.LastMessage(), "N звено 1 не фигурира в картотеката.");
+}
+
 TEST_P(SettingsFields, TheDocumentKindMustBeConfiguredForTheDeal) {
     EXPECT_TRUE(DealTakesDocument("1", "1"));
     EXPECT_FALSE(DealTakesDocument("1", "2"));
