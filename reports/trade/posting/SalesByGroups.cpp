@@ -276,8 +276,9 @@ std::string SalesSql(ledger::DocumentArray array, const SalesByGroupsQuery& q,
     for (const std::int64_t kind : {ir::kHeader, ir::kGoods, ir::kGoodsFromProtocol,
                                     ir::kGoodsOther, ir::kGoodsExcise, ir::kService})
         params.emplace_back(kind);
-    return "WITH vd AS MATERIALIZED (SELECT rowid AS Doc, Godina, Mesec, NED, SAR1, SAR2, NDoc,"
-           " KWidDoc, VKurs, DataDoc FROM " +
+    return "WITH vd(Doc, Godina, Mesec, NED, SAR1, SAR2, NDoc, KWidDoc, VKurs, DataDoc) AS"
+           " MATERIALIZED (SELECT rowid, Godina, Mesec, NED, SAR1, SAR2, NDoc, KWidDoc, VKurs,"
+           " DataDoc FROM " +
            ledger::ArrayTable(array, "SYS_VD") +
            " WHERE (Godina, Mesec) BETWEEN (?, ?) AND (?, ?) AND +NED" + in +
            " AND COALESCE(BelStorno, 0) = 0 AND DataSch BETWEEN ? AND ? ORDER BY rowid LIMIT -1)"
