@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/core/LargeAllocator.h"
 #include "platform/core/Text.h"
@@ -358,6 +359,52 @@ void RowStore::CopyText(std::size_t row, std::size_t column, std::size_t fromRow
         c.text[row] = c.text[fromRow];
     else
         SetCell(row, column, Get(fromRow, column));
+}
+
+void RowStore::Reorder(const std::vector<Run>& runs) {
+    // Each column gathered run by run into a buffer of its size, which then takes the column's
+    // place; the column's old buffer serves the next column of its kind, the text columns' given
+    // back before the numbers take theirs. The cells made ahead of the rows stay at the end.
+    const auto gather = [&](auto& cells, auto& into) {
+        if (into.capacity() < cells.capacity())
+            into.reserve(cells.capacity());
+        into.resize(cells.size());
+        auto* to = into.data();
+        for (const auto& [first, count] : runs) {
+            std::copy_n(cells.data() + first, count, to);
+            to += count;
+        }
+        std::copy(cells.begin() + static_cast<std::ptrdiff_t>(rows_), cells.end(), to);
+        cells.swap(into);
+    };
+    {
+        Column::Cells<const char*> texts;
+        for (Column& c : columns_)
+            if (c.kind == K::Text)
+                gather(c.text, texts);
+    }
+    Column::Cells<std::uint64_t> numbers, nulls;
+    for (Column& c : columns_) {
+        if (c.kind == K::Null) {
+            std::vector<Value> any;
+            any.reserve(c.any.capacity());
+            for (const auto& [first, count] : runs)
+                for (std::size_t r = first; r < first + count; ++r)
+                    any.push_back(std::move(c.any[r]));
+            std::move(c.any.begin() + static_cast<std::ptrdiff_t>(rows_), c.any.end(),
+                      std::back_inserter(any));
+            c.any.swap(any);
+        } else if (c.kind != K::Text) {
+            gather(c.num, numbers);
+            nulls.assign(c.nulls.size(), ~std::uint64_t{0});
+            std::size_t to = 0;
+            for (const auto& [first, count] : runs)
+                for (std::size_t r = first; r < first + count; ++r, ++to)
+                    if (!c.NullAt(r))
+                        nulls[to >> 6] &= ~(std::uint64_t{1} << (to & 63));
+            c.nulls.swap(nulls);
+        }
+    }
 }
 
 void RowStore::SetInt(std::size_t row, std::size_t column, std::int64_t v) {

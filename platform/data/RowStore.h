@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data/FieldDefs.h"
@@ -58,6 +59,10 @@ public:
     // The text of an earlier row's cell of the same column, shared rather than copied (a text
     // repeated on many rows is kept once).
     void CopyText(std::size_t row, std::size_t column, std::size_t fromRow);
+    // The rows put in another order: the runs {first row, count} of them one after another,
+    // which together hold each row once.
+    using Run = std::pair<std::size_t, std::size_t>;
+    void Reorder(const std::vector<Run>& runs);
 
     // How a column holds its cells: Text for texts, the number kinds for numbers, Null for
     // a column that keeps whole values (any kind in any cell).

@@ -2,6 +2,7 @@
 #include "platform/data/RowView.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -105,15 +106,56 @@ void RowView::Reread(std::int64_t tipRec, std::int64_t rowNo, std::string_view s
     rowNo_ = rowNo;
     reread_ = true;
     text_.assign(sud);
-    bounds_.clear();
-    SplitSud(sud, [&](std::size_t start, std::size_t end) {
-        bounds_.push_back(static_cast<std::uint32_t>(start));
-        bounds_.push_back(static_cast<std::uint32_t>(end));
-    });
-    const std::size_t n = bounds_.size() / 2;
+    const std::size_t n = SplitKept();
     if (values_.size() < n)
         values_.resize(n);
     made_.assign(n, 0);
+}
+
+std::size_t RowView::SplitKept() {
+    // As SplitSud, scanning for the bytes that may end a value only; the kept text's closing
+    // NUL ends the scan without a bound to check. A text of n bytes has n + 1 values at most,
+    // and the bounds' room only grows.
+    static constexpr auto kStop = [] {
+        std::array<bool, 256> stop{};
+        for (const unsigned char c : {'\0', '\r', '\n', '@'})
+            stop[c] = true;
+        return stop;
+    }();
+    const char* const t = text_.c_str();
+    const std::size_t size = text_.size();
+    if (bounds_.size() < 2 * (size + 1))
+        bounds_.resize(2 * (size + 1));
+    std::uint32_t* const bounds = bounds_.data();
+    std::size_t k = 0;
+    const auto cut = [bounds, &k](std::size_t start, std::size_t end) {
+        bounds[k++] = static_cast<std::uint32_t>(start);
+        bounds[k++] = static_cast<std::uint32_t>(end);
+    };
+    std::size_t start = 0;
+    while (start < size) {
+        std::size_t end = start;
+        // Most values of a stored row are empty: "@@" at once.
+        if (t[end] != '@' || t[end + 1] != '@')
+            for (;; ++end) {
+                while (!kStop[static_cast<unsigned char>(t[end])])
+                    ++end;
+                if (end >= size || t[end] == '\r' || t[end] == '\n' ||
+                    (t[end] == '@' && t[end + 1] == '@'))
+                    break;
+            }
+        cut(start, end);
+        if (end == size)
+            break;
+        if (t[end] == '@') {
+            start = end + 2;
+            if (start == size)
+                cut(start, start);
+            continue;
+        }
+        start = end + (t[end] == '\r' && t[end + 1] == '\n' ? 2 : 1);
+    }
+    return k / 2;
 }
 
 const std::vector<std::string>& RowView::Values() const {
@@ -138,13 +180,23 @@ const std::string& RowView::At(std::size_t pos) const {
     return v;
 }
 
+std::string_view RowView::ViewAt(std::size_t pos) const {
+    if (pos < 1 || pos > Count())
+        return {};
+    if (!reread_ || made_[pos - 1])
+        return values_[pos - 1];
+    const std::uint32_t b = bounds_[2 * (pos - 1)], e = bounds_[2 * (pos - 1) + 1];
+    return std::string_view(text_).substr(b, e - b);
+}
+
 double RowView::NumberAt(std::size_t pos, const char* name) const {
-    const std::string& text = At(pos);
+    const std::string_view text = ViewAt(pos);
     const auto v = StoredNumber(text);
     if (!v)
-        throw RowValueError("Невалидно число \"" + text + "\"" + Where(name));
+        throw RowValueError("Невалидно число \"" + std::string(text) + "\"" + Where(name));
     if (!(std::fabs(*v) < kMaxRowNumber))
-        throw RowValueError("Числото \"" + text + "\" е извън допустимите граници" + Where(name));
+        throw RowValueError("Числото \"" + std::string(text) + "\" е извън допустимите граници" +
+                            Where(name));
     return *v;
 }
 

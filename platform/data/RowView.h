@@ -85,11 +85,16 @@ private:
     std::string Where(const char* name) const;
 
     std::size_t Count() const { return reread_ ? made_.size() : values_.size(); }
+    // Where each value of the kept text begins and ends, into bounds_; how many values.
+    std::size_t SplitKept();
+    // The value at pos as stored, without a copy ("" when the row lacks it).
+    std::string_view ViewAt(std::size_t pos) const;
 
     std::int64_t tipRec_;
     std::int64_t rowNo_;
     mutable std::vector<std::string> values_;
-    // A reread row: its text, where each value begins and ends in it, which are cut out yet.
+    // A reread row: its text, where each value begins and ends in it (room for more at the
+    // end), which are cut out yet.
     bool reread_ = false;
     std::string text_;
     std::vector<std::uint32_t> bounds_;

@@ -134,6 +134,53 @@ TEST(RowStoreTest, CellsCompareAsValues) {
     EXPECT_EQ(numbers.CompareTo(0, 0, Value(std::int64_t{-1}), false), -1);
 }
 
+// Rows put in another order by runs keep every cell, nulls and texts shared with other rows too,
+// in each kind of column; the cells made ahead stay null and take the next rows.
+TEST(RowStoreTest, RowsReorderedByRunsKeepTheirCells) {
+    RowStore store;
+    store.Reset({{"S", FieldType::String, 10, false},
+                 {"I", FieldType::Integer, 0, false},
+                 {"F", FieldType::Float, 0, false},
+                 {"G", FieldType::Integer, 0, false}});
+    const std::size_t rows = 300; // past one word of null bits, within a batch made ahead
+    const auto cell = [](std::size_t r, std::size_t c) {
+        switch (c) {
+        case 0:
+            return r % 4 == 0 ? Value() : Value("ред " + std::to_string(r / 2));
+        case 1:
+            return r % 3 == 0 ? Value() : Value(static_cast<std::int64_t>(r));
+        case 2:
+            return r % 5 == 0 ? Value() : Value(r * 0.5);
+        default:
+            return r == 7 ? Value("текст") : Value(static_cast<std::int64_t>(r));
+        }
+    };
+    for (std::size_t r = 0; r < rows; ++r) {
+        store.AddRow();
+        for (std::size_t c = 0; c < 4; ++c)
+            if (c == 0 && r % 2 == 1 && r % 4 != 1)
+                store.CopyText(r, 0, r - 1); // the same text as the row before
+            else if (!cell(r, c).IsNull())
+                store.SetCell(r, c, cell(r, c));
+    }
+    ASSERT_EQ(store.Kind(3), Value::Kind::Null);
+    // The last 100 rows first, then rows 0..9, then the rest.
+    store.Reorder({{200, 100}, {0, 10}, {10, 190}});
+    std::vector<std::size_t> from;
+    for (std::size_t r = 200; r < 300; ++r)
+        from.push_back(r);
+    for (std::size_t r = 0; r < 200; ++r)
+        from.push_back(r);
+    ASSERT_EQ(store.Size(), rows);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < 4; ++c)
+            EXPECT_EQ(store.Get(r, c), cell(from[r], c)) << r << "/" << c;
+    const std::size_t next = store.AddRow();
+    EXPECT_EQ(next, rows);
+    for (std::size_t c = 0; c < 4; ++c)
+        EXPECT_TRUE(store.IsNull(next, c)) << c;
+}
+
 // Two rows asked for one after the other are both still there (a sort's comparison), and a
 // row's copy follows a post.
 TEST(RowStoreTest, RowsHandedOutByReferenceStayValid) {

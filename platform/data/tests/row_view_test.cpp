@@ -77,9 +77,21 @@ TEST(RowView, SudValuesSplitAtEverySeparator) {
         {"a\rb\nc", {"a", "b", "c"}},
         {"a\r\n\r\n", {"a", ""}},
         {"a@@b\r\nc", {"a", "b", "c"}},
+        {"a@", {"a@"}},
+        {"@@@@@@a\r", {"", "", "", "a"}},
     };
-    for (const auto& [sud, values] : cases)
+    // A reread view splits its row alike.
+    LineRow r(7, 1, {});
+    for (const auto& [sud, values] : cases) {
         EXPECT_EQ(SudValues(sud), values) << sud;
+        r.Reread(7, 1, sud);
+        EXPECT_EQ(r.Values(), values) << sud;
+    }
+    // A NUL within a stored text is a byte of its value.
+    const std::string nul("a\0b@@c", 6);
+    r.Reread(7, 1, nul);
+    EXPECT_EQ(r.Values(), (V{std::string("a\0b", 3), "c"}));
+    EXPECT_EQ(SudValues(nul), r.Values());
 }
 
 TEST(RowView, ARereadViewHoldsOnlyTheNewRowsValues) {

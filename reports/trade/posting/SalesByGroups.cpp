@@ -68,9 +68,13 @@ bool InList(const std::vector<std::string>& list, const std::string& code) {
     return false;
 }
 
+// A document's key: year, month, kind, SAR1, SAR2.
+using DocumentKey = std::array<std::int64_t, 5>;
+
 // The document the rows being read belong to.
 struct Document {
-    std::array<std::int64_t, 5> key{-1, -1, -1, -1, -1};
+    std::int64_t rowid = 0;
+    DocumentKey key{};
     std::uint64_t serial = 0; // counts the documents read, from 1
     Head head;
     std::string nfakt;
@@ -188,6 +192,8 @@ public:
     std::size_t Size() const { return rows_.Size(); }
     // Room for this many lines more, taken at once.
     void Reserve(std::size_t more) { rows_.Reserve(more); }
+    // The lines put in the order of the runs of them (see RowStore::Reorder).
+    void Reorder(const std::vector<data::RowStore::Run>& runs) { rows_.Reorder(runs); }
     // The lines as a table positioned on the first.
     std::unique_ptr<data::MemTable> Table() {
         auto t = std::make_unique<data::MemTable>();
@@ -203,6 +209,7 @@ private:
 
 // The columns of the rows' statement.
 enum RowColumn {
+    kRowid,
     kYear,
     kMonth,
     kNed,
@@ -251,10 +258,11 @@ std::optional<ArrayMonths> MonthsOf(data::Database& d, ledger::DocumentArray arr
     return ArrayMonths{{st.ColumnInt(0), st.ColumnInt(1)}, st.ColumnInt(2)};
 }
 
-// One array's header and line rows of the counted documents of the period, in the order of the
-// documents' keys and of the rows within each: the documents read along the key from the first
-// to the last of their months (the kind kept off the kind's own index), so that the rows come in
-// that order and need no sort.
+// One array's header and line rows of the counted documents of the period, each document's
+// rows together: the documents found along the key from the first to the last of their months
+// (the kind kept off the kind's own index), then their rows read in the order they are stored,
+// so that the rows' pages are read once each, not once for every month whose documents they
+// hold.
 std::string SalesSql(ledger::DocumentArray array, const SalesByGroupsQuery& q,
                      std::pair<std::int64_t, std::int64_t> months,
                      std::vector<data::Value>& params) {
@@ -268,21 +276,25 @@ std::string SalesSql(ledger::DocumentArray array, const SalesByGroupsQuery& q,
     for (const std::int64_t kind : {ir::kHeader, ir::kGoods, ir::kGoodsFromProtocol,
                                     ir::kGoodsOther, ir::kGoodsExcise, ir::kService})
         params.emplace_back(kind);
-    return "SELECT vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN, vr.BelR, vr.SUD,"
-           " vd.NDoc, vd.KWidDoc, vd.VKurs, vd.DataDoc FROM " +
-           ledger::ArrayTable(array, "SYS_VD") + " vd JOIN " + ledger::ArrayTable(array, "SYS_VR") +
+    return "WITH vd(Doc, Godina, Mesec, NED, SAR1, SAR2, NDoc, KWidDoc, VKurs, DataDoc) AS"
+           " MATERIALIZED (SELECT rowid, Godina, Mesec, NED, SAR1, SAR2, NDoc, KWidDoc, VKurs,"
+           " DataDoc FROM " +
+           ledger::ArrayTable(array, "SYS_VD") +
+           " WHERE (Godina, Mesec) BETWEEN (?, ?) AND (?, ?) AND +NED" + in +
+           " AND COALESCE(BelStorno, 0) = 0 AND DataSch BETWEEN ? AND ? ORDER BY rowid LIMIT -1)"
+           " SELECT vd.Doc, vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN, vr.BelR,"
+           " vr.SUD, vd.NDoc, vd.KWidDoc, vd.VKurs, vd.DataDoc FROM vd CROSS JOIN " +
+           ledger::ArrayTable(array, "SYS_VR") +
            " vr ON vr.Godina = vd.Godina AND vr.Mesec = vd.Mesec AND vr.NED = vd.NED"
-           " AND vr.SAR1 = vd.SAR1 AND vr.SAR2 = vd.SAR2"
-           " WHERE (vd.Godina, vd.Mesec) BETWEEN (?, ?) AND (?, ?) AND +vd.NED" +
-           in +
-           " AND COALESCE(vd.BelStorno, 0) = 0 AND vd.DataSch BETWEEN ? AND ?"
-           " AND vr.BelR IN (?, ?, ?, ?, ?, ?)"
-           " ORDER BY vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN";
+           " AND vr.SAR1 = vd.SAR1 AND vr.SAR2 = vd.SAR2 WHERE vr.BelR IN (?, ?, ?, ?, ?, ?)";
 }
 
 // A new document's values from its first row.
 void StartDocument(Document& doc, data::Statement& st, const SalesByGroupsQuery& q) {
     ++doc.serial;
+    doc.rowid = st.ColumnInt(kRowid);
+    for (std::size_t c = 0; c < doc.key.size(); ++c)
+        doc.key[c] = st.ColumnInt(kYear + static_cast<int>(c));
     doc.head = Head{};
     doc.nfakt = core::Trim(st.ColumnText(kNDoc));
     const double vk = st.ColumnDouble(kVKurs);
@@ -537,7 +549,8 @@ void AppendLine(Lines& out, LineContext& x, const Document& doc, std::int64_t ro
 }
 
 // The rows of the document being read, its lines kept until its last row so that every header
-// row is read before them.
+// row is read before them; the documents' lines put in the order of their keys once the
+// array's rows are read.
 class DocumentRows {
 public:
     // `documents` the counted documents the rows will bring.
@@ -546,15 +559,12 @@ public:
           expected_(static_cast<std::size_t>(std::max<std::int64_t>(0, documents))) {}
 
     void Row(data::Statement& st) {
-        std::array<std::int64_t, 5> key{};
-        for (int c = 0; c < 5; ++c)
-            key[static_cast<std::size_t>(c)] = st.ColumnInt(kYear + c);
-        if (key != doc_.key) {
+        if (!open_ || st.ColumnInt(kRowid) != doc_.rowid) {
             Finish();
             if (++started_ == kForeseeAfter + 1)
                 Foresee();
-            doc_.key = key;
             StartDocument(doc_, st, x_.q);
+            open_ = true;
         }
         const std::int64_t rowKind = st.ColumnInt(kBelR), place = st.ColumnInt(kSarn);
         if (rowKind == ir::kHeader) {
@@ -572,18 +582,53 @@ public:
         l.sud.assign(st.ColumnTextView(kSud));
     }
 
-    // The held lines of the document written; the next row starts a new one.
-    void Finish() {
-        if (!doc_.head.Skip)
-            for (std::size_t i = 0; i < held_; ++i)
-                AppendLine(out_, x_, doc_, lines_[i].kind, lines_[i].place, lines_[i].sud);
-        held_ = 0;
-        doc_.key.fill(-1);
+    // The array's rows read: its documents in the order of their keys; the next row starts
+    // the next array's.
+    void EndArray() {
+        Finish();
+        const auto byKey = [](const Written& a, const Written& b) { return a.key < b.key; };
+        const auto from = written_.begin() + static_cast<std::ptrdiff_t>(arrayFirst_);
+        if (!std::is_sorted(from, written_.end(), byKey)) {
+            std::sort(from, written_.end(), byKey);
+            moved_ = true;
+        }
+        arrayFirst_ = written_.size();
+    }
+
+    // Every array's rows read: the lines put in the order of their documents.
+    void End() {
+        if (!moved_)
+            return;
+        std::vector<data::RowStore::Run> runs;
+        runs.reserve(written_.size());
+        for (const Written& w : written_)
+            runs.emplace_back(w.first, w.count);
+        written_ = {};
+        out_.Reorder(runs);
     }
 
 private:
     // Documents read before the lines of the rest are foreseen from theirs.
     static constexpr std::size_t kForeseeAfter = 64;
+
+    // The held lines of the document written in the order of their places.
+    void Finish() {
+        if (!open_)
+            return;
+        const std::size_t first = out_.Size();
+        if (!doc_.head.Skip) {
+            const auto byPlace = [](const Held& a, const Held& b) { return a.place < b.place; };
+            const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(held_);
+            if (!std::is_sorted(lines_.begin(), end, byPlace))
+                std::sort(lines_.begin(), end, byPlace);
+            for (std::size_t i = 0; i < held_; ++i)
+                AppendLine(out_, x_, doc_, lines_[i].kind, lines_[i].place, lines_[i].sud);
+        }
+        if (out_.Size() > first)
+            written_.push_back({doc_.key, first, out_.Size() - first});
+        held_ = 0;
+        open_ = false;
+    }
 
     // Room for the lines of the documents still to come at the rate of those read, with an
     // eighth to spare, so that the lines' columns are not moved as they grow.
@@ -598,13 +643,23 @@ private:
         std::int64_t kind = 0, place = 0;
         std::string sud;
     };
+    // A document's lines as written: its key, its first line and how many.
+    struct Written {
+        DocumentKey key;
+        std::size_t first, count;
+    };
     Lines& out_;
     LineContext& x_;
     std::size_t expected_ = 0, started_ = 0;
     Document doc_;
+    bool open_ = false;
     ir::HeaderRow header_{ir::kHeader, 0, {}};
     std::vector<Held> lines_;
     std::size_t held_ = 0;
+    // The documents with lines, those of the arrays read put in the order of their keys.
+    std::vector<Written> written_;
+    std::size_t arrayFirst_ = 0;
+    bool moved_ = false;
 };
 
 } // namespace sales_by_groups
@@ -684,8 +739,9 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         st.Bind(params);
         while (st.Step())
             rows.Row(st);
-        rows.Finish();
+        rows.EndArray();
     }
+    rows.End();
     return lines.Table();
 }
 

@@ -166,7 +166,8 @@ TEST_P(SalesByGroups, TheServerLinesOfThePeriod) {
 }
 
 // The archive's documents come before the daily array's, each array's in the order of their
-// keys; a header stored after its document's lines still decides them.
+// keys whatever the order they were stored in; a header stored after its document's lines still
+// decides them.
 TEST_P(SalesByGroups, TheArchiveFirstThenEachDocumentInKeyOrderItsHeaderWherePlaced) {
     AddSale(10, "1700", "2026-03-25", "16", {{"P", 5, 50}, {"U", 1, 3, true}});
     Exec(
@@ -175,15 +176,19 @@ TEST_P(SalesByGroups, TheArchiveFirstThenEachDocumentInKeyOrderItsHeaderWherePla
         "DELETE FROM DbSysD.SYS_VR_D WHERE SAR1 = 10; DELETE FROM DbSysD.SYS_VD_D WHERE SAR1 = 10");
     AddSale(11, "1701", "2026-03-02", "15", {{"Q", 4, 40}});
     Exec("UPDATE DbSysD.SYS_VR_D SET SARN = 9 WHERE SAR1 = 11 AND SARN = 1");
+    // Stored after 1701, before it by its key.
+    AddSale(5, "1690", "2026-03-04", "16", {{"Q", 6, 60}, {"P", 7, 70}});
     EXPECT_EQ(Lines("", false, 1), (Texts{"1700|16|P|5/12|5.00|50.00", "1700|16|U|/|1.00|3.00",
                                           "1500|15|P|5/12|3.00|30.00", "1501|16|P|5/12|2.00|20.00",
                                           "1501|16|U|/|1.00|7.00", "1502|15|P|5/12|-1.00|-10.00",
+                                          "1690|16|Q|5/12|6.00|60.00", "1690|16|P|5/12|7.00|70.00",
                                           "1701|15|Q|5/12|4.00|40.00"}));
     EXPECT_EQ(Lines("15", false, 1),
               (Texts{"1500|15|P|5/12|3.00|30.00", "1502|15|P|5/12|-1.00|-10.00",
                      "1701|15|Q|5/12|4.00|40.00"}));
     EXPECT_EQ(Lines("16", false, 2),
-              (Texts{"1700|16|P|5/12|5.00|50.00", "1501|16|P|5/12|2.00|20.00"}));
+              (Texts{"1700|16|P|5/12|5.00|50.00", "1501|16|P|5/12|2.00|20.00",
+                     "1690|16|Q|5/12|6.00|60.00", "1690|16|P|5/12|7.00|70.00"}));
 }
 
 // A euro invoice at 2.00: the discount goes with the line's value, the book value is the stock's
