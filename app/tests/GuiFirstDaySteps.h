@@ -12,6 +12,8 @@
 #include "app/TFormMess.h"
 #include "app/tests/GuiProgram.h"
 #include "catalogs/TFmKart_Skld.h"
+#include "common/TFormHelp.h"
+#include "custom/furniture/TVuskelRec_Frm.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
 #include "platform/core/Format.h"
@@ -279,6 +281,104 @@ protected:
             if (auto* f = Child<sales::TProforma>())
                 f->Close();
         });
+    }
+    // The open goods line's variant in "Избор на дамаски ", opened with F11 in the article: the
+    // main colour `colour` (named "Син"; a new variant, confirmed), the same backing colour, the
+    // fabric picked with Insert and 2 of it a piece, "Запис". The codes are read when the steps
+    // run; `offered` receives the fabrics the pick list offered. `shots` names the screenshots.
+    void AddVariant(testkit::GuiScript& script, const std::string& shots, const std::string* colour,
+                    const std::string* fabric, std::vector<std::string>* offered = nullptr) {
+        script.Add(
+            "variant-open",
+            [] {
+                auto* d = ModalAs<documents::TAFOtsStoki>();
+                return d != nullptr && d->edMat.Focused();
+            },
+            [this] { fe_->SendKey(ui::VK_F11); });
+        script.Add(
+            "variant", [] { return VariantDialog() != nullptr; },
+            [=, this] {
+                auto& d = *VariantDialog();
+                EXPECT_EQ(d.Caption(), "Избор на дамаски ");
+                EXPECT_EQ(d.MatID.Text(), "1");
+                Shot(d, shots + "-variant-1");
+                Retype(d.RColor, *colour);
+                fe_->SendKey(ui::VK_TAB); // on to the backing colour: the new colour's question
+            });
+        script.Add(
+            "variant-new-colour", [] { return ModalAs<ui::MessageForm>() != nullptr; },
+            [=, this] {
+                auto& m = *ModalAs<ui::MessageForm>();
+                Shot(m, shots + "-variant-2-new-colour");
+                EXPECT_TRUE(fe_->ClickControl(*m.FindControl("Yes")));
+            });
+        script.Add(
+            "variant-colours",
+            [] {
+                return VariantDialog() != nullptr && VariantDialog()->CLRName.Caption() == "Син";
+            },
+            [=, this] {
+                auto& d = *VariantDialog();
+                Retype(d.ZDColor, *colour);
+                fe_->SendKey(ui::VK_TAB); // on to the cushions
+            });
+        script.Add(
+            "variant-fabric",
+            [] {
+                return VariantDialog() != nullptr &&
+                       VariantDialog()->ZDColorName.Caption() == "Син";
+            },
+            [=, this] {
+                auto& d = *VariantDialog();
+                Shot(d, shots + "-variant-3-colours");
+            });
+        // Tab on to the fabrics' grid, then Insert: a new row and the fabrics' pick list.
+        script.Add(
+            "variant-fabric-row",
+            [this] {
+                auto* d = VariantDialog();
+                if (d == nullptr || d->DBGrid1.Focused())
+                    return d != nullptr;
+                fe_->SendKey(ui::VK_TAB);
+                return false;
+            },
+            [this] { fe_->SendKey(ui::VK_INSERT); });
+        script.Add(
+            "variant-fabric-pick", [] { return ModalAs<common::TFormHelp>() != nullptr; },
+            [=, this] {
+                auto& h = *ModalAs<common::TFormHelp>();
+                for (h.CDSHelp.First(); !h.CDSHelp.Eof(); h.CDSHelp.Next())
+                    if (offered)
+                        offered->push_back(h.CDSHelp.FieldByName("Id").AsString());
+                EXPECT_TRUE(h.CDSHelp.Locate("Id", {data::Value(*fabric)}, {}));
+                Shot(h, shots + "-variant-4-fabric-pick");
+                EXPECT_TRUE(fe_->ClickControl(h.OkBtn));
+            });
+        script.Add(
+            "variant-fabric-quantity",
+            [] {
+                auto* d = VariantDialog();
+                return d != nullptr && !d->MemTB.FieldByName("MatName").AsString().empty();
+            },
+            [this] {
+                VariantDialog()->MemTB.FieldByName("Kol").SetAsFloat(2); // the grid's quantity cell
+                fe_->SendKey(ui::VK_RETURN);
+            });
+        script.Add(
+            "variant-fabric-posted",
+            [] {
+                auto* d = VariantDialog();
+                return d != nullptr && d->MemTB.State() == data::DataSetState::Browse &&
+                       d->MemTB.RecordCount() == 1;
+            },
+            [=, this] {
+                auto& d = *VariantDialog();
+                Shot(d, shots + "-variant-5-fabric");
+                EXPECT_TRUE(fe_->ClickControl(d.SaveBtn));
+            });
+    }
+    static custom::TVuskelRec_Frm* VariantDialog() {
+        return dynamic_cast<custom::TVuskelRec_Frm*>(ui::App().ActiveModalForm());
     }
     // The purchase invoice 725 of `qty` of the article into the warehouse (1 unless named) from
     // the supplier, dated `day`, for `value` and `vat` (a material through the materials'

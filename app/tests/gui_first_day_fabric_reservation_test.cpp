@@ -39,10 +39,6 @@ custom::TVuskelSpr_Frm* Reservation() {
     return nullptr;
 }
 
-custom::TVuskelRec_Frm* VariantDialog() {
-    return dynamic_cast<custom::TVuskelRec_Frm*>(ui::App().ActiveModalForm());
-}
-
 double Stock(const std::string& path) {
     double qty = 0, value = 0, price = 0;
     ledger::GetAccountStockAtDate(path, qty, value, testkit::Today(), price);
@@ -62,102 +58,10 @@ struct Seen {
 class GuiFirstDayFabricReservation : public GuiFirstDaySteps {
 protected:
     GuiFirstDayFabricReservation() : GuiFirstDaySteps("fabricday") {}
-    void AddVariant(testkit::GuiScript& script, const std::string& mode, Seen& seen);
     void AddReservation(testkit::GuiScript& script, const std::string& mode, Seen& seen);
     void FabricDay(const std::string& mode);
     void Check(const Seen& seen);
 };
-
-// The line's variant in "Избор на дамаски ", opened with F11 in the article: the main colour (a new
-// variant, confirmed), the backing colour, the fabric picked with Insert and 2 of it a piece,
-// "Запис".
-void GuiFirstDayFabricReservation::AddVariant(testkit::GuiScript& script, const std::string& mode,
-                                              Seen& seen) {
-    script.Add(
-        "variant-open",
-        [] {
-            auto* d = ModalAs<documents::TAFOtsStoki>();
-            return d != nullptr && d->edMat.Focused();
-        },
-        [this] { fe_->SendKey(ui::VK_F11); });
-    script.Add(
-        "variant", [] { return VariantDialog() != nullptr; },
-        [&, mode, this] {
-            auto& d = *VariantDialog();
-            EXPECT_EQ(d.Caption(), "Избор на дамаски ");
-            EXPECT_EQ(d.MatID.Text(), "1");
-            Shot(d, mode + "-10-05-variant-1");
-            Retype(d.RColor, seen.colour);
-            fe_->SendKey(ui::VK_TAB); // on to the backing colour: the new colour's question
-        });
-    script.Add(
-        "variant-new-colour", [] { return ModalAs<ui::MessageForm>() != nullptr; },
-        [=, this] {
-            auto& m = *ModalAs<ui::MessageForm>();
-            Shot(m, mode + "-10-05-variant-2-new-colour");
-            EXPECT_TRUE(fe_->ClickControl(*m.FindControl("Yes")));
-        });
-    script.Add(
-        "variant-colours",
-        [] { return VariantDialog() != nullptr && VariantDialog()->CLRName.Caption() == "Син"; },
-        [&, this] {
-            auto& d = *VariantDialog();
-            Retype(d.ZDColor, seen.colour);
-            fe_->SendKey(ui::VK_TAB); // on to the cushions
-        });
-    script.Add(
-        "variant-fabric",
-        [] {
-            return VariantDialog() != nullptr && VariantDialog()->ZDColorName.Caption() == "Син";
-        },
-        [&, mode, this] {
-            auto& d = *VariantDialog();
-            Shot(d, mode + "-10-05-variant-3-colours");
-        });
-    // Tab on to the fabrics' grid, then Insert: a new row and the fabrics' pick list.
-    script.Add(
-        "variant-fabric-row",
-        [this] {
-            auto* d = VariantDialog();
-            if (d == nullptr || d->DBGrid1.Focused())
-                return d != nullptr;
-            fe_->SendKey(ui::VK_TAB);
-            return false;
-        },
-        [this] { fe_->SendKey(ui::VK_INSERT); });
-    script.Add(
-        "variant-fabric-pick", [] { return ModalAs<common::TFormHelp>() != nullptr; },
-        [&, mode, this] {
-            auto& h = *ModalAs<common::TFormHelp>();
-            for (h.CDSHelp.First(); !h.CDSHelp.Eof(); h.CDSHelp.Next())
-                seen.fabricsOffered.push_back(h.CDSHelp.FieldByName("Id").AsString());
-            EXPECT_TRUE(h.CDSHelp.Locate("Id", {data::Value(seen.fabric)}, {}));
-            Shot(h, mode + "-10-05-variant-4-fabric-pick");
-            EXPECT_TRUE(fe_->ClickControl(h.OkBtn));
-        });
-    script.Add(
-        "variant-fabric-quantity",
-        [] {
-            auto* d = VariantDialog();
-            return d != nullptr && !d->MemTB.FieldByName("MatName").AsString().empty();
-        },
-        [this] {
-            VariantDialog()->MemTB.FieldByName("Kol").SetAsFloat(2); // the grid's quantity cell
-            fe_->SendKey(ui::VK_RETURN);
-        });
-    script.Add(
-        "variant-fabric-posted",
-        [] {
-            auto* d = VariantDialog();
-            return d != nullptr && d->MemTB.State() == data::DataSetState::Browse &&
-                   d->MemTB.RecordCount() == 1;
-        },
-        [=, this] {
-            auto& d = *VariantDialog();
-            Shot(d, mode + "-10-05-variant-5-fabric");
-            EXPECT_TRUE(fe_->ClickControl(d.SaveBtn));
-        });
-}
 
 // 1/300/350 for today: the order's line with its fabric needs, 3 confirmed, " ЗАПИС ".
 void GuiFirstDayFabricReservation::AddReservation(testkit::GuiScript& script,
@@ -264,7 +168,9 @@ void GuiFirstDayFabricReservation::FabricDay(const std::string& mode) {
         [this](documents::TAFOtsStoki&) {
             fe_->SendKey(ui::VK_TAB, ui::ssShift); // back to the article
         },
-        [&, mode](testkit::GuiScript& s) { AddVariant(s, mode, seen); });
+        [&, mode](testkit::GuiScript& s) {
+            AddVariant(s, mode + "-10-05", &seen.colour, &seen.fabric, &seen.fabricsOffered);
+        });
     AddReservation(script, mode, seen);
     script.Add("17-main", MainIdle, [] { ui::App().Terminate(); });
 

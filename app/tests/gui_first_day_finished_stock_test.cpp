@@ -75,17 +75,6 @@ protected:
             return ready();
         };
     }
-    void AddWarehouse(testkit::GuiScript& script, const std::string& name, const std::string& code,
-                      const std::string& text) {
-        AddCard<catalogs::TFmKart_Skld>(
-            script, name, 4, 702, 756,
-            [=, this](catalogs::TFmKart_Skld& c) {
-                Retype(c.Num, code);
-                Retype(c.DBEdit2, text);
-                Retype(c.IdMol, "1");
-            },
-            nullptr);
-    }
     // The system settings' page opened, `fill` typed on it, saved, the saved notice closed and
     // the window left.
     void AddSettingsPage(testkit::GuiScript& script, const std::string& name,
@@ -122,149 +111,18 @@ protected:
     std::string variantsSaved_, placesSaved_;
     std::vector<std::string> notices_, said_;
     std::string pieceCourse_, pieceOrder_, marked_;
-    bool picked_ = false;
     int reserved_ = -1, taken_ = -1, products_ = -1, included_ = -1;
 };
 
 // Order 22 of customer 1 for one piece of article 1 whose line takes, through F11, a variant in
 // the colour with 2 of the fabric a piece.
 void GuiFirstDayFinishedStock::AddVariantOrder(testkit::GuiScript& script) {
-    const std::string today = core::DateToStr(testkit::Today());
-    AddOpen(script, "12-open-order", 1, 703, 610);
-    script.Add(
-        "13-order-header", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
-        [=, this] {
-            sales::TProforma& f = *Child<sales::TProforma>();
-            const auto header = [&] {
-                for (ui::Control* c :
-                     {static_cast<ui::Control*>(&f.SchDate),
-                      static_cast<ui::Control*>(&f.MaskEditd), static_cast<ui::Control*>(&f.SrokPL),
-                      static_cast<ui::Control*>(&f.DataDanS)})
-                    c->SetText(today);
-                f.Sdel.SetText("1");
-                f.WidDoc.SetText("1");
-                f.edValuta.SetText("1");
-                f.LVal.SetText("1");
-                f.NachPl.SetText("2");
-                f.Napr.SetText("1");
-            };
-            header();
-            Retype(f.edID, "1");
-            fe_->SendKey(ui::VK_RETURN); // the customer's card fills the header
-            header();
-            f.NaprExit();
-            f.ENDoc.SetText("22");
-            Shot(f, "13-order-header");
-            f.btnnewClick(); // the line menu runs modally
-        });
-    script.Add(
-        "14-line-menu", [] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] {
-            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok")));
-        });
-    script.Add(
-        "15-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
-        [this] {
-            auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Enter(d.edSklad, "1");
-            Enter(d.edMat, "1");
-            Retype(d.mKol, "1");
+    AddOrder(
+        script, "12", "22", "1", "1", nullptr,
+        [this](documents::TAFOtsStoki&) {
             fe_->SendKey(ui::VK_TAB, ui::ssShift); // back to the article
-            if (!d.edMat.Focused()) {
-                EXPECT_TRUE(fe_->ClickControl(d.edMat));
-            }
-            Shot(d, "15-goods-line");
-            fe_->SendKey(ui::VK_F11);
-        });
-    // The main colour left: a changed colour makes a new variant.
-    script.Add(
-        "16-variant", [] { return ModalAs<custom::TVuskelRec_Frm>() != nullptr; },
-        [this] {
-            auto& d = *ModalAs<custom::TVuskelRec_Frm>();
-            Retype(d.RColor, colour_);
-            Shot(d, "16-variant");
-            fe_->SendKey(ui::VK_TAB);
-        });
-    script.Add(
-        "17-new-variant", [] { return ModalAs<ui::MessageForm>() != nullptr; },
-        [this] {
-            auto& m = *ModalAs<ui::MessageForm>();
-            Shot(m, "17-new-variant");
-            EXPECT_TRUE(fe_->ClickControl(*m.FindControl("Yes")));
-        });
-    script.Add(
-        "18-variant-colours", [] { return ModalAs<custom::TVuskelRec_Frm>() != nullptr; },
-        [this] {
-            auto& d = *ModalAs<custom::TVuskelRec_Frm>();
-            Retype(d.ZDColor, colour_);
-            fe_->SendKey(ui::VK_TAB);
-            EXPECT_EQ(d.CLRName.Caption(), "Син");
-            EXPECT_EQ(d.ZDColorName.Caption(), "Син");
-            Shot(d, "18-variant-colours");
-            EXPECT_TRUE(fe_->ClickControl(d.DBGrid1));
-            if (!d.DBGrid1.Focused())
-                d.DBGrid1.SetFocus();
-            fe_->SendKey(ui::VK_INSERT); // a new fabric row opens the fabrics' list
-        });
-    script.Add(
-        "19-fabric-list", [] { return ModalAs<common::TFormHelp>() != nullptr; },
-        [this] {
-            auto& h = *ModalAs<common::TFormHelp>();
-            EXPECT_TRUE(h.CDSHelp.Locate("Id", {data::Value(fabric_)}, {}));
-            Shot(h, "19-fabric-list");
-            picked_ = true;
-            EXPECT_TRUE(fe_->ClickControl(h.OkBtn));
-        });
-    script.Add(
-        "20-variant-fabric",
-        [this] { return picked_ && ModalAs<custom::TVuskelRec_Frm>() != nullptr; },
-        [this] {
-            auto& d = *ModalAs<custom::TVuskelRec_Frm>();
-            fe_->SendText("2"); // the row's quantity cell
-            fe_->SendKey(ui::VK_RETURN);
-            if (d.MemTB.RecordCount() == 0)
-                fe_->SendKey(ui::VK_RETURN); // the row posted
-            Shot(d, "20-variant-fabric");
-            EXPECT_EQ(d.MemTB.RecordCount(), 1);
-            EXPECT_DOUBLE_EQ(d.MemTB.FieldByName("Kol").AsFloat(), 2);
-            EXPECT_TRUE(fe_->ClickControl(d.SaveBtn));
-        });
-    script.Add(
-        "21-goods-line-price",
-        [] {
-            return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                   Child<sales::TProforma>()->LineCount() == 0;
         },
-        [this] {
-            auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Enter(d.mPrice, "10");
-            Shot(d, "21-goods-line-price");
-            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
-        });
-    script.Add(
-        "22-no-more-goods",
-        [] {
-            return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                   Child<sales::TProforma>()->LineCount() == 1;
-        },
-        [this] { fe_->SendKey(ui::VK_ESCAPE); });
-    script.Add(
-        "22-line-menu-exit", [] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] {
-            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit")));
-        });
-    script.Add(
-        "23-order-lines", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
-        [this] {
-            auto& f = *Child<sales::TProforma>();
-            Shot(f, "23-order-lines");
-            EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
-        });
-    AddStored(script, "24-order", false);
-    script.Add("24-order-closed", MainIdle, [] {
-        if (auto* f = Child<sales::TProforma>())
-            f->Close();
-    });
+        [this](testkit::GuiScript& s) { AddVariant(s, "16", &colour_, &fabric_); });
 }
 
 // The course window of the menu row with the order's one line: 1 confirmed, the document saved
