@@ -29,50 +29,13 @@ protected:
 TEST_F(GuiUpholsteryVariantMenu, F11OnAnOrderLineOpensTheDialogWithTheProduct) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
-    const std::string today = core::DateToStr(testkit::Today());
     std::string saved, product, caption;
-    bool dialogSeen = false;
     script.Add(
         "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
     AddVariantSetting(script, "", &saved);
-    AddOpen(script, "06-open-order", 1, 703, 610);
-    script.Add(
-        "07-order-header", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
-        [&] {
-            sales::TProforma& f = *Child<sales::TProforma>();
-            const auto header = [&] {
-                for (ui::Control* c :
-                     {static_cast<ui::Control*>(&f.SchDate),
-                      static_cast<ui::Control*>(&f.MaskEditd), static_cast<ui::Control*>(&f.SrokPL),
-                      static_cast<ui::Control*>(&f.DataDanS)})
-                    c->SetText(today);
-                f.Sdel.SetText("1");
-                f.WidDoc.SetText("1");
-                f.edValuta.SetText("1");
-                f.LVal.SetText("1");
-                f.NachPl.SetText("2");
-                f.Napr.SetText("1");
-            };
-            header();
-            Retype(f.edID, "1");
-            fe_->SendKey(ui::VK_RETURN); // the customer's card fills the header
-            header();
-            f.NaprExit();
-            f.ENDoc.SetText("31");
-            f.btnnewClick(); // the line menu runs modally
-        });
-    script.Add(
-        "08-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] {
-            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok")));
-        });
-    script.Add(
-        "09-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Enter(d.edSklad, "1");
-            Enter(d.edMat, "1");
-            Retype(d.mKol, "1");
+    AddOrder(
+        script, "order", "31", "1", "1", nullptr,
+        [this](documents::TAFOtsStoki& d) {
             fe_->SendKey(ui::VK_TAB, ui::ssShift); // back to the article
             if (!d.edMat.Focused()) {
                 EXPECT_TRUE(fe_->ClickControl(d.edMat));
@@ -80,42 +43,18 @@ TEST_F(GuiUpholsteryVariantMenu, F11OnAnOrderLineOpensTheDialogWithTheProduct) {
             Shot(d, "09-goods-line");
             EXPECT_TRUE(d.edMat.Focused());
             fe_->SendKey(ui::VK_F11);
-        });
-    script.Add(
-        "10-upholstery", [] { return ModalAs<custom::TVuskelRec_Frm>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<custom::TVuskelRec_Frm>();
-            dialogSeen = true;
-            product = d.MatID.Text();
-            caption = d.Caption();
-            Shot(d, "10-upholstery");
-            EXPECT_TRUE(fe_->ClickControl(d.CalcelBtn));
-        });
-    script.Add(
-        "11-goods-line-again",
-        [&] { return dialogSeen && ModalAs<documents::TAFOtsStoki>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Enter(d.mPrice, "10");
-            Shot(d, "11-goods-line");
-            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
-        });
-    script.Add(
-        "12-no-more-goods",
-        [] {
-            return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                   Child<sales::TProforma>()->LineCount() == 1;
         },
-        [this] { fe_->SendKey(ui::VK_ESCAPE); });
-    script.Add(
-        "13-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] {
-            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit")));
+        [&](testkit::GuiScript& s) {
+            s.Add(
+                "10-upholstery", [] { return ModalAs<custom::TVuskelRec_Frm>() != nullptr; },
+                [&] {
+                    auto& d = *ModalAs<custom::TVuskelRec_Frm>();
+                    product = d.MatID.Text();
+                    caption = d.Caption();
+                    Shot(d, "10-upholstery");
+                    EXPECT_TRUE(fe_->ClickControl(d.CalcelBtn));
+                });
         });
-    script.Add(
-        "14-order-lines", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
-        [this] { EXPECT_TRUE(fe_->ClickControl(Child<sales::TProforma>()->OkBtn)); });
-    AddStored(script, "15-order", false);
     script.Add("16-exit", MainIdle, [this] {
         if (auto* f = Child<sales::TProforma>())
             f->Close();
