@@ -20,6 +20,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/Collation.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -33,10 +34,12 @@ constexpr const char* kRunError = "Грешка при обработка на �
 using BalanceRow = AssetBalance;
 
 // Debit minus credit of the opening and the months 1..lastMonth of the year, per account and
-// first three levels, both arrays added, ordered by the path. account "" takes the asset
-// accounts (20 to 29); a non-empty level filters.
+// first three levels, both arrays added, ordered by the path; ungrouped, each turnover row of
+// both arrays as it is stored. account "" takes the asset accounts (20 to 29); a non-empty level
+// filters.
 data::Statement BalanceStatement(data::Session& db, int year, int lastMonth,
-                                 const std::string& account, const std::string (&levels)[3]) {
+                                 const std::string& account, const std::string (&levels)[3],
+                                 bool grouped = true) {
     std::string sum = "DtNach - KtNach";
     for (int m = 1; m <= std::min(lastMonth, 12); ++m)
         sum += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
@@ -62,8 +65,10 @@ data::Statement BalanceStatement(data::Session& db, int year, int lastMonth,
                  ledger::ArrayTable(array, "S_AMS") + " WHERE " + where;
         params.insert(params.end(), bound.begin(), bound.end());
     }
-    auto st = db.Db().Prepare("SELECT Smetka, An1, An2, An3, SUM(S) FROM (" + lines +
-                              ") L GROUP BY Smetka, An1, An2, An3 ORDER BY Smetka, An1, An2, An3");
+    auto st = db.Db().Prepare(grouped ? "SELECT Smetka, An1, An2, An3, SUM(S) FROM (" + lines +
+                                            ") L GROUP BY Smetka, An1, An2, An3 ORDER BY Smetka, "
+                                            "An1, An2, An3"
+                                      : lines);
     st.Bind(params);
     return st;
 }
@@ -324,24 +329,39 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
-// The balances of the asset accounts to the month before, row by row in the statement's order:
-// a row of an asset's balance account and number adds to its value and gives its unit and person;
-// a row of its depreciation account, balance account and number adds to its depreciation (the
-// magnitude kept).
+// Whether the unit and person (zveno, mol) come after (atZveno, atMol) in the order of the stored
+// paths.
+bool LaterPlace(std::string_view zveno, std::string_view mol, std::string_view atZveno,
+                std::string_view atMol) {
+    if (zveno != atZveno)
+        return data::CompareBg(zveno, atZveno) > 0;
+    return mol != atMol && data::CompareBg(mol, atMol) > 0;
+}
+
+// The balances of the asset accounts to the month before, from each turnover row of both arrays
+// as it is stored (no grouping sort): a row of an asset's balance account and number adds to its
+// value, and the last of its rows by unit and person, as the grouped path orders them, gives its
+// unit and person; a row of its depreciation account, balance account and number adds to its
+// depreciation (the magnitude kept).
 void AddBalances(data::Session& db, int year, int month, std::vector<DepreciationRow>& rows) {
     const RowIndex values(rows, [](const DepreciationRow& r) { return std::tie(r.Smetka, r.I_N); });
     const RowIndex depreciations(
         rows, [](const DepreciationRow& r) { return std::tie(r.AmSmetka, r.Smetka, r.I_N); });
+    std::vector<bool> placed(rows.size()); // the unit and person taken from a balance row
     const std::string none[3];
-    auto st = BalanceStatement(db, year, month - 1, "", none);
+    auto st = BalanceStatement(db, year, month - 1, "", none, false);
     while (st.Step()) {
-        const std::string smetka = st.ColumnText(0), an1 = st.ColumnText(1), an2 = st.ColumnText(2);
+        const std::string_view smetka = st.ColumnTextView(0), an1 = st.ColumnTextView(1),
+                               an2 = st.ColumnTextView(2), an3 = st.ColumnTextView(3);
         const double saldo = st.ColumnDouble(4);
         values.ForEach(std::tie(smetka, an1), [&](std::uint32_t i) {
             DepreciationRow& r = rows[i];
             r.Otch += saldo;
-            r.Zveno = an2;
-            r.Mol = st.ColumnText(3);
+            if (!placed[i] || LaterPlace(an2, an3, r.Zveno, r.Mol)) {
+                placed[i] = true;
+                r.Zveno = an2;
+                r.Mol = an3;
+            }
         });
         depreciations.ForEach(std::tie(smetka, an1, an2),
                               [&](std::uint32_t i) { rows[i].Natrup += saldo; });

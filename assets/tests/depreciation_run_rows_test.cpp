@@ -33,15 +33,19 @@ protected:
              "('52', 5, '12@@12@@12@@12@@12', 1), ('50', 5, '12@@12@@12@@12@@12', 1), "
              "('51', 5, '24@@24@@24@@24@@24', 1), ('5', 5, '12@@12@@12@@12@@12', 1);"
              // 52: two rows on its account (the second names the unit), one of another asset's
-             // number on another account; 51 none; 5 a value and depreciation in both arrays.
+             // number on another account; 51 none; 5 a value and depreciation in both arrays;
+             // 50 its last row by unit ('B' after 'a' as the ledger orders texts, not as bytes)
+             // stored before a row of the daily array.
              "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach, KtNach) VALUES "
              "(2024, '2041', '52', '1', '2', 1000, 0), (2024, '2041', '52', '3', '4', 200, 0), "
              "(2024, '2051', '52', '9', '9', 5000, 0), (2024, '2051', '50', '1', '1', 2400, 0), "
+             "(2024, '2051', '50', 'B', '5', 0, 0), "
              "(2024, '2413', '2041', '52', '1', 0, 120), (2024, '2413', '2051', '52', '1', 0, "
              "999), (2024, '2415', '2051', '50', '1', 0, 100), (2024, '2041', '5', '6', '6', 600, "
              "0), (2024, '2413', '2041', '5', '6', 0, 50);"
              "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, An3, DtNach, KtNach) VALUES "
-             "(2024, '2413', '2041', '5', '7', 0, 10), (2024, '2041', '5', '6', '7', 0, 0)");
+             "(2024, '2413', '2041', '5', '7', 0, 10), (2024, '2041', '5', '6', '7', 0, 0), "
+             "(2024, '2051', '50', 'a', '9', 100, 0)");
     }
     std::vector<DepreciationRow> Run(bool succeeds = true) {
         std::unique_ptr<data::MemTable> rows;
@@ -64,7 +68,7 @@ TEST_P(DepreciationRunRows, EachAssetHasItsOwnBalancesInTheRowsOrder) {
         {"2041", "5", 600, 60, 6, "6", "7"},     // the last balance row names the person
         {"2041", "51", 0, 0, 0, "7", "8"},       // no balance rows: the register's
         {"2041", "52", 1200, 120, 12, "3", "4"}, // its own rows alone
-        {"2051", "50", 2400, 100, 24, "1", "1"},
+        {"2051", "50", 2500, 100, 25, "B", "5"}, // the last by the ledger's order
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Expected& e = expected[i];
