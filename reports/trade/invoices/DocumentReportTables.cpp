@@ -313,7 +313,7 @@ const std::vector<std::string> kLineNames{"Godina", "Mesec",  "Data", "NDoc",   
 // passed the filters. Reads nothing but the rows given.
 class Parser {
 public:
-    Parser(const DocumentReportFilters& f, const std::set<DocKey>& listed)
+    Parser(const DocumentReportFilters& f, const std::vector<DocKey>& listed)
         : f_(f), listed_(listed), codes_(PaymentKindsOfCodes()), head_(kHeadColumns) {}
 
     // The rows of a part read by the statement of the arrays' rows.
@@ -333,7 +333,7 @@ public:
             const DocKey key{
                 static_cast<int>(integer(row, kYear)), static_cast<int>(integer(row, kMonth)),
                 static_cast<int>(integer(row, kNed)), integer(row, kSar1), integer(row, kSar2)};
-            if (!listed_.count(key))
+            if (!std::binary_search(listed_.begin(), listed_.end(), key))
                 continue;
             // A new document: its lines follow its own head only.
             if (!current_ || *current_ != key) {
@@ -478,7 +478,7 @@ private:
     }
 
     const DocumentReportFilters& f_;
-    const std::set<DocKey>& listed_;
+    const std::vector<DocKey>& listed_; // in key order
     // The acquisition codes' payment kinds, read before the rows.
     const std::map<std::string, std::string> codes_;
     std::optional<DocKey> current_;
@@ -525,30 +525,41 @@ private:
         const std::string& number = head[kNDoc].AsString();
         const std::string& counterparty = head[kNIzp].AsString();
         const double date = head[kData].IsNull() ? 0.0 : head[kData].AsDateTime().value;
-        const auto key = std::make_tuple(head[kGodina].AsInteger(), head[kMesec].AsInteger(), date,
-                                         number, counterparty);
-        const auto shortKey =
-            std::make_tuple(std::get<0>(key), std::get<1>(key), number, counterparty);
+        const auto shortKey = std::make_tuple(head[kGodina].AsInteger(), head[kMesec].AsInteger(),
+                                              number, counterparty);
         const auto row = rowOfKey_.find(shortKey);
-        if (written_.count(key) && row != rowOfKey_.end()) {
+        if (row != rowOfKey_.end() && row->second.Wrote(date)) {
             for (std::size_t c = kHeadKey; c < kHeadColumns; ++c)
                 updateHead_.Bind(static_cast<int>(c - kHeadKey) + 1,
                                  insertHead_.Stored(c, head[c]));
-            updateHead_.Bind(static_cast<int>(kHeadColumns - kHeadKey) + 1, row->second);
+            updateHead_.Bind(static_cast<int>(kHeadColumns - kHeadKey) + 1, row->second.Row);
             updateHead_.Run();
             updateHead_.Reset();
             return;
         }
-        written_.insert(key);
         insertHead_.Insert(head);
-        rowOfKey_.emplace(shortKey, common::WorkSession().Db().LastInsertRowId());
+        if (row == rowOfKey_.end())
+            rowOfKey_.emplace(shortKey,
+                              Posted{common::WorkSession().Db().LastInsertRowId(), date, {}});
+        else
+            row->second.MoreDates.push_back(date);
     }
 
     WorkTableInsert insertHead_;
     data::Statement updateHead_;
     BatchedInsert insertLine_;
-    std::set<std::tuple<int, int, double, std::string, std::string>> written_;
-    std::map<std::tuple<int, int, std::string, std::string>, std::int64_t> rowOfKey_;
+    // The heads of a year, month, number and counterparty written: the first one's row and the
+    // dates written.
+    struct Posted {
+        std::int64_t Row = 0;
+        double Date = 0;
+        std::vector<double> MoreDates;
+        bool Wrote(double date) const {
+            return date == Date ||
+                   std::find(MoreDates.begin(), MoreDates.end(), date) != MoreDates.end();
+        }
+    };
+    std::map<std::tuple<int, int, std::string, std::string>, Posted> rowOfKey_;
 };
 
 } // namespace document_report_tables
@@ -617,7 +628,7 @@ bool DocumentRowPassesFilters(const DocumentReportFilters& Filters, const std::s
 void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     namespace drt = document_report_tables;
     // The listed documents and the span of their months and kinds, for one read per array.
-    std::set<drt::DocKey> listed;
+    std::vector<drt::DocKey> listed;
     std::set<int> kinds;
     int first = 0, last = 0;
     try {
@@ -627,7 +638,7 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
             const int year = static_cast<int>(st.ColumnInt(0));
             const int month = static_cast<int>(st.ColumnInt(1));
             const int ned = static_cast<int>(st.ColumnInt(2));
-            listed.insert({year, month, ned, st.ColumnInt(3), st.ColumnInt(4)});
+            listed.emplace_back(year, month, ned, st.ColumnInt(3), st.ColumnInt(4));
             kinds.insert(ned);
             const int period = year * 100 + month;
             first = first == 0 ? period : std::min(first, period);
@@ -636,6 +647,8 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     } catch (const data::DatabaseError&) {
         throw core::Error("Неуспешно създаване на работните таблици");
     }
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     std::unique_ptr<data::Table> heads, lines;
     common::CreateTempTable(heads, "FGRep", "SFGRep", false);
     common::CreateTempTable(lines, "FTRep", "SFTRep", false);

@@ -160,6 +160,23 @@ TEST_P(DocumentReportTables, RepeatedHeadUpdatesItsRow) {
     EXPECT_EQ(Heads(), (Texts{"1600|15|9|||"}));
 }
 
+// A head of another date gets a row of its own; a repeat of it sets its values over the first
+// row of the number and counterparty.
+TEST_P(DocumentReportTables, RepeatedHeadOfAnotherDate) {
+    const auto head = [](const char* date, double sum) {
+        sr::HeaderWriter h;
+        h.SetSchDate(date).SetENDoc("1600").SetCustId("15").SetSum(sum);
+        return testkit::StoredRow{h.TipRec(), data::SudValues(h.Sud())};
+    };
+    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, 30, 30, "2012-03-10",
+                               {head("10.03.2012", 1), head("11.03.2012", 2)});
+    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, 31, 31, "2012-03-11",
+                               {head("11.03.2012", 9)});
+    March("789");
+    BuildDocumentReportTables(Only("", "1600"));
+    EXPECT_EQ(Heads(), (Texts{"1600|15|9|||", "1600|15|2|||"}));
+}
+
 // The work tables' dates read back as dates and their numbers as numbers.
 TEST_P(DocumentReportTables, ValuesReadBackAsTheirColumns) {
     March("725");
