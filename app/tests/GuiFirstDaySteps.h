@@ -20,6 +20,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "production/costs/TProNasForm.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
 #include "reporting/TFormAccount.h"
@@ -97,6 +98,26 @@ protected:
                 Retype(c.IdMol, "1");
             },
             nullptr);
+    }
+    // The production settings window, open: the finished goods from warehouse 302 onto 611,
+    // the materials issued from `issueWarehouse` onto 611, then "Запис".
+    void AddProductionPlaces(testkit::GuiScript& script, const std::string& name,
+                             const std::string& issueWarehouse) {
+        script.Add(
+            name, [] { return ModalAs<production::TProNasForm>() != nullptr; },
+            [=, this] {
+                auto& s = *ModalAs<production::TProNasForm>();
+                s.RGIzp.SetItemIndex(1);
+                s.RadioGroupClick(s.RGIzp);
+                Retype(s.EdIzp, "302");
+                Retype(s.EdPro, "611");
+                s.RGZapr.SetItemIndex(1);
+                s.RadioGroupClick(s.RGZapr);
+                Retype(s.EdZapr, issueWarehouse);
+                Retype(s.EdNP, "611");
+                Shot(s, name);
+                EXPECT_TRUE(fe_->ClickControl(s.BtnZapis));
+            });
     }
     // "Настройка Вускел" ticked on the special production page of 4/802/881 and saved, the
     // window left; `saved` receives the message of the save. `prefix` goes before the steps'

@@ -198,22 +198,7 @@ void GuiFirstDayFinishedStock::AddProductionSettings(testkit::GuiScript& script)
             Shot(d, "32-production-account");
             EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
         });
-    script.Add(
-        "33-production-settings-typed",
-        [] { return ModalAs<production::TProNasForm>() != nullptr; },
-        [this] {
-            auto& s = *ModalAs<production::TProNasForm>();
-            s.RGIzp.SetItemIndex(1);
-            s.RadioGroupClick(s.RGIzp);
-            Retype(s.EdIzp, "302");
-            Retype(s.EdPro, "611");
-            s.RGZapr.SetItemIndex(1);
-            s.RadioGroupClick(s.RGZapr);
-            Retype(s.EdZapr, "303");
-            Retype(s.EdNP, "611");
-            Shot(s, "33-production-settings-typed");
-            EXPECT_TRUE(fe_->ClickControl(s.BtnZapis));
-        });
+    AddProductionPlaces(script, "33-production-settings-typed", "303");
     script.Add("34-production-settings-saved", PastNotices(MainIdle, "34"), [] {});
     AddCard<production::TFmKart_Uk60MSM>(
         script, "35-expense-kind", 4, 337, 3363,

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/TMainForm.h"
-#include "app/tests/GuiProgram.h"
+#include "app/tests/GuiFirstDaySteps.h"
 #include "common/Settings.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "exchange/TDriveSelForm.h"
@@ -23,16 +23,15 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
-#include "production/costs/TProNasForm.h"
 #include "testing/GuiScript.h"
 #include "testing/day/TestDay.h"
 
 namespace app {
 namespace gui_xml_document_menu_test {
 
-class GuiXmlDocumentMenu : public GuiProgram {
+class GuiXmlDocumentMenu : public GuiFirstDaySteps {
 protected:
-    GuiXmlDocumentMenu() : GuiProgram("xml-document-menu") {}
+    GuiXmlDocumentMenu() : GuiFirstDaySteps("xml-document-menu") {}
     void AddImport(testkit::GuiScript& script, const std::string& folder, const std::string& shot);
     std::string Log(const std::string& folder) {
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -162,21 +161,7 @@ TEST_F(GuiXmlDocumentMenu, AProductionReportOfTheDeliveredArticle) {
         "login", [] { return Logo() != nullptr; },
         [&] { TypeLogin(*Logo(), "Местна-парола 9", "local"); });
     AddOpen(script, "open the production settings", 6, 30, 311);
-    script.Add(
-        "the production settings", [] { return ModalAs<production::TProNasForm>() != nullptr; },
-        [this] {
-            auto& s = *ModalAs<production::TProNasForm>();
-            s.RGIzp.SetItemIndex(1);
-            s.RadioGroupClick(s.RGIzp);
-            Retype(s.EdIzp, "302");
-            Retype(s.EdPro, "611");
-            s.RGZapr.SetItemIndex(1);
-            s.RadioGroupClick(s.RGZapr);
-            Retype(s.EdZapr, "304");
-            Retype(s.EdNP, "611");
-            Shot(s, "production-settings");
-            EXPECT_TRUE(fe_->ClickControl(s.BtnZapis));
-        });
+    AddProductionPlaces(script, "production-settings", "304");
     AddImport(script, folder, "production");
     script.Add("exit", MainIdle,
                [this] { EXPECT_TRUE(fe_->ClickControl(MainWindow()->SpeedButton2)); });
