@@ -12,15 +12,12 @@
 
 #include "admin/settings/TForm881.h"
 #include "app/FeatureDispatch.h"
-#include "app/ShellServices.h"
-#include "app/tests/DemoFirmOrders.h"
 #include "app/tests/PurchaseEntry.h"
+#include "app/tests/UpholsteryOrders.h"
 #include "app/tests/WarehouseEntry.h"
 #include "catalogs/TFmKart_Mat.h"
-#include "common/ReportSteps.h"
 #include "custom/furniture/TVuskelSpr_Frm.h"
 #include "custom/furniture/TVuskel_SemiProd.h"
-#include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
 #include "production/recipes/TRecepForm.h"
 #include "production/recipes/TResourcesForm.h"
@@ -35,17 +32,9 @@ namespace first_day_cutting_course_test {
 const char* const kSofa = "10203040";
 const char* const kSemi = "10203940"; // the sofa's chipboard parts
 
-class FirstDayCuttingCourse : public DemoFirmOrders {
+// The upholstery maker's day, its set-up and stock read shared.
+class FirstDayCuttingCourse : public UpholsteryOrders {
 protected:
-    void SetUp() override {
-        DemoFirmOrders::SetUp();
-        steps_ = common::GetReportStepHooks();
-        InstallShellServices(); // the account's levels asked in the purchase
-    }
-    void TearDown() override {
-        common::SetReportStepHooks(steps_);
-        DemoFirmOrders::TearDown();
-    }
     // The chipboard warehouses on "Разширени настройки": the materials in warehouse 1, the free
     // and the ready parts in 507 and 508.
     void SetCourseWarehouses() {
@@ -110,12 +99,6 @@ protected:
         testkit::AnswerAfterSave(driver_);
         ASSERT_TRUE(f->Zapis()) << Shown();
     }
-    double Stock(const std::string& path) {
-        double qty = 0, value = 0, price = 0;
-        ledger::GetAccountStockAtDate(path, qty, value, testkit::Today(), price);
-        return qty;
-    }
-    common::ReportStepHooks steps_;
 };
 
 TEST_P(FirstDayCuttingCourse, AnOrderOnScreenIsCutProducedAndPrinted) {
