@@ -23,9 +23,22 @@ TDlgForm::TDlgForm(Component* owner) : Form(owner, "DlgForm") {
     NoBtn.SetBounds(189, 88, 75, 25);
 }
 
+void TDlgForm::SetQuestion(const std::string& text) {
+    TextL.SetCaption(text);
+    // A question longer than the label's lines makes the window taller, the buttons under it.
+    const int grow = App().GetFrontEnd().MeasureText(TextL.GetFont(), text, TextL.Width()).Height -
+                     TextL.Height();
+    if (grow <= 0)
+        return;
+    TextL.SetHeight(TextL.Height() + grow);
+    YesBtn.SetTop(YesBtn.Top() + grow);
+    NoBtn.SetTop(NoBtn.Top() + grow);
+    SetHeight(Height() + grow);
+}
+
 int AskYesNo(const std::string& text) {
     Owned<TDlgForm> form = MakeForm<TDlgForm>();
-    form->TextL.SetCaption(text);
+    form->SetQuestion(text);
     return form->ShowModal();
 }
 

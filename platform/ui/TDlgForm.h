@@ -13,6 +13,9 @@ class TDlgForm : public Form {
 public:
     explicit TDlgForm(Component* owner);
 
+    // The question in TextL, the window as tall as its lines need.
+    void SetQuestion(const std::string& text);
+
     Label TextL{this, "TextL"};
     Button YesBtn{this, "YesBtn"};
     Button NoBtn{this, "NoBtn"};

@@ -168,5 +168,31 @@ TEST(MessageDialogTest, AskYesNoAndThePlainBox) {
     EXPECT_EQ(driver.Messages()[3].Caption, "Pelva");
 }
 
+// A long question makes the window taller: the whole text shown, the buttons under it.
+TEST(MessageDialogTest, AskYesNoFitsALongQuestion) {
+    TestDriver driver;
+    std::string question = "Сигурни ли сте, че желаете извършване на обработката";
+    for (int i = 0; i < 6; ++i)
+        question += " за папка /home/счетоводство/фирма/архив/" + std::to_string(i);
+    int shortHeight = 0;
+    driver.OnModal("TDlgForm", [&](Form& f) {
+        shortHeight = f.Height();
+        f.SetModalResult(mrNo);
+    });
+    AskYesNo("?");
+    driver.OnModal("TDlgForm", [&](Form& f) {
+        auto& dlg = dynamic_cast<TDlgForm&>(f);
+        const TextExtent text =
+            App().GetFrontEnd().MeasureText(dlg.TextL.GetFont(), question, dlg.TextL.Width());
+        EXPECT_GE(dlg.TextL.Height(), text.Height);
+        EXPECT_GE(dlg.YesBtn.Top(), dlg.TextL.Top() + dlg.TextL.Height());
+        EXPECT_EQ(dlg.NoBtn.Top(), dlg.YesBtn.Top());
+        EXPECT_GT(f.Height(), shortHeight);
+        EXPECT_LE(dlg.YesBtn.Top() + dlg.YesBtn.Height(), f.Height());
+        f.SetModalResult(mrYes);
+    });
+    EXPECT_EQ(AskYesNo(question), mrYes);
+}
+
 } // namespace message_dialog_test
 } // namespace ui
