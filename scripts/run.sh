@@ -22,10 +22,15 @@ done
 ini="$build/app/pelva.ini"
 if [ ! -f "$ini" ]; then
   printf 'AppServerHost=127.0.0.1\r\nAppServerPort=%s\r\nAppServerName=Локален сървър\r\n' "$port" > "$ini"
+elif grep -q '^AppServerHost=127\.0\.0\.1' "$ini"; then
+  # The local server started above, on this run's port.
+  sed -i "s/^AppServerPort=[0-9]*/AppServerPort=$port/" "$ini"
 fi
 # The server chooser lists the servers of AppServerList.
 if ! grep -q '^AppServerList=' "$ini"; then
   printf 'AppServerList=127.0.0.1:%s Локален сървър\r\n' "$port" >> "$ini"
+else
+  sed -i "s/^\(AppServerList=.*\)127\.0\.0\.1:[0-9]* Локален сървър/\1127.0.0.1:$port Локален сървър/" "$ini"
 fi
 
 echo "Вход: потребител 1 (администратор) с паролата от PELVA_ADMIN_PASSWORD или показаната при първото стартиране на сървъра."
