@@ -304,13 +304,6 @@ std::vector<AccountLevels> SubjectAccounts(data::Session& db, const std::string&
     return KindAccounts(db, account);
 }
 
-double RoundUpTo(double v, int decimals) {
-    const double p = std::pow(10.0, decimals);
-    // The product's binary noise is dropped before rounding up (2.0000000001 stays 2).
-    const double r = std::ceil(std::round(v * p * 1e6) / 1e6) / p;
-    return r == 0 ? 0.0 : r;
-}
-
 int SettingDecimals(data::Session& db, int key, int fallback) {
     if (!db.TableExists("DBSys", "ASYS"))
         return fallback;
@@ -539,12 +532,13 @@ std::map<PlaceKey, MergedPlace> MergeBatches(const std::map<PlaceKey, StockSums>
     std::map<PlaceKey, MergedPlace> rows;
     for (const auto& [key, v] : sums) {
         StockSums s = v;
-        s.Kng = RoundUpTo(s.Kng, dec.Qty);
-        s.Sng = RoundUpTo(s.Sng, dec.Amount);
-        const double qty = RoundUpTo(s.Kng + (s.Kdt - s.KKt), dec.Qty);
-        const double value = RoundUpTo(s.Sng + (s.Sdt - s.Skt), dec.Amount);
-        if (qty == 0 && value == 0)
+        s.Kng = RoundStockUp(s.Kng, dec.Qty);
+        s.Sng = RoundStockUp(s.Sng, dec.Amount);
+        const PlaceStock place =
+            StockOfPlace(v.Kng, v.Sng, s.Kdt, s.KKt, s.Sdt, s.Skt, dec.Qty, dec.Amount);
+        if (place.IsZero())
             continue;
+        const double qty = place.Qty, value = place.Value;
         const std::string& full = std::get<2>(key);
         std::string code = full;
         if (!byBatches) {
@@ -573,8 +567,8 @@ bool CardPasses(const ArticleCard& c, const StockAtDateRequest& r) {
 }
 
 StockAtDateRow StockRow(const PlaceKey& key, const MergedPlace& m, const StockDecimals& dec) {
-    const double qty = RoundUpTo(m.Qty, dec.Qty);
-    const double value = RoundUpTo(m.Value, dec.Amount);
+    const double qty = RoundStockUp(m.Qty, dec.Qty);
+    const double value = RoundStockUp(m.Value, dec.Amount);
     StockAtDateRow row;
     row.Account = std::get<0>(key);
     row.Warehouse = std::get<1>(key);
@@ -582,7 +576,7 @@ StockAtDateRow StockRow(const PlaceKey& key, const MergedPlace& m, const StockDe
     row.ThirdLevel = std::get<3>(key);
     row.Qty = qty;
     row.Value = value;
-    row.UnitValue = qty == 0 || value == 0 ? 0 : RoundUpTo(value / qty, dec.Price);
+    row.UnitValue = qty == 0 || value == 0 ? 0 : RoundStockUp(value / qty, dec.Price);
     row.OpeningQty = m.Sums.Kng;
     row.OpeningValue = m.Sums.Sng;
     row.DebitQty = m.Sums.Kdt;
@@ -625,6 +619,21 @@ void NameWarehouses(data::Database& d, std::vector<StockAtDateRow>& out) {
 }
 
 } // namespace
+
+double RoundStockUp(double v, int decimals) {
+    const double p = std::pow(10.0, decimals);
+    const double r = std::ceil(std::round(v * p * 1e6) / 1e6) / p;
+    return r == 0 ? 0.0 : r;
+}
+
+PlaceStock StockOfPlace(double openingQty, double openingValue, double debitQty, double creditQty,
+                        double debitValue, double creditValue, int qtyDecimals,
+                        int amountDecimals) {
+    return {
+        RoundStockUp(RoundStockUp(openingQty, qtyDecimals) + (debitQty - creditQty), qtyDecimals),
+        RoundStockUp(RoundStockUp(openingValue, amountDecimals) + (debitValue - creditValue),
+                     amountDecimals)};
+}
 
 std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequest& r) {
     CheckStockAtDate(r);

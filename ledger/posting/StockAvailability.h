@@ -102,6 +102,19 @@ struct StockAtDateRow {
         AltName, AltNum, Location;
 };
 
+// A quantity or value rounded up to its decimals as the stock at a date rounds it, the binary
+// noise of a product dropped first (2.0000000001 stays 2).
+double RoundStockUp(double v, int decimals);
+
+// One place's stock at the date from its year's opening and its debit and credit up to the date:
+// the opening rounded first, then the balance, each at its own decimals.
+struct PlaceStock {
+    double Qty = 0, Value = 0;
+    bool IsZero() const { return Qty == 0 && Value == 0; }
+};
+PlaceStock StockOfPlace(double openingQty, double openingValue, double debitQty, double creditQty,
+                        double debitValue, double creditValue, int qtyDecimals, int amountDecimals);
+
 // The rows ordered by account, warehouse and article; a row whose quantity and value are both
 // zero (each at the decimals of its own mask) is left out. Throws core::Error (Bulgarian) for an
 // argument out of its bounds or a list longer than kMaxStockRows.
