@@ -5,7 +5,9 @@
 // - the movement by document kind (3275) of February to June over 1,000,000 journal lines
 //   (10,000 articles in 10 warehouses, half of the lines in each array, four document kinds),
 //   through the workstation in local mode: the stock at the end of January and the period's
-//   lines summed by kind, beside the period's lines summed per warehouse, article and kind.
+//   lines summed by kind, beside one statement giving the same sums: the year's openings with
+//   the lines before the period per warehouse and article, and the period's lines per
+//   warehouse, article and kind.
 // Prints the medians, their ratios and the rows.
 #include <cstdio>
 #include <string>
@@ -47,13 +49,27 @@ std::string GroupedBalances() {
     return "SELECT An1, An2, " + sums + " FROM (" + parts + ") GROUP BY An1, An2";
 }
 
-// The period's lines summed per warehouse, article and document kind in one statement.
+// 3275's rows in one statement: the year's openings and the lines before the period per
+// warehouse and article (kind -1), the period's lines per warehouse, article and kind.
 const char* kGroupedLines =
-    "SELECT An1, An2, NED, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) FROM ("
-    "SELECT An1, An2, NED, SumDt, SumKt, KolDt, KolKt FROM DbSysA.S_MST_A WHERE BelK = 0 AND "
-    "Smetka = '304' AND DataSch BETWEEN '2026-02-01' AND '2026-06-30' UNION ALL "
-    "SELECT An1, An2, NED, SumDt, SumKt, KolDt, KolKt FROM DbSysD.S_MST_D WHERE BelK = 0 AND "
-    "Smetka = '304' AND DataSch BETWEEN '2026-02-01' AND '2026-06-30') GROUP BY An1, An2, NED";
+    "SELECT W, M, G, SUM(Kng), SUM(Sng), SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) FROM ("
+    "SELECT An1 AS W, An2 AS M, -1 AS G, DtNach - KtNach AS Kng, 0 AS Sng, 0 AS SumDt, 0 AS SumKt,"
+    " 0 AS KolDt, 0 AS KolKt FROM DbSysA.S_AMK_A WHERE Godina = 2026 AND BelK = 0 AND Smetka = "
+    "'304' UNION ALL "
+    "SELECT An1, An2, -1, 0, DtNach - KtNach, 0, 0, 0, 0 FROM DbSysA.S_AMS_A WHERE Godina = 2026 "
+    "AND BelS = 0 AND Smetka = '304' UNION ALL "
+    "SELECT An1, An2, -1, DtNach - KtNach, 0, 0, 0, 0, 0 FROM DbSysD.S_AMK_D WHERE Godina = 2026 "
+    "AND BelK = 0 AND Smetka = '304' UNION ALL "
+    "SELECT An1, An2, -1, 0, DtNach - KtNach, 0, 0, 0, 0 FROM DbSysD.S_AMS_D WHERE Godina = 2026 "
+    "AND BelS = 0 AND Smetka = '304' UNION ALL "
+    "SELECT An1, An2, CASE WHEN DataSch < '2026-02-01' THEN -1 ELSE NED END, 0, 0, SumDt, SumKt, "
+    "KolDt, KolKt FROM DbSysA.S_MST_A WHERE BelK = 0 AND "
+    "Smetka = '304' AND ((Godina = 2026 AND DataSch < '2026-02-01') OR DataSch BETWEEN "
+    "'2026-02-01' AND '2026-06-30') UNION ALL "
+    "SELECT An1, An2, CASE WHEN DataSch < '2026-02-01' THEN -1 ELSE NED END, 0, 0, SumDt, SumKt, "
+    "KolDt, KolKt FROM DbSysD.S_MST_D WHERE BelK = 0 AND "
+    "Smetka = '304' AND ((Godina = 2026 AND DataSch < '2026-02-01') OR DataSch BETWEEN "
+    "'2026-02-01' AND '2026-06-30')) GROUP BY W, M, G";
 
 void DvijMatHalf(data::Session& firm) {
     stock::MovementRequest r;

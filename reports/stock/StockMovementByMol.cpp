@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "ledger/StockAtDate.h"
+#include "ledger/posting/StockAvailability.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -290,6 +293,132 @@ std::map<std::string, double> ReadListPrices(const std::string& list,
                         row.FieldByName("Price").AsFloat();
                 });
     return prices;
+}
+
+// The stock at a date's decimals of quantities (2) and amounts (1) on the setting 4/802/700.
+int StockDecimals(int key, int fallback) {
+    const auto n = core::TryStrToInt(core::Trim(common::GetNastr(4, 802, 700, key)));
+    return n && *n >= 0 && *n <= 6 ? *n : fallback;
+}
+
+// 3275 in one pass over the year's openings and the lines of both arrays up to the period's end:
+// the openings with the lines of the year before the period (kind -1) give each row's opening
+// as the stock at the day before counts it (each place rounded, the empty ones left out, a lot
+// of an article with a card folded into it), the period's lines come by document kind.
+bool ReadKindPeriod(const std::vector<MolAccount>& accounts, const StockMovementParams& p,
+                    std::map<MolKey, MolFigures>& rows, std::vector<MolLineSum>& lines) {
+    const core::DateTime from = core::DateOf(p.From);
+    struct Place {
+        double Kng = 0, Sng = 0, Kdt = 0, Kkt = 0, Sdt = 0, Skt = 0;
+    };
+    std::map<MolKey, Place> before;
+    for (const MolAccount& a : accounts) {
+        const std::string w = "An" + std::to_string(a.Warehouse);
+        const std::string m = "An" + std::to_string(a.Material);
+        common::SqlValues values = {{"sm", data::Value(a.Account)},
+                                    {"y", data::Value(core::DecodeDate(from).year)},
+                                    {"od", data::Value(core::ToIsoDate(from))},
+                                    {"do", data::Value(core::ToIsoDate(p.To))}};
+        std::string place = " AND Smetka = :sm";
+        if (!p.Warehouse.empty()) {
+            place += " AND " + w + " = :skl";
+            values.emplace_back("skl", data::Value(p.Warehouse));
+        }
+        // The article and its lots: as the stock at a date finds them for the opening, as the
+        // period's lines do for the period.
+        std::string opening, period;
+        if (!p.Material.empty()) {
+            opening = " AND (" + m + " = :mat OR substr(" + m + ", 1, :n) = :lot)";
+            period = " AND (" + m + " = :mat OR " + m + " LIKE :pat ESCAPE '\\')";
+            values.emplace_back("mat", data::Value(p.Material));
+            values.emplace_back("n", data::Value(static_cast<std::int64_t>(p.Material.size() + 1)));
+            values.emplace_back("lot", data::Value(p.Material + "."));
+            values.emplace_back("pat", data::Value(LikeText(p.Material) + ".%"));
+        }
+        const std::string cols = "SELECT " + w + " AS W, " + m + " AS M, ";
+        std::string sql;
+        const auto part = [&](const std::string& select, const std::string& table,
+                              const std::string& where) {
+            sql += (sql.empty() ? "" : " UNION ALL ") + cols + select + " FROM " + table +
+                   " WHERE " + where;
+        };
+        for (const char* suffix : {"A", "D"}) {
+            const std::string db = std::string("DbSys") + suffix + ".";
+            part(
+                "-1 AS G, DtNach - KtNach AS Kng, 0 AS Sng, 0 AS Sdt, 0 AS Skt, 0 AS Kdt, 0 AS Kkt",
+                db + "S_AMK_" + suffix, "Godina = :y AND BelK = 0" + place + opening);
+            part("-1, 0, DtNach - KtNach, 0, 0, 0, 0", db + "S_AMS_" + suffix,
+                 "Godina = :y AND BelS = 0" + place + opening);
+        }
+        for (const char* suffix : {"A", "D"})
+            part("CASE WHEN DataSch < :od THEN -1 ELSE NED END, 0, 0, SumDt, SumKt, KolDt, KolKt",
+                 std::string("DbSys") + suffix + ".S_MST_" + suffix,
+                 "BelK = 0" + place + " AND ((Godina = :y AND DataSch < :od" + opening +
+                     ") OR (DataSch BETWEEN :od AND :do" + period + "))");
+        std::unique_ptr<data::MemTable> read;
+        if (!common::ServerSqlTable("SELECT W, M, G, SUM(Kng) AS Kng, SUM(Sng) AS Sng, SUM(Sdt) "
+                                    "AS Sdt, SUM(Skt) AS SKt, SUM(Kdt) AS KDT, SUM(Kkt) AS KKT "
+                                    "FROM (" +
+                                        sql + ") GROUP BY W, M, G",
+                                    values, 1, read) ||
+            !read) {
+            ui::ShowPlainMessage(kStreamLoadFailed);
+            return false;
+        }
+        const data::Field &fw = read->FieldByName("W"), &fm = read->FieldByName("M"),
+                          &fg = read->FieldByName("G"), &kng = read->FieldByName("Kng"),
+                          &sng = read->FieldByName("Sng"), &sdt = read->FieldByName("Sdt"),
+                          &skt = read->FieldByName("SKt"), &kdt = read->FieldByName("KDT"),
+                          &kkt = read->FieldByName("KKT");
+        for (read->First(); !read->Eof(); read->Next()) {
+            const std::int64_t kind = fg.AsInteger();
+            if (kind != -1) {
+                lines.push_back({a.Account, fw.AsString(), fm.AsString(), kind, sdt.AsFloat(),
+                                 skt.AsFloat(), kdt.AsFloat(), kkt.AsFloat()});
+                continue;
+            }
+            Place& b = before[{a.Account, fw.AsString(), fm.AsString()}];
+            b.Kng += kng.AsFloat();
+            b.Sng += sng.AsFloat();
+            b.Kdt += kdt.AsFloat();
+            b.Kkt += kkt.AsFloat();
+            b.Sdt += sdt.AsFloat();
+            b.Skt += skt.AsFloat();
+        }
+    }
+    // The lots of articles with a card fold into them.
+    std::vector<std::string> articles;
+    for (const auto& [key, b] : before) {
+        const std::string& code = std::get<2>(key);
+        const auto dot = code.rfind('.');
+        if (dot != std::string::npos && dot > 0)
+            articles.push_back(code.substr(0, dot));
+    }
+    std::set<std::string> carded;
+    if (!articles.empty())
+        ReadByCodes("SELECT Id FROM DBKart.Mat WHERE Id", {}, articles,
+                    [&](data::MemTable& row) { carded.insert(row.FieldByName("Id").AsString()); });
+    const int qtyDecimals = StockDecimals(2, 3), amountDecimals = StockDecimals(1, 2);
+    std::map<MolKey, ledger::PlaceStock> opening;
+    for (const auto& [key, b] : before) {
+        const ledger::PlaceStock stock = ledger::StockOfPlace(b.Kng, b.Sng, b.Kdt, b.Kkt, b.Sdt,
+                                                              b.Skt, qtyDecimals, amountDecimals);
+        if (stock.IsZero())
+            continue;
+        std::string code = std::get<2>(key);
+        const auto dot = code.rfind('.');
+        if (dot != std::string::npos && dot > 0 && carded.count(code.substr(0, dot)))
+            code.erase(dot);
+        ledger::PlaceStock& o = opening[{std::get<0>(key), std::get<1>(key), code}];
+        o.Qty += stock.Qty;
+        o.Value += stock.Value;
+    }
+    for (const auto& [key, o] : opening) {
+        MolFigures& f = rows[key];
+        f.OpenQty += ledger::RoundStockUp(o.Qty, qtyDecimals);
+        f.OpenSum += ledger::RoundStockUp(o.Value, amountDecimals);
+    }
+    return true;
 }
 
 std::unique_ptr<data::MemTable> KindRows(const std::map<MolKey, MolFigures>& rows) {
@@ -603,9 +732,10 @@ std::unique_ptr<data::MemTable> BuildStockMovementRows(const StockMovementParams
     std::vector<MolLineSum> lines;
     if (!MolAccounts(subject, accounts))
         return nullptr;
-    if (!ReadOpening(p, subject, accounts, rows) ||
-        !ReadMolLines(accounts, p, core::ToIsoDate(p.From), core::ToIsoDate(p.To),
-                      p.ByMol ? "SPOT" : "NED", p.ByMol ? p.Mol : "", lines))
+    if (p.ByMol ? !ReadOpening(p, subject, accounts, rows) ||
+                      !ReadMolLines(accounts, p, core::ToIsoDate(p.From), core::ToIsoDate(p.To),
+                                    "SPOT", p.Mol, lines)
+                : !ReadKindPeriod(accounts, p, rows, lines))
         return nullptr;
     for (const MolLineSum& l : lines) {
         if (p.ByMol && l.Sdt == 0 && l.Kdt == 0 && l.Skt == 0 && l.Kkt == 0)

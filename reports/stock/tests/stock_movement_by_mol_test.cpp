@@ -263,6 +263,31 @@ TEST_P(StockMovementByMol, AnOpeningSoldOnTheFirstOfJanuary) {
     EXPECT_EQ(Texts("ExSum"), std::vector<std::string>{"0.00"});
 }
 
+// A period from March: the opening is the year's opening with the lines of January and
+// February (a lot of an article with a card folded into it), not a line of the year before
+// dated before the period, and not the lines after it.
+TEST_P(StockMovementByMol, AnOpeningFromTheLinesBeforeThePeriod) {
+    Opening("A", 10, 100);
+    Line("A", "2014-02-10", 725, 1, 5, 50);
+    Line("B.1", "2014-01-20", 725, 1, 4, 40);
+    Line("A", "2014-03-05", 789, 1, -3, -30);
+    Line("A", "2014-04-02", 725, 1, 9, 90); // after the period
+    Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
+         "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '1', 'A', 2013, 12, 99, 725, "
+         "'2013-12-20', 1, 99, 1, 1, 100, 1000)");
+    Period("01.03.2014", "31.03.2014");
+    GoodsToPreview();
+    Run("Движение на материали (стоки)", false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("mt"), (std::vector<std::string>{"A", "B"}));
+    const std::vector<std::pair<const char*, std::vector<std::string>>> columns = {
+        {"Nkol", {"15.00", "4.00"}},   {"NSum", {"150.00", "40.00"}}, {"Kng", {"0.00", "0.00"}},
+        {"Kdt", {"3.00", "0.00"}},     {"Sdt", {"30.00", "0.00"}},    {"ExKol", {"12.00", "4.00"}},
+        {"ExSum", {"120.00", "40.00"}}};
+    for (const auto& [name, values] : columns)
+        EXPECT_EQ(Texts(name), values) << name;
+}
+
 // The fifth subject is the work in progress account of its setting, not an empty subject.
 TEST_P(StockMovementByMol, TheFifthSubjectIsItsAccount) {
     Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (6, "
