@@ -301,17 +301,55 @@ int StockDecimals(int key, int fallback) {
     return n && *n >= 0 && *n <= 6 ? *n : fallback;
 }
 
+// A place's year opening and its lines before the period.
+struct PlaceBefore {
+    double Kng = 0, Sng = 0, Kdt = 0, Kkt = 0, Sdt = 0, Skt = 0;
+};
+
+// The stock at the day before the period of each place before, as the stock at a date counts it
+// (each place rounded, the empty ones left out, a lot of an article with a card folded into it),
+// added to its row's opening.
+void AddOpenings(const std::map<MolKey, PlaceBefore>& before, std::map<MolKey, MolFigures>& rows) {
+    std::vector<std::string> articles;
+    for (const auto& [key, b] : before) {
+        const std::string& code = std::get<2>(key);
+        const auto dot = code.rfind('.');
+        if (dot != std::string::npos && dot > 0)
+            articles.push_back(code.substr(0, dot));
+    }
+    std::set<std::string> carded;
+    if (!articles.empty())
+        ReadByCodes("SELECT Id FROM DBKart.Mat WHERE Id", {}, articles,
+                    [&](data::MemTable& row) { carded.insert(row.FieldByName("Id").AsString()); });
+    const int qtyDecimals = StockDecimals(2, 3), amountDecimals = StockDecimals(1, 2);
+    std::map<MolKey, ledger::PlaceStock> opening;
+    for (const auto& [key, b] : before) {
+        const ledger::PlaceStock stock = ledger::StockOfPlace(b.Kng, b.Sng, b.Kdt, b.Kkt, b.Sdt,
+                                                              b.Skt, qtyDecimals, amountDecimals);
+        if (stock.IsZero())
+            continue;
+        std::string code = std::get<2>(key);
+        const auto dot = code.rfind('.');
+        if (dot != std::string::npos && dot > 0 && carded.count(code.substr(0, dot)))
+            code.erase(dot);
+        ledger::PlaceStock& o = opening[{std::get<0>(key), std::get<1>(key), code}];
+        o.Qty += stock.Qty;
+        o.Value += stock.Value;
+    }
+    for (const auto& [key, o] : opening) {
+        MolFigures& f = rows[key];
+        f.OpenQty += ledger::RoundStockUp(o.Qty, qtyDecimals);
+        f.OpenSum += ledger::RoundStockUp(o.Value, amountDecimals);
+    }
+}
+
 // 3275 in one pass over the year's openings and the lines of both arrays up to the period's end:
-// the openings with the lines of the year before the period (kind -1) give each row's opening
-// as the stock at the day before counts it (each place rounded, the empty ones left out, a lot
-// of an article with a card folded into it), the period's lines come by document kind.
+// the openings with the lines of the year before the period (kind -1) give each row's opening,
+// the period's lines come by document kind.
 bool ReadKindPeriod(const std::vector<MolAccount>& accounts, const StockMovementParams& p,
                     std::map<MolKey, MolFigures>& rows, std::vector<MolLineSum>& lines) {
     const core::DateTime from = core::DateOf(p.From);
-    struct Place {
-        double Kng = 0, Sng = 0, Kdt = 0, Kkt = 0, Sdt = 0, Skt = 0;
-    };
-    std::map<MolKey, Place> before;
+    std::map<MolKey, PlaceBefore> before;
     for (const MolAccount& a : accounts) {
         const std::string w = "An" + std::to_string(a.Warehouse);
         const std::string m = "An" + std::to_string(a.Material);
@@ -377,7 +415,7 @@ bool ReadKindPeriod(const std::vector<MolAccount>& accounts, const StockMovement
                                  skt.AsFloat(), kdt.AsFloat(), kkt.AsFloat()});
                 continue;
             }
-            Place& b = before[{a.Account, fw.AsString(), fm.AsString()}];
+            PlaceBefore& b = before[{a.Account, fw.AsString(), fm.AsString()}];
             b.Kng += kng.AsFloat();
             b.Sng += sng.AsFloat();
             b.Kdt += kdt.AsFloat();
@@ -386,38 +424,7 @@ bool ReadKindPeriod(const std::vector<MolAccount>& accounts, const StockMovement
             b.Skt += skt.AsFloat();
         }
     }
-    // The lots of articles with a card fold into them.
-    std::vector<std::string> articles;
-    for (const auto& [key, b] : before) {
-        const std::string& code = std::get<2>(key);
-        const auto dot = code.rfind('.');
-        if (dot != std::string::npos && dot > 0)
-            articles.push_back(code.substr(0, dot));
-    }
-    std::set<std::string> carded;
-    if (!articles.empty())
-        ReadByCodes("SELECT Id FROM DBKart.Mat WHERE Id", {}, articles,
-                    [&](data::MemTable& row) { carded.insert(row.FieldByName("Id").AsString()); });
-    const int qtyDecimals = StockDecimals(2, 3), amountDecimals = StockDecimals(1, 2);
-    std::map<MolKey, ledger::PlaceStock> opening;
-    for (const auto& [key, b] : before) {
-        const ledger::PlaceStock stock = ledger::StockOfPlace(b.Kng, b.Sng, b.Kdt, b.Kkt, b.Sdt,
-                                                              b.Skt, qtyDecimals, amountDecimals);
-        if (stock.IsZero())
-            continue;
-        std::string code = std::get<2>(key);
-        const auto dot = code.rfind('.');
-        if (dot != std::string::npos && dot > 0 && carded.count(code.substr(0, dot)))
-            code.erase(dot);
-        ledger::PlaceStock& o = opening[{std::get<0>(key), std::get<1>(key), code}];
-        o.Qty += stock.Qty;
-        o.Value += stock.Value;
-    }
-    for (const auto& [key, o] : opening) {
-        MolFigures& f = rows[key];
-        f.OpenQty += ledger::RoundStockUp(o.Qty, qtyDecimals);
-        f.OpenSum += ledger::RoundStockUp(o.Value, amountDecimals);
-    }
+    AddOpenings(before, rows);
     return true;
 }
 
